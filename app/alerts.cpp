@@ -1,0 +1,45 @@
+#include "app/alerts.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/globals.h"
+#include "payroll/conversions.h"
+#include "platform/bundle.h"
+#include "ui/toolkit.h"
+
+static int gExitStatus = 0; // what the process ends with: 1 once a fatal alert was shown
+
+void DoAlert(const char* message)
+{
+    Str255 text;
+    c2pstrcpy(text, message);
+    int16_t itemHit;
+    StandardAlert(kAlertNoteAlert, text, nullptr, nullptr, &itemHit);
+}
+
+void DoFatalAlert(const char* message)
+{
+    DoAlert(message);
+    gExitStatus = 1;
+    CleanQuit();
+}
+
+void CleanQuit()
+{
+    static bool beenHere = false;
+    if (!beenHere) {
+        beenHere = true;
+        if (gNibs) {
+            DisposeNibReference(gNibs);
+            gNibs = nullptr;
+        }
+        if (gBundle) {
+            CFRelease(gBundle);
+            gBundle = nullptr;
+        }
+    }
+    // Ends at once, as the program always has: no window gets a close event, nothing asks.
+    std::fflush(nullptr);
+    _exit(gExitStatus);
+}

@@ -1,0 +1,46 @@
+// What other programs ask of us: open employee files, and quit.
+#include "app/alerts.h"
+#include "app/dispatch.h"
+#include "files/employee_io.h"
+#include "payroll/payroll.h"
+
+OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
+{
+    AEDescList list;
+    OSErr result = AEGetParamDesc(event, keyDirectObject, typeAEList, &list);
+    if (result != noErr)
+        return result;
+
+    result = AEGetAttributePtr(event, keyMissedKeywordAttr, typeWildCard, nullptr, nullptr, 0, nullptr);
+    if (result != errAEDescNotFound) {
+        AEDisposeDesc(&list);
+        return result == noErr ? errAEParamMissed : result;
+    }
+
+    long count = 0;
+    if (AECountItems(&list, &count) != noErr)
+        count = 0;
+    result = noErr;
+    for (long i = 1; i <= count; i++) {
+        FSSpec location;
+        FInfo info;
+        result = AEGetNthFSSpec(&list, i, &location);
+        if (result == noErr)
+            result = FSpGetFInfo(location, &info);
+        if (result == noErr)
+            LoadEmployee(&location);
+    }
+    AEDisposeDesc(&list);
+    UpdateFrameTitle();
+    return result;
+}
+
+OSErr MyAE_QuitApplication(const AppleEvent*, AppleEvent*, long)
+{
+    // A save the user asked for that did not complete keeps the program running.
+    if (!SaveChangesIfWanted()) {
+        UpdateFrameTitle();
+        return userCanceledErr;
+    }
+    CleanQuit();
+}

@@ -1,0 +1,150 @@
+// The one dispatch of menu commands, the quit flag and the timer that acts on it.
+#include "app/dispatch.h"
+
+#include <string>
+
+#include "app/alerts.h"
+#include "app/globals.h"
+#include "files/employee_io.h"
+#include "payroll/conversions.h"
+#include "payroll/payroll.h"
+#include "platform/browser.h"
+#include "ui/windows.h"
+
+#ifndef KESTOVA_WEBSITE_URL
+#define KESTOVA_WEBSITE_URL ""
+#endif
+
+EventHandlerUPP gMyEventHandlerUPP;
+EventHandlerRef gMyEventHandlerRef;
+EventLoopTimerRef gMainLoopTimer;
+bool gQuitApplication;
+
+void InitMyEventHandler()
+{
+    if (SetMenuBarFromNib(gNibs, "MainMenu") != noErr)
+        DoFatalAlert("SetMenuBarFromNib failed!");
+    static const EventTypeSpec commandEvent = {kEventClassCommand, kEventCommandProcess};
+    gMyEventHandlerUPP = NewEventHandlerUPP(MyEventHandler);
+    InstallEventHandler(GetApplicationEventTarget(), gMyEventHandlerUPP, 1, &commandEvent, nullptr,
+                        &gMyEventHandlerRef);
+    SetAfterCommandHook(UpdateFrameTitle);
+    UpdateFrameTitle();
+}
+
+std::string WebSiteAddress()
+{
+    const std::string configured = KESTOVA_WEBSITE_URL;
+    if (!configured.empty())
+        return configured;
+    return "file://" + gMyResourcesFolder + "/about.html";
+}
+
+OSStatus LaunchURL(const unsigned char* address)
+{
+    return OpenAddressInBrowser(PascalStringText(address));
+}
+
+static void OpenWebSite()
+{
+    Str255 address;
+    c2pstrcpy(address, WebSiteAddress().c_str());
+    LaunchURL(address);
+}
+
+static void EditEmployee() { DoNewEmployeeDialog(true); }
+static void NewEmployee()
+{
+    // Starting over drops the current employee, so unsaved changes are offered first.
+    if (!SaveChangesIfWanted())
+        return;
+    InitNewEmployee();
+    DoNewEmployeeDialog(false);
+}
+static void NewPayment() { DoNewPayrollDialog(false); }
+static void Open() { LoadEmployee(nullptr); }
+static void Save() { SaveEmployee(false); }
+static void SaveAs() { SaveEmployee(true); }
+static void Quit()
+{
+    // The quit goes ahead unless the user wanted the changes saved and that did not happen.
+    if (SaveChangesIfWanted())
+        gQuitApplication = true;
+}
+
+struct CommandEntry {
+    uint32_t commandID;
+    void (*action)();
+    OSStatus result;
+};
+
+static const CommandEntry kCommands[] = {
+    {FOUR_CHAR_CODE("Kweb"), OpenWebSite, eventNotHandledErr},
+    {FOUR_CHAR_CODE("edit"), EditEmployee, eventNotHandledErr},
+    {FOUR_CHAR_CODE("new "), NewEmployee, eventNotHandledErr},
+    {FOUR_CHAR_CODE("newp"), NewPayment, eventNotHandledErr},
+    {FOUR_CHAR_CODE("open"), Open, eventNotHandledErr},
+    {FOUR_CHAR_CODE("save"), Save, eventNotHandledErr},
+    {FOUR_CHAR_CODE("svas"), SaveAs, eventNotHandledErr},
+    {FOUR_CHAR_CODE("quit"), Quit, noErr},
+};
+
+OSStatus MyEventHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    if (GetEventClass(event) != kEventClassCommand)
+        return eventNotHandledErr;
+    HICommand command;
+    if (GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr,
+                          &command) != noErr)
+        return eventNotHandledErr;
+
+    OSStatus result = eventNotHandledErr;
+    for (const CommandEntry& entry : kCommands) {
+        if (entry.commandID == command.commandID) {
+            entry.action();
+            result = entry.result;
+            break;
+        }
+    }
+
+    // Command numbers 0..49 are the Payroll menu's items: edit that slot.
+    if (command.commandID < MAX_PAYROLL_ENTRIES) {
+        gEditingPayrollEntryNum = static_cast<int16_t>(command.commandID);
+        DoNewPayrollDialog(true);
+    }
+    return result;
+}
+
+void SetMyMainLoopEventTimer(EventLoopTimerUPP procedure)
+{
+    if (gMainLoopTimer)
+        DoFatalAlert("timer already set!");
+    InstallEventLoopTimer(GetMainEventLoop(), 0, 0.001, procedure, nullptr, &gMainLoopTimer);
+}
+
+void MyMainLoop(EventLoopTimerRef, void*)
+{
+    if (gQuitApplication)
+        QuitApplicationEventLoop();
+}
+
+OSStatus RemoveMyMainLoopEventTimer()
+{
+    if (!gMainLoopTimer)
+        return noErr;
+    const OSStatus result = RemoveEventLoopTimer(gMainLoopTimer);
+    gMainLoopTimer = nullptr;
+    return result;
+}
+
+void UpdateFrameTitle()
+{
+    std::string name = "Untitled";
+    if (gHaveFileName && !gEmployeeFileSpec.name.empty()) {
+        name = gEmployeeFileSpec.name;
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".empy") == 0)
+            name.resize(name.size() - 5);
+    }
+    // Qt puts the unsaved-changes mark where "[*]" stands.
+    SetFrameTitle(name + "[*] \u2014 Kestova Payroll", gChangedSinceSave);
+}

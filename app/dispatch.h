@@ -1,0 +1,30 @@
+// The menu command dispatch, the main loop's timer and the Apple event handlers.
+#pragma once
+
+#include "platform/apple_events.h"
+#include "ui/toolkit.h"
+
+extern EventHandlerUPP gMyEventHandlerUPP; // the application handler, for the whole run
+extern EventHandlerRef gMyEventHandlerRef; // its registration
+
+void InitMyEventHandler();
+OSStatus MyEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
+
+void SetMyMainLoopEventTimer(EventLoopTimerUPP procedure);
+void MyMainLoop(EventLoopTimerRef timer, void* userData);
+OSStatus RemoveMyMainLoopEventTimer();
+
+// Opens `address` (a length-prefixed string) in the user's browser.
+OSStatus LaunchURL(const unsigned char* address);
+// The address the web-site command opens.
+std::string WebSiteAddress();
+
+// Brings the frame's title up to date: the file's name and the unsaved-changes mark.
+void UpdateFrameTitle();
+
+OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent* reply, long refcon);
+OSErr MyAE_QuitApplication(const AppleEvent* event, AppleEvent* reply, long refcon);
+
+// main's work, from the default folder to CleanQuit. `startFolder` is the folder the program
+// was started from; `files` are the paths named on its command line.
+[[noreturn]] void RunKestovaPayroll(const std::vector<std::string>& files, const std::string& startFolder);

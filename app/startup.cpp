@@ -1,0 +1,57 @@
+// Start-up: the program's surroundings, its handlers, and the event loop until quit.
+#include <sys/stat.h>
+
+#include "app/alerts.h"
+#include "app/dispatch.h"
+#include "app/globals.h"
+#include "files/employee_io.h"
+#include "platform/folders.h"
+
+CFBundleRef gBundle;
+std::string gMyResourcesFolder;
+
+static void GetMyApplicationResourcesFolder()
+{
+    const std::string folder = CFBundleCopyResourcesDirectory(gBundle);
+    if (folder.empty())
+        DoFatalAlert("You don't seem to have a Resources folder");
+    gMyResourcesFolder = folder;
+    // The interface definition must lie in this very folder.
+    struct stat st;
+    const std::string definition = folder + "/Resources";
+    if (stat(definition.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        DoFatalAlert("error converting FSRef to FSSpec");
+}
+
+void RunKestovaPayroll(const std::vector<std::string>& files, const std::string& startFolder)
+{
+    SetDefaultDirectory();
+    FindDesktopFolder(&gEmployeeFileSpec);
+
+    gBundle = CFBundleGetMainBundle();
+    if (!gBundle)
+        DoFatalAlert("Cannot locate Main Bundle!");
+
+    if (CreateNibReferenceWithCFBundle(gBundle, "Resources", &gNibs) != noErr)
+        DoFatalAlert("CreateNibReferenceWithCFBundle failed!");
+
+    GetMyApplicationResourcesFolder();
+
+    // No system version check: every Linux this builds on has what the program needs.
+
+    InitMyEventHandler();
+
+    const OSErr openInstalled = AEInstallEventHandler(kCoreEventClass, kAEOpenDocuments,
+                                                      NewAEEventHandlerUPP(MyAE_OpenDocument), 0, false);
+    const OSErr quitInstalled = AEInstallEventHandler(kCoreEventClass, kAEQuitApplication,
+                                                      NewAEEventHandlerUPP(MyAE_QuitApplication), 0, false);
+    if (openInstalled != noErr || quitInstalled != noErr)
+        DoAlert("Unable to install AppleEvent!");
+
+    SetMyMainLoopEventTimer(NewEventLoopTimerUPP(MyMainLoop));
+    StartDeliveringSystemEvents(files, startFolder);
+    RunApplicationEventLoop();
+
+    RemoveMyMainLoopEventTimer();
+    CleanQuit();
+}

@@ -1,0 +1,143 @@
+#include "files/employee_file.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+void PutU16(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v >> 8);
+    p[1] = static_cast<uint8_t>(v);
+}
+
+uint16_t GetU16(const uint8_t* p)
+{
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
+
+void PutDouble(uint8_t* p, double value)
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    for (int i = 0; i < 8; i++)
+        p[i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+}
+
+double GetDouble(const uint8_t* p)
+{
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; i++)
+        bits = (bits << 8) | p[i];
+    return std::bit_cast<double>(bits);
+}
+
+// Offsets within the employee record.
+constexpr size_t kName = 0, kYear = 256, kFedRate = 512, kSsEmployerRate = 520,
+                 kSsEmployeeRate = 528, kSsWageBase = 536, kMedicareEmployerRate = 544,
+                 kMedicareEmployeeRate = 552, kCount = 560, kFiller = 562;
+
+// Offsets within an entry slot.
+constexpr size_t kDay = 0, kMonth = 2, kGrossPay = 4, kFederalTax = 12, kSsEmployer = 20,
+                 kSsEmployee = 28, kMedicareEmployer = 36, kMedicareEmployee = 44, kNetPay = 52,
+                 kReserved = 60, kNote = 68;
+
+void EncodeEntry(const PayrollEntryType& e, uint8_t* p)
+{
+    PutU16(p + kDay, static_cast<uint16_t>(e.day));
+    PutU16(p + kMonth, static_cast<uint16_t>(e.month));
+    PutDouble(p + kGrossPay, e.grossPay);
+    PutDouble(p + kFederalTax, e.federalTax);
+    PutDouble(p + kSsEmployer, e.ssEmployer);
+    PutDouble(p + kSsEmployee, e.ssEmployee);
+    PutDouble(p + kMedicareEmployer, e.medicareEmployer);
+    PutDouble(p + kMedicareEmployee, e.medicareEmployee);
+    PutDouble(p + kNetPay, e.netPay);
+    std::memcpy(p + kReserved, e.reserved, sizeof e.reserved);
+    std::memcpy(p + kNote, e.note, sizeof e.note);
+}
+
+void DecodeEntry(const uint8_t* p, PayrollEntryType& e)
+{
+    e.day = static_cast<int16_t>(GetU16(p + kDay));
+    e.month = static_cast<int16_t>(GetU16(p + kMonth));
+    e.grossPay = GetDouble(p + kGrossPay);
+    e.federalTax = GetDouble(p + kFederalTax);
+    e.ssEmployer = GetDouble(p + kSsEmployer);
+    e.ssEmployee = GetDouble(p + kSsEmployee);
+    e.medicareEmployer = GetDouble(p + kMedicareEmployer);
+    e.medicareEmployee = GetDouble(p + kMedicareEmployee);
+    e.netPay = GetDouble(p + kNetPay);
+    std::memcpy(e.reserved, p + kReserved, sizeof e.reserved);
+    std::memcpy(e.note, p + kNote, sizeof e.note);
+}
+
+static_assert(kNote + sizeof(PayrollEntryType::note) == kPayrollEntrySize);
+static_assert(kFiller + sizeof(EmployeeType::filler) == kEmployeeRecordSize);
+
+} // namespace
+
+void EncodeEmployeeRecord(const EmployeeType& employee, uint8_t out[kEmployeeRecordSize])
+{
+    std::memcpy(out + kName, employee.name, sizeof employee.name);
+    std::memcpy(out + kYear, employee.year, sizeof employee.year);
+    PutDouble(out + kFedRate, employee.fedRate);
+    PutDouble(out + kSsEmployerRate, employee.ssEmployerRate);
+    PutDouble(out + kSsEmployeeRate, employee.ssEmployeeRate);
+    PutDouble(out + kSsWageBase, employee.ssWageBase);
+    PutDouble(out + kMedicareEmployerRate, employee.medicareEmployerRate);
+    PutDouble(out + kMedicareEmployeeRate, employee.medicareEmployeeRate);
+    PutU16(out + kCount, static_cast<uint16_t>(employee.numPayrollEntries));
+    std::memcpy(out + kFiller, employee.filler, sizeof employee.filler);
+}
+
+void DecodeEmployeeRecord(const uint8_t in[kEmployeeRecordSize], EmployeeType& employee)
+{
+    std::memcpy(employee.name, in + kName, sizeof employee.name);
+    std::memcpy(employee.year, in + kYear, sizeof employee.year);
+    employee.fedRate = GetDouble(in + kFedRate);
+    employee.ssEmployerRate = GetDouble(in + kSsEmployerRate);
+    employee.ssEmployeeRate = GetDouble(in + kSsEmployeeRate);
+    employee.ssWageBase = GetDouble(in + kSsWageBase);
+    employee.medicareEmployerRate = GetDouble(in + kMedicareEmployerRate);
+    employee.medicareEmployeeRate = GetDouble(in + kMedicareEmployeeRate);
+    employee.numPayrollEntries = static_cast<int16_t>(GetU16(in + kCount));
+    std::memcpy(employee.filler, in + kFiller, sizeof employee.filler);
+}
+
+void EncodePayrollEntries(const PayrollEntryType* entries, uint8_t out[kPayrollEntriesSize])
+{
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+        EncodeEntry(entries[i], out + kPayrollEntrySize * i);
+}
+
+void DecodePayrollEntries(const uint8_t in[kPayrollEntriesSize], PayrollEntryType* entries)
+{
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+        DecodeEntry(in + kPayrollEntrySize * i, entries[i]);
+}
+
+void EncodeEmployeeFile(const EmployeeType& employee, const PayrollEntryType* entries,
+                        uint8_t out[kEmployeeFileSize])
+{
+    EncodeEmployeeRecord(employee, out);
+    EncodePayrollEntries(entries, out + kEmployeeRecordSize);
+}
+
+bool EmployeeCountIsValid(const EmployeeType& employee)
+{
+    return employee.numPayrollEntries >= 0 && employee.numPayrollEntries <= MAX_PAYROLL_ENTRIES;
+}
+
+bool DecodeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeType& employee,
+                        PayrollEntryType* entries)
+{
+    if (size < kEmployeeFileSize)
+        return false;
+    EmployeeType decoded;
+    DecodeEmployeeRecord(bytes, decoded);
+    if (!EmployeeCountIsValid(decoded))
+        return false;
+    employee = decoded;
+    DecodePayrollEntries(bytes + kEmployeeRecordSize, entries);
+    return true;
+}

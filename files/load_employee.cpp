@@ -1,0 +1,102 @@
+// Opening: an employee file replaces the document, but only once all of it has been read
+// and found sound; until then the document in memory and the remembered location stay.
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/alerts.h"
+#include "files/employee_file.h"
+#include "files/employee_io.h"
+#include "payroll/conversions.h"
+#include "platform/navigation.h"
+#include "ui/windows.h"
+
+static const NavTypeList typeList = {FOUR_CHAR_CODE("KSTV"), 1, {FOUR_CHAR_CODE("Empy")}};
+
+// Asks for a file with the open dialog. False when the user cancels or picks nothing usable.
+static bool ChooseFileToOpen(FSSpec* chosen)
+{
+    NavDialogOptions options;
+    if (NavGetDefaultDialogOptions(&options) != noErr)
+        return false;
+    // Select the default location; previews and multiple selection, on by default, go off.
+    options.dialogOptionFlags = (options.dialogOptionFlags | kNavSelectDefaultLocation) ^
+                                (kNavAllowPreviews | kNavAllowMultipleFiles);
+    options.location = {-1, -1};
+    CopyCStringToPascal("Select A Saved Game File", options.windowTitle);
+
+    AEDesc defaultLocation;
+    AECreateDesc(typeFSS, gEmployeeFileSpec, &defaultLocation);
+    NavReplyRecord reply;
+    const OSErr result = NavGetFile(&defaultLocation, &reply, &options, nullptr, nullptr, nullptr, &typeList, nullptr);
+    if (result != noErr) {
+        AEDisposeDesc(&defaultLocation);
+        return false;
+    }
+    bool any = false;
+    if (reply.validRecord) {
+        long count = 0;
+        AECountItems(&reply.selection, &count);
+        for (long i = 1; i <= count; i++)
+            if (AEGetNthFSSpec(&reply.selection, i, chosen) == noErr)
+                any = true;
+    }
+    NavDisposeReply(&reply);
+    AEDisposeDesc(&defaultLocation);
+    // Nothing readable chosen is a cancel, not a reason to reopen the remembered file.
+    return any;
+}
+
+// Reads the whole file into a scratch document; shows the step's alert on failure.
+static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries)
+{
+    FileRefNum file;
+    if (FSpOpenDF(location, fsRdPerm, &file) != noErr) {
+        DoAlert("Error opening file");
+        return false;
+    }
+    uint8_t record[kEmployeeRecordSize];
+    std::vector<uint8_t> slots(kPayrollEntriesSize);
+    long count = kEmployeeRecordSize;
+    bool read = FSRead(file, &count, record) == noErr;
+    if (read) {
+        count = kPayrollEntriesSize;
+        read = FSRead(file, &count, slots.data()) == noErr;
+    }
+    FSClose(file);
+    if (read) {
+        DecodeEmployeeRecord(record, employee);
+        // A count outside 0..50 is no file of ours and could not be held.
+        read = EmployeeCountIsValid(employee);
+    }
+    if (!read) {
+        DoAlert("Error reading file");
+        return false;
+    }
+    DecodePayrollEntries(slots.data(), entries);
+    return true;
+}
+
+void LoadEmployee(const FSSpec* location)
+{
+    // If the user wanted the changes saved and that did not happen, opening stops here.
+    if (!SaveChangesIfWanted())
+        return;
+
+    FSSpec target;
+    if (location)
+        target = *location;
+    else if (!ChooseFileToOpen(&target))
+        return;
+
+    EmployeeType employee;
+    auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    if (!ReadEmployeeFile(target, employee, entries.get()))
+        return;
+
+    gEmployee = employee;
+    std::memcpy(gPayrollEntries, entries.get(), sizeof gPayrollEntries);
+    gEmployeeFileSpec = target;
+    gHaveFileName = true;
+    ShowEmployeeInfoWindow();
+}

@@ -1,0 +1,111 @@
+// Saving: the document goes to its remembered location, or to one chosen in the save dialog.
+// The new file is written and forced to disk beside the old one, and only then put in its
+// place, so that a failed save leaves the previous file exactly as it was.
+#include <vector>
+
+#include "app/alerts.h"
+#include "files/employee_file.h"
+#include "files/employee_io.h"
+#include "payroll/conversions.h"
+#include "platform/navigation.h"
+#include "ui/windows.h"
+
+FSSpec gEmployeeFileSpec;
+
+constexpr OSType kEmployeeFileType = FOUR_CHAR_CODE("Empy");
+constexpr OSType kEmployeeFileCreator = FOUR_CHAR_CODE("KSTV");
+
+// Asks for a location with the save dialog; on success it is the remembered one.
+static bool ChooseSaveLocation(NavReplyRecord* reply)
+{
+    NavDialogOptions options;
+    if (NavGetDefaultDialogOptions(&options) != noErr)
+        return false;
+    CopyCStringToPascal("Kestova Payroll Saved Employee", options.savedFileName);
+    options.location = {-1, -1};
+
+    AEDesc defaultLocation;
+    AECreateDesc(typeFSS, gEmployeeFileSpec, &defaultLocation);
+    const OSErr result = NavPutFile(&defaultLocation, reply, &options, nullptr, kEmployeeFileType,
+                                    kEmployeeFileCreator, nullptr);
+    AEDisposeDesc(&defaultLocation);
+    if (result != noErr)
+        return false;
+    // A reply that is not valid is taken as a cancel rather than a licence to overwrite
+    // whatever location was remembered before.
+    FSSpec chosen;
+    if (!reply->validRecord || AEGetNthFSSpec(&reply->selection, 1, &chosen) != noErr)
+        return false;
+    gEmployeeFileSpec = chosen;
+    return true;
+}
+
+// Writes the document as `target`'s replacement. On failure shows the one alert that names
+// the failed step, removes the half-made file and leaves `target` untouched.
+static bool WriteEmployeeFile(const FSSpec& target)
+{
+    const FSSpec replacement = FSpReplacementBeside(target);
+    if (FSpCreate(replacement, kEmployeeFileCreator, kEmployeeFileType, 0) != noErr) {
+        DoAlert("Error creating Save file");
+        return false;
+    }
+    FileRefNum file;
+    if (FSpOpenDF(replacement, fsRdWrPerm, &file) != noErr) {
+        FSpDelete(replacement);
+        DoAlert("Error opening Save file");
+        return false;
+    }
+
+    uint8_t record[kEmployeeRecordSize];
+    std::vector<uint8_t> entries(kPayrollEntriesSize);
+    EncodeEmployeeRecord(gEmployee, record);
+    EncodePayrollEntries(gPayrollEntries, entries.data());
+
+    long count = kEmployeeRecordSize;
+    OSErr result = FSWrite(file, &count, record);
+    if (result == noErr) {
+        count = kPayrollEntriesSize;
+        result = FSWrite(file, &count, entries.data());
+    }
+    if (result == noErr)
+        result = FSFlushFork(file);
+    const OSErr closed = FSClose(file);
+    if (result == noErr)
+        result = closed;
+    if (result == noErr)
+        result = FSpReplaceWith(replacement, target);
+    if (result != noErr) {
+        FSpDelete(replacement);
+        DoAlert("Error writing Save file");
+        return false;
+    }
+    return true;
+}
+
+void SaveEmployee(bool saveAs)
+{
+    const bool useDialog = saveAs || !gHaveFileName;
+    NavReplyRecord reply;
+    if (useDialog && !ChooseSaveLocation(&reply)) {
+        NavDisposeReply(&reply);
+        gHaveFileName = false;
+        return;
+    }
+
+    if (WriteEmployeeFile(gEmployeeFileSpec)) {
+        if (useDialog)
+            NavCompleteSave(&reply, 0);
+        gHaveFileName = true;
+        gChangedSinceSave = false;
+    }
+    if (useDialog)
+        NavDisposeReply(&reply);
+}
+
+bool SaveChangesIfWanted()
+{
+    if (!gChangedSinceSave || !AskIfSave())
+        return true;
+    SaveEmployee(false);
+    return !gChangedSinceSave;
+}

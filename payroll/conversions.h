@@ -1,0 +1,46 @@
+// Text conversions of the fields: how each figure is shown in a control and read back from
+// the text a user typed. Numbers are read and shown with "." and no grouping whatever the
+// user's locale.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "payroll/payroll.h"
+
+// Reading. Every reader skips leading white space and stops at the first character that
+// cannot continue the number; text without a number reads as 0.
+//   ReadWholeNumber: decimal integers as atoi does ("15th" is 15, "abc" is 0, "+7" is 7).
+//   ReadDayOrMonth: ReadWholeNumber's low 16 bits as a signed value (40000 is -25536).
+//   ReadAmount: decimal or hex floats, "inf", "nan", exponents, as atof does ("1e308").
+//   ReadRate: the typed percentage times the double 0.01 ("6.2" gives 6.2 * 0.01).
+int ReadWholeNumber(const char* text);
+int16_t ReadDayOrMonth(const char* text);
+double ReadAmount(const char* text);
+double ReadRate(const char* text);
+
+// Showing. Each returns the whole text, however long the value makes it.
+std::string FormatAmount(double value);   // "%.2f"
+std::string FormatWageBase(double value); // "%.0f"
+std::string FormatRate(double rate);      // (rate * 100.0) as "%.2f": 0.062 gives "6.20"
+std::string FormatWholeNumber(int value); // "%d"
+
+// The length of the longest prefix of `text` (at most `limit` bytes of `length`) that does
+// not end inside a UTF-8 character.
+size_t Utf8PrefixLength(const char* text, size_t length, size_t limit);
+
+// Zero-terminated text to a length-prefixed string: at most 255 bytes, never cut inside a
+// UTF-8 character. The bytes after the copied text are left as they were.
+void c2pstrcpy(unsigned char* dst, const char* src);
+void CopyCStringToPascal(const char* src, unsigned char* dst);
+
+// The text of a length-prefixed string.
+std::string PascalStringText(const unsigned char* str);
+
+// A note's text: up to its zero byte, or all 511 bytes when its 512 hold no zero within.
+std::string NoteText(const char* note);
+
+// Stores `text` (at most `length` bytes) as a note: cut at 511 bytes on a character boundary,
+// then a zero byte. The bytes after the zero are left as they were.
+void StoreNoteText(char* note, const char* text, size_t length);

@@ -1,0 +1,187 @@
+#include "platform/apple_events.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+OSErr AECreateDesc(DescType type, const FSSpec& location, AEDesc* desc)
+{
+    desc->descriptorType = type;
+    desc->location = location;
+    desc->data = FSSpecPath(location);
+    desc->items.clear();
+    return noErr;
+}
+
+OSErr AECreateList(AEDescList* list)
+{
+    *list = AEDesc();
+    list->descriptorType = typeAEList;
+    return noErr;
+}
+
+OSErr AEPutDesc(AEDescList* list, long index, const AEDesc& desc)
+{
+    if (list->descriptorType != typeAEList || index < 0)
+        return paramErr;
+    if (index == 0 || index > static_cast<long>(list->items.size()))
+        list->items.push_back(desc);
+    else
+        list->items[index - 1] = desc;
+    return noErr;
+}
+
+OSErr AEDisposeDesc(AEDesc* desc)
+{
+    *desc = AEDesc();
+    return noErr;
+}
+
+OSErr AECountItems(const AEDescList* list, long* count)
+{
+    if (list->descriptorType != typeAEList)
+        return errAECoercionFail;
+    *count = static_cast<long>(list->items.size());
+    return noErr;
+}
+
+OSErr AEGetNthFSSpec(const AEDescList* list, long index, FSSpec* location)
+{
+    if (list->descriptorType != typeAEList || index < 1 || index > static_cast<long>(list->items.size()))
+        return errAEDescNotFound;
+    const AEDesc& item = list->items[index - 1];
+    if (item.descriptorType == typeFSS) {
+        *location = item.location;
+        return noErr;
+    }
+    if (item.descriptorType == typeFileURL) {
+        // A path was already made absolute when the event was built.
+        FSSpec made;
+        if (FSMakeFSSpecFromPath(item.data, "/", &made) != noErr)
+            return errAECoercionFail;
+        *location = made;
+        return noErr;
+    }
+    return errAECoercionFail;
+}
+
+OSErr AEGetParamDesc(const AppleEvent* event, AEKeyword keyword, DescType type, AEDesc* result)
+{
+    const auto found = event->parameters.find(keyword);
+    if (found == event->parameters.end())
+        return errAEDescNotFound;
+    if (type != typeWildCard && found->second.descriptorType != type)
+        return errAECoercionFail;
+    *result = found->second;
+    return noErr;
+}
+
+OSErr AEGetAttributePtr(const AppleEvent* event, AEKeyword keyword, DescType, DescType* actualType,
+                        void*, long, long* actualSize)
+{
+    const auto found = event->attributes.find(keyword);
+    if (found == event->attributes.end())
+        return errAEDescNotFound;
+    if (actualType)
+        *actualType = found->second.descriptorType;
+    if (actualSize)
+        *actualSize = static_cast<long>(found->second.data.size());
+    return noErr;
+}
+
+struct HandlerEntry {
+    AEEventHandlerUPP handler;
+    long refcon;
+};
+static std::map<std::pair<AEEventClass, AEEventID>, HandlerEntry> gAppleEventHandlers; // the application's handler table
+
+OSErr AEInstallEventHandler(AEEventClass eventClass, AEEventID eventID, AEEventHandlerUPP handler,
+                            long refcon, bool)
+{
+    if (!handler)
+        return paramErr;
+    gAppleEventHandlers[{eventClass, eventID}] = {handler, refcon};
+    return noErr;
+}
+
+OSErr AEProcessAppleEvent(const AppleEvent* event)
+{
+    const auto found = gAppleEventHandlers.find({event->eventClass, event->eventID});
+    if (found == gAppleEventHandlers.end())
+        return errAEEventNotHandled;
+    AppleEvent reply;
+    return found->second.handler(event, &reply, found->second.refcon);
+}
+
+AppleEvent MakeOpenDocumentsEvent(const std::vector<std::string>& paths, const std::string& startFolder)
+{
+    AppleEvent event;
+    event.eventClass = kCoreEventClass;
+    event.eventID = kAEOpenDocuments;
+    AEDescList list;
+    AECreateList(&list);
+    for (const std::string& path : paths) {
+        AEDesc item;
+        item.descriptorType = typeFileURL;
+        item.data = (!path.empty() && path.front() != '/') ? startFolder + "/" + path : path;
+        AEPutDesc(&list, 0, item);
+    }
+    event.parameters[keyDirectObject] = list;
+    return event;
+}
+
+// Signals: the handler only writes one byte into a pipe; the event loop reads it and sends
+// the quit event from there, where any code may run.
+static int gSignalPipe[2] = {-1, -1}; // written by the signal handler, read by the event loop
+
+static void NoteQuitSignal(int)
+{
+    const int saved = errno;
+    const char byte = 'q';
+    [[maybe_unused]] const ssize_t n = write(gSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+static void DeliverQuitEvent()
+{
+    // A second signal while the first quit is still asking about unsaved changes adds nothing.
+    static bool delivering = false;
+    if (delivering)
+        return;
+    delivering = true;
+    AppleEvent event;
+    event.eventClass = kCoreEventClass;
+    event.eventID = kAEQuitApplication;
+    AEProcessAppleEvent(&event);
+    delivering = false;
+}
+
+void StartDeliveringSystemEvents(const std::vector<std::string>& paths, const std::string& startFolder)
+{
+    if (!paths.empty()) {
+        const AppleEvent openEvent = MakeOpenDocumentsEvent(paths, startFolder);
+        QTimer::singleShot(0, qApp, [openEvent] { AEProcessAppleEvent(&openEvent); });
+    }
+
+    if (gSignalPipe[0] >= 0 || pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char bytes[64];
+        bool any = false;
+        while (read(gSignalPipe[0], bytes, sizeof bytes) > 0)
+            any = true;
+        if (any)
+            DeliverQuitEvent();
+    });
+    struct sigaction action = {};
+    action.sa_handler = NoteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}

@@ -1,0 +1,187 @@
+#include "platform/files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+
+static OSErr ErrorFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT: return fnfErr;
+    case ENOTDIR: return dirNFErr;
+    case EEXIST: return dupFNErr;
+    case EISDIR: return notAFileErr;
+    case EACCES:
+    case EPERM:
+    case EROFS: return permErr;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return dskFulErr;
+    case ENAMETOOLONG: return bdNamErr;
+    default: return ioErr;
+    }
+}
+
+std::string FSSpecPath(const FSSpec& spec)
+{
+    if (spec.name.empty())
+        return spec.folder;
+    if (!spec.folder.empty() && spec.folder.back() == '/')
+        return spec.folder + spec.name;
+    return spec.folder + "/" + spec.name;
+}
+
+OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolder, FSSpec* spec)
+{
+    if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos)
+        return bdNamErr;
+    std::string full = (path.front() == '/') ? path : baseFolder + "/" + path;
+    const size_t slash = full.rfind('/');
+    std::string folder = (slash == 0) ? "/" : full.substr(0, slash);
+    std::string name = full.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..")
+        return bdNamErr;
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return dirNFErr;
+    spec->folder = std::move(folder);
+    spec->name = std::move(name);
+    return noErr;
+}
+
+static bool HasEmployeeSuffix(const std::string& name)
+{
+    constexpr const char suffix[] = ".empy";
+    return name.size() >= 5 && name.compare(name.size() - 5, 5, suffix) == 0;
+}
+
+OSErr FSpGetFInfo(const FSSpec& spec, FInfo* info)
+{
+    struct stat st;
+    if (stat(FSSpecPath(spec).c_str(), &st) != 0)
+        return ErrorFromErrno(errno);
+    if (S_ISDIR(st.st_mode))
+        return notAFileErr;
+    const bool employee = HasEmployeeSuffix(spec.name);
+    info->fdType = employee ? FOUR_CHAR_CODE("Empy") : 0;
+    info->fdCreator = employee ? FOUR_CHAR_CODE("KSTV") : 0;
+    return noErr;
+}
+
+OSErr FSpDelete(const FSSpec& spec)
+{
+    if (unlink(FSSpecPath(spec).c_str()) != 0)
+        return ErrorFromErrno(errno);
+    return noErr;
+}
+
+OSErr FSpCreate(const FSSpec& spec, OSType, OSType, int16_t)
+{
+    // Linux keeps no type or creator; the .empy suffix that the save dialog adds marks the kind.
+    const int fd = open(FSSpecPath(spec).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return ErrorFromErrno(errno);
+    close(fd);
+    return noErr;
+}
+
+OSErr FSpOpenDF(const FSSpec& spec, int8_t permission, FileRefNum* refNum)
+{
+    const int flags = (permission == fsRdPerm) ? O_RDONLY : O_RDWR;
+    const int fd = open(FSSpecPath(spec).c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return ErrorFromErrno(errno);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return notAFileErr;
+    }
+    *refNum = fd;
+    return noErr;
+}
+
+OSErr FSRead(FileRefNum refNum, long* count, void* buffer)
+{
+    long done = 0;
+    while (done < *count) {
+        const ssize_t n = read(refNum, static_cast<char*>(buffer) + done, *count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *count = done;
+            return ErrorFromErrno(errno);
+        }
+        if (n == 0) {
+            *count = done;
+            return eofErr;
+        }
+        done += n;
+    }
+    return noErr;
+}
+
+OSErr FSWrite(FileRefNum refNum, long* count, const void* buffer)
+{
+    long done = 0;
+    while (done < *count) {
+        const ssize_t n = write(refNum, static_cast<const char*>(buffer) + done, *count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *count = done;
+            return n < 0 ? ErrorFromErrno(errno) : ioErr;
+        }
+        done += n;
+    }
+    return noErr;
+}
+
+OSErr FSFlushFork(FileRefNum refNum)
+{
+    if (fsync(refNum) != 0)
+        return ErrorFromErrno(errno);
+    return noErr;
+}
+
+OSErr FSClose(FileRefNum refNum)
+{
+    // The descriptor is gone after close() whatever it reports, so EINTR is not retried.
+    if (close(refNum) != 0)
+        return ErrorFromErrno(errno);
+    return noErr;
+}
+
+FSSpec FSpReplacementBeside(const FSSpec& target)
+{
+    static std::atomic<unsigned> serial{0};
+    FSSpec replacement = target;
+    replacement.name = "." + target.name + ".saving-" + std::to_string(getpid()) + "-" +
+                       std::to_string(serial++);
+    // Keep the hidden name within the file system's name limit.
+    if (replacement.name.size() > 255)
+        replacement.name = ".kestova-saving-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    return replacement;
+}
+
+OSErr FSpReplaceWith(const FSSpec& replacement, const FSSpec& target)
+{
+    // A file the user had made private stays private.
+    struct stat old;
+    if (stat(FSSpecPath(target).c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        chmod(FSSpecPath(replacement).c_str(), old.st_mode & 07777);
+    if (rename(FSSpecPath(replacement).c_str(), FSSpecPath(target).c_str()) != 0)
+        return ErrorFromErrno(errno);
+    // The rename is only durable once the folder itself is on the disk.
+    const int dir = open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return ErrorFromErrno(errno);
+    const int result = fsync(dir);
+    const int error = errno;
+    close(dir);
+    if (result != 0)
+        return ErrorFromErrno(error);
+    return noErr;
+}

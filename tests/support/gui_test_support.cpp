@@ -1,0 +1,141 @@
+#include "support/gui_test_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <cstring>
+#include <deque>
+
+#include "app/dispatch.h"
+#include "app/globals.h"
+#include "files/employee_io.h"
+#include "payroll/payroll.h"
+#include "payroll/totals.h"
+#include "platform/navigation.h"
+#include "ui/windows.h"
+
+static std::deque<std::function<void(WindowRef)>> gScripts;
+static std::vector<std::string> gAlerts;
+
+static void DriveModalLoop(WindowRef window)
+{
+    if (gScripts.empty()) {
+        ADD_FAILURE() << "a modal loop for \"" << WindowNibName(window) << "\" started with no script";
+        const QVariant close = window->property("closeCommand");
+        ProcessHICommand(window, FourCharCodeFromText(close.isValid() ? close.toString().toStdString() : "not!"));
+        return;
+    }
+    auto script = std::move(gScripts.front());
+    gScripts.pop_front();
+    script(window);
+}
+
+void ResetProgramState()
+{
+    std::memset(&gEmployee, 0, sizeof gEmployee);
+    std::memset(gPayrollEntries, 0, sizeof gPayrollEntries);
+    std::memset(&gNewPayroll, 0, sizeof gNewPayroll);
+    gChangedSinceSave = gHaveFileName = false;
+    gTotalPayroll = gTotalFederalDeduction = gTotalSocialSecurity = gTotalMedicare = gTotalEmployeePay = 0;
+    gRemainingSocialSecurityBaseLimit = 0;
+    gEditingPayroll = gCalculated = gSaveReply = false;
+    gEditingPayrollEntryNum = 0;
+    gQuitApplication = false;
+    gEmployeeFileSpec = FSSpec{"/tmp", ""};
+    gScripts.clear();
+    gAlerts.clear();
+    SetNavDialogScriptForTests(nullptr);
+
+    if (gEmployeeInfoWindow) {
+        DisposeWindow(gEmployeeInfoWindow);
+        gEmployeeInfoWindow = nullptr;
+    }
+    if (!gNibs)
+        CreateNibReferenceWithFolder(std::string(KESTOVA_TEST_RESOURCES) + "/Resources", &gNibs);
+    gMyResourcesFolder = KESTOVA_TEST_RESOURCES;
+    if (gMyEventHandlerRef) {
+        RemoveEventHandler(gMyEventHandlerRef);
+        gMyEventHandlerRef = nullptr;
+    }
+    InitMyEventHandler();
+    SetModalLoopDriverForTests(DriveModalLoop);
+    SetAlertRecorderForTests([](const std::string& message) { gAlerts.push_back(message); });
+}
+
+void ScriptModalLoops(std::vector<std::function<void(WindowRef)>> scripts)
+{
+    for (auto& script : scripts)
+        gScripts.push_back(std::move(script));
+}
+
+size_t UnusedModalScripts()
+{
+    const size_t left = gScripts.size();
+    gScripts.clear();
+    return left;
+}
+
+const std::vector<std::string>& RecordedAlerts()
+{
+    return gAlerts;
+}
+
+static QWidget* ControlOf(WindowRef window, const char* signature)
+{
+    const ControlID id = {FourCharCodeFromText(signature), 0};
+    ControlRef control = nullptr;
+    if (GetControlByID(window, &id, &control) != noErr) {
+        ADD_FAILURE() << "no control \"" << signature << "\" in " << WindowNibName(window);
+        return nullptr;
+    }
+    return control;
+}
+
+void Type(WindowRef window, const char* signature, const std::string& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(window, signature));
+    ASSERT_NE(edit, nullptr) << signature << " is not a text field";
+    ASSERT_FALSE(edit->isReadOnly()) << signature << " is read-only";
+    edit->setText(QString::fromStdString(text));
+}
+
+std::string TextOf(WindowRef window, const char* signature)
+{
+    QWidget* control = ControlOf(window, signature);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text().toStdString();
+    return std::string();
+}
+
+void Click(WindowRef window, const char* command)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->property("command").toString() == QString::fromLatin1(command)) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button sends \"" << command << "\" in " << WindowNibName(window);
+}
+
+std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
+{
+    std::vector<std::pair<std::string, uint32_t>> items;
+    MenuRef menu = GetMenuHandle(100);
+    if (!menu)
+        return items;
+    for (QAction* action : menu->actions())
+        items.emplace_back(action->text().toStdString(), action->property("command").toUInt());
+    return items;
+}
+
+void ChooseMenuCommand(uint32_t command)
+{
+    ProcessHICommand(GetFrameWindow(), command);
+}

@@ -1,0 +1,41 @@
+// What the in-process window tests share: a fresh program state for each test, the real
+// interface definition from the build tree, scripted modal loops, and recorded alerts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/toolkit.h"
+
+// Puts every piece of program-wide state back to how it is at start, with the frame and its
+// menus installed and the application handler listening.
+void ResetProgramState();
+
+// The scripts for the coming modal loops, one each, in order. A loop that starts with no
+// script left fails the test and is ended with its close command.
+void ScriptModalLoops(std::vector<std::function<void(WindowRef)>> scripts);
+// Scripts not used by the test so far.
+size_t UnusedModalScripts();
+
+// Every alert shown since the last ResetProgramState.
+const std::vector<std::string>& RecordedAlerts();
+
+// Typing into and reading from a control by its signature; clicking a button by its command.
+void Type(WindowRef window, const char* signature, const std::string& text);
+std::string TextOf(WindowRef window, const char* signature);
+void Click(WindowRef window, const char* command);
+
+// The Payroll menu's items as (label, command) pairs.
+std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents();
+
+// Sends a menu command as the user choosing it would.
+void ChooseMenuCommand(uint32_t command);
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { EXPECT_EQ(UnusedModalScripts(), 0u) << "scripted dialogs never opened"; }
+};

@@ -1,0 +1,132 @@
+// The payroll payment dialog: a new payment, or a stored one changed or deleted. All work is
+// done on the working entry gNewPayroll; the store changes only on OK and Delete.
+#include <cstring>
+
+#include "app/alerts.h"
+#include "payroll/calculation.h"
+#include "payroll/conversions.h"
+#include "payroll/totals.h"
+#include "ui/windows.h"
+
+WindowRef gNewPayrollWindow;
+EventHandlerUPP gNewPayrollWinEvtHandler;
+bool gEditingPayroll;
+int16_t gEditingPayrollEntryNum;
+bool gCalculated;
+
+static bool EditingLiveEntry()
+{
+    return gEditingPayrollEntryNum >= 0 && gEditingPayrollEntryNum < gEmployee.numPayrollEntries;
+}
+
+void ShowTaxInfoInPayrollWindow()
+{
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("fedx"), FormatAmount(gNewPayroll.federalTax));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("sser"), FormatAmount(gNewPayroll.ssEmployer));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("ssee"), FormatAmount(gNewPayroll.ssEmployee));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mcer"), FormatAmount(gNewPayroll.medicareEmployer));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mcee"), FormatAmount(gNewPayroll.medicareEmployee));
+    const DerivedFigures figures = DeriveFigures(gNewPayroll);
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("netp"), FormatAmount(gNewPayroll.netPay));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("nett"), FormatAmount(figures.withheld));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("net2"), FormatAmount(figures.employerShare));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("net3"), FormatAmount(figures.totalTax));
+}
+
+void DoNewPayrollDialog(bool edit)
+{
+    if (CreateWindowFromNib(gNibs, "PayrollPayment", &gNewPayrollWindow) != noErr)
+        DoFatalAlert("DoNewPayrollDialog: CreateWindowFromNib failed!");
+
+    gEditingPayroll = edit;
+    gCalculated = false;
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("year"), PascalStringText(gEmployee.year));
+
+    if (edit) {
+        LoadPayrollEntry(gEditingPayrollEntryNum, gNewPayroll);
+        ShowTaxInfoInPayrollWindow();
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), FormatWholeNumber(gNewPayroll.month));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), FormatWholeNumber(gNewPayroll.day));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatAmount(gNewPayroll.grossPay));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), NoteText(gNewPayroll.note));
+        gCalculated = true;
+    }
+    // A new payment starts from whatever the working entry last held: it is never cleared.
+
+    gNewPayrollWinEvtHandler = NewEventHandlerUPP(NewPayrollDialogEventHandler);
+    InstallEventHandler(GetWindowEventTarget(gNewPayrollWindow), gNewPayrollWinEvtHandler, 4,
+                        kDialogEventTypes, nullptr, nullptr);
+    ShowWindow(gNewPayrollWindow);
+    RunAppModalLoopForWindow(gNewPayrollWindow);
+
+    DisposeWindow(gNewPayrollWindow);
+    gNewPayrollWindow = nullptr;
+    DisposeEventHandlerUPP(gNewPayrollWinEvtHandler);
+    gNewPayrollWinEvtHandler = nullptr;
+}
+
+static void CalculateThisPayroll()
+{
+    char day[256], month[256], gross[256];
+    if (GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), day, 255) != noErr)
+        DoFatalAlert("CalculateThisPayroll: GetControlByID failed!");
+    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), month, 255);
+    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), gross, 255);
+    // The remaining wage base is the one of the last summary refresh, not recomputed here.
+    CalculatePayroll(gNewPayroll, ReadDayOrMonth(day), ReadDayOrMonth(month), ReadAmount(gross), gEmployee,
+                     gRemainingSocialSecurityBaseLimit);
+    ShowTaxInfoInPayrollWindow();
+    gCalculated = true;
+}
+
+static void StoreThisPayroll()
+{
+    char note[512];
+    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), note, 511);
+    StoreNoteText(gNewPayroll.note, note, std::strlen(note));
+
+    if (gEditingPayroll) {
+        // A slot that is no longer live (the menu can still list the entries of an employee
+        // abandoned in the setup dialog) is written as it always was, but stays out of the count.
+        ReplacePayrollEntry(gEditingPayrollEntryNum, gNewPayroll);
+        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        ShowEmployeeInfoWindow();
+    } else if (gEmployee.numPayrollEntries >= MAX_PAYROLL_ENTRIES) {
+        DoAlert("gNumPayrollEntries >= MAX_PAYROLL_ENTRIES - cannot save this payroll");
+        QuitAppModalLoopForWindow(gNewPayrollWindow);
+    } else {
+        AppendPayrollEntry(gNewPayroll);
+        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        ShowEmployeeInfoWindow();
+    }
+}
+
+OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    switch (CommandOfEvent(event)) {
+    case FOUR_CHAR_CODE("calc"):
+        CalculateThisPayroll();
+        break;
+    case FOUR_CHAR_CODE("not!"):
+        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        break;
+    case FOUR_CHAR_CODE("ok  "):
+        if (!gCalculated)
+            DoAlert("You need to click Calculate first!");
+        else
+            StoreThisPayroll();
+        gChangedSinceSave = true;
+        break;
+    case FOUR_CHAR_CODE("clea"):
+        if (gEditingPayroll && EditingLiveEntry()) {
+            DeletePayrollEntry(gEditingPayrollEntryNum);
+            ShowEmployeeInfoWindow();
+        }
+        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        gChangedSinceSave = true;
+        break;
+    default:
+        break;
+    }
+    return eventNotHandledErr;
+}

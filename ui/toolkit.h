@@ -1,0 +1,162 @@
+// The window toolkit the program is written against, over Qt Widgets: windows built by name
+// from the interface definition (a folder of Qt Designer files), controls found by their
+// four-character signature, commands routed first to a window's handler and then to the
+// application's, nested modal loops, alerts, menus and the main loop's timer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/mac_types.h"
+
+class QWidget;
+class QMenu;
+class QTimer;
+
+using WindowRef = QWidget*;
+using ControlRef = QWidget*;
+using MenuRef = QMenu*;
+
+// --- Interface definition ---
+struct IBNib {
+    std::string folder; // the folder holding one .ui file per window and the menu bar
+};
+using IBNibRef = IBNib*;
+struct CFBundle;
+
+// Opens the interface definition `name` in the bundle's resources folder.
+OSStatus CreateNibReferenceWithCFBundle(CFBundle* bundle, const char* name, IBNibRef* nib);
+OSStatus CreateNibReferenceWithFolder(const std::string& folder, IBNibRef* nib);
+void DisposeNibReference(IBNibRef nib);
+
+extern IBNibRef gNibs; // the interface definition "Resources", opened by main; every window comes from it
+
+// Builds window `name`, hidden. A plain top-level widget (not a dialog) becomes the frame's
+// content when shown.
+OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window);
+void ShowWindow(WindowRef window);
+void DisposeWindow(WindowRef window);
+
+// Installs the menu bar `name` into the program's frame window, which is shown.
+OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name);
+// The frame window: the menu bar and, after the first refresh, the summary. Null before.
+WindowRef GetFrameWindow();
+
+// --- Controls ---
+struct ControlID {
+    OSType signature;
+    int32_t id;
+};
+constexpr int16_t kControlEditTextPart = 5;
+constexpr OSType kControlEditTextTextTag = FOUR_CHAR_CODE("text");
+
+// errUnknownControl when the window has no such control.
+OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* control);
+// The text as UTF-8 bytes. Reading delivers at most `bufferSize` bytes, cut where no
+// character is split, and reports the count in *actualSize.
+OSStatus SetControlData(ControlRef control, int16_t part, OSType tag, size_t size, const void* data);
+OSStatus GetControlData(ControlRef control, int16_t part, OSType tag, size_t bufferSize, void* buffer,
+                        size_t* actualSize);
+
+// --- Events ---
+constexpr uint32_t kEventClassCommand = FOUR_CHAR_CODE("cmds");
+constexpr uint32_t kEventClassWindow = FOUR_CHAR_CODE("wind");
+constexpr uint32_t kEventClassControl = FOUR_CHAR_CODE("cntl");
+constexpr uint32_t kEventCommandProcess = 1;
+constexpr uint32_t kEventWindowDrawContent = 2;
+constexpr uint32_t kEventControlHit = 13;
+constexpr uint32_t kEventWindowClose = 72;
+constexpr OSType kEventParamDirectObject = FOUR_CHAR_CODE("----");
+constexpr OSType typeHICommand = FOUR_CHAR_CODE("hcmd");
+
+struct HICommand {
+    uint32_t attributes;
+    uint32_t commandID;
+    MenuRef menuRef;
+    uint16_t menuItemIndex;
+};
+
+struct EventTypeSpec {
+    uint32_t eventClass;
+    uint32_t eventKind;
+};
+
+struct OpaqueEventRef {
+    uint32_t eventClass;
+    uint32_t eventKind;
+    HICommand command;
+};
+using EventRef = OpaqueEventRef*;
+using EventHandlerCallRef = void*;
+using EventHandlerProcPtr = OSStatus (*)(EventHandlerCallRef handlerCall, EventRef event, void* userData);
+using EventHandlerUPP = EventHandlerProcPtr;
+struct EventTarget;
+using EventTargetRef = EventTarget*;
+struct EventHandlerRecord;
+using EventHandlerRef = EventHandlerRecord*;
+
+inline EventHandlerUPP NewEventHandlerUPP(EventHandlerProcPtr proc) { return proc; }
+inline void DisposeEventHandlerUPP(EventHandlerUPP) {}
+
+EventTargetRef GetWindowEventTarget(WindowRef window);
+EventTargetRef GetApplicationEventTarget();
+OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, uint32_t numTypes,
+                             const EventTypeSpec* types, void* userData, EventHandlerRef* outRef);
+OSStatus RemoveEventHandler(EventHandlerRef handler);
+
+uint32_t GetEventClass(EventRef event);
+uint32_t GetEventKind(EventRef event);
+OSStatus GetEventParameter(EventRef event, OSType name, OSType desiredType, OSType* actualType,
+                           size_t bufferSize, size_t* actualSize, void* data);
+
+// Sends a command: first to `window`'s handlers, then, while they report it not handled, to
+// the application's. Buttons, menu items and closing a window send their commands this way.
+OSStatus ProcessHICommand(WindowRef window, uint32_t commandID);
+
+// Called after every command that reached the application, so the program can bring its
+// frame up to date.
+void SetAfterCommandHook(std::function<void()> hook);
+
+// --- Modal loops and alerts ---
+OSStatus RunAppModalLoopForWindow(WindowRef window);
+OSStatus QuitAppModalLoopForWindow(WindowRef window);
+
+constexpr int16_t kAlertNoteAlert = 1;
+OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const unsigned char* explanation,
+                       const void* params, int16_t* itemHit);
+
+// --- Menus ---
+MenuRef GetMenuHandle(int16_t menuID);
+uint16_t CountMenuItems(MenuRef menu);
+OSStatus DeleteMenuItems(MenuRef menu, uint16_t firstItem, uint16_t numItems);
+OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, uint32_t attributes,
+                                        uint32_t commandID, uint16_t* outIndex);
+
+// --- The event loop and its timer ---
+using EventLoopTimerRef = QTimer*;
+using EventLoopTimerProcPtr = void (*)(EventLoopTimerRef timer, void* userData);
+using EventLoopTimerUPP = EventLoopTimerProcPtr;
+struct EventLoop;
+using EventLoopRef = EventLoop*;
+inline EventLoopTimerUPP NewEventLoopTimerUPP(EventLoopTimerProcPtr proc) { return proc; }
+
+EventLoopRef GetMainEventLoop();
+OSStatus InstallEventLoopTimer(EventLoopRef loop, double fireDelay, double interval,
+                               EventLoopTimerUPP proc, void* userData, EventLoopTimerRef* outTimer);
+OSStatus RemoveEventLoopTimer(EventLoopTimerRef timer);
+void RunApplicationEventLoop();
+// Ends RunApplicationEventLoop without sending close events to any window.
+void QuitApplicationEventLoop();
+
+// Sets the frame's title and its unsaved-changes mark.
+void SetFrameTitle(const std::string& title, bool modified);
+
+// --- Test seams ---
+// Runs once each modal loop has started, with the window it runs for.
+void SetModalLoopDriverForTests(std::function<void(WindowRef)> driver);
+// Answers alerts in place of the user: each message is handed over and the alert not shown.
+void SetAlertRecorderForTests(std::function<void(const std::string&)> recorder);
+// The name a window was built from ("PayrollPayment").
+std::string WindowNibName(WindowRef window);

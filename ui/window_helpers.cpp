@@ -1,0 +1,49 @@
+// What the windows share: the event types their handlers take, reading a command event,
+// and putting text into and out of a control found by its signature.
+#include <cstring>
+
+#include "ui/windows.h"
+
+const EventTypeSpec kDialogEventTypes[4] = {
+    {kEventClassWindow, kEventWindowClose},
+    {kEventClassWindow, kEventWindowDrawContent},
+    {kEventClassControl, kEventControlHit},
+    {kEventClassCommand, kEventCommandProcess},
+};
+
+uint32_t CommandOfEvent(EventRef event)
+{
+    if (GetEventKind(event) != kEventCommandProcess)
+        return 0;
+    HICommand command;
+    if (GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr,
+                          &command) != noErr)
+        return 0;
+    return command.commandID;
+}
+
+OSStatus SetControlText(WindowRef window, OSType signature, const std::string& text)
+{
+    const ControlID id = {signature, 0};
+    ControlRef control;
+    const OSStatus found = GetControlByID(window, &id, &control);
+    if (found != noErr)
+        return found;
+    SetControlData(control, kControlEditTextPart, kControlEditTextTextTag, text.size(), text.data());
+    return noErr;
+}
+
+OSStatus GetControlText(WindowRef window, OSType signature, char* buffer, size_t limit)
+{
+    const ControlID id = {signature, 0};
+    ControlRef control;
+    const OSStatus found = GetControlByID(window, &id, &control);
+    if (found != noErr) {
+        buffer[0] = 0;
+        return found;
+    }
+    size_t count = 0;
+    GetControlData(control, kControlEditTextPart, kControlEditTextTextTag, limit, buffer, &count);
+    buffer[count] = 0;
+    return noErr;
+}

@@ -1,0 +1,47 @@
+// The summary window and the three dialogs.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/toolkit.h"
+
+// --- Summary window ---
+extern WindowRef gEmployeeInfoWindow; // made at the first refresh, lives until the end
+
+// Creates the summary window on first use, then shows the setup, recomputes the totals and
+// the remaining wage base, rebuilds the Payroll menu and shows the totals.
+void ShowEmployeeInfoWindow();
+
+// --- Employee setup dialog ---
+extern WindowRef gNewEmployeeWindow;             // while the dialog is open
+extern EventHandlerUPP gNewEmployeeWinEvtHandler; // while the dialog is open
+void DoNewEmployeeDialog(bool edit);
+OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
+
+// --- Payroll payment dialog ---
+extern WindowRef gNewPayrollWindow;              // while the dialog is open
+extern EventHandlerUPP gNewPayrollWinEvtHandler; // while the dialog is open
+extern bool gEditingPayroll;          // the dialog edits slot gEditingPayrollEntryNum
+extern int16_t gEditingPayrollEntryNum; // set by the Payroll menu's command
+extern bool gCalculated;              // the working entry holds figures that OK may store
+void DoNewPayrollDialog(bool edit);
+void ShowTaxInfoInPayrollWindow();
+OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
+
+// --- Save question ---
+extern WindowRef gAskSaveWindow;              // while the question is open
+extern EventHandlerUPP gAskSaveWinEvtHandler; // while the question is open
+extern bool gSaveReply; // the last answer, true for save; not reset when the question opens
+bool AskIfSave();
+OSStatus AskSaveDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
+
+// The four window event types each dialog's handler is installed for.
+extern const EventTypeSpec kDialogEventTypes[4];
+
+// The command of a command event, or 0 for any other event.
+uint32_t CommandOfEvent(EventRef event);
+
+// Control helpers shared by the windows. Each returns the lookup's result.
+OSStatus SetControlText(WindowRef window, OSType signature, const std::string& text);
+// Reads at most `limit` bytes of the control's text into `buffer`, zero-terminated.
+OSStatus GetControlText(WindowRef window, OSType signature, char* buffer, size_t limit);
