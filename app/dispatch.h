@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/apple_events.h"
+#include "platform/bundle.h"
 #include "ui/toolkit.h"
 
 extern EventHandlerUPP gMyEventHandlerUPP; // the application handler, for the whole run
@@ -28,3 +29,8 @@ OSErr MyAE_QuitApplication(const AppleEvent* event, AppleEvent* reply, long refc
 // main's work, from the default folder to CleanQuit. `startFolder` is the folder the program
 // was started from; `files` are the paths named on its command line.
 [[noreturn]] void RunKestovaPayroll(const std::vector<std::string>& files, const std::string& startFolder);
+// The same with the bundle that start-up found (null when it found none).
+[[noreturn]] void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::string>& files,
+                                              const std::string& startFolder);
+// Start-up's look for the resources folder of gBundle and the interface definition in it.
+void GetMyApplicationResourcesFolder();

@@ -10,7 +10,7 @@
 CFBundleRef gBundle;
 std::string gMyResourcesFolder;
 
-static void GetMyApplicationResourcesFolder()
+void GetMyApplicationResourcesFolder()
 {
     const std::string folder = CFBundleCopyResourcesDirectory(gBundle);
     if (folder.empty())
@@ -25,10 +25,16 @@ static void GetMyApplicationResourcesFolder()
 
 void RunKestovaPayroll(const std::vector<std::string>& files, const std::string& startFolder)
 {
+    RunKestovaPayrollWithBundle(CFBundleGetMainBundle(), files, startFolder);
+}
+
+void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::string>& files,
+                                 const std::string& startFolder)
+{
     SetDefaultDirectory();
     FindDesktopFolder(&gEmployeeFileSpec);
 
-    gBundle = CFBundleGetMainBundle();
+    gBundle = bundle;
     if (!gBundle)
         DoFatalAlert("Cannot locate Main Bundle!");
 

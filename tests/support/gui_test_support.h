@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QMenu>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include "ui/toolkit.h"

@@ -1,1 +1,120 @@
+// The summary window and the Payroll menu after refreshes.
+#include <cmath>
+#include <cstring>
+
+#include "payroll/totals.h"
 #include "support/gui_test_support.h"
+#include "ui/windows.h"
+
+namespace {
+
+PayrollEntryType Entry(int16_t month, int16_t day, double gross, double fed, double ssEr, double ssEe,
+                       double mcEr, double mcEe, double net)
+{
+    PayrollEntryType e = {};
+    e.month = month;
+    e.day = day;
+    e.grossPay = gross;
+    e.federalTax = fed;
+    e.ssEmployer = ssEr;
+    e.ssEmployee = ssEe;
+    e.medicareEmployer = mcEr;
+    e.medicareEmployee = mcEe;
+    e.netPay = net;
+    return e;
+}
+
+void SetName(unsigned char* field, const char* text)
+{
+    field[0] = static_cast<unsigned char>(std::strlen(text));
+    std::memcpy(field + 1, text, field[0]);
+}
+
+class SummaryWindowTest : public GuiTest {};
+
+TEST_F(SummaryWindowTest, FirstRefreshCreatesTheWindowInTheFrameAndLaterOnesReuseIt)
+{
+    ASSERT_EQ(gEmployeeInfoWindow, nullptr);
+    ShowEmployeeInfoWindow();
+    WindowRef first = gEmployeeInfoWindow;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->window(), GetFrameWindow()) << "the summary lives inside the frame";
+    ShowEmployeeInfoWindow();
+    EXPECT_EQ(gEmployeeInfoWindow, first);
+}
+
+TEST_F(SummaryWindowTest, ShowsSetupTotalsAndRemainingBase)
+{
+    SetName(gEmployee.name, "Ana Lima");
+    SetName(gEmployee.year, "2026");
+    gEmployee.fedRate = 0.12;
+    gEmployee.ssEmployerRate = 0.062;
+    gEmployee.ssEmployeeRate = 0.062;
+    gEmployee.ssWageBase = 90000;
+    gEmployee.medicareEmployerRate = 0.0145;
+    gEmployee.medicareEmployeeRate = 0.0145;
+    gPayrollEntries[0] = Entry(3, 15, 1000, 120, 62, 62, 14.5, 14.5, 803);
+    gPayrollEntries[1] = Entry(1, 2, 500.5, 60.06, 31.03, 31.03, 7.26, 7.26, 402.15);
+    gEmployee.numPayrollEntries = 2;
+
+    ShowEmployeeInfoWindow();
+    WindowRef w = gEmployeeInfoWindow;
+    const std::pair<const char*, const char*> expected[] = {
+        {"name", "Ana Lima"}, {"year", "2026"},  {"fedx", "12.00"},   {"sser", "6.20"},
+        {"ssee", "6.20"},     {"base", "90000"}, {"mcer", "1.45"},    {"mcee", "1.45"},
+        {"topy", "1500.50"},  {"tofd", "180.06"}, {"toss", "186.06"}, {"ssbl", "88499.50"},
+        {"tomc", "43.52"},    {"netp", "1205.15"},
+    };
+    for (const auto& [signature, text] : expected)
+        EXPECT_EQ(TextOf(w, signature), text) << signature;
+    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 90000 - 1500.5);
+
+    const auto menu = PayrollMenuContents();
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_EQ(menu[0], (std::pair<std::string, uint32_t>{"March 15", 0}));
+    EXPECT_EQ(menu[1], (std::pair<std::string, uint32_t>{"January 2", 1}));
+}
+
+TEST_F(SummaryWindowTest, RefreshRebuildsTheMenuRatherThanAddingToIt)
+{
+    gEmployee.ssWageBase = 90000;
+    for (int i = 0; i < 3; i++)
+        gPayrollEntries[i] = Entry(static_cast<int16_t>(5 - 2 * i), 1, 100, 0, 0, 0, 0, 0, 100);
+    gEmployee.numPayrollEntries = 3;
+    ShowEmployeeInfoWindow();
+    ASSERT_EQ(PayrollMenuContents().size(), 3u);
+
+    gEmployee.numPayrollEntries = 0;
+    ShowEmployeeInfoWindow();
+    EXPECT_TRUE(PayrollMenuContents().empty());
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "0.00");
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "ssbl"), "90000.00");
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base"), "90000");
+}
+
+TEST_F(SummaryWindowTest, HugeAndNonNumberFiguresShowInFull)
+{
+    SetName(gEmployee.name, "x");
+    gEmployee.ssWageBase = 1e308;
+    gEmployee.fedRate = -1e308; // shown times 100: -inf
+    gPayrollEntries[0] = Entry(13, -25536, 1e308, std::nan(""), 0, 0, 0, 0, -1e308);
+    gEmployee.numPayrollEntries = 1;
+    ShowEmployeeInfoWindow();
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base").size(), 309u);
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy").size(), 312u);
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "fedx"), "-inf");
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "tofd"), "nan");
+    EXPECT_EQ(PayrollMenuContents().at(0).first, "?????" "-25536");
+}
+
+TEST_F(SummaryWindowTest, NameBytesThatAreNotTextStillShow)
+{
+    const unsigned char bytes[] = {0xFF, 'A', 0xC3, 0xA9, 0xC3};
+    gEmployee.name[0] = sizeof bytes;
+    std::memcpy(gEmployee.name + 1, bytes, sizeof bytes);
+    ShowEmployeeInfoWindow();
+    EXPECT_NE(TextOf(gEmployeeInfoWindow, "name").find("A\xC3\xA9"), std::string::npos);
+}
+
+} // namespace
