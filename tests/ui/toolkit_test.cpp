@@ -1,1 +1,131 @@
-#include <gtest/gtest.h>
+// The toolkit layer over Qt: controls by signature, command routing, the menu bar.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include <cstring>
+#include <map>
+
+#include "support/gui_test_support.h"
+#include "ui/windows.h"
+
+namespace {
+
+class ToolkitTest : public GuiTest {
+protected:
+    void TearDown() override
+    {
+        if (window)
+            DisposeWindow(window);
+        GuiTest::TearDown();
+    }
+    WindowRef window = nullptr;
+};
+
+TEST_F(ToolkitTest, ControlsAreFoundBySignatureAndIdOnly)
+{
+    ASSERT_EQ(CreateWindowFromNib(gNibs, "PayrollPayment", &window), noErr);
+    EXPECT_FALSE(window->isVisible()) << "built hidden";
+    ControlRef control = nullptr;
+    const ControlID ok = {FOUR_CHAR_CODE("day "), 0};
+    EXPECT_EQ(GetControlByID(window, &ok, &control), noErr);
+    ASSERT_NE(control, nullptr);
+    const ControlID trimmed = {FOUR_CHAR_CODE("day\0"), 0};
+    const ControlID otherId = {FOUR_CHAR_CODE("day "), 1};
+    const ControlID absent = {FOUR_CHAR_CODE("wgbl"), 0};
+    for (const ControlID& id : {trimmed, otherId, absent})
+        EXPECT_NE(GetControlByID(window, &id, &control), noErr);
+    WindowRef missing = nullptr;
+    EXPECT_NE(CreateWindowFromNib(gNibs, "NoSuchWindow", &missing), noErr);
+}
+
+TEST_F(ToolkitTest, ControlTextIsReadAsBytesWithinTheBufferWithoutSplittingACharacter)
+{
+    ASSERT_EQ(CreateWindowFromNib(gNibs, "PayrollPayment", &window), noErr);
+    ControlRef note;
+    const ControlID id = {FOUR_CHAR_CODE("Note"), 0};
+    ASSERT_EQ(GetControlByID(window, &id, &note), noErr);
+    const std::string text = "ab\xC3\xA9" "cd"; // é is two bytes, at 2 and 3
+    SetControlData(note, kControlEditTextPart, kControlEditTextTextTag, text.size(), text.data());
+    char buffer[16];
+    size_t size = 99;
+    GetControlData(note, kControlEditTextPart, kControlEditTextTextTag, 3, buffer, &size);
+    EXPECT_EQ(size, 2u);
+    GetControlData(note, kControlEditTextPart, kControlEditTextTextTag, 4, buffer, &size);
+    EXPECT_EQ(std::string(buffer, size), "ab\xC3\xA9");
+    GetControlData(note, kControlEditTextPart, kControlEditTextTextTag, sizeof buffer, buffer, &size);
+    EXPECT_EQ(std::string(buffer, size), text);
+}
+
+struct Seen {
+    uint32_t eventClass, kind, command;
+};
+std::vector<std::pair<std::string, Seen>> gSeen;
+
+OSStatus WindowHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    gSeen.push_back({"window", {GetEventClass(event), GetEventKind(event), CommandOfEvent(event)}});
+    return CommandOfEvent(event) == FOUR_CHAR_CODE("mine") ? noErr : eventNotHandledErr;
+}
+
+OSStatus AppHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    gSeen.push_back({"app", {GetEventClass(event), GetEventKind(event), CommandOfEvent(event)}});
+    return eventNotHandledErr;
+}
+
+TEST_F(ToolkitTest, CommandsReachTheWindowFirstAndTheApplicationWhenNotHandled)
+{
+    ASSERT_EQ(CreateWindowFromNib(gNibs, "VerifySave", &window), noErr);
+    EventHandlerRef windowRef, appRef;
+    InstallEventHandler(GetWindowEventTarget(window), WindowHandler, 4, kDialogEventTypes, nullptr, &windowRef);
+    const EventTypeSpec command = {kEventClassCommand, kEventCommandProcess};
+    InstallEventHandler(GetApplicationEventTarget(), AppHandler, 1, &command, nullptr, &appRef);
+    gSeen.clear();
+
+    EXPECT_EQ(ProcessHICommand(window, FOUR_CHAR_CODE("mine")), noErr);
+    Click(window, "ok  "); // the real button sends its command
+    ASSERT_EQ(gSeen.size(), 3u);
+    EXPECT_EQ(gSeen[0].first, "window");
+    EXPECT_EQ(gSeen[0].second.command, FOUR_CHAR_CODE("mine"));
+    EXPECT_EQ(gSeen[1].first, "window");
+    EXPECT_EQ(gSeen[1].second.eventClass, kEventClassCommand);
+    EXPECT_EQ(gSeen[1].second.kind, kEventCommandProcess);
+    EXPECT_EQ(gSeen[1].second.command, FOUR_CHAR_CODE("ok  "));
+    EXPECT_EQ(gSeen[2].first, "app") << "not handled by the window, so the application sees it";
+    EXPECT_EQ(gSeen[2].second.command, FOUR_CHAR_CODE("ok  "));
+
+    RemoveEventHandler(windowRef);
+    RemoveEventHandler(appRef);
+}
+
+TEST_F(ToolkitTest, MenuBarHasEveryCommandWithItsShortcutAndThePayrollMenu)
+{
+    const std::map<std::string, std::string> expected = {
+        {"new ", "Ctrl+N"}, {"open", "Ctrl+O"}, {"save", "Ctrl+S"}, {"svas", "Ctrl+Shift+S"}, {"quit", "Ctrl+Q"},
+        {"edit", "Ctrl+E"}, {"newp", "Ctrl+Shift+P"}, {"Kweb", ""},
+    };
+    std::map<std::string, std::string> found;
+    for (QAction* action : GetFrameWindow()->findChildren<QAction*>())
+        if (action->property("command").isValid())
+            found[action->property("command").toString().toStdString()] =
+                action->shortcut().toString().toStdString();
+    EXPECT_EQ(found, expected);
+    MenuRef payroll = GetMenuHandle(100);
+    ASSERT_NE(payroll, nullptr);
+    EXPECT_EQ(CountMenuItems(payroll), 0);
+    EXPECT_EQ(GetMenuHandle(101), nullptr);
+}
+
+TEST_F(ToolkitTest, MenuItemsAreAppendedAndDeleted)
+{
+    MenuRef menu = GetMenuHandle(100);
+    for (uint32_t i = 0; i < 3; i++)
+        AppendMenuItemTextWithCFString(menu, "Item " + std::to_string(i), 0, i, nullptr);
+    EXPECT_EQ(CountMenuItems(menu), 3);
+    EXPECT_NE(DeleteMenuItems(menu, 2, 5), noErr) << "more than it has";
+    EXPECT_EQ(DeleteMenuItems(menu, 1, 3), noErr);
+    EXPECT_EQ(CountMenuItems(menu), 0);
+}
+
+} // namespace
