@@ -1,1 +1,237 @@
+// Year-to-date totals over the live entries, the remaining wage base, and the Payroll menu's
+// labels and command IDs.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "payroll/totals.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+PayrollEntryType Entry(int16_t month, int16_t day, double gross)
+{
+    PayrollEntryType e{};
+    e.month = month;
+    e.day = day;
+    e.grossPay = gross;
+    e.federalTax = gross * 0.15;
+    e.ssEmployer = gross * 0.062;
+    e.ssEmployee = gross * 0.0635;
+    e.medicareEmployer = gross * 0.0145;
+    e.medicareEmployee = gross * 0.0235;
+    e.netPay = gross - e.federalTax - e.ssEmployee - e.medicareEmployee;
+    return e;
+}
+
+// A store whose every slot is filled, so that stale slots behind the count would show in a
+// total that read them.
+struct Store {
+    EmployeeType employee{};
+    PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
+    Store()
+    {
+        for (auto& e : entries)
+            e = Entry(7, 4, 99999.99);
+    }
+};
+
+TEST(YearToDateTotals, NoEntriesLeaveTheWholeWageBaseOpen)
+{
+    struct Case {
+        double wageBase;
+        double remaining;
+    } cases[] = {
+        {168600, 168600}, {0, 0}, {950.4, 950.4}, {-1, 0}, {-1e300, 0}, {kNaN, 0}, {kInf, kInf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wage base " + std::to_string(c.wageBase));
+        Store store;
+        store.employee.ssWageBase = c.wageBase;
+        const YearToDateTotals t = ComputeYearToDateTotals(store.employee, store.entries);
+        EXPECT_EQ(t.payroll, 0);
+        EXPECT_EQ(t.federalDeduction, 0);
+        EXPECT_EQ(t.socialSecurity, 0);
+        EXPECT_EQ(t.medicare, 0);
+        EXPECT_EQ(t.employeePay, 0);
+        EXPECT_EQ(t.remainingBase, c.remaining);
+        EXPECT_TRUE(PayrollMenuItems(store.employee, store.entries).empty());
+    }
+}
+
+TEST(YearToDateTotals, SumsLiveEntriesInSlotOrderWithPairsFormedFirst)
+{
+    Store store;
+    store.employee.ssWageBase = 1e16 + 1000;
+    store.employee.numPayrollEntries = 4;
+    // Amounts of very different size, so that the order of the additions shows in the bits.
+    const double grosses[] = {0.1, 1e16, 0.7, 3.3};
+    const double employerShares[] = {0.1, 0.7, 1e16, 3.3};
+    const double employeeShares[] = {0.2, 0.1, 1.0, 2.2};
+    for (int i = 0; i < 4; i++) {
+        store.entries[i] = Entry(1, 1, grosses[i]);
+        store.entries[i].ssEmployer = employerShares[i];
+        store.entries[i].ssEmployee = employeeShares[i];
+        store.entries[i].medicareEmployer = employerShares[i];
+        store.entries[i].medicareEmployee = employeeShares[i];
+    }
+
+    const YearToDateTotals t = ComputeYearToDateTotals(store.employee, store.entries);
+
+    double payroll = 0, federal = 0, social = 0, medicare = 0, net = 0;
+    for (int i = 0; i < 4; i++) {
+        const PayrollEntryType& e = store.entries[i];
+        payroll += e.grossPay;
+        federal += e.federalTax;
+        social += e.ssEmployer + e.ssEmployee;
+        medicare += e.medicareEmployer + e.medicareEmployee;
+        net += e.netPay;
+    }
+    EXPECT_EQ(t.payroll, payroll);
+    EXPECT_EQ(t.federalDeduction, federal);
+    EXPECT_EQ(t.socialSecurity, social);
+    EXPECT_EQ(t.medicare, medicare);
+    EXPECT_EQ(t.employeePay, net);
+    EXPECT_EQ(t.remainingBase, store.employee.ssWageBase - payroll);
+
+    // Adding each share on its own would give other bits for these amounts.
+    double socialOneByOne = 0, medicareOneByOne = 0;
+    for (int i = 0; i < 4; i++) {
+        socialOneByOne = (socialOneByOne + store.entries[i].ssEmployer) + store.entries[i].ssEmployee;
+        medicareOneByOne = (medicareOneByOne + store.entries[i].medicareEmployer) + store.entries[i].medicareEmployee;
+    }
+    EXPECT_NE(social, socialOneByOne);
+    EXPECT_NE(medicare, medicareOneByOne);
+}
+
+TEST(YearToDateTotals, RemainingBaseIsNeverNegativeNorNaN)
+{
+    struct Case {
+        const char* what;
+        double wageBase;
+        double gross;
+        double remaining;
+    } cases[] = {
+        {"total below base", 5000, 1500, 3500},
+        {"total equal to base", 1500, 1500, 0},
+        {"total above base", 1000, 1500, 0},
+        {"negative gross widens the base", 1000, -500, 1500},
+        {"base not a number", kNaN, 1500, 0},
+        {"gross not a number", 5000, kNaN, 0},
+        {"infinite base and gross", kInf, kInf, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store store;
+        store.employee.ssWageBase = c.wageBase;
+        store.employee.numPayrollEntries = 1;
+        store.entries[0] = Entry(1, 1, c.gross);
+        const YearToDateTotals t = ComputeYearToDateTotals(store.employee, store.entries);
+        EXPECT_EQ(t.remainingBase, c.remaining);
+        EXPECT_FALSE(std::signbit(t.remainingBase));
+    }
+}
+
+TEST(YearToDateTotals, CalcStoresEveryTotalInTheProgramWideValues)
+{
+    std::memset(&gEmployee, 0, sizeof gEmployee);
+    gEmployee.ssWageBase = 2000;
+    gEmployee.numPayrollEntries = 2;
+    gPayrollEntries[0] = Entry(1, 5, 1500);
+    gPayrollEntries[1] = Entry(2, 5, 800);
+    gPayrollEntries[2] = Entry(3, 5, 123456); // stale
+    const YearToDateTotals expected = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
+    gTotalPayroll = gTotalFederalDeduction = gTotalSocialSecurity = -1;
+    gTotalMedicare = gTotalEmployeePay = gRemainingSocialSecurityBaseLimit = -1;
+
+    CalcYearToDateTotals();
+
+    EXPECT_EQ(gTotalPayroll, 2300);
+    EXPECT_EQ(gTotalFederalDeduction, expected.federalDeduction);
+    EXPECT_EQ(gTotalSocialSecurity, expected.socialSecurity);
+    EXPECT_EQ(gTotalMedicare, expected.medicare);
+    EXPECT_EQ(gTotalEmployeePay, expected.employeePay);
+    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 0);
+    EXPECT_EQ(expected.federalDeduction, 1500 * 0.15 + 800 * 0.15);
+
+    gEmployee.numPayrollEntries = 0;
+    CalcYearToDateTotals();
+    EXPECT_EQ(gTotalPayroll, 0);
+    EXPECT_EQ(gTotalEmployeePay, 0);
+    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 2000);
+}
+
+TEST(PayrollMenuLabel, MonthNameThenDay)
+{
+    const char* const names[13] = {"?????",    "January ", "February ", "March ",   "April ",
+                                   "May ",     "June ",    "July ",     "August ",  "September ",
+                                   "October ", "November ", "December "};
+    for (int month = 0; month <= 12; month++) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        EXPECT_STREQ(months[month], names[month]);
+        EXPECT_EQ(PayrollMenuLabel(Entry(static_cast<int16_t>(month), 15, 1)),
+                  std::string(names[month]) + "15");
+    }
+
+    struct Case {
+        int16_t month, day;
+        const char* label;
+    } cases[] = {
+        {3, 15, "March 15"},  {0, 7, "?????7"},        {12, 31, "December 31"},
+        {1, -5, "January -5"}, {5, 0, "May 0"},         {2, -25536, "February -25536"},
+        // Months the table does not have get the "?????" label and read nothing outside it.
+        {13, 1, "?????1"},    {-1, 2, "?????2"},       {32767, 3, "?????3"},
+        {-32768, 4, "?????4"}, {100, 32767, "?????32767"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(PayrollMenuLabel(Entry(c.month, c.day, 1)), c.label);
+    }
+}
+
+TEST(PayrollMenuItems, OneItemPerLiveEntryInSlotOrder)
+{
+    Store store;
+    store.employee.numPayrollEntries = 3;
+    store.entries[0] = Entry(5, 2, 100);
+    store.entries[1] = Entry(1, 20, 100);
+    store.entries[2] = Entry(3, 15, 100);
+
+    const auto items = PayrollMenuItems(store.employee, store.entries);
+
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].label, "May 2");
+    EXPECT_EQ(items[0].commandID, 0);
+    EXPECT_EQ(items[1].label, "January 20");
+    EXPECT_EQ(items[1].commandID, 1);
+    EXPECT_EQ(items[2].label, "March 15");
+    EXPECT_EQ(items[2].commandID, 2);
+}
+
+// A count that no store operation makes (one from a damaged record) must not walk off the 50
+// slots. The slots live in an allocation of exactly 50, so a read past them is caught.
+TEST(PayrollMenuItems, BrokenCountStaysInsideTheSlots)
+{
+    for (int16_t count : {int16_t(-1), int16_t(51), int16_t(32767), int16_t(-32768)}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        EmployeeType employee{};
+        employee.numPayrollEntries = count;
+        employee.ssWageBase = 1e9;
+        const auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+        for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+            entries[i] = Entry(1, static_cast<int16_t>(i), 1);
+        const auto items = PayrollMenuItems(employee, entries.get());
+        const YearToDateTotals t = ComputeYearToDateTotals(employee, entries.get());
+        EXPECT_LE(items.size(), size_t(MAX_PAYROLL_ENTRIES));
+        EXPECT_LE(t.payroll, MAX_PAYROLL_ENTRIES);
+        EXPECT_EQ(t.payroll, double(items.size()));
+    }
+}
+
+} // namespace
