@@ -12,3 +12,4 @@ for flavour in release asan; do
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
     ctest --test-dir "build/$flavour" --output-on-failure --no-tests=error -j "$jobs"
 done
+bash scripts/fuzz.sh --brief

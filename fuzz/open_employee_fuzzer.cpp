@@ -1,0 +1,237 @@
+// The whole opening path on any bytes: they are written to a file, opened with LoadEmployee
+// (which refreshes the summary window and the Payroll menu), saved back with SaveEmployee and
+// opened again. A sound file must come back field for field, and the saved file must hold
+// exactly the bytes that were opened; a short file, or one whose count lies outside 0..50,
+// must be refused with "Error reading file" and change nothing.
+#include <QApplication>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dispatch.h"
+#include "files/employee_file.h"
+#include "files/employee_io.h"
+#include "fuzz_checks.h"
+#include "payroll/totals.h"
+#include "platform/navigation.h"
+#include "ui/windows.h"
+
+static std::vector<std::string> gAlerts; // every alert since the last input
+static std::string gFolder;              // this run's own temporary folder
+
+static std::string MakeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestova-open-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        FuzzFailure(__FILE__, __LINE__, "cannot make a temporary folder");
+    return pattern;
+}
+
+static void RemoveTemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(gFolder, ignored);
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argc > 0) ? (*argv)[0] : const_cast<char*>("open_employee_fuzzer"), nullptr};
+    new QApplication(qtArgc, qtArgv); // lives for the whole run
+
+    if (CreateNibReferenceWithFolder(std::string(KESTOVA_FUZZ_RESOURCES) + "/Resources", &gNibs) != noErr)
+        FuzzFailure(__FILE__, __LINE__, "the interface definition is not in the fuzz build tree");
+    InitMyEventHandler();
+    SetAlertRecorderForTests([](const std::string& message) { gAlerts.push_back(message); });
+    // Nothing on this path may ask the user anything.
+    SetModalLoopDriverForTests([](WindowRef window) {
+        FuzzFailure(__FILE__, __LINE__, "a modal window opened: " + WindowNibName(window));
+    });
+    SetNavDialogScriptForTests([](const NavDialogRequest& request) -> std::optional<std::string> {
+        FuzzFailure(__FILE__, __LINE__, "a file dialog opened: " + request.title);
+    });
+
+    // The first refresh builds the summary window and loads its fonts, which keep caches for
+    // the whole run; done here, so that leak checking sees only what an opening leaves.
+    ShowEmployeeInfoWindow();
+    QCoreApplication::processEvents();
+
+    gFolder = MakeTemporaryFolder();
+    std::atexit(RemoveTemporaryFolder);
+    return 0;
+}
+
+static void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    FUZZ_CHECK(fd >= 0, "cannot write " + path);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t written = write(fd, data + done, size - done);
+        FUZZ_CHECK(written > 0, "cannot write " + path);
+        done += static_cast<size_t>(written);
+    }
+    close(fd);
+}
+
+static std::string ReadWholeFile(const std::string& path)
+{
+    std::string bytes;
+    const int fd = open(path.c_str(), O_RDONLY);
+    FUZZ_CHECK(fd >= 0, "cannot read " + path);
+    char buffer[8192];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<size_t>(got));
+    close(fd);
+    return bytes;
+}
+
+static std::string Alerts()
+{
+    std::string text;
+    for (const std::string& alert : gAlerts)
+        text += "\"" + alert + "\" ";
+    return text.empty() ? "no alert" : text;
+}
+
+// The two documents, field by field; every double as its 64 bits.
+static void CheckSameDocument(const EmployeeType& a, const PayrollEntryType* aEntries, const EmployeeType& b,
+                              const PayrollEntryType* bEntries)
+{
+    FUZZ_CHECK(std::memcmp(a.name, b.name, sizeof a.name) == 0, "name");
+    FUZZ_CHECK(std::memcmp(a.year, b.year, sizeof a.year) == 0, "year");
+    FUZZ_CHECK(SameBits(a.fedRate, b.fedRate), "fedRate");
+    FUZZ_CHECK(SameBits(a.ssEmployerRate, b.ssEmployerRate), "ssEmployerRate");
+    FUZZ_CHECK(SameBits(a.ssEmployeeRate, b.ssEmployeeRate), "ssEmployeeRate");
+    FUZZ_CHECK(SameBits(a.ssWageBase, b.ssWageBase), "ssWageBase");
+    FUZZ_CHECK(SameBits(a.medicareEmployerRate, b.medicareEmployerRate), "medicareEmployerRate");
+    FUZZ_CHECK(SameBits(a.medicareEmployeeRate, b.medicareEmployeeRate), "medicareEmployeeRate");
+    FUZZ_CHECK(a.numPayrollEntries == b.numPayrollEntries, "numPayrollEntries");
+    FUZZ_CHECK(std::memcmp(a.filler, b.filler, sizeof a.filler) == 0, "filler");
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
+        const PayrollEntryType& x = aEntries[i];
+        const PayrollEntryType& y = bEntries[i];
+        const std::string slot = "slot " + std::to_string(i) + " ";
+        FUZZ_CHECK(x.day == y.day && x.month == y.month, slot + "date");
+        FUZZ_CHECK(SameBits(x.grossPay, y.grossPay), slot + "grossPay");
+        FUZZ_CHECK(SameBits(x.federalTax, y.federalTax), slot + "federalTax");
+        FUZZ_CHECK(SameBits(x.ssEmployer, y.ssEmployer), slot + "ssEmployer");
+        FUZZ_CHECK(SameBits(x.ssEmployee, y.ssEmployee), slot + "ssEmployee");
+        FUZZ_CHECK(SameBits(x.medicareEmployer, y.medicareEmployer), slot + "medicareEmployer");
+        FUZZ_CHECK(SameBits(x.medicareEmployee, y.medicareEmployee), slot + "medicareEmployee");
+        FUZZ_CHECK(SameBits(x.netPay, y.netPay), slot + "netPay");
+        FUZZ_CHECK(std::memcmp(x.reserved, y.reserved, sizeof x.reserved) == 0, slot + "reserved");
+        FUZZ_CHECK(std::memcmp(x.note, y.note, sizeof x.note) == 0, slot + "note");
+    }
+}
+
+static std::string SummaryText(const char* signature)
+{
+    char text[512];
+    const OSStatus found = GetControlText(gEmployeeInfoWindow, FourCharCodeFromText(signature), text, 511);
+    FUZZ_CHECK(found == noErr, std::string("no summary control ") + signature);
+    return text;
+}
+
+// What the refresh after an opening must show: the setup, the totals of the live entries and
+// one Payroll menu item per live entry.
+static void CheckSummaryShows()
+{
+    FUZZ_CHECK(gEmployeeInfoWindow != nullptr, "no summary window after an opening");
+    const YearToDateTotals totals = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
+    FUZZ_CHECK(SameBits(gTotalPayroll, totals.payroll) && SameBits(gTotalEmployeePay, totals.employeePay) &&
+                   SameBits(gRemainingSocialSecurityBaseLimit, totals.remainingBase),
+               "the refresh did not compute the totals of the opened document");
+    CheckRateText(SummaryText("fedx"), gEmployee.fedRate, "summary fedx");
+    CheckRateText(SummaryText("sser"), gEmployee.ssEmployerRate, "summary sser");
+    CheckRateText(SummaryText("ssee"), gEmployee.ssEmployeeRate, "summary ssee");
+    CheckWageBaseText(SummaryText("base"), gEmployee.ssWageBase, "summary base");
+    CheckRateText(SummaryText("mcer"), gEmployee.medicareEmployerRate, "summary mcer");
+    CheckRateText(SummaryText("mcee"), gEmployee.medicareEmployeeRate, "summary mcee");
+    CheckAmountText(SummaryText("topy"), totals.payroll, "summary topy");
+    CheckAmountText(SummaryText("tofd"), totals.federalDeduction, "summary tofd");
+    CheckAmountText(SummaryText("toss"), totals.socialSecurity, "summary toss");
+    CheckAmountText(SummaryText("ssbl"), totals.remainingBase, "summary ssbl");
+    CheckAmountText(SummaryText("tomc"), totals.medicare, "summary tomc");
+    CheckAmountText(SummaryText("netp"), totals.employeePay, "summary netp");
+    MenuRef menu = GetMenuHandle(100);
+    FUZZ_CHECK(menu != nullptr, "no Payroll menu");
+    FUZZ_CHECK(CountMenuItems(menu) == gEmployee.numPayrollEntries,
+               "Payroll menu has " + std::to_string(CountMenuItems(menu)) + " items for " +
+                   std::to_string(gEmployee.numPayrollEntries) + " entries");
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const FSSpec file = {gFolder, "opened.empy"};
+    const FSSpec remembered = {gFolder, "remembered.empy"};
+    WriteWholeFile(FSSpecPath(file), data, size);
+
+    // A document with no unsaved changes, so that opening asks nothing, and totals that no
+    // refresh of a real document leaves behind.
+    FillSentinelDocument(gEmployee, gPayrollEntries);
+    const std::string before = DocumentBytes(gEmployee, gPayrollEntries);
+    gChangedSinceSave = false;
+    gHaveFileName = false;
+    gEmployeeFileSpec = remembered;
+    gTotalPayroll = gTotalEmployeePay = gRemainingSocialSecurityBaseLimit = -7.25;
+    gAlerts.clear();
+
+    LoadEmployee(&file);
+
+    bool sound = size >= kEmployeeFileSize;
+    if (sound) {
+        const int count = static_cast<int16_t>((data[560] << 8) | data[561]);
+        sound = count >= 0 && count <= MAX_PAYROLL_ENTRIES;
+    }
+    const std::string input = DescribeInput(data, size);
+    if (!sound) {
+        FUZZ_CHECK(gAlerts.size() == 1 && gAlerts[0] == "Error reading file",
+                   input + " refused with " + Alerts());
+        FUZZ_CHECK(DocumentBytes(gEmployee, gPayrollEntries) == before, input + ": a refused file changed the document");
+        FUZZ_CHECK(!gHaveFileName && gEmployeeFileSpec.name == remembered.name && !gChangedSinceSave,
+                   input + ": a refused file changed the remembered file");
+        FUZZ_CHECK(gTotalPayroll == -7.25 && gRemainingSocialSecurityBaseLimit == -7.25,
+                   input + ": the summary was refreshed after a refused file");
+        return 0;
+    }
+
+    FUZZ_CHECK(gAlerts.empty(), input + " opened with " + Alerts());
+    FUZZ_CHECK(gHaveFileName && gEmployeeFileSpec.name == file.name, input + ": the opened file is not remembered");
+    FUZZ_CHECK(!gChangedSinceSave, input + ": opening marked the document as changed");
+    const std::string opened = DocumentBytes(gEmployee, gPayrollEntries);
+    FUZZ_CHECK(std::memcmp(opened.data(), data, kEmployeeFileSize) == 0, input + ": the document is not the file's bytes");
+    CheckSummaryShows();
+    CheckShownDocument(gEmployee, gPayrollEntries);
+
+    EmployeeType first = gEmployee;
+    auto firstEntries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    std::memcpy(firstEntries.get(), gPayrollEntries, sizeof gPayrollEntries);
+
+    // Saved to the file it came from, without a dialog: the file then holds the same bytes.
+    SaveEmployee(false);
+    FUZZ_CHECK(gAlerts.empty(), input + " saved with " + Alerts());
+    FUZZ_CHECK(gHaveFileName && !gChangedSinceSave, input + ": the save did not complete");
+    const std::string saved = ReadWholeFile(FSSpecPath(file));
+    FUZZ_CHECK(saved.size() == kEmployeeFileSize, input + ": saved " + std::to_string(saved.size()) + " bytes");
+    FUZZ_CHECK(std::memcmp(saved.data(), data, kEmployeeFileSize) == 0, input + ": the saved file differs from the opened one");
+
+    // Opened again over another document: the second document is the first.
+    FillSentinelDocument(gEmployee, gPayrollEntries);
+    gHaveFileName = false;
+    LoadEmployee(&file);
+    FUZZ_CHECK(gAlerts.empty(), input + " reopened with " + Alerts());
+    CheckSameDocument(first, firstEntries.get(), gEmployee, gPayrollEntries);
+    CheckSummaryShows();
+    return 0;
+}
