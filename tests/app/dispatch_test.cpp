@@ -18,6 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string MakeTemporaryFolder(const std::string& stem)
+{
+    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+    return mkdtemp(pattern.data());
+}
+
 class DispatchTest : public GuiTest {
 protected:
     OSStatus Send(uint32_t command) { return ProcessHICommand(GetFrameWindow(), command); }
@@ -117,8 +123,7 @@ protected:
     // A copy of the interface definition without `missing`.
     std::string DefinitionWithout(const std::string& missing)
     {
-        char pattern[] = "/tmp/kestova-nib-XXXXXX";
-        const std::string folder = mkdtemp(pattern);
+        const std::string folder = MakeTemporaryFolder("kestova-nib");
         for (const auto& entry : fs::directory_iterator(std::string(KESTOVA_TEST_RESOURCES) + "/Resources"))
             if (entry.path().filename() != missing)
                 fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
@@ -161,8 +166,7 @@ TEST_F(FatalTest, MissingWindowsAndControls)
 // Renames a control's signature in a copy of the interface definition.
 std::string DefinitionWithRenamedControl(const std::string& file, const std::string& signature)
 {
-    char pattern[] = "/tmp/kestova-nib-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const std::string folder = MakeTemporaryFolder("kestova-nib");
     for (const auto& entry : fs::directory_iterator(std::string(KESTOVA_TEST_RESOURCES) + "/Resources"))
         fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
     const std::string path = folder + "/" + file;
@@ -242,8 +246,7 @@ TEST_F(FatalTest, MissingPayrollMenuAndSecondTimer)
 
 TEST_F(FatalTest, StartUpWithoutItsSurroundings)
 {
-    char pattern[] = "/tmp/kestova-prefix-XXXXXX";
-    const std::string prefix = mkdtemp(pattern);
+    const std::string prefix = MakeTemporaryFolder("kestova-prefix");
     fs::create_directories(prefix + "/bin");
     EXPECT_EXIT(
         {

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <deque>
+#include <filesystem>
 
 #include "app/dispatch.h"
 #include "app/globals.h"
@@ -45,7 +46,7 @@ void ResetProgramState()
     gEditingPayroll = gCalculated = gSaveReply = false;
     gEditingPayrollEntryNum = 0;
     gQuitApplication = false;
-    gEmployeeFileSpec = FSSpec{"/tmp", ""};
+    gEmployeeFileSpec = FSSpec{std::filesystem::temp_directory_path().string(), ""};
     gScripts.clear();
     gAlerts.clear();
     SetNavDialogScriptForTests(nullptr);
