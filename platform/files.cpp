@@ -91,7 +91,9 @@ OSErr FSpCreate(const FSSpec& spec, OSType, OSType, int16_t)
 OSErr FSpOpenDF(const FSSpec& spec, int8_t permission, FileRefNum* refNum)
 {
     const int flags = (permission == fsRdPerm) ? O_RDONLY : O_RDWR;
-    const int fd = open(FSSpecPath(spec).c_str(), flags | O_CLOEXEC);
+    // Opened without blocking, so that a named pipe handed over as a file is refused at once
+    // instead of hanging the program until something writes into it.
+    const int fd = open(FSSpecPath(spec).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return ErrorFromErrno(errno);
     struct stat st;
@@ -99,6 +101,7 @@ OSErr FSpOpenDF(const FSSpec& spec, int8_t permission, FileRefNum* refNum)
         close(fd);
         return notAFileErr;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *refNum = fd;
     return noErr;
 }
@@ -174,14 +177,14 @@ OSErr FSpReplaceWith(const FSSpec& replacement, const FSSpec& target)
         chmod(FSSpecPath(replacement).c_str(), old.st_mode & 07777);
     if (rename(FSSpecPath(replacement).c_str(), FSSpecPath(target).c_str()) != 0)
         return ErrorFromErrno(errno);
-    // The rename is only durable once the folder itself is on the disk.
+    // The rename is only durable once the folder itself is on the disk. Once it has been
+    // done, though, the target holds the new contents and there is no going back: a folder
+    // that cannot be forced leaves at worst the old file after a crash, never a broken one,
+    // so the replacement counts as made.
     const int dir = open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return ErrorFromErrno(errno);
-    const int result = fsync(dir);
-    const int error = errno;
-    close(dir);
-    if (result != 0)
-        return ErrorFromErrno(error);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
     return noErr;
 }

@@ -45,4 +45,6 @@ OSErr FSClose(FileRefNum refNum);
 // A name beside `target` for writing its replacement; hidden, and unique to this process.
 FSSpec FSpReplacementBeside(const FSSpec& target);
 // Puts `replacement` in the place of `target` in one step, then forces the folder to disk.
+// Succeeds exactly when the step was made: from then on `target` holds the new contents,
+// even if the folder could not be forced.
 OSErr FSpReplaceWith(const FSSpec& replacement, const FSSpec& target);

@@ -1,0 +1,272 @@
+// The save fault table. Each row runs one plain Save of a new document over an old file in a
+// child process (fault_save_child), with one fault: a file size limit, a preloaded library
+// that fails or kills at a chosen call (fault_shim), or a folder the user may not write.
+// Whatever happens, the file on disk must be the old document or the new one, byte for byte,
+// and the save must report success exactly when it is the new one.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/files/fault_documents.h"
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+const char* const kFileName = "Kestova Payroll Saved Employee.empy";
+
+enum class OnDisk { Old, New, Absent, Other };
+
+const char* Describe(OnDisk state)
+{
+    switch (state) {
+    case OnDisk::Old: return "the old document";
+    case OnDisk::New: return "the new document";
+    case OnDisk::Absent: return "no file";
+    default: return "neither document";
+    }
+}
+
+struct FaultRow {
+    const char* name;
+    const char* kind; // the summary's group
+    bool oldFile = true;
+    long sizeLimit = -1; // RLIMIT_FSIZE in bytes, or -1 for none
+    std::string op, at, action; // the shim's fault, or none when op is empty
+    bool readOnlyFolder = false;
+    OnDisk expected = OnDisk::Old;
+    std::string alert; // the one alert expected, or empty for none
+    bool killed = false;
+};
+
+std::vector<FaultRow> Rows()
+{
+    const std::string writing = "Error writing Save file";
+    std::vector<FaultRow> rows;
+    rows.push_back({"no fault", "control", true, -1, "", "", "", false, OnDisk::New, "", false});
+    rows.push_back({"no fault, no old file", "control", false, -1, "", "", "", false, OnDisk::New, "", false});
+    for (long limit : {0L, 1L, 563L, 564L, 565L, 8192L, 29563L})
+        rows.push_back({"file size limit", "space", true, limit, "", "", "", false, OnDisk::Old, writing, false});
+    rows.push_back({"file size limit of exactly one file", "space", true, 29564, "", "", "", false, OnDisk::New, "", false});
+    for (const char* room : {"0", "564", "29563"})
+        rows.push_back({"disk full", "space", true, -1, "space", room, "ENOSPC", false, OnDisk::Old, writing, false});
+    rows.push_back({"disk full, no old file", "space", false, -1, "space", "100", "ENOSPC", false, OnDisk::Absent, writing, false});
+    rows.push_back({"first write fails", "error", true, -1, "write", "1", "EIO", false, OnDisk::Old, writing, false});
+    rows.push_back({"second write fails", "error", true, -1, "write", "2", "EIO", false, OnDisk::Old, writing, false});
+    rows.push_back({"fsync fails", "error", true, -1, "fsync", "1", "EIO", false, OnDisk::Old, writing, false});
+    // The first close is of the new empty file as it is made; the second ends the writing.
+    rows.push_back({"close reports a late error", "error", true, -1, "close", "2", "EIO", false, OnDisk::Old, writing, false});
+    rows.push_back({"rename fails", "error", true, -1, "rename", "1", "EIO", false, OnDisk::Old, writing, false});
+    rows.push_back({"rename across devices", "error", true, -1, "rename", "1", "EXDEV", false, OnDisk::Old, writing, false});
+    // After the rename the new file is in place and cannot be taken back; a folder that will
+    // not sync leaves at worst the old file after a crash, so the save stands.
+    rows.push_back({"folder fsync fails after the rename", "error", true, -1, "dirsync", "1", "EIO", false, OnDisk::New, "", false});
+    rows.push_back({"folder without write permission", "permission", true, -1, "", "", "", true, OnDisk::Old,
+                    "Error creating Save file", false});
+    rows.push_back({"killed at the first write", "kill", true, -1, "write", "1", "KILL", false, OnDisk::Old, "", true});
+    rows.push_back({"killed at the second write", "kill", true, -1, "write", "2", "KILL", false, OnDisk::Old, "", true});
+    rows.push_back({"killed at fsync", "kill", true, -1, "fsync", "1", "KILL", false, OnDisk::Old, "", true});
+    rows.push_back({"killed at the rename", "kill", true, -1, "rename", "1", "KILL", false, OnDisk::Old, "", true});
+    rows.push_back({"killed after the rename", "kill", true, -1, "dirsync", "1", "KILL", false, OnDisk::New, "", true});
+    rows.push_back({"killed at the first write, no old file", "kill", false, -1, "write", "1", "KILL", false,
+                    OnDisk::Absent, "", true});
+    return rows;
+}
+
+std::vector<uint8_t> ReadFile(const std::string& path, bool* exists)
+{
+    std::ifstream in(path, std::ios::binary);
+    *exists = static_cast<bool>(in);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+struct ChildOutcome {
+    std::string output;
+    int status = 0;
+};
+
+ChildOutcome RunChild(const FaultRow& row, const std::string& folder, bool dropRoot)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        if (row.sizeLimit >= 0) {
+            signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+            const rlimit limit = {static_cast<rlim_t>(row.sizeLimit), static_cast<rlim_t>(row.sizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (!row.op.empty()) {
+            setenv("LD_PRELOAD", KESTOVA_FAULT_SHIM, 1);
+            setenv("FAULT_DIR", folder.c_str(), 1);
+            setenv("FAULT_OP", row.op.c_str(), 1);
+            setenv("FAULT_AT", row.at.c_str(), 1);
+            setenv("FAULT_DO", row.action.c_str(), 1);
+            // A sanitized child would refuse a library loaded ahead of its runtime.
+            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+            asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
+            setenv("ASAN_OPTIONS", asan.c_str(), 1);
+        }
+        if (dropRoot)
+            setenv("FAULT_RUN_AS", std::to_string(kNobody).c_str(), 1);
+        execl(KESTOVA_FAULT_CHILD, KESTOVA_FAULT_CHILD, folder.c_str(), kFileName, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    ChildOutcome outcome;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            outcome.output.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    while (waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
+    }
+    return outcome;
+}
+
+std::vector<std::string> AlertsIn(const std::string& output)
+{
+    std::vector<std::string> alerts;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("alert: ", 0) == 0)
+            alerts.push_back(line.substr(7));
+    return alerts;
+}
+
+class SaveFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestova-faults-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        chmod(root_.c_str(), 0755); // the unprivileged rows must reach their folders
+    }
+    void TearDown() override
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(root_))
+            chmod(entry.path().c_str(), 0700);
+        std::filesystem::remove_all(root_);
+    }
+    std::string root_;
+};
+
+TEST_F(SaveFaults, TheFileOnDiskIsAlwaysTheOldDocumentOrTheNewOne)
+{
+    const std::vector<uint8_t> oldBytes = EncodedFaultDocument(0);
+    const std::vector<uint8_t> newBytes = EncodedFaultDocument(1);
+    ASSERT_NE(oldBytes, newBytes);
+    const bool root = geteuid() == 0;
+
+    const std::vector<FaultRow> rows = Rows();
+    int lost = 0;
+    std::map<std::string, int> kinds;
+    for (size_t i = 0; i < rows.size(); i++) {
+        const FaultRow& row = rows[i];
+        std::ostringstream label;
+        label << "row " << i << ": " << row.name;
+        if (row.sizeLimit >= 0)
+            label << " (" << row.sizeLimit << " bytes)";
+        if (!row.op.empty())
+            label << " (" << row.op << " " << row.at << " " << row.action << ")";
+        SCOPED_TRACE(label.str());
+        kinds[row.kind]++;
+
+        const std::string folder = root_ + "/row" + std::to_string(i);
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        const std::string target = folder + "/" + kFileName;
+        if (row.oldFile)
+            WriteFile(target, oldBytes);
+        const bool dropRoot = row.readOnlyFolder && root;
+        if (dropRoot) {
+            // Root writes anywhere: the folder and file belong to an ordinary user who runs the save.
+            ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(chown(target.c_str(), kNobody, kNobody), 0);
+        }
+        if (row.readOnlyFolder) {
+            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+        }
+
+        const ChildOutcome outcome = RunChild(row, folder, dropRoot);
+        SCOPED_TRACE("child output:\n" + outcome.output);
+
+        bool exists = false;
+        const std::vector<uint8_t> onDisk = ReadFile(target, &exists);
+        const OnDisk state = !exists ? OnDisk::Absent
+                             : onDisk == newBytes ? OnDisk::New
+                             : onDisk == oldBytes ? OnDisk::Old
+                                                  : OnDisk::Other;
+        const bool killed = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
+        const bool reportedSaved = outcome.output.find("result: saved\n") != std::string::npos;
+        const bool reportedFailure = outcome.output.find("result: not saved\n") != std::string::npos;
+
+        // The invariant: old or new byte for byte, and success reported exactly for the new one.
+        const bool sound = (state == OnDisk::New || state == (row.oldFile ? OnDisk::Old : OnDisk::Absent)) &&
+                           (killed || reportedSaved == (state == OnDisk::New)) &&
+                           (killed || reportedSaved != reportedFailure);
+        if (!sound)
+            lost++;
+        EXPECT_TRUE(sound) << "on disk: " << Describe(state) << ", reported "
+                           << (reportedSaved ? "success" : reportedFailure ? "failure" : "nothing");
+
+        // And the row's own outcome.
+        EXPECT_EQ(Describe(state), std::string(Describe(row.expected)));
+        EXPECT_EQ(killed, row.killed) << "exit status " << outcome.status;
+        if (!row.killed) {
+            ASSERT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) << "status " << outcome.status;
+            EXPECT_EQ(reportedSaved, row.expected == OnDisk::New);
+            const std::vector<std::string> alerts = AlertsIn(outcome.output);
+            EXPECT_EQ(alerts, row.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.alert});
+            // A failed save cleans up after itself: nothing but the document's own file is left.
+            const std::vector<std::string> expectedEntries =
+                state == OnDisk::Absent ? std::vector<std::string>{} : std::vector<std::string>{kFileName};
+            EXPECT_EQ(FolderEntries(folder), expectedEntries);
+        }
+    }
+
+    std::cout << "[reliability] save faults: " << rows.size() << " cases, " << kinds["space"]
+              << " without space at several byte counts, " << kinds["error"]
+              << " failed writes, fsyncs, closes and renames, " << kinds["permission"]
+              << " folder without write permission, " << kinds["kill"] << " SIGKILL during the save, "
+              << kinds["control"] << " without fault; lost or corrupted: " << lost << std::endl;
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The table of bad files. Each is opened twice, once handed over by location (as the file
+// manager does) and once chosen in the open dialog, over a document that has its own file.
+// A refused file must leave the document, its remembered location and its flags as they were,
+// so that a later plain Save writes the document's own file and never the refused one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/employee_file.h"
+#include "files/employee_io.h"
+#include "payroll/payroll.h"
+#include "platform/navigation.h"
+#include "support/gui_test_support.h"
+#include "tests/files/fault_documents.h"
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::vector<uint8_t> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> DocumentBytes()
+{
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    return bytes;
+}
+
+// A valid file of the other document with its count set to `count`.
+std::vector<uint8_t> WithCount(int16_t count)
+{
+    std::vector<uint8_t> bytes = EncodedFaultDocument(1);
+    bytes[560] = static_cast<uint8_t>(static_cast<uint16_t>(count) >> 8);
+    bytes[561] = static_cast<uint8_t>(count & 0xFF);
+    return bytes;
+}
+
+std::vector<uint8_t> Prefix(size_t size)
+{
+    std::vector<uint8_t> bytes = EncodedFaultDocument(1);
+    bytes.resize(size, 0xEE); // beyond the file's own bytes: trailing garbage
+    return bytes;
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* alert; // null: the file opens
+    bool unreadable = false;
+};
+
+std::vector<BadFile> BadFiles()
+{
+    const char* reading = "Error reading file";
+    const char* opening = "Error opening file";
+    auto bytes = [](std::vector<uint8_t> b) { return [b](const std::string& path) { WriteBytes(path, b); }; };
+    return {
+        {"empty", bytes({}), reading},
+        {"563 bytes", bytes(Prefix(563)), reading},
+        {"564 bytes", bytes(Prefix(564)), reading},
+        {"600 bytes", bytes(Prefix(600)), reading},
+        {"29563 bytes", bytes(Prefix(29563)), reading},
+        {"count -1", bytes(WithCount(-1)), reading},
+        {"count 51", bytes(WithCount(51)), reading},
+        {"every byte 0xFF", bytes(std::vector<uint8_t>(kEmployeeFileSize, 0xFF)), reading},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, opening},
+        {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, opening},
+        {"no such file", [](const std::string&) {}, opening},
+        {"no read permission",
+         [](const std::string& path) {
+             WriteBytes(path, EncodedFaultDocument(1));
+             if (geteuid() == 0) { // the owner, an ordinary user, may write but not read it
+                 EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+             }
+             chmod(path.c_str(), 0200);
+         },
+         opening, true},
+        // Bytes beyond the first 29564 are never read: such a file opens.
+        {"longer than 29564 bytes", bytes(Prefix(kEmployeeFileSize + 1000)), nullptr},
+    };
+}
+
+// Runs `open` as the ordinary user that owns the unreadable file: root would read it anyway.
+void AsOwner(bool unreadable, const std::function<void()>& open)
+{
+    const bool drop = unreadable && geteuid() == 0;
+    if (drop) {
+        ASSERT_EQ(setegid(kNobody), 0);
+        ASSERT_EQ(seteuid(kNobody), 0);
+    }
+    open();
+    if (drop) {
+        ASSERT_EQ(seteuid(0), 0);
+        ASSERT_EQ(setegid(0), 0);
+    }
+}
+
+class BadFilesTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestova-open-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        chmod(dir_.c_str(), 0755);
+    }
+    void TearDown() override
+    {
+        SetNavDialogScriptForTests(nullptr);
+        std::filesystem::remove_all(dir_);
+        GuiTest::TearDown();
+    }
+    std::string dir_;
+};
+
+TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
+{
+    const std::vector<BadFile> files = BadFiles();
+    int cases = 0, lost = 0;
+    for (size_t i = 0; i < files.size(); i++) {
+        for (bool viaDialog : {false, true}) {
+            const BadFile& bad = files[i];
+            SCOPED_TRACE(std::string(bad.name) + (viaDialog ? ", chosen in the open dialog" : ", handed over"));
+            cases++;
+            ResetProgramState();
+
+            // The document in memory has its own file and no unsaved changes.
+            static FaultDocument current;
+            MakeFaultDocument(0, current);
+            gEmployee = current.employee;
+            std::memcpy(gPayrollEntries, current.entries, sizeof gPayrollEntries);
+            const std::string own = dir_ + "/own.empy";
+            WriteBytes(own, DocumentBytes());
+            gEmployeeFileSpec = FSSpec{dir_, "own.empy"};
+            gHaveFileName = true;
+            gChangedSinceSave = false;
+            const std::vector<uint8_t> before = DocumentBytes();
+
+            const std::string name = "bad" + std::to_string(i) + (viaDialog ? "d" : "h") + ".empy";
+            const std::string path = dir_ + "/" + name;
+            bad.make(path);
+            const bool wasFile = std::filesystem::is_regular_file(path);
+            const std::vector<uint8_t> badBytes = wasFile ? FileBytes(path) : std::vector<uint8_t>{};
+
+            int dialogs = 0;
+            SetNavDialogScriptForTests([&](const NavDialogRequest& request) -> std::optional<std::string> {
+                dialogs++;
+                EXPECT_EQ(request.kind, NavDialogKind::Open) << "a save dialog opened";
+                return request.kind == NavDialogKind::Open ? std::optional<std::string>(path) : std::nullopt;
+            });
+            AsOwner(bad.unreadable, [&] {
+                if (viaDialog) {
+                    ChooseMenuCommand(FOUR_CHAR_CODE("open"));
+                } else {
+                    const FSSpec location{dir_, name};
+                    LoadEmployee(&location);
+                }
+            });
+            EXPECT_EQ(dialogs, viaDialog ? 1 : 0);
+
+            if (bad.alert) {
+                const bool unchanged = DocumentBytes() == before && gEmployeeFileSpec.folder == dir_ &&
+                                       gEmployeeFileSpec.name == "own.empy" && gHaveFileName && !gChangedSinceSave;
+                EXPECT_TRUE(unchanged) << "the document or its location changed";
+                EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{bad.alert});
+
+                // A later plain Save writes the document's own file, without a dialog.
+                gEmployee.fedRate = 0.31;
+                gChangedSinceSave = true;
+                ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+                EXPECT_EQ(dialogs, viaDialog ? 1 : 0) << "the plain Save asked";
+                EXPECT_EQ(FileBytes(own), DocumentBytes());
+                const bool badKept = wasFile ? FileBytes(path) == badBytes : !std::filesystem::is_regular_file(path);
+                EXPECT_TRUE(badKept) << "the refused file was written over";
+                if (!unchanged || !badKept)
+                    lost++;
+            } else {
+                EXPECT_TRUE(RecordedAlerts().empty());
+                const std::vector<uint8_t> first(badBytes.begin(), badBytes.begin() + kEmployeeFileSize);
+                const bool opened = DocumentBytes() == first && gEmployeeFileSpec.name == name && gHaveFileName;
+                EXPECT_TRUE(opened) << "the file's first 29564 bytes were not opened";
+                if (!opened)
+                    lost++;
+                // Saving it back leaves exactly the layout's bytes.
+                gChangedSinceSave = true;
+                ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+                EXPECT_EQ(FileBytes(path), first);
+                EXPECT_EQ(FileBytes(own), before);
+            }
+        }
+    }
+    std::cout << "[reliability] bad files: " << cases << " cases, " << files.size()
+              << " kinds of bad file (short, overlong, bad count, all 0xFF, folder, pipe, missing, unreadable)"
+                 " each handed over and chosen in the open dialog; lost or corrupted: "
+              << lost << std::endl;
+}
+
+// A file the user has changes for asks first even when the file then turns out bad; the
+// answer don't save keeps the changes in memory, still marked as unsaved.
+TEST_F(BadFilesTest, ABadFileAfterTheSaveQuestionKeepsTheUnsavedChanges)
+{
+    static FaultDocument current;
+    MakeFaultDocument(0, current);
+    gEmployee = current.employee;
+    std::memcpy(gPayrollEntries, current.entries, sizeof gPayrollEntries);
+    gChangedSinceSave = true;
+    const std::vector<uint8_t> before = DocumentBytes();
+    WriteBytes(dir_ + "/short.empy", Prefix(600));
+    ScriptModalLoops({[](WindowRef window) { Click(window, "not!"); }});
+    const FSSpec location{dir_, "short.empy"};
+    LoadEmployee(&location);
+    EXPECT_EQ(DocumentBytes(), before);
+    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_FALSE(gHaveFileName);
+    EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error reading file"});
+}
+
+} // namespace

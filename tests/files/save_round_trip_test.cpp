@@ -1,0 +1,310 @@
+// Saving and opening with real files in a temporary folder, the save and open dialogs
+// answered through their test seam, and the save question answered through its buttons.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "files/employee_file.h"
+#include "files/employee_io.h"
+#include "payroll/payroll.h"
+#include "platform/folders.h"
+#include "platform/navigation.h"
+#include "support/gui_test_support.h"
+#include "tests/files/fault_documents.h"
+
+namespace {
+
+std::vector<uint8_t> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> DocumentBytes()
+{
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    return bytes;
+}
+
+void PutDocument(int which)
+{
+    static FaultDocument document;
+    MakeFaultDocument(which, document);
+    gEmployee = document.employee;
+    std::memcpy(gPayrollEntries, document.entries, sizeof gPayrollEntries);
+}
+
+// The save and open dialogs as the user answers them: each request is recorded and gets the
+// next answer, a path or nothing for Cancel.
+class FileDialogs {
+public:
+    FileDialogs()
+    {
+        SetNavDialogScriptForTests([this](const NavDialogRequest& request) -> std::optional<std::string> {
+            requests.push_back(request);
+            if (answers.empty()) {
+                ADD_FAILURE() << "a file dialog opened that the test did not expect";
+                return std::nullopt;
+            }
+            std::optional<std::string> answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        });
+    }
+    ~FileDialogs() { SetNavDialogScriptForTests(nullptr); }
+    std::vector<NavDialogKind> Kinds() const
+    {
+        std::vector<NavDialogKind> kinds;
+        for (const NavDialogRequest& r : requests)
+            kinds.push_back(r.kind);
+        return kinds;
+    }
+    std::vector<std::optional<std::string>> answers;
+    std::vector<NavDialogRequest> requests;
+};
+
+using Kinds = std::vector<NavDialogKind>;
+
+void AnswerSave(WindowRef window) { Click(window, "ok  "); }
+void AnswerDontSave(WindowRef window) { Click(window, "not!"); }
+
+class SaveRoundTrip : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestova-save-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(dir_);
+        GuiTest::TearDown();
+    }
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+    // A document that was saved to `name` and then changed.
+    void SavedAndChanged(const std::string& name, int which)
+    {
+        PutDocument(which);
+        std::ofstream(Path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(DocumentBytes().data()), kEmployeeFileSize);
+        gEmployeeFileSpec = FSSpec{dir_, name};
+        gHaveFileName = true;
+        gEmployee.fedRate = 0.3;
+        gChangedSinceSave = true;
+    }
+    std::string dir_;
+};
+
+TEST_F(SaveRoundTrip, FirstSaveSuggestsTheNameInTheDesktopFolderAndWritesTheWholeFile)
+{
+    const std::string home = Path("home");
+    std::filesystem::create_directories(home + "/Desktop");
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    FindDesktopFolder(&gEmployeeFileSpec); // as start-up does
+    setenv("HOME", savedHome.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+
+    PutDocument(1);
+    gChangedSinceSave = true;
+    FileDialogs dialogs;
+    dialogs.answers = {Path("Oyelaran")}; // typed without the suffix
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+
+    ASSERT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Save});
+    EXPECT_EQ(dialogs.requests[0].offeredPath, home + "/Desktop/Kestova Payroll Saved Employee");
+    EXPECT_EQ(FileBytes(Path("Oyelaran.empy")), EncodedFaultDocument(1));
+    EXPECT_TRUE(gHaveFileName);
+    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_EQ(gEmployeeFileSpec.folder, dir_);
+    EXPECT_EQ(gEmployeeFileSpec.name, "Oyelaran.empy");
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocument)
+{
+    PutDocument(0);
+    gChangedSinceSave = true;
+    FileDialogs dialogs;
+    dialogs.answers = {Path("a.empy")};
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    ASSERT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
+
+    PutDocument(1);
+    gChangedSinceSave = true;
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Save}) << "the second Save asked again";
+    EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(1));
+    EXPECT_FALSE(gChangedSinceSave);
+
+    // Save As always asks, and the document then lives in the new file.
+    dialogs.answers = {Path("b.empy")};
+    ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
+    EXPECT_EQ(dialogs.Kinds(), (Kinds{NavDialogKind::Save, NavDialogKind::Save}));
+    EXPECT_EQ(dialogs.requests[1].offeredPath, dir_ + "/Kestova Payroll Saved Employee");
+    EXPECT_EQ(FileBytes(Path("b.empy")), EncodedFaultDocument(1));
+    EXPECT_EQ(gEmployeeFileSpec.name, "b.empy");
+
+    // Opening the first file brings it back byte for byte; a plain Save then goes back to it.
+    PutDocument(0);
+    dialogs.answers = {Path("a.empy")};
+    ChooseMenuCommand(FOUR_CHAR_CODE("open"));
+    EXPECT_EQ(dialogs.requests.back().kind, NavDialogKind::Open);
+    EXPECT_EQ(dialogs.requests.back().offeredPath, dir_);
+    EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
+    EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
+    gEmployee.ssWageBase = 1;
+    gChangedSinceSave = true;
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
+    EXPECT_EQ(FileBytes(Path("b.empy")), EncodedFaultDocument(1));
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(SaveRoundTrip, SaveAsCancelledClearsTheFileNameAndWritesNothing)
+{
+    SavedAndChanged("a.empy", 0);
+    FileDialogs dialogs;
+    dialogs.answers = {std::nullopt};
+    ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
+    EXPECT_FALSE(gHaveFileName);
+    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
+
+    // So the next plain Save asks where to write.
+    dialogs.answers = {Path("c.empy")};
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_EQ(dialogs.Kinds(), (Kinds{NavDialogKind::Save, NavDialogKind::Save}));
+    EXPECT_EQ(FileBytes(Path("c.empy")), DocumentBytes());
+    EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
+    EXPECT_TRUE(gHaveFileName);
+    EXPECT_FALSE(gChangedSinceSave);
+}
+
+TEST_F(SaveRoundTrip, OpeningWithUnsavedChangesAsksFirstAndSavesTheOldDocumentBeforeReading)
+{
+    std::ofstream(Path("b.empy"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(EncodedFaultDocument(1).data()), kEmployeeFileSize);
+
+    // A document with a file: the answer save writes it there without a dialog.
+    SavedAndChanged("a.empy", 0);
+    const std::vector<uint8_t> changed = DocumentBytes();
+    FileDialogs dialogs;
+    dialogs.answers = {Path("b.empy")};
+    ScriptModalLoops({AnswerSave});
+    ChooseMenuCommand(FOUR_CHAR_CODE("open"));
+    EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Open});
+    EXPECT_EQ(FileBytes(Path("a.empy")), changed);
+    EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
+    EXPECT_EQ(gEmployeeFileSpec.name, "b.empy");
+    EXPECT_FALSE(gChangedSinceSave);
+
+    // A document without a file goes through the save dialog, then the open dialog.
+    PutDocument(0);
+    gHaveFileName = false;
+    gChangedSinceSave = true;
+    dialogs.requests.clear();
+    dialogs.answers = {Path("new.empy"), Path("b.empy")};
+    ScriptModalLoops({AnswerSave});
+    ChooseMenuCommand(FOUR_CHAR_CODE("open"));
+    EXPECT_EQ(dialogs.Kinds(), (Kinds{NavDialogKind::Save, NavDialogKind::Open}));
+    EXPECT_EQ(FileBytes(Path("new.empy")), EncodedFaultDocument(0));
+    EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
+
+    // Don't save: nothing is written, and the opened document still counts as changed.
+    SavedAndChanged("a.empy", 0);
+    dialogs.requests.clear();
+    dialogs.answers = {Path("b.empy")};
+    ScriptModalLoops({AnswerDontSave});
+    ChooseMenuCommand(FOUR_CHAR_CODE("open"));
+    EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Open});
+    EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
+    EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
+    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// A save the user asked for that does not complete stops the operation that asked: the save
+// dialog cancelled, or the file not writable.
+TEST_F(SaveRoundTrip, AnUnfinishedSaveStopsOpenNewAndQuit)
+{
+    const std::string gone = Path("gone");
+    struct Case {
+        const char* command;
+        bool viaDialog; // the document has no file, and the save dialog is cancelled
+    };
+    for (const Case& c : {Case{"open", true}, Case{"open", false}, Case{"new ", true}, Case{"new ", false},
+                          Case{"quit", true}, Case{"quit", false}}) {
+        SCOPED_TRACE(std::string(c.command) + (c.viaDialog ? ", save dialog cancelled" : ", save failed"));
+        ResetProgramState();
+        PutDocument(0);
+        gEmployee.fedRate = 0.3;
+        const std::vector<uint8_t> before = DocumentBytes();
+        gChangedSinceSave = true;
+        FileDialogs dialogs;
+        if (c.viaDialog) {
+            gEmployeeFileSpec = FSSpec{dir_, ""};
+            dialogs.answers = {std::nullopt};
+        } else {
+            gEmployeeFileSpec = FSSpec{gone, "a.empy"}; // a folder that is not there
+            gHaveFileName = true;
+        }
+        const FSSpec location = gEmployeeFileSpec;
+        ScriptModalLoops({AnswerSave}); // and no further dialog: one would fail the test
+        ChooseMenuCommand(FourCharCodeFromText(c.command));
+
+        EXPECT_EQ(dialogs.Kinds(), c.viaDialog ? Kinds{NavDialogKind::Save} : Kinds{});
+        EXPECT_EQ(DocumentBytes(), before);
+        EXPECT_TRUE(gChangedSinceSave);
+        EXPECT_FALSE(gQuitApplication);
+        EXPECT_EQ(gEmployeeFileSpec.folder, location.folder);
+        EXPECT_EQ(RecordedAlerts(), c.viaDialog ? std::vector<std::string>{}
+                                                : std::vector<std::string>{"Error creating Save file"});
+        EXPECT_EQ(UnusedModalScripts(), 0u);
+    }
+}
+
+TEST_F(SaveRoundTrip, NewEmployeeAsksAboutUnsavedChangesFirst)
+{
+    SavedAndChanged("a.empy", 0);
+    const std::vector<uint8_t> changed = DocumentBytes();
+    bool setupShown = false;
+    ScriptModalLoops({AnswerSave, [&](WindowRef window) {
+                          setupShown = true;
+                          EXPECT_EQ(WindowNibName(window), "NewEmployee");
+                          Click(window, "not!");
+                      }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_TRUE(setupShown);
+    EXPECT_EQ(FileBytes(Path("a.empy")), changed);
+    EXPECT_FALSE(gHaveFileName);
+    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
+
+    // The new employee's first save offers the folder of the last file, not the desktop.
+    FileDialogs dialogs;
+    dialogs.answers = {std::nullopt};
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    ASSERT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Save});
+    EXPECT_EQ(dialogs.requests[0].offeredPath, dir_ + "/Kestova Payroll Saved Employee");
+
+    // Without unsaved changes nothing is asked.
+    gChangedSinceSave = false;
+    ScriptModalLoops({[](WindowRef window) {
+        EXPECT_EQ(WindowNibName(window), "NewEmployee");
+        Click(window, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+}
+
+} // namespace

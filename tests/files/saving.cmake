@@ -1,0 +1,32 @@
+# Saving and opening: round trips through the dialogs, the table of bad files and the quit
+# paths in-process; the fault table for saving in child processes.
+
+kestova_gui_test(saving
+  files/save_round_trip_test.cpp
+  files/open_bad_files_test.cpp
+  files/save_on_quit_test.cpp
+)
+
+# The preloaded library that makes one file-system call fail. It must not carry the
+# sanitizers itself: it is loaded ahead of everything, into sanitized and plain children alike.
+add_library(fault_shim SHARED files/fault_shim.cpp)
+target_link_libraries(fault_shim PRIVATE ${CMAKE_DL_LIBS})
+foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+  get_target_property(options fault_shim ${property})
+  if(options)
+    list(FILTER options EXCLUDE REGEX "sanitize")
+    set_target_properties(fault_shim PROPERTIES ${property} "${options}")
+  endif()
+endforeach()
+
+add_executable(fault_save_child files/fault_save_child.cpp)
+target_link_libraries(fault_save_child PRIVATE kestova_app)
+
+add_executable(test_save_faults files/fault_save_test.cpp)
+target_link_libraries(test_save_faults PRIVATE kestova_core GTest::gtest_main)
+add_dependencies(test_save_faults fault_shim fault_save_child)
+target_compile_definitions(test_save_faults PRIVATE
+  KESTOVA_FAULT_SHIM="$<TARGET_FILE:fault_shim>"
+  KESTOVA_FAULT_CHILD="$<TARGET_FILE:fault_save_child>")
+add_test(NAME save_faults COMMAND test_save_faults)
+set_tests_properties(save_faults PROPERTIES TIMEOUT 300)
