@@ -192,6 +192,34 @@ TEST(C2pstrcpy, CutsAt255BytesWithoutSplittingACharacter)
     }
 }
 
+// The controls hand over text without a terminator; the text lies in an allocation of exactly
+// its length here, so a look at the byte behind it is caught.
+TEST(Utf8PrefixLength, CutsOnACharacterBoundaryAndReadsOnlyTheText)
+{
+    struct Case {
+        std::string text;
+        size_t limit;
+        size_t kept;
+    } cases[] = {
+        {"", 255, 0},
+        {"abc", 3, 3},
+        {"abc", 2, 2},
+        {"a\xC3\xA9", 2, 1},
+        {"a\xC3\xA9", 3, 3},
+        {"\xE2\x82\xAC\xE2\x82\xAC", 5, 3},
+        {"\xE2\x82\xAC\xE2\x82\xAC", 2, 0},
+        {"\xF0\x9F\x98\x80z", 4, 4},
+        {"\xF0\x9F\x98\x80z", 3, 0},
+        {"\x80\x80\x80\x80\x80", 4, 4}, // not UTF-8: cut at the limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit) + ", " + std::to_string(c.text.size()) + " bytes");
+        const auto text = std::make_unique<char[]>(c.text.size() + (c.text.empty() ? 1 : 0));
+        std::memcpy(text.get(), c.text.data(), c.text.size());
+        EXPECT_EQ(Utf8PrefixLength(text.get(), c.text.size(), c.limit), c.kept);
+    }
+}
+
 TEST(C2pstrcpy, ConvertsInPlace)
 {
     char buffer[256] = "Kestova";
