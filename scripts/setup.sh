@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   shared-mime-info desktop-file-utils
   fonts-dejavu-core
+  valgrind libxcb1-dev python3
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "ui/toolkit.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QUiLoader>
 
@@ -554,18 +556,75 @@ EventLoopRef GetMainEventLoop()
     return &gMainEventLoop;
 }
 
+namespace {
+
+// A timer on the main event loop that sleeps while the loop sleeps. A tick can only act on
+// what some event has done, and nothing happens without an event that wakes the loop, so:
+// just before the loop blocks the timer ticks once more (a quit asked for by the event just
+// handled is acted on as before), then stops; when the loop wakes it starts again and ticks at
+// its interval while the loop is busy. An idle program is then not woken a thousand times a
+// second for nothing.
+class EventLoopTimer : public QTimer {
+public:
+    EventLoopTimer(EventLoopTimerUPP proc, void* userData, int firstDelay, int interval)
+        : QTimer(qApp), proc_(proc), userData_(userData), interval_(interval), firstPending_(true)
+    {
+        setInterval(firstDelay);
+        connect(this, &QTimer::timeout, this, [this] { Tick(); });
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { Sleep(); });
+            connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { Wake(); });
+        }
+        start();
+    }
+
+private:
+    void Tick()
+    {
+        if (firstPending_) {
+            firstPending_ = false;
+            setInterval(interval_);
+        }
+        proc_(this, userData_); // may remove the timer: nothing after this touches it
+    }
+
+    void Sleep()
+    {
+        // The first tick keeps its delay, as an installed timer's first firing always has.
+        if (firstPending_ || !isActive())
+            return;
+        const QPointer<QTimer> alive(this);
+        Tick();
+        if (!alive)
+            return;
+        stop();
+        asleep_ = true;
+    }
+
+    void Wake()
+    {
+        if (!asleep_)
+            return;
+        asleep_ = false;
+        start();
+    }
+
+    EventLoopTimerUPP proc_;
+    void* userData_;
+    int interval_;
+    bool firstPending_;
+    bool asleep_ = false;
+};
+
+} // namespace
+
 OSStatus InstallEventLoopTimer(EventLoopRef, double fireDelay, double interval, EventLoopTimerUPP proc,
                                void* userData, EventLoopTimerRef* outTimer)
 {
     if (!proc)
         return paramErr;
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(std::max(1, static_cast<int>(interval * 1000 + 0.5)));
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, proc, userData] { proc(timer, userData); });
-    QTimer::singleShot(std::max(0, static_cast<int>(fireDelay * 1000 + 0.5)), timer, [timer, proc, userData] {
-        proc(timer, userData);
-        timer->start();
-    });
+    auto* timer = new EventLoopTimer(proc, userData, std::max(0, static_cast<int>(fireDelay * 1000 + 0.5)),
+                                     std::max(1, static_cast<int>(interval * 1000 + 0.5)));
     if (outTimer)
         *outTimer = timer;
     return noErr;

@@ -1,0 +1,125 @@
+// The payroll arithmetic, the year-to-date totals and menu labels, and the employee file's
+// encoding and decoding beside a plain copy of the same 29564 bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench_document.h"
+#include "files/employee_file.h"
+#include "payroll/calculation.h"
+#include "payroll/totals.h"
+
+// One payment as Calculate does it: the taxes, then the derived figures.
+static void BM_CalculateOnePayment(benchmark::State& state)
+{
+    MakeFullDocument();
+    PayrollEntryType entry{};
+    double gross = 2150.75;
+    double remaining = 1000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gross);
+        benchmark::DoNotOptimize(remaining);
+        CalculatePayroll(entry, 15, 3, gross, gEmployee, remaining);
+        DerivedFigures figures = DeriveFigures(entry);
+        benchmark::DoNotOptimize(figures);
+        KeepMemory(&entry);
+    }
+}
+BENCHMARK(BM_CalculateOnePayment);
+
+// What a refresh computes before it touches a window: the totals and the 50 menu labels.
+static void BM_TotalsAndLabels50(benchmark::State& state)
+{
+    MakeFullDocument();
+    for (auto _ : state) {
+        KeepMemory(gPayrollEntries);
+        YearToDateTotals totals = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
+        std::vector<PayrollMenuItem> items = PayrollMenuItems(gEmployee, gPayrollEntries);
+        benchmark::DoNotOptimize(totals);
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+BENCHMARK(BM_TotalsAndLabels50);
+
+static void BM_TotalsOnly50(benchmark::State& state)
+{
+    MakeFullDocument();
+    for (auto _ : state) {
+        KeepMemory(gPayrollEntries);
+        YearToDateTotals totals = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
+        benchmark::DoNotOptimize(totals);
+    }
+}
+BENCHMARK(BM_TotalsOnly50);
+
+// The file's bytes: encoded from memory, decoded back, and the plain copy that is the floor.
+static void BM_EncodeFile(benchmark::State& state)
+{
+    MakeFullDocument();
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    for (auto _ : state) {
+        KeepMemory(gPayrollEntries);
+        EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+        KeepMemory(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
+}
+BENCHMARK(BM_EncodeFile);
+
+static void BM_DecodeFile(benchmark::State& state)
+{
+    MakeFullDocument();
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    EmployeeType employee;
+    static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
+    for (auto _ : state) {
+        KeepMemory(bytes.data());
+        if (!DecodeEmployeeFile(bytes.data(), bytes.size(), employee, entries))
+            state.SkipWithError("the encoded file did not decode");
+        KeepMemory(entries);
+        KeepMemory(&employee);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
+}
+BENCHMARK(BM_DecodeFile);
+
+static void BM_EncodeDecodeFile(benchmark::State& state)
+{
+    MakeFullDocument();
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EmployeeType employee;
+    static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
+    for (auto _ : state) {
+        KeepMemory(gPayrollEntries);
+        EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+        KeepMemory(bytes.data());
+        if (!DecodeEmployeeFile(bytes.data(), bytes.size(), employee, entries))
+            state.SkipWithError("the encoded file did not decode");
+        KeepMemory(entries);
+        KeepMemory(&employee);
+    }
+    std::vector<uint8_t> again(kEmployeeFileSize);
+    EncodeEmployeeFile(employee, entries, again.data());
+    if (again != bytes)
+        state.SkipWithError("the decoded document encodes differently");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
+}
+BENCHMARK(BM_EncodeDecodeFile);
+
+// The floor: one plain copy of the same number of bytes.
+static void BM_MemcpyFile(benchmark::State& state)
+{
+    std::vector<uint8_t> from(kEmployeeFileSize, 0x5a);
+    std::vector<uint8_t> to(kEmployeeFileSize);
+    for (auto _ : state) {
+        KeepMemory(from.data());
+        std::memcpy(to.data(), from.data(), kEmployeeFileSize);
+        KeepMemory(to.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
+}
+BENCHMARK(BM_MemcpyFile);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1 @@
+kestova_gui_test(timer app/timer_test.cpp)
