@@ -66,6 +66,11 @@ std::vector<FaultRow> Rows()
     for (const char* room : {"0", "564", "29563"})
         rows.push_back({"disk full", "space", true, -1, "space", room, "ENOSPC", false, OnDisk::Old, writing, false});
     rows.push_back({"disk full, no old file", "space", false, -1, "space", "100", "ENOSPC", false, OnDisk::Absent, writing, false});
+    // The first open makes the new file beside the old one, the second opens it for writing.
+    rows.push_back({"the new file cannot be made", "error", true, -1, "open", "1", "EIO", false, OnDisk::Old,
+                    "Error creating Save file", false});
+    rows.push_back({"the new file cannot be opened", "error", true, -1, "open", "2", "EIO", false, OnDisk::Old,
+                    "Error opening Save file", false});
     rows.push_back({"first write fails", "error", true, -1, "write", "1", "EIO", false, OnDisk::Old, writing, false});
     rows.push_back({"second write fails", "error", true, -1, "write", "2", "EIO", false, OnDisk::Old, writing, false});
     rows.push_back({"fsync fails", "error", true, -1, "fsync", "1", "EIO", false, OnDisk::Old, writing, false});
@@ -145,6 +150,8 @@ ChildOutcome RunChild(const FaultRow& row, const std::string& folder, bool dropR
         }
         if (dropRoot)
             setenv("FAULT_RUN_AS", std::to_string(kNobody).c_str(), 1);
+        // The toolkit wants a private runtime folder of the user it runs as.
+        setenv("XDG_RUNTIME_DIR", (std::filesystem::path(folder).parent_path() / (dropRoot ? "run-nobody" : "run")).c_str(), 1);
         execl(KESTOVA_FAULT_CHILD, KESTOVA_FAULT_CHILD, folder.c_str(), kFileName, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -179,6 +186,11 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         chmod(root_.c_str(), 0755); // the unprivileged rows must reach their folders
+        for (const char* run : {"run", "run-nobody"})
+            mkdir((root_ + "/" + run).c_str(), 0700);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown((root_ + "/run-nobody").c_str(), kNobody, kNobody), 0);
+        }
     }
     void TearDown() override
     {
@@ -264,7 +276,7 @@ TEST_F(SaveFaults, TheFileOnDiskIsAlwaysTheOldDocumentOrTheNewOne)
 
     std::cout << "[reliability] save faults: " << rows.size() << " cases, " << kinds["space"]
               << " without space at several byte counts, " << kinds["error"]
-              << " failed writes, fsyncs, closes and renames, " << kinds["permission"]
+              << " failed opens, writes, fsyncs, closes and renames, " << kinds["permission"]
               << " folder without write permission, " << kinds["kill"] << " SIGKILL during the save, "
               << kinds["control"] << " without fault; lost or corrupted: " << lost << std::endl;
 }

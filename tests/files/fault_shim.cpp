@@ -3,7 +3,7 @@
 // other input and output go on as usual.
 //
 //   FAULT_DIR  the folder the save writes into
-//   FAULT_OP   write | space | fsync | dirsync | close | rename
+//   FAULT_OP   open | write | space | fsync | dirsync | close | rename
 //              ("space" gives every write of the folder FAULT_AT bytes in all, then ENOSPC;
 //               "fsync" is a file's fsync or fdatasync, "dirsync" the folder's fsync)
 //   FAULT_AT   the call to act on, from 1 (for "space": the number of bytes that fit)
@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,33 @@ bool Strikes(const char* op)
 } // namespace
 
 extern "C" {
+
+static int OpenFault(const char* path, int flags, va_list arguments, const char* name)
+{
+    using OpenFunction = int (*)(const char*, int, ...);
+    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(arguments, unsigned)) : 0;
+    if (!TheFault().op.empty() && PathInFolder(path) && Strikes("open"))
+        return -1;
+    return Next<OpenFunction>(name)(path, flags, mode);
+}
+
+int open(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int result = OpenFault(path, flags, arguments, "open");
+    va_end(arguments);
+    return result;
+}
+
+int open64(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int result = OpenFault(path, flags, arguments, "open64");
+    va_end(arguments);
+    return result;
+}
 
 ssize_t write(int fd, const void* buffer, size_t count)
 {
