@@ -25,16 +25,16 @@ static OSErr ErrorFromErrno(int error)
     }
 }
 
-std::string FSSpecPath(const FSSpec& spec)
+std::string FSSpecPath(const FSSpec& location)
 {
-    if (spec.name.empty())
-        return spec.folder;
-    if (!spec.folder.empty() && spec.folder.back() == '/')
-        return spec.folder + spec.name;
-    return spec.folder + "/" + spec.name;
+    if (location.name.empty())
+        return location.folder;
+    if (!location.folder.empty() && location.folder.back() == '/')
+        return location.folder + location.name;
+    return location.folder + "/" + location.name;
 }
 
-OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolder, FSSpec* spec)
+OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolder, FSSpec* location)
 {
     if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos)
         return bdNamErr;
@@ -47,8 +47,8 @@ OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolde
     struct stat st;
     if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return dirNFErr;
-    spec->folder = std::move(folder);
-    spec->name = std::move(name);
+    location->folder = std::move(folder);
+    location->name = std::move(name);
     return noErr;
 }
 
@@ -58,42 +58,42 @@ static bool HasEmployeeSuffix(const std::string& name)
     return name.size() >= 5 && name.compare(name.size() - 5, 5, suffix) == 0;
 }
 
-OSErr FSpGetFInfo(const FSSpec& spec, FInfo* info)
+OSErr FSpGetFInfo(const FSSpec& location, FInfo* info)
 {
     struct stat st;
-    if (stat(FSSpecPath(spec).c_str(), &st) != 0)
+    if (stat(FSSpecPath(location).c_str(), &st) != 0)
         return ErrorFromErrno(errno);
     if (S_ISDIR(st.st_mode))
         return notAFileErr;
-    const bool employee = HasEmployeeSuffix(spec.name);
+    const bool employee = HasEmployeeSuffix(location.name);
     info->fdType = employee ? FOUR_CHAR_CODE("Empy") : 0;
     info->fdCreator = employee ? FOUR_CHAR_CODE("KSTV") : 0;
     return noErr;
 }
 
-OSErr FSpDelete(const FSSpec& spec)
+OSErr FSpDelete(const FSSpec& location)
 {
-    if (unlink(FSSpecPath(spec).c_str()) != 0)
+    if (unlink(FSSpecPath(location).c_str()) != 0)
         return ErrorFromErrno(errno);
     return noErr;
 }
 
-OSErr FSpCreate(const FSSpec& spec, OSType, OSType, int16_t)
+OSErr FSpCreate(const FSSpec& location, OSType, OSType, int16_t)
 {
     // Linux keeps no type or creator; the .empy suffix that the save dialog adds marks the kind.
-    const int fd = open(FSSpecPath(spec).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(FSSpecPath(location).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return ErrorFromErrno(errno);
     close(fd);
     return noErr;
 }
 
-OSErr FSpOpenDF(const FSSpec& spec, int8_t permission, FileRefNum* refNum)
+OSErr FSpOpenDF(const FSSpec& location, int8_t permission, FileRefNum* refNum)
 {
     const int flags = (permission == fsRdPerm) ? O_RDONLY : O_RDWR;
     // Opened without blocking, so that a named pipe handed over as a file is refused at once
     // instead of hanging the program until something writes into it.
-    const int fd = open(FSSpecPath(spec).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open(FSSpecPath(location).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return ErrorFromErrno(errno);
     struct stat st;

@@ -11,11 +11,11 @@ struct FSSpec {
     std::string name;   // the file's name within it; empty names the folder itself
 };
 
-std::string FSSpecPath(const FSSpec& spec);
+std::string FSSpecPath(const FSSpec& location);
 
 // Makes a location from a path, relative paths taken against `baseFolder`. Fails with
 // bdNamErr for an empty path or one ending in "/", and dirNFErr when the folder is missing.
-OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolder, FSSpec* spec);
+OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolder, FSSpec* location);
 
 struct FInfo {
     OSType fdType;    // "Empy" for a name ending in .empy, otherwise 0
@@ -23,17 +23,17 @@ struct FInfo {
 };
 
 // fnfErr when nothing is there, notAFileErr for a folder.
-OSErr FSpGetFInfo(const FSSpec& spec, FInfo* info);
+OSErr FSpGetFInfo(const FSSpec& location, FInfo* info);
 
-OSErr FSpDelete(const FSSpec& spec);
+OSErr FSpDelete(const FSSpec& location);
 // Creates a new empty file; dupFNErr when one exists. The codes are implied by the name.
-OSErr FSpCreate(const FSSpec& spec, OSType creator, OSType fileType, int16_t scriptTag);
+OSErr FSpCreate(const FSSpec& location, OSType creator, OSType fileType, int16_t scriptTag);
 
 using FileRefNum = int;
 constexpr int8_t fsRdPerm = 1;
 constexpr int8_t fsRdWrPerm = 3;
 
-OSErr FSpOpenDF(const FSSpec& spec, int8_t permission, FileRefNum* refNum);
+OSErr FSpOpenDF(const FSSpec& location, int8_t permission, FileRefNum* refNum);
 // Both move the whole count or fail; FSRead gives eofErr when the file ends first, with
 // *count set to the bytes that were read.
 OSErr FSRead(FileRefNum refNum, long* count, void* buffer);
