@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench_document.h"
+#include "byteswap_sketch.h"
 #include "files/employee_file.h"
 #include "payroll/calculation.h"
 #include "payroll/totals.h"
@@ -107,6 +108,33 @@ static void BM_EncodeDecodeFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
 }
 BENCHMARK(BM_EncodeDecodeFile);
+
+// Not the program's code: the same layout with one byte swap per double, to show what the
+// encoder and decoder would gain from it.
+static void BM_EncodeDecodeFileByteSwapSketch(benchmark::State& state)
+{
+    MakeFullDocument();
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EmployeeType employee;
+    static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
+    for (auto _ : state) {
+        KeepMemory(gPayrollEntries);
+        sketch::EncodeFile(gEmployee, gPayrollEntries, bytes.data());
+        KeepMemory(bytes.data());
+        if (!sketch::DecodeFile(bytes.data(), bytes.size(), employee, entries))
+            state.SkipWithError("the encoded file did not decode");
+        KeepMemory(entries);
+        KeepMemory(&employee);
+    }
+    std::vector<uint8_t> program(kEmployeeFileSize);
+    EncodeEmployeeFile(gEmployee, gPayrollEntries, program.data());
+    std::vector<uint8_t> again(kEmployeeFileSize);
+    EncodeEmployeeFile(employee, entries, again.data());
+    if (program != bytes || again != bytes)
+        state.SkipWithError("the sketch does not write the program's bytes");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
+}
+BENCHMARK(BM_EncodeDecodeFileByteSwapSketch);
 
 // The floor: one plain copy of the same number of bytes.
 static void BM_MemcpyFile(benchmark::State& state)

@@ -32,6 +32,21 @@
 
 namespace {
 
+pid_t gChild = 0;                    // the program being measured
+const char* gPhase = "starting";     // what the measurement was waiting for
+
+// A measurement never hangs: after 90 s the program is killed and the run reported failed.
+void OnAlarm(int)
+{
+    if (gChild > 0)
+        kill(gChild, SIGKILL);
+    char line[160];
+    const int n = std::snprintf(line, sizeof line, "measure: timed out while %s\n", gPhase);
+    if (write(STDERR_FILENO, line, static_cast<size_t>(n)) < 0) {
+    }
+    _exit(3);
+}
+
 int64_t NowNs()
 {
     timespec t;
@@ -65,21 +80,27 @@ pid_t Start(char** argv, int* out)
         close(fds[1]);
         *out = fds[0];
     }
+    gChild = pid;
     return pid;
 }
 
 struct Ended {
     int status;
     long maxRssKiB;
+    double cpuMs; // user and system time of the whole run
 };
 
 Ended Wait(pid_t pid)
 {
     int status = 0;
     rusage usage{};
+    gPhase = "waiting for the program to end";
     if (wait4(pid, &status, 0, &usage) != pid)
         Fail("wait4");
-    return {status, usage.ru_maxrss};
+    gChild = 0;
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {status, usage.ru_maxrss, cpuMs};
 }
 
 std::string ReadLine(int fd, int timeoutMs)
@@ -122,6 +143,7 @@ public:
     int64_t WaitForMap(int timeoutMs)
     {
         const int64_t deadline = NowNs() + static_cast<int64_t>(timeoutMs) * 1000000;
+        gPhase = "waiting for the window to be mapped";
         const int fd = xcb_get_file_descriptor(connection_);
         while (NowNs() < deadline) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -200,6 +222,7 @@ int Startup(char** argv)
     int out = -1;
     const int64_t start = NowNs();
     const pid_t pid = Start(argv, &out);
+    gPhase = "waiting for the idle report";
     const std::string line = ReadLine(out, 60000);
     if (line.rfind("idle ", 0) != 0) {
         kill(pid, SIGKILL);
@@ -208,7 +231,8 @@ int Startup(char** argv)
     }
     const int64_t idle = std::stoll(line.substr(5));
     const Ended ended = Wait(pid);
-    std::printf("{\"startup_ms\": %.3f, \"maxrss_kib\": %ld}\n", (idle - start) / 1e6, ended.maxRssKiB);
+    std::printf("{\"startup_ms\": %.3f, \"cpu_ms\": %.3f, \"maxrss_kib\": %ld}\n", (idle - start) / 1e6,
+                ended.cpuMs, ended.maxRssKiB);
     return 0;
 }
 
@@ -236,6 +260,7 @@ int Idle(double seconds, bool underX, char** argv)
         kill(pid, SIGKILL);
         Fail("no window was mapped");
     }
+    gPhase = "sampling the idle program";
     SleepNs(2000000000); // past start-up
     const Usage before = Sample(pid);
     const int64_t from = NowNs();
@@ -262,6 +287,8 @@ int main(int argc, char** argv)
     int dash = 1;
     while (dash < argc && std::strcmp(argv[dash], "--") != 0)
         dash++;
+    signal(SIGALRM, OnAlarm);
+    alarm(90);
     if (argc < 2 || dash + 1 >= argc)
         Fail("usage: measure startup|map|idle [--x] [SECONDS] -- PROGRAM [ARGS]");
     char** program = argv + dash + 1;
