@@ -26,6 +26,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 APP_TITLE = " \u2014 Kestova Payroll"
 SUGGESTED_NAME = "Kestova Payroll Saved Employee"
@@ -38,7 +39,7 @@ MAX_ENTRIES = 50
 EMPLOYEE = {
     "name": "Dana Whitfield",
     "year": "2027",
-    "fed": "12.5",
+    "fed": "12.35",
     "sser": "6.2",
     "ssee": "6.2",
     "wgbl": "20000",
@@ -55,7 +56,7 @@ CHANGED_SLOT = 1
 CHANGED_NOTE = "February pay, bonus included"
 
 # Every wait for the program is bounded by this; a slow machine only makes the test slower.
-WAIT_LIMIT = float(os.environ.get("KESTOVA_E2E_WAIT", "90"))
+WAIT_LIMIT = 90.0
 
 
 class Failure(Exception):
@@ -258,8 +259,11 @@ class Session:
     # --- xdotool ---
 
     def xdo(self, *arguments, may_fail=False):
-        result = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True,
-                                timeout=WAIT_LIMIT)
+        try:
+            result = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True,
+                                    timeout=WAIT_LIMIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"xdotool {' '.join(arguments)} did not finish")
         if result.returncode != 0 and not may_fail:
             raise Failure(f"xdotool {' '.join(arguments)} failed: {result.stderr.strip()}")
         return result
@@ -335,12 +339,15 @@ class Session:
         self.focus(window)
         self.xdo("type", "--clearmodifiers", "--delay", "30", text)
 
+    def geometry(self, window):
+        """Left, top, width and height of the window on the screen."""
+        values = dict(line.split("=", 1) for line in
+                      self.xdo("getwindowgeometry", "--shell", window).stdout.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
     def click(self, window, x, y):
         """A left click at (x, y) in the window; negative values count from its right or bottom."""
-        geometry = dict(line.split("=", 1) for line in
-                        self.xdo("getwindowgeometry", "--shell", window).stdout.split())
-        left, top = int(geometry["X"]), int(geometry["Y"])
-        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        left, top, width, height = self.geometry(window)
         at_x = left + (x if x >= 0 else width + x)
         at_y = top + (y if y >= 0 else height + y)
         self.xdo("mousemove", "--sync", str(at_x), str(at_y))
@@ -349,8 +356,11 @@ class Session:
     def screenshot(self, name):
         self.step_number += 1
         path = os.path.join(self.screens, f"{self.step_number:02d}-{name}.png")
-        subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True,
-                       timeout=WAIT_LIMIT)
+        try:
+            subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True,
+                           timeout=WAIT_LIMIT)
+        except subprocess.TimeoutExpired:
+            print(f"no screenshot {path}", flush=True)
         print(f"step {self.step_number:02d}: {name}", flush=True)
 
 
@@ -434,11 +444,12 @@ def save_copy(s, desktop):
 
 def change_note(s):
     frame = s.frame()
-    # The Payroll menu's title, then its second item (February 15), with the mouse.
+    # The Payroll menu's title, then its second item (February 15), with the mouse. Of three
+    # items of one height, the second lies in the middle of the menu.
     s.click(frame, 140, 9)
     menu = s.wait_popup("the Payroll menu")
     s.screenshot("payroll-menu")
-    s.click(menu, 50, 32)
+    s.click(menu, 50, s.geometry(menu)[3] // 2)
     dialog = s.wait_window("^Payroll Payment$", "the Payroll Payment dialog of the stored payment")
     s.keys(dialog, "alt+o", "ctrl+a")
     s.type(dialog, CHANGED_NOTE)
@@ -518,7 +529,7 @@ def run(args):
             check(status == 0, f"the program ended with status {status}")
             with open(path, "rb") as f:
                 check(f.read() == saved, "opening the file changed it")
-        except Failure:
+        except Exception:
             s.screenshot("failure")
             raise
         finally:
@@ -535,17 +546,19 @@ def main():
     args = parser.parse_args()
     try:
         run(args)
-    except Failure as failure:
+    except Exception as failure:
+        if not isinstance(failure, Failure):
+            traceback.print_exc()
         print(f"FAILED: {failure}\nScreenshots and the program's output: {os.path.abspath(args.screens)}",
               file=sys.stderr)
-        for log in sorted(os.listdir(args.screens)):
+        for log in sorted(os.listdir(args.screens)) if os.path.isdir(args.screens) else []:
             if log.endswith(".log"):
                 with open(os.path.join(args.screens, log)) as f:
                     text = f.read().strip()
                 if text:
                     print(f"--- {log}\n{text}", file=sys.stderr)
         return 1
-    print("user session: 1 passed, 0 failed")
+    print("The user session went as expected.")
     return 0
 
 
