@@ -3,6 +3,7 @@
 #include "app/dispatch.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
+#include "ui/windows.h"
 
 OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
 {
@@ -27,8 +28,16 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
         result = AEGetNthFSSpec(&list, i, &location);
         if (result == noErr)
             result = FSpGetFInfo(location, &info);
-        if (result == noErr)
-            LoadEmployee(&location);
+        if (result != noErr)
+            continue;
+        const bool asked = gChangedSinceSave;
+        LoadEmployee(&location);
+        // The user wanted the changes saved and that did not happen: the remaining files are
+        // not opened either, and are not asked about again.
+        if (asked && gSaveReply && gChangedSinceSave) {
+            result = userCanceledErr;
+            break;
+        }
     }
     AEDisposeDesc(&list);
     UpdateFrameTitle();
