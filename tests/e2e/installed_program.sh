@@ -66,7 +66,7 @@ app_pid=$!
 seen=""
 while :; do
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed \"$expected_title\""
-  titles=$(for w in $(xdotool search --onlyvisible --pid "$app_pid" --name '.' 2>/dev/null); do
+  titles=$(for w in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '.' 2>/dev/null); do
              xdotool getwindowname "$w" 2>/dev/null || true
            done)
   if [ "$titles" != "$seen" ]; then
