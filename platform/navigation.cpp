@@ -41,6 +41,7 @@ static std::optional<std::string> RunDialog(const NavDialogRequest& request)
     QFileDialog dialog(DialogParent(), QString::fromStdString(request.title));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setNameFilter(kEmployeeFilter);
+    dialog.resize(760, 480);
     if (request.kind == NavDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

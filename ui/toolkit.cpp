@@ -179,8 +179,12 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window)
     if (!made)
         return errIBNotFound;
     made->setProperty("nibName", QString::fromUtf8(name));
-    if (qobject_cast<QDialog*>(made))
+    if (qobject_cast<QDialog*>(made)) {
         made->setWindowModality(Qt::ApplicationModal);
+        // A dialog with no close command can only be ended by its buttons: no close button.
+        if (!made->property("closeCommand").isValid())
+            made->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
     ConnectCommands(made);
     *window = made;
     return noErr;
