@@ -40,10 +40,12 @@ static bool ChooseSaveLocation(NavReplyRecord* reply)
     return true;
 }
 
-// Writes the document as `target`'s replacement. On failure shows the one alert that names
-// the failed step, removes the half-made file and leaves `target` untouched.
-static bool WriteEmployeeFile(const FSSpec& target)
+// Writes the document in place of the file at `location` (through a symbolic link, of the file
+// it names). On failure shows the one alert that names the failed step, removes the half-made
+// file and leaves the old one untouched.
+static bool WriteEmployeeFile(const FSSpec& location)
 {
+    const FSSpec target = FSpResolveLink(location);
     const FSSpec replacement = FSpReplacementBeside(target);
     if (FSpCreate(replacement, kEmployeeFileCreator, kEmployeeFileType, 0) != noErr) {
         DoAlert("Error creating Save file");

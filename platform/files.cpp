@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,6 +156,20 @@ OSErr FSClose(FileRefNum refNum)
     if (close(refNum) != 0)
         return ErrorFromErrno(errno);
     return noErr;
+}
+
+FSSpec FSpResolveLink(const FSSpec& location)
+{
+    struct stat st;
+    if (lstat(FSSpecPath(location).c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return location;
+    char* real = realpath(FSSpecPath(location).c_str(), nullptr);
+    if (!real)
+        return location; // a dangling link: replaced as it is
+    FSSpec resolved;
+    const OSErr made = FSMakeFSSpecFromPath(real, "/", &resolved);
+    free(real);
+    return made == noErr ? resolved : location;
 }
 
 FSSpec FSpReplacementBeside(const FSSpec& target)

@@ -42,6 +42,10 @@ OSErr FSWrite(FileRefNum refNum, long* count, const void* buffer);
 OSErr FSFlushFork(FileRefNum refNum);
 OSErr FSClose(FileRefNum refNum);
 
+// The file a location really names: a symbolic link is followed to its target, so that
+// replacing it replaces the file and keeps the link. Anything else comes back as it was.
+FSSpec FSpResolveLink(const FSSpec& location);
+
 // A name beside `target` for writing its replacement; hidden, and unique to this process.
 FSSpec FSpReplacementBeside(const FSSpec& target);
 // Puts `replacement` in the place of `target` in one step, then forces the folder to disk.

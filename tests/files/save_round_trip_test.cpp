@@ -172,6 +172,22 @@ TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocu
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
+TEST_F(SaveRoundTrip, SavingThroughASymbolicLinkReplacesTheFileAndKeepsTheLink)
+{
+    std::filesystem::create_directories(Path("real"));
+    SavedAndChanged("real/kept.empy", 0);
+    std::filesystem::create_symlink(Path("real/kept.empy"), Path("link.empy"));
+    gEmployeeFileSpec = FSSpec{dir_, "link.empy"};
+    PutDocument(1);
+    gChangedSinceSave = true;
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.empy")));
+    EXPECT_EQ(FileBytes(Path("real/kept.empy")), EncodedFaultDocument(1));
+    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("real")), {}), 1)
+        << "nothing left beside the real file";
+}
+
 TEST_F(SaveRoundTrip, SaveAsCancelledClearsTheFileNameAndWritesNothing)
 {
     SavedAndChanged("a.empy", 0);
