@@ -1,11 +1,11 @@
 #include "fuzz_checks.h"
 
 #include <bit>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <vector>
 
 #include "files/employee_file.h"
 #include "payroll/calculation.h"

@@ -1,12 +1,11 @@
-// The whole opening path on any bytes: they are written to a file, opened with LoadEmployee
-// (which refreshes the summary window and the Payroll menu), saved back with SaveEmployee and
-// opened again. A sound file must come back field for field, and the saved file must hold
+// The whole opening path on any bytes: they are written to a file, chosen in the open dialog
+// by LoadEmployee (which refreshes the summary window and the Payroll menu), saved back with
+// SaveEmployee and opened again by location. A sound file must come back field for field, and the saved file must hold
 // exactly the bytes that were opened; a short file, or one whose count lies outside 0..50,
 // must be refused with "Error reading file" and change nothing.
 #include <QApplication>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dispatch.h"
@@ -26,6 +26,7 @@
 
 static std::vector<std::string> gAlerts; // every alert since the last input
 static std::string gFolder;              // this run's own temporary folder
+static std::string gChosenInDialog;      // what the next open dialog answers; empty: no dialog due
 
 static std::string MakeTemporaryFolder()
 {
@@ -56,8 +57,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     SetModalLoopDriverForTests([](WindowRef window) {
         FuzzFailure(__FILE__, __LINE__, "a modal window opened: " + WindowNibName(window));
     });
+    // The open dialog picks the file under test; a save dialog has no reason to appear.
     SetNavDialogScriptForTests([](const NavDialogRequest& request) -> std::optional<std::string> {
-        FuzzFailure(__FILE__, __LINE__, "a file dialog opened: " + request.title);
+        FUZZ_CHECK(request.kind == NavDialogKind::Open, "a save dialog opened: " + request.title);
+        FUZZ_CHECK(request.title == "Select A Saved Game File", "open dialog titled \"" + request.title + "\"");
+        FUZZ_CHECK(!gChosenInDialog.empty(), "an open dialog that nothing should have asked for");
+        return std::exchange(gChosenInDialog, std::string());
     });
 
     // The first refresh builds the summary window and loads its fonts, which keep caches for
@@ -187,7 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     gTotalPayroll = gTotalEmployeePay = gRemainingSocialSecurityBaseLimit = -7.25;
     gAlerts.clear();
 
-    LoadEmployee(&file);
+    // Chosen in the open dialog, as the Open command does.
+    gChosenInDialog = FSSpecPath(file);
+    LoadEmployee(nullptr);
+    FUZZ_CHECK(gChosenInDialog.empty(), "Open did not ask for a file");
 
     bool sound = size >= kEmployeeFileSize;
     if (sound) {
@@ -226,7 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(saved.size() == kEmployeeFileSize, input + ": saved " + std::to_string(saved.size()) + " bytes");
     FUZZ_CHECK(std::memcmp(saved.data(), data, kEmployeeFileSize) == 0, input + ": the saved file differs from the opened one");
 
-    // Opened again over another document: the second document is the first.
+    // Opened again over another document, handed over as the file manager hands it: the
+    // second document is the first.
     FillSentinelDocument(gEmployee, gPayrollEntries);
     gHaveFileName = false;
     LoadEmployee(&file);
