@@ -38,12 +38,15 @@ def load_average():
 
 def busy_processes():
     """Other processes using the CPU right now, by command name (compilers, tests)."""
-    out = run(["ps", "-eo", "pcpu=,comm="]).stdout
+    out = run(["ps", "-eo", "pid=,ppid=,pcpu=,comm="]).stdout
     names = {}
+    mine = {os.getpid()}
     for line in out.splitlines():
-        parts = line.split(None, 1)
-        if len(parts) == 2 and float(parts[0]) >= 20:
-            names[parts[1].strip()] = names.get(parts[1].strip(), 0) + 1
+        parts = line.split(None, 3)
+        if len(parts) < 4 or int(parts[0]) in mine or int(parts[1]) in mine or parts[3].strip() == "ps":
+            continue
+        if float(parts[2]) >= 20:
+            names[parts[3].strip()] = names.get(parts[3].strip(), 0) + 1
     return ", ".join(f"{n} x{c}" for n, c in sorted(names.items(), key=lambda x: -x[1])[:6]) or "none"
 
 
@@ -64,7 +67,7 @@ def machine_facts(build):
     with open(cache) as f:
         bt = re.search(r"CMAKE_BUILD_TYPE:\w+=(\w+)", f.read())
     facts["Build"] = (bt.group(1) if bt else "?") + " (-O2 -g), the build the program ships in"
-    fs = run(["stat", "-f", "-c", "%T", os.path.join(build, "tmp")]).stdout.strip()
+    fs = run(["findmnt", "-n", "-o", "FSTYPE", "-T", os.path.join(build, "tmp")]).stdout.strip()
     facts["File system of the save benchmark"] = fs
     return facts
 
@@ -89,9 +92,12 @@ def gbench(program, repetitions, min_time, env=None):
         if b.get("error_occurred"):
             sys.exit(f"{program}: {b['run_name']}: {b.get('error_message')}")
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
-        figures.setdefault(b["run_name"], {"real": [], "cpu": []})
-        figures[b["run_name"]]["real"].append(b["real_time"] * scale)
-        figures[b["run_name"]]["cpu"].append(b["cpu_time"] * scale)
+        entry = figures.setdefault(b["run_name"], {"real": [], "cpu": []})
+        entry["real"].append(b["real_time"] * scale)
+        entry["cpu"].append(b["cpu_time"] * scale)
+        for counter in ("save_ns", "bare_ns", "ratio"):
+            if counter in b:
+                entry.setdefault(counter, []).append(b[counter])
     return figures, data["context"]
 
 
@@ -258,9 +264,12 @@ def main():
 
     enc_ok = ratio_row("Encode + decode the 29564-byte file (CPU time)", cpu(core, "BM_EncodeDecodeFile"),
                        cpu(core, "BM_MemcpyFile"), fmt_ns, 3, "floor: one memcpy of the same bytes")
-    save_ok = ratio_row("A whole save (wall time)", real(save, "BM_SaveEmployee/real_time"),
-                        real(save, "BM_BareSaveSameCalls/real_time"), fmt_ns, 1.2,
-                        "floor: the same system calls made bare")
+    paired = save["BM_SaveBesideBare/real_time"]
+    save_ratio = med(paired["ratio"])
+    save_ok = save_ratio <= 1.2
+    targets.append(("A whole save (wall time)", spread(paired["save_ns"], fmt_ns), spread(paired["bare_ns"], fmt_ns),
+                    f"{save_ratio:.2f}", "≤ 1.2", verdict(save_ok),
+                    "floor: the same system calls made bare; taken in turn, ratio per repetition"))
     refresh = cpu(windows, "BM_RefreshSummary50")
     refresh_ok = med(refresh) < 1e6
     targets.append(("Summary refresh, 50 entries (CPU time)", spread(refresh, fmt_ns), "—", "—", "< 1 ms",
@@ -327,8 +336,11 @@ def main():
 
     L.append("## Benchmarks")
     L.append("")
-    L.append(f"Google Benchmark, {reps} repetitions each. CPU time per operation; the save also in wall time,")
-    L.append("which is what its fsync costs.")
+    L.append(f"Google Benchmark, {reps} repetitions each, in random interleaving. CPU time per operation, and")
+    L.append("wall time, which for a save is mostly what its two fsyncs wait for the disk. On this shared disk a")
+    L.append("save's wall time swings by a factor of several with other developers' builds, so the save's")
+    L.append("target is taken from `BM_SaveBesideBare`, which times one save and one bare floor in turn, in")
+    L.append("alternating order, and gives the medians of each per repetition.")
     L.append("")
     L.append("| Benchmark | What it does | CPU time | Wall time |")
     L.append("|---|---|---|---|")
@@ -341,8 +353,9 @@ def main():
         (core, "BM_EncodeDecodeFile", "encode and decode"),
         (core, "BM_EncodeDecodeFileByteSwapSketch", "encode and decode, one byte swap per double (a sketch, not the program's code)"),
         (core, "BM_MemcpyFile", "floor: memcpy of 29564 bytes"),
-        (save, "BM_SaveEmployee/real_time", "SaveEmployee: new file beside the old, 2 writes, fsync, rename, folder fsync"),
-        (save, "BM_BareSaveSameCalls/real_time", "floor: the same system calls, bare, bytes already encoded"),
+        (save, "BM_SaveEmployee/real_time", "SaveEmployee alone: new file beside the old, 2 writes, fsync, rename, folder fsync"),
+        (save, "BM_BareSaveSameCalls/real_time", "its floor alone: the same system calls, bare, bytes already encoded"),
+        (save, "BM_SaveBesideBare/real_time", "one save and one bare floor in turn, each timed (the target's figures)"),
         (save, "BM_BareSaveMinimal/real_time", "the least a durable replacement needs: create, 1 write, fsync, rename, folder fsync"),
         (windows, "BM_RefreshSummary50", "summary refresh with 50 entries: 14 controls, Payroll menu rebuilt"),
         (windows, "BM_RefreshSummary50AndPaint", "the same and the repaint of the frame"),
@@ -426,21 +439,21 @@ def main():
         sketch = med(cpu(core, "BM_EncodeDecodeFileByteSwapSketch")) / med(cpu(core, "BM_MemcpyFile"))
         short.append(
             "**Encode + decode.** The cause is the byte order code in `files/employee_file.cpp`: `PutDouble`\n"
-            "and `GetDouble` move a double as a loop over eight bytes with a shift by a variable count.\n"
-            "At -O2 GCC 12 neither unrolls nor merges that loop (the disassembly shows an 8-round loop per\n"
-            "field), so each of the 450 doubles of a file costs a loop of its own. What it would take: one\n"
-            "64-bit byte swap and one 8-byte copy per double (`std::bit_cast`, `__builtin_bswap64` on a\n"
-            "little-endian host, `std::memcpy`), the layout unchanged. The sketch benchmark does exactly\n"
-            f"that and writes the same bytes: its ratio to memcpy is {sketch:.2f}. The rest is the 100\n"
-            "512-byte note copies and 50 small field groups per direction: encode and decode each touch\n"
-            "every byte once, so twice the bytes of the one memcpy that is the floor."
-            + ("" if sketch <= 3 else " Even so the sketch stays above 3 on this machine: a target of\n"
-               "3 times one copy for two passes over the bytes leaves little room.")
-            + " That file is not part of this change.")
+            "and `GetDouble` move a double as a loop over eight bytes, shifting by a variable count. At -O2\n"
+            "GCC 12 neither unrolls nor merges that loop (the disassembly of `EncodeEntry` shows one 8-round\n"
+            "loop per field), so each of the 356 doubles of a file costs a loop of its own, both ways. What it\n"
+            "would take: one 64-bit byte swap and one 8-byte copy per double (`std::bit_cast`, then\n"
+            "`__builtin_bswap64` on a little-endian host, `std::memcpy`), the layout unchanged; the count\n"
+            "fields likewise. `BM_EncodeDecodeFileByteSwapSketch` does exactly that, checked to write the\n"
+            f"program's very bytes: {sketch:.2f} times memcpy in this run. Encoding and decoding each pass over\n"
+            "every byte, so the floor of one memcpy is met by two passes at best. The file layout code is not\n"
+            "part of this change; the figures above tell its owner what the change buys.")
     if not save_ok:
         short.append(
-            "**Save.** The save makes the same calls as its floor; the difference is noise of fsync on a\n"
-            "shared disk. Compare the CPU times of the two rows above, which differ by the encoding only.")
+            "**Save.** Taken in turn with its floor, the save still costs more than 1.2 times the bare calls.\n"
+            "Its calls are the same (checked with strace: create and close, open, fstat, two fcntl, two\n"
+            "writes, fsync, close, stat, chmod, rename, folder open, fsync, close), so the difference is in\n"
+            "user space: the encoding (see above) and the path strings.")
     if not refresh_ok:
         short.append(
             "**Refresh.** Each of the 14 controls is found by walking every child of the window and comparing\n"
@@ -450,13 +463,15 @@ def main():
             short.append(
                 f"**Start-up, {label}, wall time.** The instruction count (above) is the figure that the\n"
                 "load does not move. Wall time on this shared machine varies by more than the difference\n"
-                "between the two programs; see the min-max ranges. The extra work of the program over the\n"
-                "bare frame is `QUiLoader` reading and building `MainMenu.ui`, the handler tables, the\n"
-                "self-pipe for signals and the resources folder checks.")
+                "between the two programs; see the min-max ranges. Callgrind puts the program's extra work\n"
+                "over the bare frame in `CreateWindowFromNib` for `MainMenu.ui`: `QUiLoader` parsing and\n"
+                "building the frame, about 4.4 M instructions.")
         if not mem_ok[label]:
-            short.append(f"**Peak memory, {label}.** Qt's UiTools library and the loader's widget factory.")
+            short.append(f"**Peak memory, {label}.** The program maps Qt's UiTools library and keeps the loader\n"
+                         "with its widget factory, which the bare frame does not.")
     if not grind_ok:
-        short.append("**Start-up instructions.** The interface definition parse by `QUiLoader` is the extra work.")
+        short.append("**Start-up instructions.** The extra work is `CreateWindowFromNib` for `MainMenu.ui`:\n"
+                     "`QUiLoader` parsing and building the frame.")
     for label in ("offscreen", "Xvfb"):
         if not idle_ok[label]:
             short.append(f"**Idle, {label}.** Something other than the main loop timer wakes the program.")

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +52,30 @@ static void BM_SaveEmployee(benchmark::State& state)
 BENCHMARK(BM_SaveEmployee)->UseRealTime();
 
 // The same calls the save makes, in the same order, with the bytes already encoded.
+static bool BareSaveSameCalls(const std::vector<uint8_t>& bytes, const std::string& target,
+                              const std::string& replacement)
+{
+    benchmark::DoNotOptimize(getpid());
+    int fd = open(replacement.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    close(fd);
+    fd = open(replacement.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    fstat(fd, &st);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    bool ok = write(fd, bytes.data(), kEmployeeRecordSize) == static_cast<ssize_t>(kEmployeeRecordSize);
+    ok = ok && write(fd, bytes.data() + kEmployeeRecordSize, kPayrollEntriesSize) ==
+                   static_cast<ssize_t>(kPayrollEntriesSize);
+    ok = ok && fsync(fd) == 0;
+    close(fd);
+    if (stat(target.c_str(), &st) == 0)
+        chmod(replacement.c_str(), st.st_mode & 07777);
+    ok = ok && rename(replacement.c_str(), target.c_str()) == 0;
+    const int dir = open(gFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && fsync(dir) == 0;
+    close(dir);
+    return ok;
+}
+
 static void BM_BareSaveSameCalls(benchmark::State& state)
 {
     MakeFullDocument();
@@ -58,30 +84,67 @@ static void BM_BareSaveSameCalls(benchmark::State& state)
     const std::string target = gFolder + "/Bare Employee.empy";
     const std::string replacement = gFolder + "/.Bare Employee.empy.saving";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(getpid());
-        int fd = open(replacement.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        close(fd);
-        fd = open(replacement.c_str(), O_RDWR | O_CLOEXEC);
-        struct stat st;
-        fstat(fd, &st);
-        bool ok = write(fd, bytes.data(), kEmployeeRecordSize) == static_cast<ssize_t>(kEmployeeRecordSize);
-        ok = ok && write(fd, bytes.data() + kEmployeeRecordSize, kPayrollEntriesSize) ==
-                       static_cast<ssize_t>(kPayrollEntriesSize);
-        ok = ok && fsync(fd) == 0;
-        close(fd);
-        if (stat(target.c_str(), &st) == 0)
-            chmod(replacement.c_str(), st.st_mode & 07777);
-        ok = ok && rename(replacement.c_str(), target.c_str()) == 0;
-        const int dir = open(gFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ok = ok && fsync(dir) == 0;
-        close(dir);
-        if (!ok) {
+        if (!BareSaveSameCalls(bytes, target, replacement)) {
             state.SkipWithError("a bare system call failed");
             break;
         }
     }
 }
 BENCHMARK(BM_BareSaveSameCalls)->UseRealTime();
+
+// The save and its floor taken in turn, one of each per iteration, so that the disk's and the
+// machine's moods fall on both alike: the counters are the medians of each and their ratio.
+static int64_t NowNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+static double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+static void BM_SaveBesideBare(benchmark::State& state)
+{
+    MakeFullDocument();
+    bool failed = false;
+    SetAlertRecorderForTests([&failed](const std::string&) { failed = true; });
+    gEmployeeFileSpec = FSSpec{gFolder, "Paired Employee.empy"};
+    gHaveFileName = true;
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    const std::string target = gFolder + "/Paired Bare.empy";
+    const std::string replacement = gFolder + "/.Paired Bare.empy.saving";
+    std::vector<double> saves, bares;
+    bool saveFirst = true;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; turn++) {
+            const int64_t from = NowNs();
+            if (saveFirst == (turn == 0)) {
+                gChangedSinceSave = true;
+                SaveEmployee(false);
+                failed = failed || gChangedSinceSave;
+                saves.push_back(static_cast<double>(NowNs() - from));
+            } else {
+                failed = failed || !BareSaveSameCalls(bytes, target, replacement);
+                bares.push_back(static_cast<double>(NowNs() - from));
+            }
+        }
+        saveFirst = !saveFirst;
+        if (failed) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+    }
+    SetAlertRecorderForTests(nullptr);
+    state.counters["save_ns"] = Median(saves);
+    state.counters["bare_ns"] = Median(bares);
+    state.counters["ratio"] = Median(saves) / Median(bares);
+}
+BENCHMARK(BM_SaveBesideBare)->UseRealTime();
 
 // The least a durable replacement needs: one create, one write, fsync, rename, folder fsync.
 static void BM_BareSaveMinimal(benchmark::State& state)

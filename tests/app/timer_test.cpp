@@ -1,8 +1,10 @@
 // The main loop's timer: "quit" still ends the event loop through the flag, whatever event
 // set it, while the timer no longer wakes an idle program.
+#include <QAction>
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 
 #include <unistd.h>
 
