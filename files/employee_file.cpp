@@ -5,30 +5,43 @@
 
 namespace {
 
+// Big-endian on the disk whatever the machine: one load or store and a byte swap each.
+template <typename T>
+T ToBigEndian(T value)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (sizeof(T) == 2)
+            return static_cast<T>(__builtin_bswap16(value));
+        else
+            return static_cast<T>(__builtin_bswap64(value));
+    }
+    return value;
+}
+
 void PutU16(uint8_t* p, uint16_t v)
 {
-    p[0] = static_cast<uint8_t>(v >> 8);
-    p[1] = static_cast<uint8_t>(v);
+    v = ToBigEndian(v);
+    std::memcpy(p, &v, sizeof v);
 }
 
 uint16_t GetU16(const uint8_t* p)
 {
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+    uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return ToBigEndian(v);
 }
 
 void PutDouble(uint8_t* p, double value)
 {
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
-    for (int i = 0; i < 8; i++)
-        p[i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+    const uint64_t bits = ToBigEndian(std::bit_cast<uint64_t>(value));
+    std::memcpy(p, &bits, sizeof bits);
 }
 
 double GetDouble(const uint8_t* p)
 {
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; i++)
-        bits = (bits << 8) | p[i];
-    return std::bit_cast<double>(bits);
+    uint64_t bits;
+    std::memcpy(&bits, p, sizeof bits);
+    return std::bit_cast<double>(ToBigEndian(bits));
 }
 
 // Offsets within the employee record.
