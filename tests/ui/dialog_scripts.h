@@ -1,6 +1,7 @@
 // Scripts for the dialogs, as a user fills them in.
 #pragma once
 
+#include <iostream>
 #include <string>
 
 #include "support/gui_test_support.h"
@@ -53,4 +54,12 @@ inline std::function<void(WindowRef)> Payment(const std::string& month, const st
         Type(w, "Note", note);
         Click(w, "ok  ");
     };
+}
+
+// One line for the reliability report: how many bad typed values a test tried. Should any
+// check of the test have failed, every one of them counts as lost.
+inline void ReportTypedInputs(const char* dialog, size_t cases, const char* tried)
+{
+    std::cout << "[reliability] bad typed input, " << dialog << ": " << cases << " cases, " << tried
+              << "; lost or corrupted: " << (::testing::Test::HasFailure() ? cases : 0) << std::endl;
 }

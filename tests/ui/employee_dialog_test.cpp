@@ -122,6 +122,9 @@ TEST_F(EmployeeDialogTest, BadInputIsStoredAsReadAndNeverSplitsACharacter)
     EXPECT_EQ(gEmployee.medicareEmployeeRate, -1.45 * 0.01);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base").size(), 309u);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "mcer"), "inf");
+    ReportTypedInputs("employee setup", 8,
+                      "a 300-byte name, a character across the 255-byte limit, letters, empty, a trailing %, "
+                      "1e308, inf and a negative rate, one in each field");
 }
 
 TEST_F(EmployeeDialogTest, NonAsciiNameSurvivesTheRoundTrip)

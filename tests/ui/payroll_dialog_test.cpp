@@ -245,6 +245,9 @@ TEST_F(PayrollDialogTest, BadTypedInputIsStoredAsReadAndShownWhole)
         Click(w, "not!");
     }});
     ChooseMenuCommand(0);
+    ReportTypedInputs("payroll payment", 12,
+                      "letters, 40000 as a day, 1e308, inf and empty gross pay, a 600-byte note, a character "
+                      "across the 511-byte limit, leading blanks, 15th, non-ASCII notes, over three payments");
 }
 
 TEST_F(PayrollDialogTest, NewPaymentCarriesTheReservedBytesOfTheEntryLastOpened)
