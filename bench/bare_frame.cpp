@@ -1,6 +1,7 @@
 // The floor for start-up, memory and idle cost: a plain Qt Widgets program with the same frame
 // as Kestova Payroll (size, title, hint, the four menus with their items and shortcuts), built
-// in code with no interface definition, no handlers and no timer.
+// in code with no interface definition, no handlers and no timer. Built once more with a 1 ms
+// repeating timer that never sleeps, as the main loop's timer used to run.
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -59,6 +61,14 @@ int main(int argc, char** argv)
     payroll->setProperty("menuId", 100);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, "Kestova Payroll on the &Web");
+
+#ifdef KESTOVA_BARE_1MS_TIMER
+    // The variant that shows what a 1 ms timer left running costs an idle program.
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &tick, [] {});
+    tick.start();
+#endif
 
     frame.show();
     return QApplication::exec();

@@ -223,13 +223,16 @@ def main():
                    ("bare", os.path.join(bin_, "bare-frame-probe"))]
     real_pairs = [("kestova", os.path.join(bin_, "kestova-payroll")),
                   ("bare", os.path.join(bin_, "bare-frame"))]
+    # For the idle cost also the bare frame with a 1 ms timer that never sleeps: what the main
+    # loop's timer cost before it learnt to sleep with the loop.
+    idle_programs = real_pairs + [("ticking", os.path.join(bin_, "bare-frame-1ms-timer"))]
 
     log("start-up, offscreen")
     start_off = alternate(probe_pairs, pairs_runs, lambda p: measure(build, ["startup", "--", p], offscreen))
     log("start-up, instructions")
     grind = alternate(probe_pairs, grind_runs, lambda p: callgrind_count(p, offscreen))
     log("idle, offscreen")
-    idle_off = alternate(real_pairs, idle_runs,
+    idle_off = alternate(idle_programs, idle_runs,
                          lambda p: measure(build, ["idle", str(idle_seconds), "--", p], offscreen))
 
     log("Xvfb")
@@ -238,7 +241,7 @@ def main():
         xenv = dict(base_env, DISPLAY=xvfb.display)
         start_x = alternate(probe_pairs, pairs_runs, lambda p: measure(build, ["startup", "--", p], xenv))
         map_x = alternate(real_pairs, pairs_runs, lambda p: measure(build, ["map", "--", p], xenv))
-        idle_x = alternate(real_pairs, idle_runs,
+        idle_x = alternate(idle_programs, idle_runs,
                            lambda p: measure(build, ["idle", "--x", str(idle_seconds), "--", p], xenv))
     finally:
         xvfb.stop()
@@ -415,23 +418,26 @@ def main():
     L.append("counted as context switches (`voluntary_ctxt_switches` + `nonvoluntary_ctxt_switches`), all")
     L.append("threads together.")
     L.append("")
-    L.append("| Platform | Program CPU | Bare CPU | Program wake-ups/s | Bare wake-ups/s |")
+    L.append(f"| Platform | Program | CPU in {idle_seconds} s | Share of one core | Wake-ups/s |")
     L.append("|---|---|---|---|---|")
+    who = (("kestova", "Kestova Payroll"), ("bare", "bare Qt program (the floor)"),
+           ("ticking", "bare Qt program with a 1 ms timer that never sleeps"))
     for label, results in (("offscreen", idle_off), ("Xvfb", idle_x)):
-        L.append(f"| {label} | {spread(field(results, 'kestova', 'cpu_ms'), lambda v: f'{v:.2f} ms')} | "
-                 f"{spread(field(results, 'bare', 'cpu_ms'), lambda v: f'{v:.2f} ms')} | "
-                 f"{spread(field(results, 'kestova', 'wakeups_per_s'), lambda v: f'{v:.2f}')} | "
-                 f"{spread(field(results, 'bare', 'wakeups_per_s'), lambda v: f'{v:.2f}')} |")
+        for key, name in who:
+            L.append(f"| {label} | {name} | {spread(field(results, key, 'cpu_ms'), lambda v: f'{v:.2f} ms')} | "
+                     f"{spread(field(results, key, 'cpu_percent'), lambda v: f'{v:.2f} %')} | "
+                     f"{spread(field(results, key, 'wakeups_per_s'), lambda v: f'{v:.2f}')} |")
     L.append("")
     L.append("The main loop's timer is installed by `main` as it always was: 1 ms, first firing at once,")
     L.append("\"timer already set!\" on a second installation, and the quit flag acted on at its next tick. It")
     L.append("now sleeps while the event loop sleeps: just before the loop blocks it ticks once more, so a")
     L.append("quit asked for by the event just handled still ends the loop, and then it stops; when the loop")
     L.append("wakes it starts again. Nothing can set the flag without an event that wakes the loop, so")
-    L.append("nothing a user or a test can see changes. Before this, measured with the same tool on the same")
-    L.append("machine, the 1 ms timer alone woke the idle program about 910 times a second and cost 2.8 % of")
-    L.append("one core. `tests/app/timer_test.cpp` checks that quit still ends the loop from every kind of")
-    L.append("event and that the timer does not tick while the loop sleeps.")
+    L.append("nothing a user or a test can see changes. The third row of each platform shows what the timer")
+    L.append("cost while it ran through the loop's sleep: the bare frame with a plain repeating 1 ms `QTimer`")
+    L.append("(before the change the program itself measured about 910 wake-ups a second and 2.8 % of one")
+    L.append("core with this tool). `tests/app/timer_test.cpp` checks that quit still ends the loop from")
+    L.append("every kind of event and that the timer does not tick while the loop sleeps.")
     L.append("")
 
     short = []
