@@ -442,18 +442,22 @@ def main():
 
     short = []
     if not enc_ok:
-        sketch = med(cpu(core, "BM_EncodeDecodeFileByteSwapSketch")) / med(cpu(core, "BM_MemcpyFile"))
+        floor = med(cpu(core, "BM_MemcpyFile"))
+        sketch = med(cpu(core, "BM_EncodeDecodeFileByteSwapSketch")) / floor
+        enc = med(cpu(core, "BM_EncodeFile")) / floor
+        dec = med(cpu(core, "BM_DecodeFile")) / floor
         short.append(
-            "**Encode + decode.** The cause is the byte order code in `files/employee_file.cpp`: `PutDouble`\n"
-            "and `GetDouble` move a double as a loop over eight bytes, shifting by a variable count. At -O2\n"
-            "GCC 12 neither unrolls nor merges that loop (the disassembly of `EncodeEntry` shows one 8-round\n"
-            "loop per field), so each of the 356 doubles of a file costs a loop of its own, both ways. What it\n"
-            "would take: one 64-bit byte swap and one 8-byte copy per double (`std::bit_cast`, then\n"
-            "`__builtin_bswap64` on a little-endian host, `std::memcpy`), the layout unchanged; the count\n"
-            "fields likewise. `BM_EncodeDecodeFileByteSwapSketch` does exactly that, checked to write the\n"
-            f"program's very bytes: {sketch:.2f} times memcpy in this run. Encoding and decoding each pass over\n"
-            "every byte, so the floor of one memcpy is met by two passes at best. The file layout code is not\n"
-            "part of this change; the figures above tell its owner what the change buys.")
+            "**Encode + decode.** The byte order code in `files/employee_file.cpp` already moves each number\n"
+            "with one load or store and one byte swap; `BM_EncodeDecodeFileByteSwapSketch`, the same idea\n"
+            f"written on its own, runs at {sketch:.2f} times memcpy in this run, no faster. What is left is the\n"
+            "work itself: encoding and decoding are two passes over every byte, and each scatters nine\n"
+            "numbers and a 512-byte note per slot between the in-memory records (whose doubles are aligned,\n"
+            f"with padding the file does not have) and the packed file layout. Encoding alone takes {enc:.2f}\n"
+            f"times memcpy and decoding {dec:.2f}: a floor of one memcpy per direction holds, while one memcpy\n"
+            "for both is out of reach of any two passes. What it would take: records kept in memory as the\n"
+            "file's own packed big-endian bytes, so that nothing is converted at all. That would change every\n"
+            "reader of the records for a few microseconds per save or open, beside the save's two fsyncs of\n"
+            "about a millisecond; it is not worth it.")
     if not save_ok:
         short.append(
             "**Save.** Taken in turn with its floor, the save still costs more than 1.2 times the bare calls.\n"
