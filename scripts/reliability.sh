@@ -47,7 +47,7 @@ fuzz_tried() {
     employee_file_fuzzer)
       echo "any bytes decoded as an employee file; refused unless 29564 bytes or more with a count of 0 to 50, and then unchanged; otherwise encoded back byte for byte and every figure shown compared with \"%.2f\" (\"%.0f\", \"%d\")" ;;
     open_employee_fuzzer)
-      echo "any bytes written to a file, then LoadEmployee with the summary refresh, SaveEmployee and LoadEmployee again: second document equal to the first field for field, saved file equal to the opened bytes, summary texts compared with \"%.2f\"; short files and bad counts refused with \"Error reading file\", document unchanged" ;;
+      echo "any bytes written to a file, chosen in the open dialog by LoadEmployee with the summary refresh, SaveEmployee, then opened again by location: second document equal to the first field for field, saved file equal to the opened bytes, summary texts compared with \"%.2f\"; short files and bad counts refused with \"Error reading file\", document unchanged" ;;
     field_conversions_fuzzer)
       echo "any bytes typed into the setup and payment fields (up to 50 payments), read as the dialogs read them, then Calculate and show: numbers as atof/atoi read them, every shown amount exactly \"%.2f\" of the stored value, names and notes never cut inside a character or past 255/511 bytes" ;;
     *) echo "(no description)" ;;
