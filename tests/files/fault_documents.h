@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "files/employee_file.h"
@@ -49,4 +52,28 @@ inline std::vector<uint8_t> EncodedFaultDocument(int which)
     std::vector<uint8_t> bytes(kEmployeeFileSize);
     EncodeEmployeeFile(document.employee, document.entries, bytes.data());
     return bytes;
+}
+
+// What a file holds now.
+inline std::vector<uint8_t> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The document in memory, as it would be stored.
+inline std::vector<uint8_t> DocumentBytes()
+{
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    return bytes;
+}
+
+// Puts fault document `which` in memory as the program's document.
+inline void PutDocument(int which)
+{
+    static FaultDocument document;
+    MakeFaultDocument(which, document);
+    gEmployee = document.employee;
+    std::memcpy(gPayrollEntries, document.entries, sizeof gPayrollEntries);
 }

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::vector<uint8_t> DocumentBytes()
-{
-    std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
-    return bytes;
-}
-
 class OpenDocumentsEvent : public GuiTest {
 protected:
     void SetUp() override

@@ -20,19 +20,6 @@
 
 namespace {
 
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<uint8_t> DocumentBytes()
-{
-    std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
-    return bytes;
-}
-
 OSErr SendQuitEvent()
 {
     AppleEvent event;

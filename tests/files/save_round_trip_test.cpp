@@ -20,27 +20,6 @@
 
 namespace {
 
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<uint8_t> DocumentBytes()
-{
-    std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
-    return bytes;
-}
-
-void PutDocument(int which)
-{
-    static FaultDocument document;
-    MakeFaultDocument(which, document);
-    gEmployee = document.employee;
-    std::memcpy(gPayrollEntries, document.entries, sizeof gPayrollEntries);
-}
-
 // The save and open dialogs as the user answers them: each request is recorded and gets the
 // next answer, a path or nothing for Cancel.
 class FileDialogs {
