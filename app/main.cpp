@@ -16,10 +16,9 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("kestova-payroll"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    std::vector<std::string> files;
-    const QStringList arguments = QApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); i++)
-        files.push_back(arguments[i].toStdString());
+    // Qt has taken its own options out of argv; the rest name files, as bytes, whatever their
+    // encoding.
+    std::vector<std::string> files(argv + 1, argv + argc);
 
     RunKestovaPayroll(files, startFolder);
 }
