@@ -3,7 +3,6 @@
 #include "app/dispatch.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
-#include "ui/windows.h"
 
 OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
 {
@@ -30,11 +29,9 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
             result = FSpGetFInfo(location, &info);
         if (result != noErr)
             continue;
-        const bool asked = gChangedSinceSave;
-        LoadEmployee(&location);
         // The user wanted the changes saved and that did not happen: the remaining files are
         // not opened either, and are not asked about again.
-        if (asked && gSaveReply && gChangedSinceSave) {
+        if (!LoadEmployee(&location)) {
             result = userCanceledErr;
             break;
         }

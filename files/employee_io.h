@@ -11,8 +11,9 @@ extern FSSpec gEmployeeFileSpec; // the remembered location: the desktop folder 
 void SaveEmployee(bool saveAs);
 
 // Opens `location`, or asks with the open dialog when it is null. Unsaved changes are
-// offered for saving first; if that save does not complete, nothing is opened.
-void LoadEmployee(const FSSpec* location);
+// offered for saving first; if that save does not complete, nothing is opened and the result
+// is false. Otherwise true, whether or not the file could be read (that shows in an alert).
+bool LoadEmployee(const FSSpec* location);
 
 // Asks about unsaved changes, and saves when the answer is to save. True when the caller may
 // go on: nothing was unsaved, the user chose not to save, or the save completed.

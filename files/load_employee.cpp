@@ -77,26 +77,27 @@ static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, Pay
     return true;
 }
 
-void LoadEmployee(const FSSpec* location)
+bool LoadEmployee(const FSSpec* location)
 {
     // If the user wanted the changes saved and that did not happen, opening stops here.
     if (!SaveChangesIfWanted())
-        return;
+        return false;
 
     FSSpec target;
     if (location)
         target = *location;
     else if (!ChooseFileToOpen(&target))
-        return;
+        return true;
 
     EmployeeType employee;
     auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
     if (!ReadEmployeeFile(target, employee, entries.get()))
-        return;
+        return true;
 
     gEmployee = employee;
     std::memcpy(gPayrollEntries, entries.get(), sizeof gPayrollEntries);
     gEmployeeFileSpec = target;
     gHaveFileName = true;
     ShowEmployeeInfoWindow();
+    return true;
 }

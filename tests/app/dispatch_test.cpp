@@ -278,7 +278,7 @@ TEST_F(FatalTest, StartUpWithoutItsSurroundings)
     fs::remove_all(prefix);
 }
 
-TEST_F(FatalTest, CleanQuitRunsItsCleanUpOnceAndAlwaysExits)
+TEST_F(FatalTest, CleanQuitEndsTheProcessWithSuccessAfterItsCleanUp)
 {
     EXPECT_EXIT(
         {
