@@ -13,6 +13,10 @@ PACKAGES=(
   shared-mime-info desktop-file-utils
   fonts-dejavu-core
   valgrind libxcb1-dev python3
+  openbox dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  poppler-utils fonts-noto-cjk
+  weston qt6-wayland
+  lintian appstream dpkg-dev fakeroot file
 )
 
 missing=()
