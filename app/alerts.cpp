@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "app/globals.h"
-#include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "platform/bundle.h"
 #include "ui/toolkit.h"
 

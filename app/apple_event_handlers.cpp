@@ -1,6 +1,7 @@
 // What other programs ask of us: open employee files, and quit.
 #include "app/alerts.h"
 #include "app/dispatch.h"
+#include "app/apple_event_handlers.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
 

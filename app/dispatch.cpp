@@ -6,7 +6,7 @@
 #include "app/alerts.h"
 #include "app/globals.h"
 #include "files/employee_io.h"
-#include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/browser.h"
 #include "ui/windows.h"
@@ -14,11 +14,6 @@
 #ifndef KESTOVA_WEBSITE_URL
 #define KESTOVA_WEBSITE_URL ""
 #endif
-
-EventHandlerUPP gMyEventHandlerUPP;
-EventHandlerRef gMyEventHandlerRef;
-EventLoopTimerRef gMainLoopTimer;
-bool gQuitApplication;
 
 void InitMyEventHandler()
 {

@@ -6,7 +6,9 @@
 #include "platform/bundle.h"
 #include "ui/toolkit.h"
 
-extern CFBundleRef gBundle;              // the program's bundle; released by CleanQuit
+extern CFBundleRef gBundle;              // the program's bundle, found by start-up; released by CleanQuit
 extern std::string gMyResourcesFolder;   // the bundle's resources folder, found at start
 extern bool gQuitApplication;            // set by "quit"; the next timer tick ends the event loop
 extern EventLoopTimerRef gMainLoopTimer; // the main loop's timer while installed
+extern EventHandlerUPP gMyEventHandlerUPP; // the application's command handler, for the whole run
+extern EventHandlerRef gMyEventHandlerRef; // its registration, made by InitMyEventHandler

@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-#include "app/dispatch.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv)
 {

@@ -3,12 +3,11 @@
 
 #include "app/alerts.h"
 #include "app/dispatch.h"
+#include "app/apple_event_handlers.h"
+#include "app/startup.h"
 #include "app/globals.h"
 #include "files/employee_io.h"
 #include "platform/folders.h"
-
-CFBundleRef gBundle;
-std::string gMyResourcesFolder;
 
 void GetMyApplicationResourcesFolder()
 {

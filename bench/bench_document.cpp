@@ -5,6 +5,7 @@
 
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 
 void MakeFullDocument()

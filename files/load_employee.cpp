@@ -7,7 +7,7 @@
 #include "app/alerts.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
-#include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
 #include "ui/windows.h"
 

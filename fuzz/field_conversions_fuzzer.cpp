@@ -22,6 +22,7 @@
 #include "fuzz_checks.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "files/employee_file.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 
 void FuzzFailure(const char* file, int line, const std::string& what)

@@ -1,23 +1,61 @@
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <string>
 
-// The "C" numeric conventions, whatever the process locale says.
+static bool gCLocaleRefusedForTests; // set only by tests: behave as if no "C" locale could be made
+
+// The "C" numeric conventions, whatever the process locale says; null when none could be made
+// (newlocale can fail for want of memory), and then asked for again at the next reading.
 static locale_t CLocale()
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    static locale_t c = static_cast<locale_t>(nullptr);
+    if (gCLocaleRefusedForTests)
+        return static_cast<locale_t>(nullptr);
+    if (!c)
+        c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;
+}
+
+void RefuseCLocaleForTests(bool refuse)
+{
+    gCLocaleRefusedForTests = refuse;
+}
+
+// strtod as the "C" locale reads, in the process locale: its own decimal point ends the
+// number, and "." is handed over as that decimal point.
+static double StrtodWithoutCLocale(const char* text)
+{
+    const char* point = localeconv()->decimal_point;
+    if (std::strcmp(point, ".") == 0)
+        return std::strtod(text, nullptr);
+    const size_t pointLength = std::strlen(point);
+    std::string copy;
+    for (const char* p = text; *p; p++) {
+        if (pointLength > 0 && std::strncmp(p, point, pointLength) == 0) {
+            copy += '\x01'; // no number continues past it
+            break;
+        }
+        if (*p == '.')
+            copy += point;
+        else
+            copy += *p;
+    }
+    return std::strtod(copy.c_str(), nullptr);
 }
 
 int ReadWholeNumber(const char* text)
 {
     // atoi is (int)strtol(text, NULL, 10): out-of-range text saturates to LONG_MIN or
     // LONG_MAX and then keeps its low 32 bits. Done here without the undefined overflow.
-    const long value = strtol_l(text, nullptr, 10, CLocale());
+    const locale_t c = CLocale();
+    // Whole decimal numbers read the same in every locale's strtol; the "C" one is only preferred.
+    const long value = c ? strtol_l(text, nullptr, 10, c) : std::strtol(text, nullptr, 10);
     return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long>(value)));
 }
 
@@ -29,7 +67,8 @@ int16_t ReadDayOrMonth(const char* text)
 
 double ReadAmount(const char* text)
 {
-    return strtod_l(text, nullptr, CLocale());
+    const locale_t c = CLocale();
+    return c ? strtod_l(text, nullptr, c) : StrtodWithoutCLocale(text);
 }
 
 double ReadRate(const char* text)
@@ -68,42 +107,6 @@ std::string FormatRate(double rate)
 std::string FormatWholeNumber(int value)
 {
     return std::to_string(value);
-}
-
-static bool IsContinuationByte(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-size_t Utf8PrefixLength(const char* text, size_t length, size_t limit)
-{
-    if (length <= limit)
-        return length;
-    size_t cut = limit;
-    // Back up over at most three continuation bytes to the start of the character that the
-    // limit would split. Text that is not UTF-8 at all is cut at the limit.
-    for (int i = 0; i < 3 && cut > 0 && IsContinuationByte(static_cast<unsigned char>(text[cut])); i++)
-        cut--;
-    if (IsContinuationByte(static_cast<unsigned char>(text[cut])))
-        return limit;
-    return cut;
-}
-
-void c2pstrcpy(unsigned char* dst, const char* src)
-{
-    const size_t length = Utf8PrefixLength(src, std::strlen(src), 255);
-    std::memmove(dst + 1, src, length);
-    dst[0] = static_cast<unsigned char>(length);
-}
-
-void CopyCStringToPascal(const char* src, unsigned char* dst)
-{
-    c2pstrcpy(dst, src);
-}
-
-std::string PascalStringText(const unsigned char* str)
-{
-    return std::string(reinterpret_cast<const char*>(str + 1), str[0]);
 }
 
 std::string NoteText(const char* note)

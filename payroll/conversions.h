@@ -20,23 +20,14 @@ int16_t ReadDayOrMonth(const char* text);
 double ReadAmount(const char* text);
 double ReadRate(const char* text);
 
+// Test seam: makes the readers behave as when the "C" locale cannot be made.
+void RefuseCLocaleForTests(bool refuse);
+
 // Showing. Each returns the whole text, however long the value makes it.
 std::string FormatAmount(double value);   // "%.2f"
 std::string FormatWageBase(double value); // "%.0f"
 std::string FormatRate(double rate);      // (rate * 100.0) as "%.2f": 0.062 gives "6.20"
 std::string FormatWholeNumber(int value); // "%d"
-
-// The length of the longest prefix of `text` (at most `limit` bytes of `length`) that does
-// not end inside a UTF-8 character.
-size_t Utf8PrefixLength(const char* text, size_t length, size_t limit);
-
-// Zero-terminated text to a length-prefixed string: at most 255 bytes, never cut inside a
-// UTF-8 character. The bytes after the copied text are left as they were.
-void c2pstrcpy(unsigned char* dst, const char* src);
-void CopyCStringToPascal(const char* src, unsigned char* dst);
-
-// The text of a length-prefixed string.
-std::string PascalStringText(const unsigned char* str);
 
 // A note's text: up to its zero byte, or all 511 bytes when its 512 hold no zero within.
 std::string NoteText(const char* note);

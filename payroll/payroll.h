@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "payroll/pascal_strings.h"
+
 constexpr int MAX_PAYROLL_ENTRIES = 50;
 
-// Length-prefixed text: byte 0 is the length (0 to 255), the bytes after it the text.
-using Str255 = unsigned char[256];
 
 struct EmployeeType {
     Str255 name;                 // employee name

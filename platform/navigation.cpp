@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QWidget>
 
-#include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 
 static NavDialogScript gNavDialogScript; // set only by tests; answers in place of the dialogs
 

@@ -4,6 +4,7 @@
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 #include "ui/windows.h"
 

@@ -2,6 +2,7 @@
 // edited. OK writes them into the record and refreshes the summary.
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "ui/windows.h"
 
 WindowRef gNewEmployeeWindow;

@@ -28,7 +28,7 @@
 
 #include <sys/stat.h>
 
-#include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "platform/bundle.h"
 
 // --- Windows built from the interface definition ---

@@ -9,6 +9,7 @@
 
 #include "app/alerts.h"
 #include "app/dispatch.h"
+#include "app/startup.h"
 #include "app/globals.h"
 #include "payroll/conversions.h"
 #include "ui/dialog_scripts.h"

@@ -5,6 +5,7 @@
 
 #include "files/employee_file.h"
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 
 int main(int argc, char** argv)

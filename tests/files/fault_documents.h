@@ -11,6 +11,7 @@
 
 #include "files/employee_file.h"
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 
 struct FaultDocument {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "payroll/pascal_strings.h"
 #include "app/dispatch.h"
+#include "app/apple_event_handlers.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dispatch.h"
+#include "app/apple_event_handlers.h"
 #include "app/globals.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 
 namespace {
 

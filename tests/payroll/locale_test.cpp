@@ -83,4 +83,25 @@ TEST_F(GermanLocale, NumericCategoryAlone)
     EXPECT_EQ(FormatRate(ReadRate("7.65")), "7.65");
 }
 
+// Without a "C" locale of its own (newlocale can fail), reading still follows the "C" rules.
+TEST_F(GermanLocale, ReadsAsInTheCLocaleWhenNoneCanBeMade)
+{
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    const Figures c = ConvertAll();
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    RefuseCLocaleForTests(true);
+    const Figures de = ConvertAll();
+    const double exponent = ReadAmount(" 1.5e3x");
+    RefuseCLocaleForTests(false);
+
+    EXPECT_EQ(std::memcmp(&de.rate, &c.rate, sizeof de.rate), 0);
+    EXPECT_EQ(de.amount, 1234.5);
+    EXPECT_EQ(de.commaAmount, 1) << "the German decimal comma must end the number";
+    EXPECT_EQ(de.groupedAmount, 1.234);
+    EXPECT_EQ(de.wholeNumber, 1);
+    EXPECT_EQ(exponent, 1500);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 #include "platform/navigation.h"
 #include "ui/dialog_scripts.h"

@@ -1,0 +1,11 @@
+# The application shell. The alerts and the shell's state are a library of their own: every
+# layer may report through them, and they sit on the toolkit.
+set(KESTOVA_ALERTS_SOURCES
+  app/alerts.cpp
+  app/globals.cpp
+)
+set(KESTOVA_APP_SOURCES
+  app/dispatch.cpp
+  app/apple_event_handlers.cpp
+  app/startup.cpp
+)

@@ -1,0 +1,8 @@
+# The employee file layout (standard library only), and saving and opening over the platform.
+set(KESTOVA_LAYOUT_SOURCES
+  files/employee_file.cpp
+)
+set(KESTOVA_FILES_SOURCES
+  files/save_employee.cpp
+  files/load_employee.cpp
+)

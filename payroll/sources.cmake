@@ -1,0 +1,9 @@
+# The payroll core: records, the calculation, the totals and the field conversions. Standard
+# library only.
+set(KESTOVA_PAYROLL_SOURCES
+  payroll/document.cpp
+  payroll/calculation.cpp
+  payroll/totals.cpp
+  payroll/conversions.cpp
+  payroll/pascal_strings.cpp
+)
