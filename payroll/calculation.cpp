@@ -29,3 +29,9 @@ DerivedFigures DeriveFigures(PayrollEntryType& entry)
     figures.totalTax = figures.withheld + figures.employerShare;
     return figures;
 }
+
+DerivedFigures FiguresOf(const PayrollEntryType& entry)
+{
+    PayrollEntryType copy = entry;
+    return DeriveFigures(copy);
+}

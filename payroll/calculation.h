@@ -17,3 +17,5 @@ struct DerivedFigures {
 
 // Derives W, E and T and stores netPay = grossPay - W into `entry`.
 DerivedFigures DeriveFigures(PayrollEntryType& entry);
+// The same figures of a stored entry, which stays as it is.
+DerivedFigures FiguresOf(const PayrollEntryType& entry);

@@ -6,4 +6,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/totals.cpp
   payroll/conversions.cpp
   payroll/pascal_strings.cpp
+  payroll/money.cpp
 )

@@ -65,3 +65,49 @@ std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,
         items.push_back({PayrollMenuLabel(entries[i]), i});
     return items;
 }
+
+std::vector<int> LiveSlots(const EmployeeType& employee)
+{
+    std::vector<int> slots(static_cast<size_t>(LiveCount(employee)));
+    for (size_t i = 0; i < slots.size(); i++)
+        slots[i] = static_cast<int>(i);
+    return slots;
+}
+
+std::vector<int> SlotsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries)
+{
+    std::vector<int> slots = LiveSlots(employee);
+    std::stable_sort(slots.begin(), slots.end(), [entries](int a, int b) {
+        const PayrollEntryType& x = entries[a];
+        const PayrollEntryType& y = entries[b];
+        return x.month != y.month ? x.month < y.month : x.day < y.day;
+    });
+    return slots;
+}
+
+PaymentTotals SumPayments(const PayrollEntryType* entries, const std::vector<int>& slots)
+{
+    PaymentTotals totals;
+    for (int slot : slots) {
+        const PayrollEntryType& e = entries[slot];
+        totals.gross += CentsFromAmount(e.grossPay);
+        totals.federalTax += CentsFromAmount(e.federalTax);
+        totals.ssEmployee += CentsFromAmount(e.ssEmployee);
+        totals.ssEmployer += CentsFromAmount(e.ssEmployer);
+        totals.medicareEmployee += CentsFromAmount(e.medicareEmployee);
+        totals.medicareEmployer += CentsFromAmount(e.medicareEmployer);
+        totals.netPay += CentsFromAmount(e.netPay);
+        totals.count++;
+    }
+    return totals;
+}
+
+PaymentTotals SumPaymentsInMonths(const EmployeeType& employee, const PayrollEntryType* entries,
+                                  int firstMonth, int lastMonth)
+{
+    std::vector<int> slots;
+    for (int slot : LiveSlots(employee))
+        if (entries[slot].month >= firstMonth && entries[slot].month <= lastMonth)
+            slots.push_back(slot);
+    return SumPayments(entries, slots);
+}

@@ -1,10 +1,12 @@
 // The year-to-date totals over the live entries, the part of the social security wage base
-// still open, and the Payroll menu's labels. Recomputed only at a summary refresh.
+// still open, and the Payroll menu's labels; and pure totals of any set of payments, in cents,
+// for the register, the reports and the pay stubs.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "payroll/money.h"
 #include "payroll/payroll.h"
 
 extern double gTotalPayroll;                     // sum of grossPay
@@ -29,7 +31,9 @@ struct YearToDateTotals {
 YearToDateTotals ComputeYearToDateTotals(const EmployeeType& employee,
                                          const PayrollEntryType* entries);
 
-// Computes the totals of the document and stores them in the six program-wide values.
+// The one routine here with a side effect: computes the totals of the document and stores them
+// in the six program-wide values, among them the remaining wage base that the next Calculate
+// uses. Only the summary refresh calls it; reports, exports and stubs use the pure ones below.
 void CalcYearToDateTotals();
 
 // "March 15": the month's name and the day. A month outside 0 to 12 is shown as "?????".
@@ -42,3 +46,30 @@ struct PayrollMenuItem {
 
 std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,
                                               const PayrollEntryType* entries);
+
+// --- Pure totals: nothing program-wide is read or written ---
+
+// The live slots, 0 to count - 1 (a count outside 0..50 is held within it).
+std::vector<int> LiveSlots(const EmployeeType& employee);
+
+// The live slots in date order: by month, then day, ties in the order entered. Months outside
+// 1 to 12 (only old files have them) sort by their number like any other.
+std::vector<int> SlotsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries);
+
+// The sums of a set of payments, each stored amount taken to the cent first, so that the
+// totals are the sums of the figures shown for each payment.
+struct PaymentTotals {
+    Cents gross = 0;
+    Cents federalTax = 0;
+    Cents ssEmployee = 0;
+    Cents ssEmployer = 0;
+    Cents medicareEmployee = 0;
+    Cents medicareEmployer = 0;
+    Cents netPay = 0;
+    int count = 0;
+};
+
+PaymentTotals SumPayments(const PayrollEntryType* entries, const std::vector<int>& slots);
+// The live payments whose month lies in firstMonth..lastMonth (a quarter: 1..3).
+PaymentTotals SumPaymentsInMonths(const EmployeeType& employee, const PayrollEntryType* entries,
+                                  int firstMonth, int lastMonth);

@@ -1,0 +1,117 @@
+// Cents: rounding stored amounts and taxes halves away from zero, formatting, and the pure
+// totals of any set of payments in date order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "payroll/money.h"
+#include "payroll/totals.h"
+
+namespace {
+
+TEST(Money, StoredAmountsToCents)
+{
+    const struct { double amount; Cents cents; } cases[] = {
+        {0, 0},           {812.35, 81235},  {0.125, 13},        {-0.125, -13},
+        {0.375, 38},      {812.346, 81235}, {19.575, 1958},     {-1350, -135000},
+        {1e300, kMaxCents}, {-std::numeric_limits<double>::infinity(), -kMaxCents},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CentsFromAmount(c.amount), c.cents) << c.amount;
+    EXPECT_EQ(AmountFromCents(81235), 812.35);
+}
+
+TEST(Money, TaxIsWorkedFromTheTypedRateAndRoundedHalfAwayFromZero)
+{
+    const struct { Cents taxable; double rate; Cents tax; } cases[] = {
+        {135000, 1.45 * 0.01, 1958},    // 19.575 -> 19.58, though 1350 * 0.0145 is 19.574999...
+        {120000, 6.2 * 0.01, 7440},     // 74.40
+        {81235, 12.35 * 0.01, 10033},   // 100.325225 -> 100.33
+        {100000, 12.345 * 0.01, 12345}, // three decimals of a percent
+        {150, 0.5 * 0.01, 1},           // 0.0075 -> 0.01
+        {-135000, 1.45 * 0.01, -1958},  // a correction rounds away from zero too
+        {135000, 0, 0},
+        {kMaxCents, 1.0, kMaxCents},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TaxOn(c.taxable, c.rate), c.tax) << c.taxable << " at " << c.rate;
+}
+
+TEST(Money, Formats)
+{
+    const struct { Cents cents; const char* plain; const char* dollars; } cases[] = {
+        {0, "0.00", "$0.00"},
+        {5, "0.05", "$0.05"},
+        {-5, "-0.05", "-$0.05"},
+        {123450, "1234.50", "$1,234.50"},
+        {100000000, "1000000.00", "$1,000,000.00"},
+        {-16860000, "-168600.00", "-$168,600.00"},
+        {std::numeric_limits<Cents>::min(), "-92233720368547758.08", "-$92,233,720,368,547,758.08"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatCentsPlain(c.cents), c.plain);
+        EXPECT_EQ(FormatDollars(c.cents), c.dollars);
+    }
+}
+
+PayrollEntryType Payment(int16_t month, int16_t day, double gross, double tax)
+{
+    PayrollEntryType e{};
+    e.month = month;
+    e.day = day;
+    e.grossPay = gross;
+    e.federalTax = tax;
+    e.ssEmployee = e.ssEmployer = tax / 2;
+    e.medicareEmployee = e.medicareEmployer = tax / 4;
+    e.netPay = gross - tax - tax / 2 - tax / 4;
+    return e;
+}
+
+TEST(PaymentTotals, DateOrderKeepsTiesAsEnteredAndLeavesTheStoreAlone)
+{
+    auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    EmployeeType employee{};
+    const PayrollEntryType added[] = {
+        Payment(5, 1, 100, 1), Payment(1, 15, 200, 2), Payment(3, 15, 300, 3),
+        Payment(1, 15, 400, 4), Payment(12, 31, 500, 5), Payment(0, 40, 600, 6),
+    };
+    for (size_t i = 0; i < std::size(added); i++)
+        entries[i] = added[i];
+    entries[6] = Payment(1, 1, 9999, 99); // a stale slot behind the count
+    employee.numPayrollEntries = 6;
+
+    EXPECT_EQ(SlotsInDateOrder(employee, entries.get()), (std::vector<int>{5, 1, 3, 2, 0, 4}));
+    EXPECT_EQ(LiveSlots(employee), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    employee.numPayrollEntries = 60; // a broken count never walks off the store
+    EXPECT_EQ(LiveSlots(employee).size(), 50u);
+    employee.numPayrollEntries = 6;
+
+    const PaymentTotals q1 = SumPaymentsInMonths(employee, entries.get(), 1, 3);
+    EXPECT_EQ(q1.count, 3);
+    EXPECT_EQ(q1.gross, 90000);
+    EXPECT_EQ(q1.federalTax, 900);
+    const PaymentTotals q4 = SumPaymentsInMonths(employee, entries.get(), 10, 12);
+    EXPECT_EQ(q4.count, 1);
+    EXPECT_EQ(q4.netPay, CentsFromAmount(500 - 5 - 2.5 - 1.25));
+    const PaymentTotals year = SumPayments(entries.get(), LiveSlots(employee));
+    EXPECT_EQ(year.count, 6);
+    EXPECT_EQ(year.gross, 210000);
+}
+
+// Each payment is taken to the cent before it is added, so the total is the sum of the shown
+// figures even where the stored amounts are not whole cents.
+TEST(PaymentTotals, SumOfShownCents)
+{
+    auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    EmployeeType employee{};
+    entries[0] = Payment(1, 1, 0.125, 0);
+    entries[1] = Payment(1, 2, 0.125, 0);
+    employee.numPayrollEntries = 2;
+    EXPECT_EQ(SumPayments(entries.get(), LiveSlots(employee)).gross, 26); // 0.13 + 0.13, not 0.25
+}
+
+} // namespace
