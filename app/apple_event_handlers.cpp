@@ -1,9 +1,12 @@
 // What other programs ask of us: open employee files, and quit.
+#include "app/apple_event_handlers.h"
+
 #include "app/alerts.h"
 #include "app/dispatch.h"
-#include "app/apple_event_handlers.h"
+#include "app/unsaved_changes.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
+#include "ui/windows.h"
 
 OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
 {
@@ -32,10 +35,13 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
             continue;
         // The user wanted the changes saved and that did not happen: the remaining files are
         // not opened either, and are not asked about again.
-        if (!LoadEmployee(&location)) {
+        if (!SaveChangesIfWanted()) {
             result = userCanceledErr;
             break;
         }
+        // A file that cannot be read has shown its alert; the event's result stays noErr for it.
+        if (LoadEmployee(&location) == LoadResult::opened)
+            ShowEmployeeInfoWindow();
     }
     AEDisposeDesc(&list);
     UpdateFrameTitle();

@@ -5,6 +5,7 @@
 
 #include "app/alerts.h"
 #include "app/globals.h"
+#include "app/unsaved_changes.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
@@ -57,7 +58,13 @@ static void NewEmployee()
     DoNewEmployeeDialog(false);
 }
 static void NewPayment() { DoNewPayrollDialog(false); }
-static void Open() { LoadEmployee(nullptr); }
+static void Open()
+{
+    // The question comes before the open dialog; a save the user wanted that did not happen
+    // keeps the document.
+    if (SaveChangesIfWanted() && LoadEmployee(nullptr) == LoadResult::opened)
+        ShowEmployeeInfoWindow();
+}
 static void Save() { SaveEmployee(false); }
 static void SaveAs() { SaveEmployee(true); }
 static void Quit()

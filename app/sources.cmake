@@ -8,4 +8,5 @@ set(KESTOVA_APP_SOURCES
   app/dispatch.cpp
   app/apple_event_handlers.cpp
   app/startup.cpp
+  app/unsaved_changes.cpp
 )

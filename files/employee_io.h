@@ -10,11 +10,13 @@ extern FSSpec gEmployeeFileSpec; // the remembered location: the desktop folder 
 // cleared; a failure shows one alert and leaves the file on disk as it was.
 void SaveEmployee(bool saveAs);
 
-// Opens `location`, or asks with the open dialog when it is null. Unsaved changes are
-// offered for saving first; if that save does not complete, nothing is opened and the result
-// is false. Otherwise true, whether or not the file could be read (that shows in an alert).
-bool LoadEmployee(const FSSpec* location);
+enum class LoadResult {
+    opened,    // the file is the document now, and the remembered location
+    cancelled, // the open dialog was cancelled or nothing usable was chosen in it
+    failed,    // the file could not be opened or read; its alert has been shown
+};
 
-// Asks about unsaved changes, and saves when the answer is to save. True when the caller may
-// go on: nothing was unsaved, the user chose not to save, or the save completed.
-bool SaveChangesIfWanted();
+// Opens `location`, or asks with the open dialog when it is null. Anything but `opened`
+// leaves the document, its location and its flags as they were. It neither asks about
+// unsaved changes nor shows what it opened: its callers do both.
+LoadResult LoadEmployee(const FSSpec* location);

@@ -9,7 +9,6 @@
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
-#include "ui/windows.h"
 
 static const NavTypeList typeList = {FOUR_CHAR_CODE("KSTV"), 1, {FOUR_CHAR_CODE("Empy")}};
 
@@ -77,27 +76,22 @@ static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, Pay
     return true;
 }
 
-bool LoadEmployee(const FSSpec* location)
+LoadResult LoadEmployee(const FSSpec* location)
 {
-    // If the user wanted the changes saved and that did not happen, opening stops here.
-    if (!SaveChangesIfWanted())
-        return false;
-
     FSSpec target;
     if (location)
         target = *location;
     else if (!ChooseFileToOpen(&target))
-        return true;
+        return LoadResult::cancelled;
 
     EmployeeType employee;
     auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
     if (!ReadEmployeeFile(target, employee, entries.get()))
-        return true;
+        return LoadResult::failed;
 
     gEmployee = employee;
     std::memcpy(gPayrollEntries, entries.get(), sizeof gPayrollEntries);
     gEmployeeFileSpec = target;
     gHaveFileName = true;
-    ShowEmployeeInfoWindow();
-    return true;
+    return LoadResult::opened;
 }

@@ -8,7 +8,6 @@
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
-#include "ui/windows.h"
 
 FSSpec gEmployeeFileSpec;
 
@@ -104,10 +103,3 @@ void SaveEmployee(bool saveAs)
         NavDisposeReply(&reply);
 }
 
-bool SaveChangesIfWanted()
-{
-    if (!gChangedSinceSave || !AskIfSave())
-        return true;
-    SaveEmployee(false);
-    return !gChangedSinceSave;
-}

@@ -1,6 +1,6 @@
 // The whole opening path on any bytes: they are written to a file, chosen in the open dialog
-// by LoadEmployee (which refreshes the summary window and the Payroll menu), saved back with
-// SaveEmployee and opened again by location. A sound file must come back field for field, and the saved file must hold
+// of the Open command (which refreshes the summary window and the Payroll menu), saved back
+// with SaveEmployee and handed over again in an open-documents event. A sound file must come back field for field, and the saved file must hold
 // exactly the bytes that were opened; a short file, or one whose count lies outside 0..50,
 // must be refused with "Error reading file" and change nothing.
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/apple_event_handlers.h"
 #include "app/dispatch.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
@@ -194,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Chosen in the open dialog, as the Open command does.
     gChosenInDialog = FSSpecPath(file);
-    LoadEmployee(nullptr);
+    ProcessHICommand(GetFrameWindow(), FOUR_CHAR_CODE("open"));
     FUZZ_CHECK(gChosenInDialog.empty(), "Open did not ask for a file");
 
     bool sound = size >= kEmployeeFileSize;
@@ -238,7 +239,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // second document is the first.
     FillSentinelDocument(gEmployee, gPayrollEntries);
     gHaveFileName = false;
-    LoadEmployee(&file);
+    const AppleEvent handedOver = MakeOpenDocumentsEvent({FSSpecPath(file)}, gFolder);
+    FUZZ_CHECK(MyAE_OpenDocument(&handedOver, nullptr, 0) == noErr, input + ": the open-documents event failed");
     FUZZ_CHECK(gAlerts.empty(), input + " reopened with " + Alerts());
     CheckSameDocument(first, firstEntries.get(), gEmployee, gPayrollEntries);
     CheckSummaryShows();

@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "app/apple_event_handlers.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
+#include "payroll/totals.h"
 #include "platform/navigation.h"
+#include "ui/windows.h"
 #include "support/gui_test_support.h"
 #include "tests/files/fault_documents.h"
 
@@ -151,6 +154,7 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
             const std::vector<uint8_t> badBytes = wasFile ? FileBytes(path) : std::vector<uint8_t>{};
 
             int dialogs = 0;
+            LoadResult handedOver = LoadResult::cancelled;
             SetNavDialogScriptForTests([&](const NavDialogRequest& request) -> std::optional<std::string> {
                 dialogs++;
                 EXPECT_EQ(request.kind, NavDialogKind::Open) << "a save dialog opened";
@@ -161,10 +165,13 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
                     ChooseMenuCommand(FOUR_CHAR_CODE("open"));
                 } else {
                     const FSSpec location{dir_, name};
-                    LoadEmployee(&location);
+                    handedOver = LoadEmployee(&location);
                 }
             });
             EXPECT_EQ(dialogs, viaDialog ? 1 : 0);
+            if (!viaDialog) {
+                EXPECT_EQ(handedOver, bad.alert ? LoadResult::failed : LoadResult::opened);
+            }
 
             if (bad.alert) {
                 const bool unchanged = DocumentBytes() == before && gEmployeeFileSpec.folder == dir_ &&
@@ -203,8 +210,8 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
               << lost << std::endl;
 }
 
-// A file the user has changes for asks first even when the file then turns out bad; the
-// answer don't save keeps the changes in memory, still marked as unsaved.
+// A file handed over while the user has changes asks first even when the file then turns
+// out bad; the answer don't save keeps the changes in memory, still marked as unsaved.
 TEST_F(BadFilesTest, ABadFileAfterTheSaveQuestionKeepsTheUnsavedChanges)
 {
     static FaultDocument current;
@@ -215,12 +222,51 @@ TEST_F(BadFilesTest, ABadFileAfterTheSaveQuestionKeepsTheUnsavedChanges)
     const std::vector<uint8_t> before = DocumentBytes();
     WriteBytes(dir_ + "/short.empy", Prefix(600));
     ScriptModalLoops({[](WindowRef window) { Click(window, "not!"); }});
-    const FSSpec location{dir_, "short.empy"};
-    LoadEmployee(&location);
+    const AppleEvent event = MakeOpenDocumentsEvent({"short.empy"}, dir_);
+    EXPECT_EQ(MyAE_OpenDocument(&event, nullptr, 0), noErr);
     EXPECT_EQ(DocumentBytes(), before);
     EXPECT_TRUE(gChangedSinceSave);
     EXPECT_FALSE(gHaveFileName);
     EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error reading file"});
+}
+
+// LoadEmployee only loads: with unsaved changes in memory it asks nothing, and it leaves
+// showing the result to its callers, so the summary keeps its old figures whatever happens.
+TEST_F(BadFilesTest, LoadingAsksNothingShowsNothingAndSaysWhatItLoaded)
+{
+    WriteBytes(dir_ + "/good.empy", EncodedFaultDocument(1));
+    WriteBytes(dir_ + "/short.empy", Prefix(600));
+    struct Case {
+        const char* name;
+        std::optional<std::string> handedOver; // the file given, or none for the open dialog
+        std::optional<std::string> chosen;     // the open dialog's answer, none for Cancel
+        LoadResult expected;
+    };
+    const Case cases[] = {
+        {"a sound file handed over", "good.empy", std::nullopt, LoadResult::opened},
+        {"a sound file chosen", std::nullopt, "good.empy", LoadResult::opened},
+        {"a short file handed over", "short.empy", std::nullopt, LoadResult::failed},
+        {"the open dialog cancelled", std::nullopt, std::nullopt, LoadResult::cancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        PutDocument(0);
+        gChangedSinceSave = true;
+        gTotalPayroll = -7.25; // no refresh leaves this behind
+        SetNavDialogScriptForTests([&](const NavDialogRequest&) -> std::optional<std::string> {
+            if (!c.chosen)
+                return std::nullopt;
+            return dir_ + "/" + *c.chosen;
+        });
+        const FSSpec location{dir_, c.handedOver.value_or("")};
+        EXPECT_EQ(LoadEmployee(c.handedOver ? &location : nullptr), c.expected);
+        EXPECT_EQ(gTotalPayroll, -7.25) << "the summary was refreshed";
+        EXPECT_EQ(gEmployeeInfoWindow, nullptr) << "the summary was shown";
+        EXPECT_TRUE(gChangedSinceSave);
+        EXPECT_EQ(RecordedAlerts().size(), c.expected == LoadResult::failed ? 1u : 0u);
+        EXPECT_EQ(DocumentBytes(), c.expected == LoadResult::opened ? EncodedFaultDocument(1) : EncodedFaultDocument(0));
+    }
 }
 
 } // namespace
