@@ -1,0 +1,70 @@
+// Controls: found in a window by their four-character signature and ID number, their text
+// put in and read out as UTF-8 bytes.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cstring>
+
+#include "payroll/pascal_strings.h"
+#include "ui/toolkit_private.h"
+
+OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* control)
+{
+    if (!window || !id)
+        return paramErr;
+    const QString signature = QString::fromLatin1(FourCharCodeText(id->signature).c_str(), 4);
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->property("signature").toString() == signature &&
+            child->property("controlId").toInt() == id->id) {
+            *control = child;
+            return noErr;
+        }
+    }
+    return errUnknownControl;
+}
+
+OSStatus SetControlData(ControlRef control, int16_t, OSType tag, size_t size, const void* data)
+{
+    if (!control || tag != kControlEditTextTextTag)
+        return paramErr;
+    const QString text = QString::fromUtf8(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        plain->setPlainText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else {
+        return paramErr;
+    }
+    return noErr;
+}
+
+OSStatus GetControlData(ControlRef control, int16_t, OSType tag, size_t bufferSize, void* buffer,
+                        size_t* actualSize)
+{
+    if (!control || tag != kControlEditTextTextTag)
+        return paramErr;
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        text = edit->text();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        text = label->text();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        text = plain->toPlainText();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        text = button->text();
+    else
+        return paramErr;
+    const QByteArray bytes = text.toUtf8();
+    const size_t count = Utf8PrefixLength(bytes.constData(), static_cast<size_t>(bytes.size()), bufferSize);
+    std::memcpy(buffer, bytes.constData(), count);
+    if (actualSize)
+        *actualSize = count;
+    return noErr;
+}

@@ -1,0 +1,39 @@
+// What the toolkit's own sources share and the windows never see: the records behind event
+// targets and handlers, the toolkit's program-wide state, and the clean-up one part asks of
+// another when a window goes away.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/toolkit.h"
+
+class QEventLoop;
+
+struct EventHandlerRecord {
+    EventTarget* target;
+    EventHandlerUPP handler;
+    std::vector<EventTypeSpec> types;
+    void* userData;
+};
+
+struct EventTarget {
+    std::vector<std::unique_ptr<EventHandlerRecord>> handlers; // newest last
+};
+
+struct EventLoop {};
+
+extern QWidget* gFrameWindow;                                   // the frame: menu bar and content
+extern std::function<void()> gAfterCommandHook;                 // set by the application
+extern std::function<void(WindowRef)> gModalLoopDriver;         // tests only
+extern std::function<void(const std::string&)> gAlertRecorder;  // tests only
+extern std::map<QWidget*, QEventLoop*> gModalLoops;             // the loop each modal window runs in
+extern EventTarget gApplicationTarget;                          // the application's handlers
+extern std::map<QWidget*, std::unique_ptr<EventTarget>> gWindowTargets; // each window's handlers
+extern EventLoop gMainEventLoop;                                // the one event loop
+
+// Drops the handlers installed on `window`, which is about to be deleted.
+void ForgetWindowEventTarget(WindowRef window);
