@@ -3,12 +3,6 @@
 
 #include <cstring>
 
-EmployeeType gEmployee;
-PayrollEntryType gPayrollEntries[MAX_PAYROLL_ENTRIES];
-PayrollEntryType gNewPayroll;
-bool gChangedSinceSave;
-bool gHaveFileName;
-
 void InitNewEmployee()
 {
     gEmployee.numPayrollEntries = 0;

@@ -1,6 +1,7 @@
 # The payroll core: records, the calculation, the totals and the field conversions. Standard
 # library only.
 set(KESTOVA_PAYROLL_SOURCES
+  payroll/globals.cpp
   payroll/document.cpp
   payroll/calculation.cpp
   payroll/totals.cpp

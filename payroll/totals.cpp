@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-double gTotalPayroll;
-double gTotalFederalDeduction;
-double gTotalSocialSecurity;
-double gTotalMedicare;
-double gTotalEmployeePay;
-double gRemainingSocialSecurityBaseLimit;
-
 const char months[13][20] = {
     "?????",    "January ", "February ", "March ",     "April ",   "May ",      "June ",
     "July ",    "August ",  "September ", "October ",  "November ", "December ",
