@@ -22,13 +22,13 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// printf under the "C" locale, into a buffer as large as the text needs.
+// printf under the "C" locale. The longest text any double makes with the formats used here
+// ("%.2f" of -DBL_MAX) is 313 bytes, so the buffer always holds it whole.
 std::string Printf(const char* format, double value)
 {
-    const int n = std::snprintf(nullptr, 0, format, value);
-    std::vector<char> buffer(static_cast<size_t>(n) + 1);
-    std::snprintf(buffer.data(), buffer.size(), format, value);
-    return std::string(buffer.data(), static_cast<size_t>(n));
+    char buffer[512];
+    const int n = std::snprintf(buffer, sizeof buffer, format, value);
+    return std::string(buffer, static_cast<size_t>(n));
 }
 
 enum class Field { Rate, WageBase, Amount, DayOrMonth };
