@@ -10,6 +10,7 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/browser.h"
+#include "platform/file_kinds.h"
 #include "ui/windows.h"
 
 #ifndef KESTOVA_WEBSITE_URL
@@ -142,11 +143,8 @@ OSStatus RemoveMyMainLoopEventTimer()
 void UpdateFrameTitle()
 {
     std::string name = "Untitled";
-    if (gHaveFileName && !gEmployeeFileSpec.name.empty()) {
-        name = gEmployeeFileSpec.name;
-        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".empy") == 0)
-            name.resize(name.size() - 5);
-    }
+    if (gHaveFileName && !gEmployeeFileSpec.name.empty())
+        name = NameWithoutSuffix(gEmployeeFileSpec.name, kEmployeeFileKind);
     // Qt puts the unsaved-changes mark where "[*]" stands.
     SetFrameTitle(name + "[*] \u2014 Kestova Payroll", gChangedSinceSave);
 }

@@ -8,9 +8,10 @@
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
+#include "platform/file_kinds.h"
 #include "platform/navigation.h"
 
-static const NavTypeList typeList = {FOUR_CHAR_CODE("KSTV"), 1, {FOUR_CHAR_CODE("Empy")}};
+static const NavTypeList typeList = {kKestovaCreator, 1, {kEmployeeFileType}};
 
 // Asks for a file with the open dialog. False when the user cancels or picks nothing usable.
 static bool ChooseFileToOpen(FSSpec* chosen)

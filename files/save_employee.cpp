@@ -7,12 +7,10 @@
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
+#include "platform/file_kinds.h"
 #include "platform/navigation.h"
 
 FSSpec gEmployeeFileSpec;
-
-constexpr OSType kEmployeeFileType = FOUR_CHAR_CODE("Empy");
-constexpr OSType kEmployeeFileCreator = FOUR_CHAR_CODE("KSTV");
 
 // Asks for a location with the save dialog; on success it is the remembered one.
 static bool ChooseSaveLocation(NavReplyRecord* reply)
@@ -26,7 +24,7 @@ static bool ChooseSaveLocation(NavReplyRecord* reply)
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, gEmployeeFileSpec, &defaultLocation);
     const OSErr result = NavPutFile(&defaultLocation, reply, &options, nullptr, kEmployeeFileType,
-                                    kEmployeeFileCreator, nullptr);
+                                    kKestovaCreator, nullptr);
     AEDisposeDesc(&defaultLocation);
     if (result != noErr)
         return false;
@@ -46,7 +44,7 @@ static bool WriteEmployeeFile(const FSSpec& location)
 {
     const FSSpec target = FSpResolveLink(location);
     const FSSpec replacement = FSpReplacementBeside(target);
-    if (FSpCreate(replacement, kEmployeeFileCreator, kEmployeeFileType, 0) != noErr) {
+    if (FSpCreate(replacement, kKestovaCreator, kEmployeeFileType, 0) != noErr) {
         DoAlert("Error creating Save file");
         return false;
     }

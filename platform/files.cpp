@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/file_kinds.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -53,12 +55,6 @@ OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolde
     return noErr;
 }
 
-static bool HasEmployeeSuffix(const std::string& name)
-{
-    constexpr const char suffix[] = ".empy";
-    return name.size() >= 5 && name.compare(name.size() - 5, 5, suffix) == 0;
-}
-
 OSErr FSpGetFInfo(const FSSpec& location, FInfo* info)
 {
     struct stat st;
@@ -66,9 +62,9 @@ OSErr FSpGetFInfo(const FSSpec& location, FInfo* info)
         return ErrorFromErrno(errno);
     if (S_ISDIR(st.st_mode))
         return notAFileErr;
-    const bool employee = HasEmployeeSuffix(location.name);
-    info->fdType = employee ? FOUR_CHAR_CODE("Empy") : 0;
-    info->fdCreator = employee ? FOUR_CHAR_CODE("KSTV") : 0;
+    const FileKind* kind = FileKindOfName(location.name);
+    info->fdType = kind ? kind->fileType : 0;
+    info->fdCreator = kind ? kind->creator : 0;
     return noErr;
 }
 
@@ -81,7 +77,7 @@ OSErr FSpDelete(const FSSpec& location)
 
 OSErr FSpCreate(const FSSpec& location, OSType, OSType, int16_t)
 {
-    // Linux keeps no type or creator; the .empy suffix that the save dialog adds marks the kind.
+    // Linux keeps no type or creator; the suffix that the save dialog adds marks the kind.
     const int fd = open(FSSpecPath(location).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return ErrorFromErrno(errno);

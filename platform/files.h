@@ -18,15 +18,16 @@ std::string FSSpecPath(const FSSpec& location);
 OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolder, FSSpec* location);
 
 struct FInfo {
-    OSType fdType;    // "Empy" for a name ending in .empy, otherwise 0
-    OSType fdCreator; // "KSTV" for the same, otherwise 0
+    OSType fdType;    // the type of the kind that the name's suffix marks (file_kinds.h), else 0
+    OSType fdCreator; // that kind's creator, else 0
 };
 
 // fnfErr when nothing is there, notAFileErr for a folder.
 OSErr FSpGetFInfo(const FSSpec& location, FInfo* info);
 
 OSErr FSpDelete(const FSSpec& location);
-// Creates a new empty file; dupFNErr when one exists. The codes are implied by the name.
+// Creates a new empty file; dupFNErr when one exists. The codes are implied by the name
+// (file_kinds.h), so they are not stored.
 OSErr FSpCreate(const FSSpec& location, OSType creator, OSType fileType, int16_t scriptTag);
 
 using FileRefNum = int;

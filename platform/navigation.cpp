@@ -4,7 +4,10 @@
 #include <QFileDialog>
 #include <QWidget>
 
+#include <iterator>
+
 #include "payroll/pascal_strings.h"
+#include "platform/file_kinds.h"
 
 static NavDialogScript gNavDialogScript; // set only by tests; answers in place of the dialogs
 
@@ -19,8 +22,6 @@ OSErr NavGetDefaultDialogOptions(NavDialogOptions* options)
     options->dialogOptionFlags = kNavDefaultNavDlogOptions;
     return noErr;
 }
-
-static const QString kEmployeeFilter = QStringLiteral("Employee files (*.empy)");
 
 // The dialog's parent: the program's frame, so that the dialog is modal to it.
 static QWidget* DialogParent()
@@ -40,12 +41,19 @@ static std::optional<std::string> RunDialog(const NavDialogRequest& request)
 
     QFileDialog dialog(DialogParent(), QString::fromStdString(request.title));
     dialog.setWindowModality(Qt::WindowModal);
-    dialog.setNameFilter(kEmployeeFilter);
+    QStringList filters;
+    for (OSType type : request.fileTypes)
+        if (const FileKind* kind = FileKindOfType(type))
+            filters.append(QString::fromUtf8(kind->filter));
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
     dialog.resize(760, 480);
     if (request.kind == NavDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("empy"));
+        // Qt wants the suffix without its dot.
+        if (!request.defaultSuffix.empty())
+            dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix.substr(1)));
         const QString offered = QString::fromStdString(request.offeredPath);
         const int slash = offered.lastIndexOf('/');
         dialog.setDirectory(offered.left(slash <= 0 ? 1 : slash));
@@ -84,33 +92,41 @@ static std::string DefaultFolderOf(const AEDesc* defaultLocation)
 }
 
 OSErr NavPutFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* options,
-                 void*, OSType, OSType, void*)
+                 void*, OSType fileType, OSType, void*)
 {
+    const FileKind* kind = FileKindOfType(fileType);
     NavDialogRequest request;
     request.kind = NavDialogKind::Save;
     const std::string name = PascalStringText(options->savedFileName);
     request.offeredPath = DefaultFolderOf(defaultLocation) + "/" + name;
     request.title = PascalStringText(options->windowTitle);
     if (request.title.empty())
-        request.title = "Save Employee";
+        request.title = kind == &kEmployeeFileKind ? "Save Employee" : "Save";
+    if (kind) {
+        request.fileTypes = {kind->fileType};
+        request.defaultSuffix = kind->suffix;
+    }
     std::optional<std::string> chosen = RunDialog(request);
-    // A name typed without a suffix is given the employee suffix.
-    if (chosen) {
+    // A name typed without any suffix is given the kind's, as the dialog itself does.
+    if (chosen && kind) {
         const size_t slash = chosen->rfind('/');
         const std::string base = chosen->substr(slash == std::string::npos ? 0 : slash + 1);
         if (!base.empty() && base.find('.') == std::string::npos)
-            *chosen += ".empy";
+            *chosen += kind->suffix;
     }
     return MakeReply(chosen, reply);
 }
 
 OSErr NavGetFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* options,
-                 void*, void*, void*, const NavTypeList*, void*)
+                 void*, void*, void*, const NavTypeList* typeList, void*)
 {
     NavDialogRequest request;
     request.kind = NavDialogKind::Open;
     request.offeredPath = DefaultFolderOf(defaultLocation);
     request.title = PascalStringText(options->windowTitle);
+    if (typeList)
+        for (int i = 0; i < typeList->osTypeCount && i < static_cast<int>(std::size(typeList->osType)); i++)
+            request.fileTypes.push_back(typeList->osType[i]);
     return MakeReply(RunDialog(request), reply);
 }
 

@@ -1,10 +1,12 @@
-// The save and open dialogs, over QFileDialog, modal to the program's frame. Employee files
-// are told by their .empy suffix.
+// The save and open dialogs, over QFileDialog, modal to the program's frame. A kind of file
+// is told by its name suffix (platform/file_kinds.h): the dialogs filter by the kinds they
+// are given, and a save adds its kind's suffix to a name typed without one.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/apple_events.h"
 #include "platform/mac_types.h"
@@ -34,30 +36,36 @@ struct NavReplyRecord {
     AEDescList selection;
 };
 
+// A fixed room for the types where the Mac record runs on past its end; a count beyond it
+// is cut to it.
 struct NavTypeList {
     OSType componentSignature;
     int16_t osTypeCount;
-    OSType osType[1];
+    OSType osType[4];
 };
 
 OSErr NavGetDefaultDialogOptions(NavDialogOptions* options);
 
-// userCanceledErr when the user cancels.
+// userCanceledErr when the user cancels. `fileType` picks the kind offered; a type that is
+// no kind of ours gets no filter and no suffix.
 OSErr NavPutFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* options,
                  void* eventProc, OSType fileType, OSType fileCreator, void* callBackUD);
+// Shows the kinds in `typeList`, or every file when it is null.
 OSErr NavGetFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* options,
                  void* eventProc, void* previewProc, void* filterProc, const NavTypeList* typeList,
                  void* callBackUD);
 OSErr NavCompleteSave(NavReplyRecord* reply, int translationOptions);
 OSErr NavDisposeReply(NavReplyRecord* reply);
 
-// Test seam: when set, the dialogs are not shown; the script gets the dialog's kind and the
-// path it would have offered, and answers with the chosen path or nothing for Cancel.
+// Test seam: when set, the dialogs are not shown; the script gets what the dialog would have
+// shown, and answers with the chosen path or nothing for Cancel.
 enum class NavDialogKind { Save, Open };
 struct NavDialogRequest {
     NavDialogKind kind;
     std::string offeredPath; // save: folder and suggested name; open: the folder
     std::string title;
+    std::vector<OSType> fileTypes; // the kinds of file offered, by type code
+    std::string defaultSuffix;     // save: added to a name typed without a suffix; open: empty
 };
 using NavDialogScript = std::function<std::optional<std::string>(const NavDialogRequest&)>;
 void SetNavDialogScriptForTests(NavDialogScript script);

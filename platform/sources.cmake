@@ -2,6 +2,7 @@
 set(KESTOVA_PLATFORM_SOURCES
   platform/bundle.cpp
   platform/folders.cpp
+  platform/file_kinds.cpp
   platform/files.cpp
   platform/navigation.cpp
   platform/apple_events.cpp

@@ -13,6 +13,7 @@
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
+#include "platform/file_kinds.h"
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "support/gui_test_support.h"
@@ -102,11 +103,14 @@ TEST_F(SaveRoundTrip, FirstSaveSuggestsTheNameInTheDesktopFolderAndWritesTheWhol
 
     ASSERT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Save});
     EXPECT_EQ(dialogs.requests[0].offeredPath, home + "/Desktop/Kestova Payroll Saved Employee");
+    EXPECT_EQ(dialogs.requests[0].fileTypes, std::vector<OSType>{kEmployeeFileType});
+    EXPECT_EQ(dialogs.requests[0].defaultSuffix, ".empy");
     EXPECT_EQ(FileBytes(Path("Oyelaran.empy")), EncodedFaultDocument(1));
     EXPECT_TRUE(gHaveFileName);
     EXPECT_FALSE(gChangedSinceSave);
     EXPECT_EQ(gEmployeeFileSpec.folder, dir_);
     EXPECT_EQ(gEmployeeFileSpec.name, "Oyelaran.empy");
+    EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "Oyelaran[*] \u2014 Kestova Payroll");
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
@@ -140,6 +144,7 @@ TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocu
     ChooseMenuCommand(FOUR_CHAR_CODE("open"));
     EXPECT_EQ(dialogs.requests.back().kind, NavDialogKind::Open);
     EXPECT_EQ(dialogs.requests.back().offeredPath, dir_);
+    EXPECT_EQ(dialogs.requests.back().fileTypes, std::vector<OSType>{kEmployeeFileType});
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
     EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
     gEmployee.ssWageBase = 1;

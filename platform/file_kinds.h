@@ -1,0 +1,37 @@
+// The kinds of file the program writes and reads, each defined once: its type and creator
+// codes, the name suffix that marks it on Linux, its MIME type and the dialogs' filter text.
+#pragma once
+
+#include <string>
+
+#include "platform/mac_types.h"
+
+struct FileKind {
+    OSType fileType;      // the type code, as the Mac program of the same design marks it
+    OSType creator;       // the creator code
+    const char* suffix;   // what marks the kind in a name here, dot included
+    const char* mimeType; // the desktop's name for it (resources/kestova-payroll-mime.xml for ours)
+    const char* filter;   // the save and open dialogs' filter, as Qt takes it
+};
+
+constexpr OSType kKestovaCreator = FOUR_CHAR_CODE("KSTV");
+constexpr OSType kEmployeeFileType = FOUR_CHAR_CODE("Empy");
+constexpr OSType kCsvFileType = FOUR_CHAR_CODE("TEXT");
+constexpr OSType kPdfFileType = FOUR_CHAR_CODE("PDF ");
+
+inline constexpr FileKind kEmployeeFileKind = {kEmployeeFileType, kKestovaCreator, ".empy",
+                                               "application/x-kestova-employee", "Employee files (*.empy)"};
+inline constexpr FileKind kCsvFileKind = {kCsvFileType, kKestovaCreator, ".csv", "text/csv", "CSV files (*.csv)"};
+inline constexpr FileKind kPdfFileKind = {kPdfFileType, kKestovaCreator, ".pdf", "application/pdf",
+                                          "PDF files (*.pdf)"};
+
+inline constexpr const FileKind* kFileKinds[] = {&kEmployeeFileKind, &kCsvFileKind, &kPdfFileKind};
+
+// The kind with this type code, or null.
+const FileKind* FileKindOfType(OSType fileType);
+// The kind that a name's suffix marks, or null. The suffix alone counts: ".empy" is an
+// employee file, as the desktop's "*.empy" pattern has it. Letter case counts too.
+const FileKind* FileKindOfName(const std::string& name);
+bool HasFileKindSuffix(const std::string& name, const FileKind& kind);
+// `name` without the kind's suffix, as a title shows it; whole when nothing else would remain.
+std::string NameWithoutSuffix(const std::string& name, const FileKind& kind);
