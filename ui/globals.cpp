@@ -11,5 +11,5 @@ std::function<void(WindowRef)> gModalLoopDriver;
 std::function<void(const std::string&)> gAlertRecorder;
 std::map<QWidget*, QEventLoop*> gModalLoops;
 EventTarget gApplicationTarget;
-std::map<QWidget*, std::unique_ptr<EventTarget>> gWindowTargets;
+std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets;
 EventLoop gMainEventLoop;

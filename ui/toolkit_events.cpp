@@ -10,7 +10,7 @@ EventTargetRef GetWindowEventTarget(WindowRef window)
 {
     auto& target = gWindowTargets[window];
     if (!target)
-        target = std::make_unique<EventTarget>();
+        target = std::make_shared<EventTarget>();
     return target.get();
 }
 
@@ -21,7 +21,14 @@ EventTargetRef GetApplicationEventTarget()
 
 void ForgetWindowEventTarget(WindowRef window)
 {
-    gWindowTargets.erase(window);
+    const auto found = gWindowTargets.find(window);
+    if (found == gWindowTargets.end())
+        return;
+    // A command may be on its way through these handlers: it calls none of them from now on,
+    // and the target itself lives until that walk is over.
+    for (const auto& record : found->second->handlers)
+        record->removed = true;
+    gWindowTargets.erase(found);
 }
 
 OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, uint32_t numTypes,
@@ -44,11 +51,15 @@ OSStatus RemoveEventHandler(EventHandlerRef handler)
 {
     if (!handler)
         return paramErr;
-    auto& list = handler->target->handlers;
+    EventTarget* target = handler->target;
+    auto& list = target->handlers;
     const auto found = std::find_if(list.begin(), list.end(), [handler](const auto& r) { return r.get() == handler; });
-    if (found == list.end())
+    if (found == list.end() || handler->removed)
         return paramErr;
-    list.erase(found);
+    if (target->walks > 0)
+        handler->removed = true; // a walk holds it: erased when the last walk ends
+    else
+        list.erase(found);
     return noErr;
 }
 
@@ -79,21 +90,28 @@ OSStatus GetEventParameter(EventRef event, OSType name, OSType desiredType, OSTy
 
 static OSStatus SendToTarget(EventTarget* target, OpaqueEventRef* event)
 {
-    // Handlers may install or remove others while they run; walk a snapshot, newest first.
-    std::vector<EventHandlerRecord> snapshot;
+    // Handlers may install or remove others while they run. The walk covers the handlers there
+    // were when it began, newest first, and skips any removed since: a removed handler's data
+    // may already be gone.
+    std::vector<EventHandlerRecord*> walk;
     for (const auto& record : target->handlers)
-        snapshot.push_back(*record);
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        const bool wants = std::any_of(it->types.begin(), it->types.end(), [event](const EventTypeSpec& t) {
+        walk.push_back(record.get());
+    target->walks++;
+    OSStatus result = eventNotHandledErr;
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+        EventHandlerRecord* record = *it;
+        const bool wants = std::any_of(record->types.begin(), record->types.end(), [event](const EventTypeSpec& t) {
             return t.eventClass == event->eventClass && t.eventKind == event->eventKind;
         });
-        if (!wants)
+        if (record->removed || !wants)
             continue;
-        const OSStatus result = it->handler(nullptr, event, it->userData);
+        result = record->handler(nullptr, event, record->userData);
         if (result != eventNotHandledErr)
-            return result;
+            break;
     }
-    return eventNotHandledErr;
+    if (--target->walks == 0)
+        std::erase_if(target->handlers, [](const auto& record) { return record->removed; });
+    return result;
 }
 
 OSStatus ProcessHICommand(WindowRef window, uint32_t commandID)
@@ -102,8 +120,10 @@ OSStatus ProcessHICommand(WindowRef window, uint32_t commandID)
     OSStatus result = eventNotHandledErr;
     if (window) {
         const auto found = gWindowTargets.find(window);
-        if (found != gWindowTargets.end())
-            result = SendToTarget(found->second.get(), &event);
+        if (found != gWindowTargets.end()) {
+            const std::shared_ptr<EventTarget> target = found->second; // outlives a dispose by its handler
+            result = SendToTarget(target.get(), &event);
+        }
     }
     if (result == eventNotHandledErr)
         result = SendToTarget(&gApplicationTarget, &event);

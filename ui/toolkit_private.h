@@ -18,10 +18,12 @@ struct EventHandlerRecord {
     EventHandlerUPP handler;
     std::vector<EventTypeSpec> types;
     void* userData;
+    bool removed = false; // removed while a walk of its target ran: never called again
 };
 
 struct EventTarget {
     std::vector<std::unique_ptr<EventHandlerRecord>> handlers; // newest last
+    int walks = 0; // commands being sent to this target right now, nested
 };
 
 struct EventLoop {};
@@ -32,7 +34,7 @@ extern std::function<void(WindowRef)> gModalLoopDriver;         // tests only
 extern std::function<void(const std::string&)> gAlertRecorder;  // tests only
 extern std::map<QWidget*, QEventLoop*> gModalLoops;             // the loop each modal window runs in
 extern EventTarget gApplicationTarget;                          // the application's handlers
-extern std::map<QWidget*, std::unique_ptr<EventTarget>> gWindowTargets; // each window's handlers
+extern std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets; // each window's handlers
 extern EventLoop gMainEventLoop;                                // the one event loop
 
 // Drops the handlers installed on `window`, which is about to be deleted.

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <algorithm>
+#include <climits>
 
 #include "ui/toolkit_private.h"
 
@@ -72,6 +72,18 @@ private:
     bool asleep_ = false;
 };
 
+// Seconds as whole milliseconds for a QTimer: rounded, at least `least`, and at most what an
+// int holds. NaN counts as too little; a delay beyond about 24 days waits that long.
+int MillisecondsOf(double seconds, int least)
+{
+    const double milliseconds = seconds * 1000 + 0.5;
+    if (!(milliseconds >= least))
+        return least;
+    if (milliseconds >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(milliseconds);
+}
+
 } // namespace
 
 OSStatus InstallEventLoopTimer(EventLoopRef, double fireDelay, double interval, EventLoopTimerUPP proc,
@@ -79,8 +91,7 @@ OSStatus InstallEventLoopTimer(EventLoopRef, double fireDelay, double interval, 
 {
     if (!proc)
         return paramErr;
-    auto* timer = new EventLoopTimer(proc, userData, std::max(0, static_cast<int>(fireDelay * 1000 + 0.5)),
-                                     std::max(1, static_cast<int>(interval * 1000 + 0.5)));
+    auto* timer = new EventLoopTimer(proc, userData, MillisecondsOf(fireDelay, 0), MillisecondsOf(interval, 1));
     if (outTimer)
         *outTimer = timer;
     return noErr;

@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QUiLoader>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
+#include "app/alerts.h"
 #include "platform/bundle.h"
 #include "ui/toolkit_private.h"
 
@@ -108,6 +112,36 @@ QWidget* LoadUiFile(const std::string& path)
     return Loader().load(&file, nullptr);
 }
 
+// A command in the interface definition is four printable ASCII characters. Anything else (a
+// typo of three, a non-ASCII letter, only spaces, which load as an empty string) would be read
+// as 0, the command of the first Payroll item, so the window is refused at once. Numbers are
+// commands only when the program itself sets them, on the Payroll menu's items.
+bool IsFourCharacterCommand(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    const QString text = value.toString();
+    return text.size() == 4 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+void CheckCommands(QWidget* window, const char* name)
+{
+    QList<QObject*> objects = window->findChildren<QObject*>();
+    objects.prepend(window);
+    for (QObject* object : objects) {
+        for (const char* property : {"command", "closeCommand"}) {
+            const QVariant value = object->property(property);
+            if (!value.isValid() || IsFourCharacterCommand(value))
+                continue;
+            const std::string message = std::string("CreateWindowFromNib: bad ") + property + " \"" +
+                                        value.toString().toStdString() + "\" on control " +
+                                        object->objectName().toStdString() + " in " + name;
+            DoFatalAlert(message.c_str());
+        }
+    }
+}
+
 void ConnectCommands(QWidget* window)
 {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -154,6 +188,7 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window)
     if (!made)
         return errIBNotFound;
     made->setProperty("nibName", QString::fromUtf8(name));
+    CheckCommands(made, name);
     if (qobject_cast<QDialog*>(made)) {
         made->setWindowModality(Qt::ApplicationModal);
         // A dialog with no close command can only be ended by its buttons: no close button.
@@ -201,20 +236,34 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
     WindowRef loaded = nullptr;
     if (CreateWindowFromNib(nib, name, &loaded) != noErr)
         return errIBNotFound;
-    auto* frame = qobject_cast<QMainWindow*>(loaded);
-    if (!frame || !frame->menuBar()) {
+    auto* source = qobject_cast<QMainWindow*>(loaded);
+    auto* bar = source ? qobject_cast<QMenuBar*>(source->menuWidget()) : nullptr;
+    if (!bar) {
         delete loaded;
         return errIBNotFound;
     }
-    for (QAction* action : frame->findChildren<QAction*>()) {
+    // Each menu bar owns its items, so that a bar replaced later takes its items with it.
+    for (QAction* action : source->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        action->setParent(bar);
+    if (!gFrameWindow) {
+        gFrameWindow = source;
+        source->setProperty("kestovaFrame", true);
+    } else {
+        // A frame already stands: it keeps its content, and the routing and window pointers
+        // that name it or its content stay true; only its menu bar is replaced.
+        auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+        QWidget* old = frame->menuWidget();
+        frame->setMenuBar(bar);
+        delete old;
+        delete source;
+    }
+    QWidget* frame = gFrameWindow;
+    for (QAction* action : bar->findChildren<QAction*>()) {
         if (!HasCommand(action))
             continue;
         const uint32_t command = CommandOf(action);
         QObject::connect(action, &QAction::triggered, frame, [frame, command] { ProcessHICommand(frame, command); });
     }
-    delete gFrameWindow;
-    gFrameWindow = frame;
-    frame->setProperty("kestovaFrame", true);
     frame->show();
     return noErr;
 }

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -162,6 +164,40 @@ TEST_F(MainLoopTimerTest, TicksFirstAtOnceAndNotWhileTheLoopSleeps)
     QTimer::singleShot(20, qApp, [] { QCoreApplication::exit(0); });
     RunApplicationEventLoop();
     EXPECT_EQ(ticks, atRemoval) << "a removed timer ticked";
+}
+
+void RecordIntervalAndStop(EventLoopTimerRef timer, void* userData)
+{
+    *static_cast<int*>(userData) = timer->interval();
+    QCoreApplication::exit(0);
+}
+
+TEST_F(MainLoopTimerTest, DelaysBeyondWhatATimerHoldsAreClampedNotUndefined)
+{
+    const double nan = std::nan(""), inf = INFINITY;
+    struct Case {
+        double seconds;
+        int firstDelay; // milliseconds, as a first delay
+        int interval;   // milliseconds, as the repeat interval
+    };
+    const Case cases[] = {
+        {0.0016, 2, 2},       {2.5, 2500, 2500},         {0, 0, 1},          {0.0004, 0, 1},
+        {-3, 0, 1},           {nan, 0, 1},               {-inf, 0, 1},       {inf, INT_MAX, INT_MAX},
+        {1e300, INT_MAX, INT_MAX}, {2147483.647, INT_MAX, INT_MAX}, {2147483.6464, INT_MAX - 1, INT_MAX - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        int seen = -1;
+        EventLoopTimerRef timer = nullptr;
+        ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), c.seconds, 0.001, RecordIntervalAndStop, &seen, &timer), noErr);
+        EXPECT_EQ(timer->interval(), c.firstDelay);
+        RemoveEventLoopTimer(timer);
+
+        ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0, c.seconds, RecordIntervalAndStop, &seen, &timer), noErr);
+        RunApplicationEventLoop(); // until the first tick, which takes up the repeat interval
+        EXPECT_EQ(seen, c.interval);
+        RemoveEventLoopTimer(timer);
+    }
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdlib.h>
 
 #include "app/dispatch.h"
 #include "app/globals.h"
@@ -55,8 +58,11 @@ void ResetProgramState()
         DisposeWindow(gEmployeeInfoWindow);
         gEmployeeInfoWindow = nullptr;
     }
-    if (!gNibs)
-        CreateNibReferenceWithFolder(std::string(KESTOVA_TEST_RESOURCES) + "/Resources", &gNibs);
+    const std::string definition = std::string(KESTOVA_TEST_RESOURCES) + "/Resources";
+    if (!gNibs || gNibs->folder != definition) {
+        DisposeNibReference(gNibs);
+        CreateNibReferenceWithFolder(definition, &gNibs);
+    }
     gMyResourcesFolder = KESTOVA_TEST_RESOURCES;
     if (gMyEventHandlerRef) {
         RemoveEventHandler(gMyEventHandlerRef);
@@ -139,4 +145,30 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
 void ChooseMenuCommand(uint32_t command)
 {
     ProcessHICommand(GetFrameWindow(), command);
+}
+
+std::string CopyOfDefinition(const std::string& file, const std::string& from, const std::string& to)
+{
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "kestova-nib-XXXXXX").string();
+    const std::string folder = mkdtemp(pattern.data());
+    for (const auto& entry : fs::directory_iterator(std::string(KESTOVA_TEST_RESOURCES) + "/Resources"))
+        fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
+    const std::string path = folder + "/" + file;
+    std::ostringstream read;
+    read << std::ifstream(path, std::ios::binary).rdbuf();
+    std::string text = read.str();
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "no " << from << " in " << file;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return folder;
+}
+
+void UseDefinition(const std::string& folder)
+{
+    DisposeNibReference(gNibs);
+    gNibs = nullptr;
+    CreateNibReferenceWithFolder(folder, &gNibs);
 }

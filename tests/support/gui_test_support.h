@@ -38,6 +38,12 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents();
 // Sends a menu command as the user choosing it would.
 void ChooseMenuCommand(uint32_t command);
 
+// A copy of the real interface definition in a new temporary folder, with the first `from` in
+// `file` replaced by `to` (the test fails if there is none). The caller removes the folder.
+std::string CopyOfDefinition(const std::string& file, const std::string& from, const std::string& to);
+// Makes gNibs the definition in `folder`.
+void UseDefinition(const std::string& folder);
+
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetProgramState(); }

@@ -2,11 +2,13 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <cstring>
 #include <map>
 
 #include "support/gui_test_support.h"
+#include "ui/dialog_scripts.h"
 #include "ui/windows.h"
 
 namespace {
@@ -96,6 +98,119 @@ TEST_F(ToolkitTest, CommandsReachTheWindowFirstAndTheApplicationWhenNotHandled)
     EXPECT_EQ(gSeen[2].second.command, FOUR_CHAR_CODE("ok  "));
 
     RemoveEventHandler(windowRef);
+    RemoveEventHandler(appRef);
+}
+
+// Handlers that change the handler lists while a command walks them.
+struct Removal {
+    EventHandlerRef victim;
+    std::string* victimName; // the victim's data: freed with it
+};
+std::vector<std::string> gCalled;
+
+OSStatus NamedHandler(EventHandlerCallRef, EventRef, void* userData)
+{
+    gCalled.push_back(*static_cast<std::string*>(userData));
+    return eventNotHandledErr;
+}
+
+OSStatus RemovingHandler(EventHandlerCallRef, EventRef, void* userData)
+{
+    auto* removal = static_cast<Removal*>(userData);
+    gCalled.push_back("remover");
+    if (removal->victim) {
+        EXPECT_EQ(RemoveEventHandler(removal->victim), noErr);
+        delete removal->victimName;
+        removal->victim = nullptr;
+    }
+    return eventNotHandledErr;
+}
+
+TEST_F(ToolkitTest, AHandlerRemovedWhileACommandIsOnItsWayIsNeverCalled)
+{
+    ASSERT_EQ(CreateWindowFromNib(gNibs, "VerifySave", &window), noErr);
+    EventTargetRef target = GetWindowEventTarget(window);
+    const EventTypeSpec command = {kEventClassCommand, kEventCommandProcess};
+    EventHandlerRef older, newer;
+    std::string oldest = "oldest";
+    InstallEventHandler(target, NamedHandler, 1, &command, &oldest, nullptr);
+    auto* olderName = new std::string("older");
+    InstallEventHandler(target, NamedHandler, 1, &command, olderName, &older);
+    Removal removal = {older, olderName};
+    InstallEventHandler(target, RemovingHandler, 1, &command, &removal, &newer);
+
+    gCalled.clear();
+    ProcessHICommand(window, FOUR_CHAR_CODE("mine"));
+    EXPECT_EQ(gCalled, (std::vector<std::string>{"remover", "oldest"})) << "the removed handler ran with its freed data";
+
+    // A handler that removes itself while it runs: the rest of the walk goes on, and it is gone after.
+    removal = {newer, new std::string("unused")};
+    gCalled.clear();
+    ProcessHICommand(window, FOUR_CHAR_CODE("mine"));
+    ProcessHICommand(window, FOUR_CHAR_CODE("mine"));
+    EXPECT_EQ(gCalled, (std::vector<std::string>{"remover", "oldest", "oldest"}));
+}
+
+OSStatus DisposingHandler(EventHandlerCallRef, EventRef, void* userData)
+{
+    gCalled.push_back("disposer");
+    auto* window = static_cast<WindowRef*>(userData);
+    DisposeWindow(*window);
+    *window = nullptr;
+    return eventNotHandledErr;
+}
+
+TEST_F(ToolkitTest, AWindowDisposedByItsOwnHandlerStillPassesTheCommandOn)
+{
+    ASSERT_EQ(CreateWindowFromNib(gNibs, "VerifySave", &window), noErr);
+    const EventTypeSpec command = {kEventClassCommand, kEventCommandProcess};
+    std::string older = "older", application = "application";
+    InstallEventHandler(GetWindowEventTarget(window), NamedHandler, 1, &command, &older, nullptr);
+    InstallEventHandler(GetWindowEventTarget(window), DisposingHandler, 1, &command, &window, nullptr);
+    EventHandlerRef appRef;
+    InstallEventHandler(GetApplicationEventTarget(), NamedHandler, 1, &command, &application, &appRef);
+    gCalled.clear();
+    WindowRef sentTo = window;
+    ProcessHICommand(sentTo, FOUR_CHAR_CODE("mine"));
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(gCalled, (std::vector<std::string>{"disposer", "application"}));
+    RemoveEventHandler(appRef);
+}
+
+TEST_F(ToolkitTest, InstallingTheMenuBarAgainKeepsTheFrameItsContentAndItsRouting)
+{
+    ShowEmployeeInfoWindow();
+    WindowRef frame = GetFrameWindow();
+    WindowRef summary = gEmployeeInfoWindow;
+    QPointer<QMenu> oldPayroll = GetMenuHandle(100);
+    EventHandlerRef summaryRef, appRef;
+    InstallEventHandler(GetWindowEventTarget(summary), WindowHandler, 4, kDialogEventTypes, nullptr, &summaryRef);
+    const EventTypeSpec command = {kEventClassCommand, kEventCommandProcess};
+    InstallEventHandler(GetApplicationEventTarget(), AppHandler, 1, &command, nullptr, &appRef);
+
+    ASSERT_EQ(SetMenuBarFromNib(gNibs, "MainMenu"), noErr);
+    EXPECT_EQ(GetFrameWindow(), frame);
+    EXPECT_EQ(gEmployeeInfoWindow->window(), frame) << "the summary is still in the frame";
+    EXPECT_TRUE(oldPayroll.isNull()) << "the old menu bar went with its menus";
+    ASSERT_NE(GetMenuHandle(100), nullptr);
+    int commandItems = 0;
+    for (QAction* action : frame->findChildren<QAction*>())
+        commandItems += action->property("command").isValid();
+    EXPECT_EQ(commandItems, 8) << "each menu bar item once";
+
+    gSeen.clear();
+    EXPECT_EQ(ProcessHICommand(summary, FOUR_CHAR_CODE("mine")), noErr) << "the summary's handler still listens";
+    ScriptModalLoops({PressButton("NewEmployee", "not!")});
+    for (QAction* action : frame->findChildren<QAction*>())
+        if (action->property("command").toString() == QLatin1String("edit"))
+            action->trigger();
+    ASSERT_GE(gSeen.size(), 2u); // then the dialog's Cancel
+    EXPECT_EQ(gSeen[1].first, "app") << "a new item's command reaches the application";
+    EXPECT_EQ(gSeen[1].second.command, FOUR_CHAR_CODE("edit"));
+
+    ShowEmployeeInfoWindow();
+    EXPECT_EQ(gEmployeeInfoWindow, summary);
+    RemoveEventHandler(summaryRef);
     RemoveEventHandler(appRef);
 }
 
