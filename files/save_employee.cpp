@@ -37,48 +37,32 @@ static bool ChooseSaveLocation(NavReplyRecord* reply)
     return true;
 }
 
-// Writes the document in place of the file at `location` (through a symbolic link, of the file
-// it names). On failure shows the one alert that names the failed step, removes the half-made
-// file and leaves the old one untouched.
+// Writes the document in place of the file at `location` through the safe replace. On
+// failure shows the one alert that names the failed step; the old file is untouched.
 static bool WriteEmployeeFile(const FSSpec& location)
 {
-    const FSSpec target = FSpResolveLink(location);
-    const FSSpec replacement = FSpReplacementBeside(target);
-    if (FSpCreate(replacement, kKestovaCreator, kEmployeeFileType, 0) != noErr) {
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    // The record, then the slots, each as one write, as the file has always been written.
+    const ByteSpan all(bytes);
+    const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize)};
+    switch (ReplaceFileSafely(location, pieces, kEmployeeFileKind)) {
+    case ReplaceStep::none:
+        return true;
+    case ReplaceStep::create:
         DoAlert("Error creating Save file");
         return false;
-    }
-    FileRefNum file;
-    if (FSpOpenDF(replacement, fsRdWrPerm, &file) != noErr) {
-        FSpDelete(replacement);
+    case ReplaceStep::open:
         DoAlert("Error opening Save file");
         return false;
-    }
-
-    uint8_t record[kEmployeeRecordSize];
-    std::vector<uint8_t> entries(kPayrollEntriesSize);
-    EncodeEmployeeRecord(gEmployee, record);
-    EncodePayrollEntries(gPayrollEntries, entries.data());
-
-    long count = kEmployeeRecordSize;
-    OSErr result = FSWrite(file, &count, record);
-    if (result == noErr) {
-        count = kPayrollEntriesSize;
-        result = FSWrite(file, &count, entries.data());
-    }
-    if (result == noErr)
-        result = FSFlushFork(file);
-    const OSErr closed = FSClose(file);
-    if (result == noErr)
-        result = closed;
-    if (result == noErr)
-        result = FSpReplaceWith(replacement, target);
-    if (result != noErr) {
-        FSpDelete(replacement);
+    case ReplaceStep::write:
+    case ReplaceStep::flush:
+    case ReplaceStep::close:
+    case ReplaceStep::replace:
         DoAlert("Error writing Save file");
         return false;
     }
-    return true;
+    return false;
 }
 
 void SaveEmployee(bool saveAs)

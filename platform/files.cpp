@@ -1,6 +1,6 @@
+// File operations over POSIX: the calls the program makes by their Mac names, and the safe
+// replace built from them.
 #include "platform/files.h"
-
-#include "platform/file_kinds.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -154,7 +154,9 @@ OSErr FSClose(FileRefNum refNum)
     return noErr;
 }
 
-FSSpec FSpResolveLink(const FSSpec& location)
+// The file a location really names: a symbolic link is followed to its target, so that
+// replacing it replaces the file and keeps the link. Anything else comes back as it was.
+static FSSpec ResolveLink(const FSSpec& location)
 {
     struct stat st;
     if (lstat(FSSpecPath(location).c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
@@ -168,7 +170,8 @@ FSSpec FSpResolveLink(const FSSpec& location)
     return made == noErr ? resolved : location;
 }
 
-FSSpec FSpReplacementBeside(const FSSpec& target)
+// A name beside `target` for writing its replacement; hidden, and unique to this process.
+static FSSpec ReplacementBeside(const FSSpec& target)
 {
     static std::atomic<unsigned> serial{0};
     FSSpec replacement = target;
@@ -180,7 +183,10 @@ FSSpec FSpReplacementBeside(const FSSpec& target)
     return replacement;
 }
 
-OSErr FSpReplaceWith(const FSSpec& replacement, const FSSpec& target)
+// Puts `replacement` in the place of `target` in one step, then forces the folder to disk.
+// Succeeds exactly when the step was made: from then on `target` holds the new contents,
+// even if the folder could not be forced.
+static OSErr ReplaceWith(const FSSpec& replacement, const FSSpec& target)
 {
     // A file the user had made private stays private.
     struct stat old;
@@ -198,4 +204,57 @@ OSErr FSpReplaceWith(const FSSpec& replacement, const FSSpec& target)
         close(dir);
     }
     return noErr;
+}
+
+ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> pieces, const FileKind& kind,
+                              OSErr* error)
+{
+    OSErr unused;
+    OSErr& result = error ? *error : unused;
+    const FSSpec target = ResolveLink(location);
+    const FSSpec replacement = ReplacementBeside(target);
+    result = FSpCreate(replacement, kind.creator, kind.fileType, 0);
+    if (result != noErr)
+        return ReplaceStep::create;
+    FileRefNum file;
+    result = FSpOpenDF(replacement, fsRdWrPerm, &file);
+    if (result != noErr) {
+        FSpDelete(replacement);
+        return ReplaceStep::open;
+    }
+
+    // Every step is checked; the first failure is the one reported, and the file is closed
+    // and removed whatever failed.
+    ReplaceStep failed = ReplaceStep::none;
+    for (const ByteSpan piece : pieces) {
+        long count = static_cast<long>(piece.size());
+        result = FSWrite(file, &count, piece.data());
+        if (result != noErr) {
+            failed = ReplaceStep::write;
+            break;
+        }
+    }
+    if (failed == ReplaceStep::none) {
+        result = FSFlushFork(file);
+        if (result != noErr)
+            failed = ReplaceStep::flush;
+    }
+    const OSErr closed = FSClose(file);
+    if (failed == ReplaceStep::none && closed != noErr) {
+        result = closed;
+        failed = ReplaceStep::close;
+    }
+    if (failed == ReplaceStep::none) {
+        result = ReplaceWith(replacement, target);
+        if (result != noErr)
+            failed = ReplaceStep::replace;
+    }
+    if (failed != ReplaceStep::none)
+        FSpDelete(replacement);
+    return failed;
+}
+
+ReplaceStep ReplaceFileSafely(const FSSpec& location, ByteSpan bytes, const FileKind& kind, OSErr* error)
+{
+    return ReplaceFileSafely(location, std::span<const ByteSpan>(&bytes, 1), kind, error);
 }

@@ -1,9 +1,13 @@
-// File locations and file operations over POSIX. A location is a folder and a name; a
-// reference number is an open file descriptor.
+// File locations and file operations over POSIX, and the safe replace of a file's contents
+// that every save and export goes through. A location is a folder and a name; a reference
+// number is an open file descriptor.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
+#include "platform/file_kinds.h"
 #include "platform/mac_types.h"
 
 struct FSSpec {
@@ -43,13 +47,26 @@ OSErr FSWrite(FileRefNum refNum, long* count, const void* buffer);
 OSErr FSFlushFork(FileRefNum refNum);
 OSErr FSClose(FileRefNum refNum);
 
-// The file a location really names: a symbolic link is followed to its target, so that
-// replacing it replaces the file and keeps the link. Anything else comes back as it was.
-FSSpec FSpResolveLink(const FSSpec& location);
+// The steps of a safe replace, to say which one failed.
+enum class ReplaceStep {
+    none,    // nothing failed: the file holds the new contents
+    create,  // the new file could not be made beside the old one
+    open,    // it could not be opened for writing
+    write,   // a write failed: a full disk, a size limit, an input/output error
+    flush,   // it could not be forced to the disk
+    close,   // closing it reported a late error
+    replace, // it could not be put in the old file's place
+};
 
-// A name beside `target` for writing its replacement; hidden, and unique to this process.
-FSSpec FSpReplacementBeside(const FSSpec& target);
-// Puts `replacement` in the place of `target` in one step, then forces the folder to disk.
-// Succeeds exactly when the step was made: from then on `target` holds the new contents,
-// even if the folder could not be forced.
-OSErr FSpReplaceWith(const FSSpec& replacement, const FSSpec& target);
+using ByteSpan = std::span<const uint8_t>;
+
+// Replaces the contents of the file at `location` with `pieces`, in order, each as one
+// write; when there is no file yet it is made. The new contents are written into a hidden
+// file beside the old one, forced to the disk, given the old file's permissions and renamed
+// over it in one step; then the folder is forced to the disk. Through a symbolic link, the
+// file it names is replaced and the link kept. On failure the hidden file is removed and the
+// old file is exactly as it was. `error`, when given, gets the failed call's result code.
+ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> pieces, const FileKind& kind,
+                              OSErr* error = nullptr);
+ReplaceStep ReplaceFileSafely(const FSSpec& location, ByteSpan bytes, const FileKind& kind,
+                              OSErr* error = nullptr);

@@ -1,6 +1,10 @@
-// One save of the fault table, in a process of its own: the new document goes to
-// <folder>/<name> through SaveEmployee, exactly as a plain Save of an opened file does.
-// Prints each alert as "alert: <message>", then "result: saved" or "result: not saved".
+// One save of the fault table, in a process of its own. The new document goes to
+// <folder>/<name> in one of two ways:
+//   employee  through SaveEmployee, exactly as a plain Save of an opened file does; prints
+//             each alert as "alert: <message>"
+//   replace   through the safe replace itself, with the bytes the employee save writes;
+//             prints the step that failed as "step: <step>"
+// then "result: saved" or "result: not saved".
 // With FAULT_RUN_AS=<uid> set, the process first gives up root for that user and group.
 #include <QApplication>
 
@@ -14,13 +18,53 @@
 
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
+#include "platform/files.h"
 #include "tests/files/fault_documents.h"
 #include "ui/toolkit.h"
 
+static const char* StepName(ReplaceStep step)
+{
+    switch (step) {
+    case ReplaceStep::none: return "none";
+    case ReplaceStep::create: return "create";
+    case ReplaceStep::open: return "open";
+    case ReplaceStep::write: return "write";
+    case ReplaceStep::flush: return "flush";
+    case ReplaceStep::close: return "close";
+    case ReplaceStep::replace: return "replace";
+    }
+    return "?";
+}
+
+static bool ReplaceWithNewDocument(const FSSpec& location)
+{
+    const std::vector<uint8_t> bytes = EncodedFaultDocument(1);
+    const ByteSpan all(bytes);
+    const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize)};
+    const ReplaceStep step = ReplaceFileSafely(location, pieces, kEmployeeFileKind);
+    std::printf("step: %s\n", StepName(step));
+    return step == ReplaceStep::none;
+}
+
+static bool SaveNewDocument(const FSSpec& location)
+{
+    SetAlertRecorderForTests([](const std::string& message) {
+        std::printf("alert: %s\n", message.c_str());
+        std::fflush(stdout);
+    });
+    PutDocument(1);
+    gEmployeeFileSpec = location;
+    gHaveFileName = true;
+    gChangedSinceSave = true;
+    SaveEmployee(false);
+    return !gChangedSinceSave && gHaveFileName;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <folder> <name>\n", argv[0]);
+    const std::string how = argc == 4 ? argv[1] : "";
+    if (how != "employee" && how != "replace") {
+        std::fprintf(stderr, "usage: %s employee|replace <folder> <name>\n", argv[0]);
         return 2;
     }
     if (const char* user = std::getenv("FAULT_RUN_AS")) {
@@ -32,22 +76,9 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    SetAlertRecorderForTests([](const std::string& message) {
-        std::printf("alert: %s\n", message.c_str());
-        std::fflush(stdout);
-    });
 
-    static FaultDocument document;
-    MakeFaultDocument(1, document);
-    gEmployee = document.employee;
-    std::memcpy(gPayrollEntries, document.entries, sizeof gPayrollEntries);
-    gEmployeeFileSpec = FSSpec{argv[1], argv[2]};
-    gHaveFileName = true;
-    gChangedSinceSave = true;
-
-    SaveEmployee(false);
-
-    const bool saved = !gChangedSinceSave && gHaveFileName;
+    const FSSpec location{argv[2], argv[3]};
+    const bool saved = how == "employee" ? SaveNewDocument(location) : ReplaceWithNewDocument(location);
     std::printf("result: %s\n", saved ? "saved" : "not saved");
     std::fflush(stdout);
     return 0;

@@ -1,8 +1,10 @@
-// The save fault table. Each row runs one plain Save of a new document over an old file in a
-// child process (fault_save_child), with one fault: a file size limit, a preloaded library
-// that fails or kills at a chosen call (fault_shim), or a folder the user may not write.
-// Whatever happens, the file on disk must be the old document or the new one, byte for byte,
-// and the save must report success exactly when it is the new one.
+// The save fault table. Each row writes a new document over an old file in a child process
+// (fault_save_child), with one fault: a file size limit, a preloaded library that fails or
+// kills at a chosen call (fault_shim), or a folder the user may not write. Every row runs
+// twice: through the safe replace itself, which must name the step that failed, and through
+// a plain Save, which must show that step's one alert. Whatever happens, the file on disk
+// must be the old document or the new one, byte for byte, success must be reported exactly
+// when it is the new one, and no half-made file may be left beside it.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -50,39 +52,47 @@ struct FaultRow {
     std::string op, at, action; // the shim's fault, or none when op is empty
     bool readOnlyFolder = false;
     OnDisk expected = OnDisk::Old;
-    std::string alert; // the one alert expected, or empty for none
+    std::string step; // the step the safe replace names as failed ("none" for none)
     bool killed = false;
 };
 
+// The employee save's one alert for each failed step.
+std::vector<std::string> AlertsForStep(const std::string& step)
+{
+    if (step == "none")
+        return {};
+    if (step == "create")
+        return {"Error creating Save file"};
+    if (step == "open")
+        return {"Error opening Save file"};
+    return {"Error writing Save file"};
+}
+
 std::vector<FaultRow> Rows()
 {
-    const std::string writing = "Error writing Save file";
     std::vector<FaultRow> rows;
-    rows.push_back({"no fault", "control", true, -1, "", "", "", false, OnDisk::New, "", false});
-    rows.push_back({"no fault, no old file", "control", false, -1, "", "", "", false, OnDisk::New, "", false});
+    rows.push_back({"no fault", "control", true, -1, "", "", "", false, OnDisk::New, "none", false});
+    rows.push_back({"no fault, no old file", "control", false, -1, "", "", "", false, OnDisk::New, "none", false});
     for (long limit : {0L, 1L, 563L, 564L, 565L, 8192L, 29563L})
-        rows.push_back({"file size limit", "space", true, limit, "", "", "", false, OnDisk::Old, writing, false});
-    rows.push_back({"file size limit of exactly one file", "space", true, 29564, "", "", "", false, OnDisk::New, "", false});
+        rows.push_back({"file size limit", "space", true, limit, "", "", "", false, OnDisk::Old, "write", false});
+    rows.push_back({"file size limit of exactly one file", "space", true, 29564, "", "", "", false, OnDisk::New, "none", false});
     for (const char* room : {"0", "564", "29563"})
-        rows.push_back({"disk full", "space", true, -1, "space", room, "ENOSPC", false, OnDisk::Old, writing, false});
-    rows.push_back({"disk full, no old file", "space", false, -1, "space", "100", "ENOSPC", false, OnDisk::Absent, writing, false});
+        rows.push_back({"disk full", "space", true, -1, "space", room, "ENOSPC", false, OnDisk::Old, "write", false});
+    rows.push_back({"disk full, no old file", "space", false, -1, "space", "100", "ENOSPC", false, OnDisk::Absent, "write", false});
     // The first open makes the new file beside the old one, the second opens it for writing.
-    rows.push_back({"the new file cannot be made", "error", true, -1, "open", "1", "EIO", false, OnDisk::Old,
-                    "Error creating Save file", false});
-    rows.push_back({"the new file cannot be opened", "error", true, -1, "open", "2", "EIO", false, OnDisk::Old,
-                    "Error opening Save file", false});
-    rows.push_back({"first write fails", "error", true, -1, "write", "1", "EIO", false, OnDisk::Old, writing, false});
-    rows.push_back({"second write fails", "error", true, -1, "write", "2", "EIO", false, OnDisk::Old, writing, false});
-    rows.push_back({"fsync fails", "error", true, -1, "fsync", "1", "EIO", false, OnDisk::Old, writing, false});
+    rows.push_back({"the new file cannot be made", "error", true, -1, "open", "1", "EIO", false, OnDisk::Old, "create", false});
+    rows.push_back({"the new file cannot be opened", "error", true, -1, "open", "2", "EIO", false, OnDisk::Old, "open", false});
+    rows.push_back({"first write fails", "error", true, -1, "write", "1", "EIO", false, OnDisk::Old, "write", false});
+    rows.push_back({"second write fails", "error", true, -1, "write", "2", "EIO", false, OnDisk::Old, "write", false});
+    rows.push_back({"fsync fails", "error", true, -1, "fsync", "1", "EIO", false, OnDisk::Old, "flush", false});
     // The first close is of the new empty file as it is made; the second ends the writing.
-    rows.push_back({"close reports a late error", "error", true, -1, "close", "2", "EIO", false, OnDisk::Old, writing, false});
-    rows.push_back({"rename fails", "error", true, -1, "rename", "1", "EIO", false, OnDisk::Old, writing, false});
-    rows.push_back({"rename across devices", "error", true, -1, "rename", "1", "EXDEV", false, OnDisk::Old, writing, false});
+    rows.push_back({"close reports a late error", "error", true, -1, "close", "2", "EIO", false, OnDisk::Old, "close", false});
+    rows.push_back({"rename fails", "error", true, -1, "rename", "1", "EIO", false, OnDisk::Old, "replace", false});
+    rows.push_back({"rename across devices", "error", true, -1, "rename", "1", "EXDEV", false, OnDisk::Old, "replace", false});
     // After the rename the new file is in place and cannot be taken back; a folder that will
     // not sync leaves at worst the old file after a crash, so the save stands.
-    rows.push_back({"folder fsync fails after the rename", "error", true, -1, "dirsync", "1", "EIO", false, OnDisk::New, "", false});
-    rows.push_back({"folder without write permission", "permission", true, -1, "", "", "", true, OnDisk::Old,
-                    "Error creating Save file", false});
+    rows.push_back({"folder fsync fails after the rename", "error", true, -1, "dirsync", "1", "EIO", false, OnDisk::New, "none", false});
+    rows.push_back({"folder without write permission", "permission", true, -1, "", "", "", true, OnDisk::Old, "create", false});
     rows.push_back({"killed at the first write", "kill", true, -1, "write", "1", "KILL", false, OnDisk::Old, "", true});
     rows.push_back({"killed at the second write", "kill", true, -1, "write", "2", "KILL", false, OnDisk::Old, "", true});
     rows.push_back({"killed at fsync", "kill", true, -1, "fsync", "1", "KILL", false, OnDisk::Old, "", true});
@@ -120,7 +130,7 @@ struct ChildOutcome {
     int status = 0;
 };
 
-ChildOutcome RunChild(const FaultRow& row, const std::string& folder, bool dropRoot)
+ChildOutcome RunChild(const char* how, const FaultRow& row, const std::string& folder, bool dropRoot)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
@@ -152,7 +162,7 @@ ChildOutcome RunChild(const FaultRow& row, const std::string& folder, bool dropR
             setenv("FAULT_RUN_AS", std::to_string(kNobody).c_str(), 1);
         // The toolkit wants a private runtime folder of the user it runs as.
         setenv("XDG_RUNTIME_DIR", (std::filesystem::path(folder).parent_path() / (dropRoot ? "run-nobody" : "run")).c_str(), 1);
-        execl(KESTOVA_FAULT_CHILD, KESTOVA_FAULT_CHILD, folder.c_str(), kFileName, static_cast<char*>(nullptr));
+        execl(KESTOVA_FAULT_CHILD, KESTOVA_FAULT_CHILD, how, folder.c_str(), kFileName, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
@@ -168,14 +178,15 @@ ChildOutcome RunChild(const FaultRow& row, const std::string& folder, bool dropR
     return outcome;
 }
 
-std::vector<std::string> AlertsIn(const std::string& output)
+// The child's lines that begin with `prefix`, without it.
+std::vector<std::string> LinesIn(const std::string& output, const std::string& prefix)
 {
-    std::vector<std::string> alerts;
+    std::vector<std::string> found;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("alert: ", 0) == 0)
-            alerts.push_back(line.substr(7));
-    return alerts;
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line.substr(prefix.size()));
+    return found;
 }
 
 class SaveFaults : public ::testing::Test {
@@ -209,72 +220,80 @@ TEST_F(SaveFaults, TheFileOnDiskIsAlwaysTheOldDocumentOrTheNewOne)
     const bool root = geteuid() == 0;
 
     const std::vector<FaultRow> rows = Rows();
-    int lost = 0;
+    const char* const ways[] = {"replace", "employee"};
+    int lost = 0, cases = 0;
     std::map<std::string, int> kinds;
-    for (size_t i = 0; i < rows.size(); i++) {
-        const FaultRow& row = rows[i];
-        std::ostringstream label;
-        label << "row " << i << ": " << row.name;
-        if (row.sizeLimit >= 0)
-            label << " (" << row.sizeLimit << " bytes)";
-        if (!row.op.empty())
-            label << " (" << row.op << " " << row.at << " " << row.action << ")";
-        SCOPED_TRACE(label.str());
-        kinds[row.kind]++;
+    for (const char* how : ways) {
+        for (size_t i = 0; i < rows.size(); i++) {
+            const FaultRow& row = rows[i];
+            cases++;
+            std::ostringstream label;
+            label << how << " row " << i << ": " << row.name;
+            if (row.sizeLimit >= 0)
+                label << " (" << row.sizeLimit << " bytes)";
+            if (!row.op.empty())
+                label << " (" << row.op << " " << row.at << " " << row.action << ")";
+            SCOPED_TRACE(label.str());
+            kinds[row.kind]++;
 
-        const std::string folder = root_ + "/row" + std::to_string(i);
-        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-        const std::string target = folder + "/" + kFileName;
-        if (row.oldFile)
-            WriteFile(target, oldBytes);
-        const bool dropRoot = row.readOnlyFolder && root;
-        if (dropRoot) {
-            // Root writes anywhere: the folder and file belong to an ordinary user who runs the save.
-            ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
-            ASSERT_EQ(chown(target.c_str(), kNobody, kNobody), 0);
-        }
-        if (row.readOnlyFolder) {
-            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-        }
+            const std::string folder = root_ + "/" + how + std::to_string(i);
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+            const std::string target = folder + "/" + kFileName;
+            if (row.oldFile)
+                WriteFile(target, oldBytes);
+            const bool dropRoot = row.readOnlyFolder && root;
+            if (dropRoot) {
+                // Root writes anywhere: the folder and file belong to an ordinary user who runs the save.
+                ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+                ASSERT_EQ(chown(target.c_str(), kNobody, kNobody), 0);
+            }
+            if (row.readOnlyFolder) {
+                ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+            }
 
-        const ChildOutcome outcome = RunChild(row, folder, dropRoot);
-        SCOPED_TRACE("child output:\n" + outcome.output);
+            const ChildOutcome outcome = RunChild(how, row, folder, dropRoot);
+            SCOPED_TRACE("child output:\n" + outcome.output);
 
-        bool exists = false;
-        const std::vector<uint8_t> onDisk = ReadFile(target, &exists);
-        const OnDisk state = !exists ? OnDisk::Absent
-                             : onDisk == newBytes ? OnDisk::New
-                             : onDisk == oldBytes ? OnDisk::Old
-                                                  : OnDisk::Other;
-        const bool killed = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
-        const bool reportedSaved = outcome.output.find("result: saved\n") != std::string::npos;
-        const bool reportedFailure = outcome.output.find("result: not saved\n") != std::string::npos;
+            bool exists = false;
+            const std::vector<uint8_t> onDisk = ReadFile(target, &exists);
+            const OnDisk state = !exists ? OnDisk::Absent
+                                 : onDisk == newBytes ? OnDisk::New
+                                 : onDisk == oldBytes ? OnDisk::Old
+                                                      : OnDisk::Other;
+            const bool killed = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
+            const bool reportedSaved = outcome.output.find("result: saved\n") != std::string::npos;
+            const bool reportedFailure = outcome.output.find("result: not saved\n") != std::string::npos;
 
-        // The invariant: old or new byte for byte, and success reported exactly for the new one.
-        const bool sound = (state == OnDisk::New || state == (row.oldFile ? OnDisk::Old : OnDisk::Absent)) &&
-                           (killed || reportedSaved == (state == OnDisk::New)) &&
-                           (killed || reportedSaved != reportedFailure);
-        if (!sound)
-            lost++;
-        EXPECT_TRUE(sound) << "on disk: " << Describe(state) << ", reported "
-                           << (reportedSaved ? "success" : reportedFailure ? "failure" : "nothing");
+            // The invariant: old or new byte for byte, and success reported exactly for the new one.
+            const bool sound = (state == OnDisk::New || state == (row.oldFile ? OnDisk::Old : OnDisk::Absent)) &&
+                               (killed || reportedSaved == (state == OnDisk::New)) &&
+                               (killed || reportedSaved != reportedFailure);
+            if (!sound)
+                lost++;
+            EXPECT_TRUE(sound) << "on disk: " << Describe(state) << ", reported "
+                               << (reportedSaved ? "success" : reportedFailure ? "failure" : "nothing");
 
-        // And the row's own outcome.
-        EXPECT_EQ(Describe(state), std::string(Describe(row.expected)));
-        EXPECT_EQ(killed, row.killed) << "exit status " << outcome.status;
-        if (!row.killed) {
-            ASSERT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) << "status " << outcome.status;
-            EXPECT_EQ(reportedSaved, row.expected == OnDisk::New);
-            const std::vector<std::string> alerts = AlertsIn(outcome.output);
-            EXPECT_EQ(alerts, row.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.alert});
-            // A failed save cleans up after itself: nothing but the document's own file is left.
-            const std::vector<std::string> expectedEntries =
-                state == OnDisk::Absent ? std::vector<std::string>{} : std::vector<std::string>{kFileName};
-            EXPECT_EQ(FolderEntries(folder), expectedEntries);
+            // And the row's own outcome.
+            EXPECT_EQ(Describe(state), std::string(Describe(row.expected)));
+            EXPECT_EQ(killed, row.killed) << "exit status " << outcome.status;
+            if (!row.killed) {
+                ASSERT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) << "status " << outcome.status;
+                EXPECT_EQ(reportedSaved, row.expected == OnDisk::New);
+                if (std::string(how) == "replace") {
+                    EXPECT_EQ(LinesIn(outcome.output, "step: "), std::vector<std::string>{row.step});
+                } else {
+                    EXPECT_EQ(LinesIn(outcome.output, "alert: "), AlertsForStep(row.step));
+                }
+                // A failed save cleans up after itself: nothing but the document's own file is left.
+                const std::vector<std::string> expectedEntries =
+                    state == OnDisk::Absent ? std::vector<std::string>{} : std::vector<std::string>{kFileName};
+                EXPECT_EQ(FolderEntries(folder), expectedEntries);
+            }
         }
     }
 
-    std::cout << "[reliability] save faults: " << rows.size() << " cases, " << kinds["space"]
+    std::cout << "[reliability] save faults: " << cases << " cases, each fault through the safe replace and"
+              << " through the employee save, " << kinds["space"]
               << " without space at several byte counts, " << kinds["error"]
               << " failed opens, writes, fsyncs, closes and renames, " << kinds["permission"]
               << " folder without write permission, " << kinds["kill"] << " SIGKILL during the save, "
