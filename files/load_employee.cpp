@@ -55,25 +55,20 @@ static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, Pay
         DoAlert("Error opening file");
         return false;
     }
-    uint8_t record[kEmployeeRecordSize];
-    std::vector<uint8_t> slots(kPayrollEntriesSize);
-    long count = kEmployeeRecordSize;
-    bool read = FSRead(file, &count, record) == noErr;
-    if (read) {
-        count = kPayrollEntriesSize;
-        read = FSRead(file, &count, slots.data()) == noErr;
-    }
+    // One byte more than the layout, so that a longer file can be told from one of the
+    // right size; bytes beyond the layout are not decoded.
+    std::vector<uint8_t> bytes(kEmployeeFileSize + 1);
+    long count = static_cast<long>(bytes.size());
+    const OSErr result = FSRead(file, &count, bytes.data());
     FSClose(file);
-    if (read) {
-        DecodeEmployeeRecord(record, employee);
-        // A count outside 0..50 is no file of ours and could not be held.
-        read = EmployeeCountIsValid(employee);
-    }
+    // The end of the file before the buffer is full is no error here: a short file is
+    // refused by the decode, as is a count outside 0..50, which could not be held.
+    const bool read = (result == noErr || result == eofErr) &&
+                      DecodeEmployeeFile(bytes.data(), static_cast<size_t>(count), employee, entries);
     if (!read) {
         DoAlert("Error reading file");
         return false;
     }
-    DecodePayrollEntries(slots.data(), entries);
     return true;
 }
 

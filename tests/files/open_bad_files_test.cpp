@@ -85,7 +85,8 @@ std::vector<BadFile> BadFiles()
              chmod(path.c_str(), 0200);
          },
          opening, true},
-        // Bytes beyond the first 29564 are never read: such a file opens.
+        // Bytes beyond the first 29564 are not decoded: such a file opens.
+        {"29565 bytes", bytes(Prefix(kEmployeeFileSize + 1)), nullptr},
         {"longer than 29564 bytes", bytes(Prefix(kEmployeeFileSize + 1000)), nullptr},
     };
 }
