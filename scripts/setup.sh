@@ -10,7 +10,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   locales
   xvfb xauth xdotool x11-utils imagemagick
-  shared-mime-info desktop-file-utils
+  shared-mime-info desktop-file-utils librsvg2-bin
   fonts-dejavu-core
   valgrind libxcb1-dev python3
   openbox dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
