@@ -1,6 +1,7 @@
 # The employee file layout (standard library only), and saving and opening over the platform.
 set(KESTOVA_LAYOUT_SOURCES
   files/employee_file.cpp
+  files/exports.cpp
 )
 set(KESTOVA_FILES_SOURCES
   files/save_employee.cpp

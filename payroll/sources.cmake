@@ -8,4 +8,7 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/conversions.cpp
   payroll/pascal_strings.cpp
   payroll/money.cpp
+  payroll/tax_years.cpp
+  payroll/year_end.cpp
+  payroll/pay_stub.cpp
 )

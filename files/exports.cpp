@@ -1,0 +1,266 @@
+// The payment register and the year-end summary as CSV bytes, and the year-end summary as a
+// document description. Nothing here reads the program-wide state or the locale.
+#include "files/exports.h"
+
+#include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
+#include "payroll/pay_stub.h"
+#include "payroll/tax_years.h"
+
+namespace {
+
+// The length of the UTF-8 character at text[i], or 0 when the bytes there are not one
+// (overlong forms, surrogates and code points above U+10FFFF included).
+size_t Utf8CharacterLength(const std::string& text, size_t i)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    size_t length;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else
+        return 0;
+    if (i + length > text.size())
+        return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (size_t k = 2; k < length; k++)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    return length;
+}
+
+std::string ValidUtf8(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8CharacterLength(text, i);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            i++;
+        } else {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+// "$1,234.50" or "-$0.05", exactly as FormatDollars writes an amount.
+bool IsShownAmount(const std::string& text)
+{
+    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    if (i >= text.size() || text[i] != '$')
+        return false;
+    const size_t point = text.size() - 3;
+    if (text.size() < i + 5 || text[point] != '.')
+        return false;
+    for (size_t k = i + 1; k < text.size(); k++)
+        if (k != point && !((text[k] >= '0' && text[k] <= '9') || text[k] == ','))
+            return false;
+    return true;
+}
+
+void AppendRow(std::string& csv, const std::vector<std::string>& fields)
+{
+    for (size_t i = 0; i < fields.size(); i++) {
+        if (i > 0)
+            csv += ',';
+        csv += CsvField(fields[i]);
+    }
+    csv += "\r\n";
+}
+
+std::string Money(Cents cents)
+{
+    return FormatDollars(cents);
+}
+
+DocumentSection QuarterSection(const YearEndFigures& f)
+{
+    DocumentSection s;
+    s.heading = "Quarterly totals";
+    s.table.columns = {"Quarter", "Gross pay", "Federal withholding", "Social security withheld",
+                       "Medicare withheld", "Social security (employer)", "Medicare (employer)",
+                       "Net pay", "Payments"};
+    const auto row = [](const std::string& label, const PaymentTotals& t) {
+        return std::vector<std::string>{label, Money(t.gross), Money(t.federalTax), Money(t.ssEmployee),
+                                        Money(t.medicareEmployee), Money(t.ssEmployer),
+                                        Money(t.medicareEmployer), Money(t.netPay), std::to_string(t.count)};
+    };
+    for (int q = 0; q < 4; q++)
+        s.table.rows.push_back(row(QuarterName(q), f.quarters[q]));
+    if (f.noValidMonth.count > 0)
+        s.table.rows.push_back(row("No valid month", f.noValidMonth));
+    s.table.rows.push_back(row("Year", f.year));
+    return s;
+}
+
+DocumentSection FormW2Section(const YearEndFigures& f)
+{
+    const std::string notKnown = "Not known";
+    const bool known = f.official.known;
+    DocumentSection s;
+    s.heading = "Form W-2 (the employee's wage statement)";
+    s.table.columns = {"Box", "Amount"};
+    s.table.rows = {
+        {"1 Wages, tips, other compensation", Money(f.box1Wages)},
+        {"2 Federal income tax withheld", Money(f.box2FederalWithheld)},
+        {"3 Social security wages", known ? Money(f.box3SocialSecurityWages) : notKnown},
+        {"4 Social security tax withheld", Money(f.box4SocialSecurityWithheld)},
+        {"5 Medicare wages and tips", known ? Money(f.box5MedicareWages) : notKnown},
+        {"6 Medicare tax withheld", Money(f.box6MedicareWithheld)},
+    };
+    return s;
+}
+
+std::string QuartersReached(const YearEndFigures& f)
+{
+    std::string reached;
+    for (int q = 0; q < 4; q++)
+        if (f.quarters[q].gross >= f.official.futaQuarterThreshold)
+            reached += (reached.empty() ? "" : ", ") + QuarterName(q).substr(0, 2);
+    return reached.empty() ? "No" : "Yes (" + reached + ")";
+}
+
+DocumentSection ScheduleHSection(const YearEndFigures& f)
+{
+    DocumentSection s;
+    s.heading = "Schedule H (the household employer's taxes)";
+    const TaxYearFigures& o = f.official;
+    if (!o.known) {
+        s.lines.push_back("Left out: the official figures of this payroll year are not known to "
+                          "this version of Kestova Payroll.");
+        return s;
+    }
+    const ScheduleHFigures& h = f.scheduleH;
+    const std::string year = std::to_string(o.year);
+    s.table.columns = {"Line", "Amount"};
+    s.table.rows = {
+        {"A: cash wages of " + Money(o.householdThreshold) + " or more paid to this household "
+         "employee in " + year, h.lineA ? "Yes" : "No"},
+        {"Total cash wages subject to social security tax", Money(h.socialSecurityWages)},
+        {"Social security tax (" + FormatPercent(2 * o.socialSecurityRate) + ")", Money(h.socialSecurityTax)},
+        {"Total cash wages subject to Medicare tax", Money(h.medicareWages)},
+        {"Medicare tax (" + FormatPercent(2 * o.medicareRate) + ")", Money(h.medicareTax)},
+        {"Total cash wages subject to Additional Medicare Tax withholding (above " +
+         Money(o.additionalMedicareThreshold) + ")", Money(h.additionalMedicareWages)},
+        {"Additional Medicare Tax withholding (" + FormatPercent(o.additionalMedicareRate) + ")",
+         Money(h.additionalMedicareTax)},
+        {"Federal income tax withheld", Money(h.federalIncomeTaxWithheld)},
+        {"Total social security, Medicare and federal income taxes", Money(h.total)},
+        {"FUTA: cash wages of " + Money(o.futaQuarterThreshold) + " or more in any calendar quarter of " +
+         year, QuartersReached(f)},
+        {"FUTA wages (up to " + Money(o.futaWageBase) + ")", Money(h.futaWages)},
+        {"FUTA tax (" + FormatPercent(o.futaNetRate) + ")", Money(h.futaTax)},
+    };
+    s.notes = f.notes;
+    return s;
+}
+
+} // namespace
+
+std::string CsvField(const std::string& text)
+{
+    const std::string valid = ValidUtf8(text);
+    if (valid.find_first_of(",\"\r\n") == std::string::npos)
+        return valid;
+    std::string quoted = "\"";
+    for (char c : valid) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string DefusedCellText(const std::string& text)
+{
+    if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@'))
+        return "'" + text;
+    return text;
+}
+
+std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries)
+{
+    std::string csv;
+    AppendRow(csv, {"Date", "Month", "Day", "Gross pay", "Federal withholding", "Social security (employee)",
+                    "Medicare (employee)", "Net pay", "Social security (employer)", "Medicare (employer)",
+                    "Note"});
+    const int year = PayrollYearFromText(PascalStringText(employee.year));
+    for (int slot : SlotsInDateOrder(employee, entries)) {
+        const PayrollEntryType& e = entries[slot];
+        AppendRow(csv, {PayDateText(year, e.month, e.day), std::to_string(e.month), std::to_string(e.day),
+                        FormatCentsPlain(CentsFromAmount(e.grossPay)),
+                        FormatCentsPlain(CentsFromAmount(e.federalTax)),
+                        FormatCentsPlain(CentsFromAmount(e.ssEmployee)),
+                        FormatCentsPlain(CentsFromAmount(e.medicareEmployee)),
+                        FormatCentsPlain(CentsFromAmount(e.netPay)),
+                        FormatCentsPlain(CentsFromAmount(e.ssEmployer)),
+                        FormatCentsPlain(CentsFromAmount(e.medicareEmployer)),
+                        DefusedCellText(NoteText(e.note))});
+    }
+    return csv;
+}
+
+PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
+                                  const std::string& dateMade)
+{
+    PrintableDocument d;
+    d.title = "Year-End Summary";
+    d.facts = {{"Employee", employeeName}, {"Payroll year", figures.yearText}, {"Made on", dateMade}};
+    d.sections.push_back(QuarterSection(figures));
+    d.sections.push_back(FormW2Section(figures));
+    d.sections.push_back(ScheduleHSection(figures));
+    DocumentSection warnings;
+    warnings.heading = "Warnings";
+    warnings.lines = figures.warnings;
+    if (warnings.lines.empty())
+        warnings.lines.push_back("None: the year's payments and the forms agree.");
+    d.sections.push_back(warnings);
+    return d;
+}
+
+std::string DocumentCsv(const PrintableDocument& document)
+{
+    // Figures are the program's own; everything else may hold what the user typed.
+    const auto cell = [](const std::string& text) {
+        return IsShownAmount(text) ? text : DefusedCellText(text);
+    };
+    std::string csv;
+    AppendRow(csv, {"Label", "Value"});
+    for (const auto& [label, value] : document.facts)
+        AppendRow(csv, {cell(label), cell(value)});
+    for (const DocumentSection& s : document.sections) {
+        for (const std::string& line : s.lines)
+            AppendRow(csv, {cell(s.heading), cell(line)});
+        const DocumentTable& t = s.table;
+        for (const std::vector<std::string>& row : t.rows) {
+            for (size_t c = 1; c < row.size() && c < t.columns.size(); c++) {
+                std::string label = s.heading + ": " + row[0];
+                if (t.columns.size() > 2)
+                    label += ", " + t.columns[c];
+                AppendRow(csv, {cell(label), cell(row[c])});
+            }
+        }
+        for (const std::string& note : s.notes)
+            AppendRow(csv, {cell(s.heading), cell(note)});
+    }
+    return csv;
+}

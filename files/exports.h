@@ -1,0 +1,31 @@
+// What the program writes for other programs and for people: the payment register as CSV, the
+// year-end figures as a printable document and as label,value CSV. Bytes only; the caller
+// writes them with the safe replace.
+#pragma once
+
+#include <string>
+
+#include "payroll/payroll.h"
+#include "payroll/printable_document.h"
+#include "payroll/year_end.h"
+
+// The live payments in date order (ties in the order entered) as CSV: RFC 4180, UTF-8, CRLF
+// line ends, one header row. Amounts with two decimals and "." whatever the locale.
+std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries);
+
+// The year-end summary as the window, its PDF and its print show it. `dateMade` is as the
+// reader should see it ("2026-12-18").
+PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
+                                  const std::string& dateMade);
+
+// Any document as label,value CSV rows under a "Label,Value" header: each fact, each table
+// cell labelled by its section, row and column, and each line labelled by its section.
+std::string DocumentCsv(const PrintableDocument& document);
+
+// One CSV field: quoted when it holds a comma, a quote or a line break, quotes doubled; bytes
+// that are not UTF-8 become U+FFFD.
+std::string CsvField(const std::string& text);
+
+// Text bound for a spreadsheet cell: one that begins with = + - or @ gets a leading single
+// quote, so that the spreadsheet shows it instead of running it as a formula.
+std::string DefusedCellText(const std::string& text);

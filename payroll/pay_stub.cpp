@@ -1,0 +1,59 @@
+// Pay stub figures, each payment's year to date summed in the same date order as the register.
+#include "payroll/pay_stub.h"
+
+#include "payroll/conversions.h"
+
+std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries)
+{
+    std::vector<PayStubFigures> stubs;
+    std::vector<int> through;
+    for (int slot : SlotsInDateOrder(employee, entries)) {
+        const PayrollEntryType& e = entries[slot];
+        through.push_back(slot);
+        PayStubFigures stub;
+        stub.slot = slot;
+        stub.number = static_cast<int>(through.size());
+        stub.month = e.month;
+        stub.day = e.day;
+        stub.gross = CentsFromAmount(e.grossPay);
+        stub.federalTax = CentsFromAmount(e.federalTax);
+        stub.ssEmployee = CentsFromAmount(e.ssEmployee);
+        stub.medicareEmployee = CentsFromAmount(e.medicareEmployee);
+        stub.withheld = stub.federalTax + stub.ssEmployee + stub.medicareEmployee;
+        stub.netPay = CentsFromAmount(e.netPay);
+        stub.ssEmployer = CentsFromAmount(e.ssEmployer);
+        stub.medicareEmployer = CentsFromAmount(e.medicareEmployer);
+        stub.employerTaxes = stub.ssEmployer + stub.medicareEmployer;
+        stub.note = NoteText(e.note);
+        stub.yearToDate = SumPayments(entries, through);
+        stubs.push_back(stub);
+    }
+    return stubs;
+}
+
+bool PayStubByNumber(const EmployeeType& employee, const PayrollEntryType* entries, int number,
+                     PayStubFigures* stub)
+{
+    const std::vector<PayStubFigures> stubs = PayStubsInDateOrder(employee, entries);
+    if (number < 1 || number > static_cast<int>(stubs.size()))
+        return false;
+    *stub = stubs[static_cast<size_t>(number - 1)];
+    return true;
+}
+
+static bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::string PayDateText(int year, int month, int day)
+{
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return std::string();
+    const int last = lengths[month - 1] + ((month == 2 && IsLeapYear(year)) ? 1 : 0);
+    if (day > last)
+        return std::string();
+    const auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+    return std::to_string(year) + "-" + two(month) + "-" + two(day);
+}

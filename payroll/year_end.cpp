@@ -1,0 +1,261 @@
+// The year-end figures: every sum is of the payments' amounts taken to the cent, every form
+// figure worked from those sums with the year's official rates, rounded once.
+#include "payroll/year_end.h"
+
+#include <algorithm>
+
+#include "payroll/pascal_strings.h"
+
+namespace {
+
+// Each payment's tax is rounded to the cent on its own and the rate of the total once, so a
+// sum may lie up to half a cent a payment, and half a cent more, from the rate of the total.
+// Only a larger difference is a disagreement worth a warning.
+Cents RoundingAllowance(int payments)
+{
+    return (payments + 2) / 2;
+}
+
+bool Disagree(Cents a, Cents b, int payments)
+{
+    const Cents difference = a > b ? a - b : b - a;
+    return difference > RoundingAllowance(payments);
+}
+
+std::string Dollars(Cents cents)
+{
+    return FormatDollars(cents);
+}
+
+std::string PaymentsText(int count)
+{
+    return std::to_string(count) + (count == 1 ? " payment" : " payments");
+}
+
+// "is $496.00 less than" / "is $3.00 more than"
+std::string ByHowMuch(Cents actual, Cents expected)
+{
+    return actual < expected ? "is " + Dollars(expected - actual) + " less than"
+                             : "is " + Dollars(actual - expected) + " more than";
+}
+
+void WarnAboutTheYear(const YearEndFigures& f, int yearNumber, std::vector<std::string>& warnings)
+{
+    if (f.official.known)
+        return;
+    if (yearNumber == 0)
+        warnings.push_back("The payroll year \"" + f.yearText +
+                           "\" is not a four-digit year, so the official figures are not known "
+                           "and the form figures that depend on them are left out.");
+    else
+        warnings.push_back("The official figures of " + std::to_string(yearNumber) +
+                           " are not known to this version of Kestova Payroll, so the form "
+                           "figures that depend on them are left out.");
+}
+
+void WarnAboutMonths(const YearEndFigures& f, std::vector<std::string>& warnings)
+{
+    const PaymentTotals& odd = f.noValidMonth;
+    if (odd.count == 0)
+        return;
+    warnings.push_back(PaymentsText(odd.count) + " (" + Dollars(odd.gross) +
+                       " of gross pay) " + (odd.count == 1 ? "has" : "have") +
+                       " no valid month: counted in the year's totals and the forms, but in no "
+                       "quarter.");
+}
+
+void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& warnings)
+{
+    const TaxYearFigures& o = f.official;
+    const int n = f.year.count;
+    const Cents gross = f.year.gross;
+
+    if (!f.scheduleH.lineA) {
+        const Cents withheld = f.year.ssEmployee + f.year.medicareEmployee;
+        const Cents employer = f.year.ssEmployer + f.year.medicareEmployer;
+        if (withheld == 0 && employer == 0)
+            return;
+        std::string sentence = "The cash wages of " + std::to_string(o.year) + ", " +
+                               Dollars(gross) + ", stay under the " + Dollars(o.householdThreshold) +
+                               " from which a household employee's social security and Medicare "
+                               "are owed, so none is owed";
+        if (withheld != 0)
+            sentence += ": give back the " + Dollars(f.year.ssEmployee) + " of social security and " +
+                        Dollars(f.year.medicareEmployee) + " of Medicare withheld (" +
+                        Dollars(withheld) + " in all)";
+        if (employer != 0)
+            sentence += std::string(withheld != 0 ? "; " : ": ") + "the employer's shares (" +
+                        Dollars(employer) + ") are not owed either";
+        warnings.push_back(sentence + ".");
+        return;
+    }
+
+    const Cents expectedSocialSecurity = TaxOn(f.box3SocialSecurityWages, o.socialSecurityRate);
+    if (Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n))
+        warnings.push_back("Social security withheld (box 4, " + Dollars(f.box4SocialSecurityWithheld) +
+                           ") " + ByHowMuch(f.box4SocialSecurityWithheld, expectedSocialSecurity) + " " +
+                           FormatPercent(o.socialSecurityRate) + " of the social security wages (box 3, " +
+                           Dollars(f.box3SocialSecurityWages) + "), which is " +
+                           Dollars(expectedSocialSecurity) + ".");
+
+    // Box 6 holds the Additional Medicare withheld too: what lies above 1.45 % of box 5 is
+    // taken as that, and only what is left beyond it is a disagreement of box 6.
+    const Cents regular = TaxOn(f.box5MedicareWages, o.medicareRate);
+    const Cents extra = f.box6MedicareWithheld - regular;
+    const Cents additionalDue = f.scheduleH.additionalMedicareTax;
+    const bool less = extra < 0 && Disagree(f.box6MedicareWithheld, regular, n);
+    const bool more = extra > additionalDue && Disagree(extra, additionalDue, n);
+    if (less || (more && additionalDue == 0))
+        warnings.push_back("Medicare withheld (box 6, " + Dollars(f.box6MedicareWithheld) + ") " +
+                           ByHowMuch(f.box6MedicareWithheld, regular) + " " +
+                           FormatPercent(o.medicareRate) + " of the Medicare wages (box 5, " +
+                           Dollars(f.box5MedicareWages) + "), which is " + Dollars(regular) + ".");
+    else if (more)
+        warnings.push_back("Medicare withheld (box 6, " + Dollars(f.box6MedicareWithheld) + ") " +
+                           ByHowMuch(f.box6MedicareWithheld, regular + additionalDue) + " " +
+                           FormatPercent(o.medicareRate) + " of the Medicare wages and " +
+                           FormatPercent(o.additionalMedicareRate) + " of those above " +
+                           Dollars(o.additionalMedicareThreshold) + ", which is " +
+                           Dollars(regular + additionalDue) + ".");
+
+    if (additionalDue > 0) {
+        const Cents additionalWithheld = std::max<Cents>(extra, 0);
+        if (Disagree(additionalWithheld, additionalDue, n) && additionalWithheld < additionalDue) {
+            const std::string start = "Wages of " + Dollars(f.box5MedicareWages) + " are " +
+                                      Dollars(f.scheduleH.additionalMedicareWages) + " above " +
+                                      Dollars(o.additionalMedicareThreshold);
+            const std::string due = FormatPercent(o.additionalMedicareRate) + " of that, " +
+                                    Dollars(additionalDue) + ", is Additional Medicare Tax to withhold";
+            if (!Disagree(additionalWithheld, 0, n))
+                warnings.push_back(start + ", but no Additional Medicare Tax was withheld: " + due + ".");
+            else
+                warnings.push_back(start + ", but only " + Dollars(additionalWithheld) +
+                                   " of Additional Medicare Tax was withheld: " + due + ".");
+        }
+    }
+}
+
+void WarnAboutRate(const char* what, double rate, double official, int year,
+                   std::vector<std::string>& warnings)
+{
+    if (RateMillionths(rate) == RateMillionths(official))
+        return;
+    warnings.push_back(std::string("The employee's ") + what + " is " + FormatPercent(rate) +
+                       "; the official rate of " + std::to_string(year) + " is " +
+                       FormatPercent(official) + ".");
+}
+
+void WarnAboutSetup(const YearEndFigures& f, const EmployeeType& employee, std::vector<std::string>& warnings)
+{
+    const TaxYearFigures& o = f.official;
+    WarnAboutRate("social security rate (employee's share)", employee.ssEmployeeRate,
+                  o.socialSecurityRate, o.year, warnings);
+    WarnAboutRate("social security rate (employer's share)", employee.ssEmployerRate,
+                  o.socialSecurityRate, o.year, warnings);
+    WarnAboutRate("Medicare rate (employee's share)", employee.medicareEmployeeRate, o.medicareRate,
+                  o.year, warnings);
+    WarnAboutRate("Medicare rate (employer's share)", employee.medicareEmployerRate, o.medicareRate,
+                  o.year, warnings);
+    const Cents base = CentsFromAmount(employee.ssWageBase);
+    if (base != o.socialSecurityWageBase)
+        warnings.push_back("The employee's social security wage base is " + Dollars(base) +
+                           "; the official one of " + std::to_string(o.year) + " is " +
+                           Dollars(o.socialSecurityWageBase) + ".");
+}
+
+void WorkOutScheduleH(YearEndFigures& f)
+{
+    const TaxYearFigures& o = f.official;
+    ScheduleHFigures& h = f.scheduleH;
+    h.socialSecurityWages = f.box3SocialSecurityWages;
+    h.socialSecurityTax = TaxOn(h.socialSecurityWages, 2 * o.socialSecurityRate);
+    h.medicareWages = f.box5MedicareWages;
+    h.medicareTax = TaxOn(h.medicareWages, 2 * o.medicareRate);
+    h.additionalMedicareWages = std::max<Cents>(h.medicareWages - o.additionalMedicareThreshold, 0);
+    h.additionalMedicareTax = TaxOn(h.additionalMedicareWages, o.additionalMedicareRate);
+    h.federalIncomeTaxWithheld = f.box2FederalWithheld;
+    h.total = h.socialSecurityTax + h.medicareTax + h.additionalMedicareTax + h.federalIncomeTaxWithheld;
+
+    for (const PaymentTotals& quarter : f.quarters)
+        if (quarter.gross >= o.futaQuarterThreshold)
+            h.futaQuarterReached = true;
+    h.futaWages = std::clamp<Cents>(f.year.gross, 0, o.futaWageBase);
+    h.futaTax = TaxOn(h.futaWages, o.futaNetRate);
+}
+
+void AddNotes(YearEndFigures& f)
+{
+    const TaxYearFigures& o = f.official;
+    f.notes.push_back("Schedule H also asks whether " + Dollars(o.futaQuarterThreshold) +
+                      " or more of cash wages were paid in any calendar quarter of last year: FUTA "
+                      "tax is owed if either year did. This program knows only this year's payments.");
+    f.notes.push_back("FUTA tax is worked as in Section A of Schedule H: unemployment contributions "
+                      "paid to one state only, all of them paid on time, and every wage taxable for "
+                      "FUTA also taxable for the state's unemployment tax. Otherwise, or in a credit "
+                      "reduction state, Section B applies.");
+}
+
+} // namespace
+
+YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries)
+{
+    YearEndFigures f;
+    f.yearText = PascalStringText(employee.year);
+    const int yearNumber = PayrollYearFromText(f.yearText);
+    f.official = TaxYearFiguresFor(yearNumber);
+
+    for (int q = 0; q < 4; q++)
+        f.quarters[q] = SumPaymentsInMonths(employee, entries, 3 * q + 1, 3 * q + 3);
+    std::vector<int> oddSlots;
+    for (int slot : LiveSlots(employee))
+        if (entries[slot].month < 1 || entries[slot].month > 12)
+            oddSlots.push_back(slot);
+    f.noValidMonth = SumPayments(entries, oddSlots);
+    f.year = SumPayments(entries, LiveSlots(employee));
+
+    f.box1Wages = f.year.gross;
+    f.box2FederalWithheld = f.year.federalTax;
+    f.box4SocialSecurityWithheld = f.year.ssEmployee;
+    f.box6MedicareWithheld = f.year.medicareEmployee;
+
+    WarnAboutTheYear(f, yearNumber, f.warnings);
+    WarnAboutMonths(f, f.warnings);
+    if (!f.official.known)
+        return f;
+
+    f.scheduleH.lineA = f.year.gross >= f.official.householdThreshold;
+    if (f.scheduleH.lineA) {
+        const Cents base = std::max<Cents>(CentsFromAmount(employee.ssWageBase), 0);
+        f.box3SocialSecurityWages = std::min(f.year.gross, base);
+        f.box5MedicareWages = f.year.gross;
+    }
+    WorkOutScheduleH(f);
+    WarnAboutWithholding(f, f.warnings);
+    WarnAboutSetup(f, employee, f.warnings);
+    AddNotes(f);
+    return f;
+}
+
+std::string QuarterName(int quarter)
+{
+    static const char* const names[4] = {
+        "Q1 (January to March)", "Q2 (April to June)", "Q3 (July to September)",
+        "Q4 (October to December)",
+    };
+    return (quarter >= 0 && quarter < 4) ? names[quarter] : "";
+}
+
+std::string FormatPercent(double rate)
+{
+    // Millionths of the rate are ten-thousandths of a percent.
+    const int64_t millionths = RateMillionths(rate);
+    const uint64_t magnitude = static_cast<uint64_t>(millionths < 0 ? -millionths : millionths);
+    std::string text = millionths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10000);
+    std::string decimals = std::to_string(10000 + magnitude % 10000).substr(1);
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.pop_back();
+    if (!decimals.empty())
+        text += "." + decimals;
+    return text + " %";
+}

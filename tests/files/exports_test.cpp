@@ -1,0 +1,242 @@
+// The register and the year-end CSV read back with a reader written from RFC 4180 alone, and
+// compared with the payments; notes that would break a naive writer or run in a spreadsheet.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "files/exports.h"
+#include "payroll/conversions.h"
+#include "tests/payroll/year_fixtures.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Strict: CRLF after every record, quotes only around a whole field, doubled inside it.
+// Anything else fails the test that reads it.
+Rows ReadCsv(const std::string& csv)
+{
+    Rows rows;
+    std::vector<std::string> row;
+    std::string field;
+    size_t i = 0;
+    bool atFieldStart = true;
+    while (i < csv.size()) {
+        const char c = csv[i];
+        if (atFieldStart && c == '"') {
+            i++;
+            for (;;) {
+                if (i >= csv.size()) {
+                    ADD_FAILURE() << "unterminated quote";
+                    return rows;
+                }
+                if (csv[i] == '"') {
+                    if (i + 1 < csv.size() && csv[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    i++;
+                    break;
+                }
+                field += csv[i++];
+            }
+            atFieldStart = false;
+            if (i < csv.size() && csv[i] != ',' && csv[i] != '\r')
+                ADD_FAILURE() << "text after a closing quote at byte " << i;
+            continue;
+        }
+        if (c == ',') {
+            row.push_back(field);
+            field.clear();
+            atFieldStart = true;
+            i++;
+        } else if (c == '\r') {
+            if (i + 1 >= csv.size() || csv[i + 1] != '\n')
+                ADD_FAILURE() << "CR without LF at byte " << i;
+            row.push_back(field);
+            rows.push_back(row);
+            row.clear();
+            field.clear();
+            atFieldStart = true;
+            i += 2;
+        } else {
+            if (c == '"' || c == '\n')
+                ADD_FAILURE() << "bare quote or line feed at byte " << i;
+            field += c;
+            atFieldStart = false;
+            i++;
+        }
+    }
+    if (!row.empty() || !field.empty())
+        ADD_FAILURE() << "last record has no CRLF";
+    return rows;
+}
+
+std::string Plain(double amount)
+{
+    return FormatCentsPlain(CentsFromAmount(amount));
+}
+
+TEST(RegisterCsv, ReadsBackAsThePaymentsInDateOrder)
+{
+    PayrollYear y = MakePayrollYear("2024", 12.5, 168600);
+    const char* cjk = "\xe4\xbf\x9d\xe8\x82\xb2 \xe3\x81\xae\xe7\xb5\xa6\xe6\x96\x99"; // 保育 の給料
+    const char* arabic = "\xd8\xb1\xd8\xa7\xd8\xaa\xd8\xa8";                               // راتب
+    Pay(y, 3, 15, 1350, "March, with \"overtime\"\nand a second line");
+    Pay(y, 1, 5, 812.35, cjk);
+    Pay(y, 2, 30, 1000, "=HYPERLINK(\"http://example.com\")"); // no February 30
+    Pay(y, 3, 15, 100.10, "+1");
+    Pay(y, 0, 7, -50, "-correction");
+    Pay(y, 12, 31, 999.99, "@SUM(A1)");
+    Pay(y, 7, 4, 0.01, arabic);
+    Pay(y, 7, 4, 2, "plain, 'quoted' \r\n");
+
+    const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{
+                           "Date", "Month", "Day", "Gross pay", "Federal withholding",
+                           "Social security (employee)", "Medicare (employee)", "Net pay",
+                           "Social security (employer)", "Medicare (employer)", "Note"}));
+
+    // Date order by month then day, ties as entered: slots 4, 1, 2, 0, 3, 6, 7, 5.
+    const struct { int slot; const char* date; const char* note; } order[] = {
+        {4, "", "'-correction"},
+        {1, "2024-01-05", cjk},
+        {2, "", "'=HYPERLINK(\"http://example.com\")"},
+        {0, "2024-03-15", "March, with \"overtime\"\nand a second line"},
+        {3, "2024-03-15", "'+1"},
+        {6, "2024-07-04", arabic},
+        {7, "2024-07-04", "plain, 'quoted' \r\n"},
+        {5, "2024-12-31", "'@SUM(A1)"},
+    };
+    for (size_t r = 0; r < 8; r++) {
+        SCOPED_TRACE("row " + std::to_string(r + 1));
+        const PayrollEntryType& e = y.entries[order[r].slot];
+        ASSERT_EQ(rows[r + 1].size(), 11u);
+        const std::vector<std::string> expected = {
+            order[r].date, std::to_string(e.month), std::to_string(e.day), Plain(e.grossPay),
+            Plain(e.federalTax), Plain(e.ssEmployee), Plain(e.medicareEmployee), Plain(e.netPay),
+            Plain(e.ssEmployer), Plain(e.medicareEmployer), order[r].note,
+        };
+        EXPECT_EQ(rows[r + 1], expected);
+    }
+    // A figure read back as written by hand, not only as the program formats it.
+    EXPECT_EQ(rows[2][3], "812.35");
+    EXPECT_EQ(rows[2][4], "101.54"); // 12.5 % of 812.35 is 101.54375
+    EXPECT_EQ(rows[1][3], "-50.00");
+}
+
+TEST(RegisterCsv, EmptyRegisterIsTheHeaderOnly)
+{
+    const PayrollYear y = MakePayrollYear("2024", 10, 168600);
+    const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].size(), 11u);
+}
+
+TEST(RegisterCsv, NoDateWhenTheYearIsNotFourDigits)
+{
+    PayrollYear y = MakePayrollYear("next year", 10, 168600);
+    Pay(y, 3, 15, 100);
+    const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], "");
+    EXPECT_EQ(rows[1][1], "3");
+}
+
+TEST(CsvField, QuotesWhatNeedsItAndMendsBrokenUtf8)
+{
+    const struct { std::string text, field; } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"cut \xc3", "cut \xef\xbf\xbd"},
+        {"\xff\xfe", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},          // an overlong "/"
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"}, // a surrogate
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},          // four bytes, kept
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
+// Label -> value of the year-end CSV, each label once.
+std::map<std::string, std::string> YearEndValues(const std::string& csv)
+{
+    std::map<std::string, std::string> values;
+    const Rows rows = ReadCsv(csv);
+    EXPECT_FALSE(rows.empty());
+    if (rows.empty())
+        return values;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Label", "Value"}));
+    for (size_t i = 1; i < rows.size(); i++) {
+        EXPECT_EQ(rows[i].size(), 2u) << "row " << i;
+        if (rows[i].size() == 2 && !values.emplace(rows[i][0], rows[i][1]).second)
+            values[rows[i][0]] += "\n" + rows[i][1]; // lines of one section share their label
+    }
+    return values;
+}
+
+TEST(YearEndCsv, HoldsTheHandWorkedFigures)
+{
+    PayrollYear y = MakePayrollYear("2024", 10, 168600, 6.2, 1.45, "=cmd|' /C calc'!A0");
+    PayBiweekly(y, 1, 5, 26, 8000, true);
+    const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+    auto values = YearEndValues(DocumentCsv(YearEndDocument(f, PascalStringText(y.employee.name), "2026-12-18")));
+
+    const std::string w2 = "Form W-2 (the employee's wage statement): ";
+    const std::string h = "Schedule H (the household employer's taxes): ";
+    const std::string q = "Quarterly totals: ";
+    const std::map<std::string, std::string> expected = {
+        {"Employee", "'=cmd|' /C calc'!A0"},
+        {"Payroll year", "2024"},
+        {"Made on", "2026-12-18"},
+        {q + "Q1 (January to March), Gross pay", "$56,000.00"},
+        {q + "Q4 (October to December), Social security withheld", "$533.20"},
+        {q + "Q4 (October to December), Payments", "6"},
+        {q + "Year, Net pay", "$173,730.80"},
+        {w2 + "1 Wages, tips, other compensation", "$208,000.00"},
+        {w2 + "2 Federal income tax withheld", "$20,800.00"},
+        {w2 + "3 Social security wages", "$168,600.00"},
+        {w2 + "4 Social security tax withheld", "$10,453.20"},
+        {w2 + "5 Medicare wages and tips", "$208,000.00"},
+        {w2 + "6 Medicare tax withheld", "$3,016.00"},
+        {h + "A: cash wages of $2,700.00 or more paid to this household employee in 2024", "Yes"},
+        {h + "Social security tax (12.4 %)", "$20,906.40"},
+        {h + "Medicare tax (2.9 %)", "$6,032.00"},
+        {h + "Additional Medicare Tax withholding (0.9 %)", "$72.00"},
+        {h + "Total social security, Medicare and federal income taxes", "$47,810.40"},
+        {h + "FUTA: cash wages of $1,000.00 or more in any calendar quarter of 2024", "Yes (Q1, Q2, Q3, Q4)"},
+        {h + "FUTA wages (up to $7,000.00)", "$7,000.00"},
+        {h + "FUTA tax (0.6 %)", "$42.00"},
+        {"Warnings", f.warnings.at(0)},
+    };
+    for (const auto& [label, value] : expected)
+        EXPECT_EQ(values[label], value) << label;
+    EXPECT_NE(values["Schedule H (the household employer's taxes)"].find("Section A"), std::string::npos);
+    EXPECT_EQ(values.count(q + "No valid month, Gross pay"), 0u);
+}
+
+TEST(YearEndCsv, UnknownYearSaysSoAndNegativeAmountsStayNumbers)
+{
+    PayrollYear y = MakePayrollYear("2031", 10, 200000);
+    Pay(y, 0, 3, 100);
+    Pay(y, 2, 3, -250);
+    const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+    auto values = YearEndValues(DocumentCsv(YearEndDocument(f, "Sam", "2031-01-02")));
+    EXPECT_EQ(values["Form W-2 (the employee's wage statement): 3 Social security wages"], "Not known");
+    EXPECT_EQ(values["Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation"], "-$150.00");
+    EXPECT_EQ(values["Quarterly totals: Q1 (January to March), Gross pay"], "-$250.00");
+    EXPECT_EQ(values["Quarterly totals: No valid month, Gross pay"], "$100.00");
+    EXPECT_NE(values["Schedule H (the household employer's taxes)"].find("not known"), std::string::npos);
+    EXPECT_NE(values["Warnings"].find("The official figures of 2031 are not known"), std::string::npos);
+}
+
+} // namespace
