@@ -1,17 +1,27 @@
-// Writes an employee file for the end-to-end tests: make_employee_file <path> <name>.
+// Writes an employee file for the end-to-end tests: make_employee_file <path> <name> [payments].
+// Without a count: one payment of 2500 on March 15 with no taxes worked out. With a count
+// (1 to 50): that many payments, their taxes calculated as the payment dialog does.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "files/employee_file.h"
+#include "payroll/calculation.h"
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
+#include "payroll/totals.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <path> <name>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <path> <name> [payments]\n", argv[0]);
+        return 2;
+    }
+    const int payments = argc == 4 ? std::atoi(argv[3]) : 0;
+    if (argc == 4 && (payments < 1 || payments > MAX_PAYROLL_ENTRIES)) {
+        std::fprintf(stderr, "%s: the number of payments must be 1 to %d\n", argv[0], MAX_PAYROLL_ENTRIES);
         return 2;
     }
     static EmployeeType employee;
@@ -22,10 +32,22 @@ int main(int argc, char** argv)
     employee.ssEmployerRate = employee.ssEmployeeRate = 0.062;
     employee.ssWageBase = 176100;
     employee.medicareEmployerRate = employee.medicareEmployeeRate = 0.0145;
-    employee.numPayrollEntries = 1;
-    entries[0].month = 3;
-    entries[0].day = 15;
-    entries[0].grossPay = 2500;
+    if (payments == 0) {
+        employee.numPayrollEntries = 1;
+        entries[0].month = 3;
+        entries[0].day = 15;
+        entries[0].grossPay = 2500;
+    }
+    for (int i = 0; i < payments; i++) {
+        // Twice a month from January 15, as a household employer pays.
+        const double remaining = ComputeYearToDateTotals(employee, entries).remainingBase;
+        PayrollEntryType& entry = entries[i];
+        CalculatePayroll(entry, static_cast<int16_t>(i % 2 ? 28 : 15), static_cast<int16_t>(1 + i / 2 % 12),
+                         2500 + 125.5 * (i % 4), employee, remaining);
+        DeriveFigures(entry);
+        std::snprintf(entry.note, sizeof entry.note, "Payment %d", i + 1);
+        employee.numPayrollEntries = static_cast<int16_t>(i + 1);
+    }
     std::vector<uint8_t> bytes(kEmployeeFileSize);
     EncodeEmployeeFile(employee, entries, bytes.data());
     FILE* file = std::fopen(argv[1], "wb");

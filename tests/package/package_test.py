@@ -6,6 +6,7 @@ dpkg-deb -x (it is never installed here), checks the files it holds and its cont
 and runs lintian on it: an error fails the test, the other tags are printed.
 
 Usage: package_test.py --cpack <cpack> --build <build folder> --version <version>
+                       --screenshots <folder of the published screenshots>
 """
 
 import argparse
@@ -31,6 +32,7 @@ REQUIRED = {
     "usr/share/doc/kestova-payroll/copyright": "text",
     "usr/share/doc/kestova-payroll/changelog.gz": "gzip compressed data, max compression",
     "usr/share/man/man1/kestova-payroll.1.gz": "gzip compressed data, max compression",
+    "usr/share/metainfo/com.kestova.payroll.metainfo.xml": "XML",
 }
 REQUIRED.update({f"usr/share/icons/hicolor/{n}x{n}/apps/kestova-payroll.png": f"PNG image data, {n} x {n}"
                  for n in ICON_SIZES})
@@ -130,6 +132,30 @@ def check_desktop_integration(f, root):
         f.check(icon is not None and icon.get("name") == "kestova-payroll", "the file type does not use the icon")
 
 
+def check_metainfo(f, root, screenshots):
+    """The software-centre entry names the desktop entry, the file type and pictures we have,
+    and the installed tree passes AppStream's own check of the entry with its desktop file."""
+    path = os.path.join(root, "usr/share/metainfo/com.kestova.payroll.metainfo.xml")
+    if not os.path.isfile(path):
+        return
+    component = ET.parse(path).getroot()
+    launchable = component.findtext("launchable")
+    f.check(launchable and os.path.isfile(os.path.join(root, "usr/share/applications", launchable)),
+            f"the metainfo launches {launchable!r}, which the package does not hold")
+    f.check([m.text for m in component.findall("provides/mediatype")] == [FILE_TYPE],
+            "the metainfo does not provide the employee file type")
+    images = [i.text for i in component.findall("screenshots/screenshot/image")]
+    f.check(len(images) >= 1, "the metainfo shows no screenshot")
+    for image in images:
+        f.check(image.startswith("https://"), f"screenshot {image!r} is not a web address")
+        f.check(os.path.isfile(os.path.join(screenshots, os.path.basename(image))),
+                f"screenshot {os.path.basename(image)} is not among the pictures we publish")
+    f.check(component.find("releases/release[@version]") is not None, "the metainfo has no release")
+    result = run("appstreamcli", "validate-tree", "--pedantic", "--no-net", os.path.join(root, "usr"))
+    f.check(result.returncode == 0 and "pedantic" not in result.stdout,
+            f"appstreamcli validate-tree:\n{result.stdout}{result.stderr}")
+
+
 def check_control(f, deb, version, arch):
     fields = {}
     for line in run("dpkg-deb", "--field", deb).stdout.splitlines():
@@ -168,6 +194,7 @@ def main():
     parser.add_argument("--cpack", required=True)
     parser.add_argument("--build", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--screenshots", required=True)
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="kestova-package-") as scratch:
         deb, arch = build_package(args.cpack, args.build, scratch, args.version)
@@ -180,6 +207,7 @@ def main():
         f = Failures()
         check_contents(f, root, files)
         check_desktop_integration(f, root)
+        check_metainfo(f, root, args.screenshots)
         check_control(f, deb, args.version, arch)
         run_lintian(f, deb)
     if f.problems:
