@@ -11,6 +11,7 @@
 #include "payroll/payroll.h"
 #include "platform/browser.h"
 #include "platform/file_kinds.h"
+#include "ui/employer_dialog.h"
 #include "ui/windows.h"
 
 #ifndef KESTOVA_WEBSITE_URL
@@ -89,6 +90,7 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("open"), Open, eventNotHandledErr},
     {FOUR_CHAR_CODE("save"), Save, eventNotHandledErr},
     {FOUR_CHAR_CODE("svas"), SaveAs, eventNotHandledErr},
+    {FOUR_CHAR_CODE("empd"), DoEmployerDetailsDialog, eventNotHandledErr},
     {FOUR_CHAR_CODE("quit"), Quit, noErr},
 };
 

@@ -7,4 +7,5 @@ set(KESTOVA_PLATFORM_SOURCES
   platform/navigation.cpp
   platform/apple_events.cpp
   platform/browser.cpp
+  platform/settings.cpp
 )

@@ -12,4 +12,5 @@ set(KESTOVA_UI_SOURCES
   ui/new_employee_dialog.cpp
   ui/payroll_dialog.cpp
   ui/save_question_dialog.cpp
+  ui/employer_dialog.cpp
 )

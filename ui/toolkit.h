@@ -60,6 +60,11 @@ OSStatus SetControlData(ControlRef control, int16_t part, OSType tag, size_t siz
 OSStatus GetControlData(ControlRef control, int16_t part, OSType tag, size_t bufferSize, void* buffer,
                         size_t* actualSize);
 
+// Gives the control the keyboard focus; a text field's whole text is then selected, ready to
+// be typed over, as after tabbing into it.
+constexpr int16_t kControlFocusNextPart = -1;
+OSStatus SetKeyboardFocus(WindowRef window, ControlRef control, int16_t part);
+
 // --- Events ---
 constexpr uint32_t kEventClassCommand = FOUR_CHAR_CODE("cmds");
 constexpr uint32_t kEventClassWindow = FOUR_CHAR_CODE("wind");

@@ -68,3 +68,15 @@ OSStatus GetControlData(ControlRef control, int16_t, OSType tag, size_t bufferSi
         *actualSize = count;
     return noErr;
 }
+
+OSStatus SetKeyboardFocus(WindowRef window, ControlRef control, int16_t)
+{
+    if (!window || !control || !window->isAncestorOf(control))
+        return paramErr;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->selectAll();
+    return noErr;
+}

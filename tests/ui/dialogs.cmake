@@ -1,2 +1,3 @@
 kestova_gui_test(dialogs ui/employee_dialog_test.cpp ui/payroll_dialog_test.cpp ui/save_question_test.cpp)
 kestova_gui_test(dispatch app/dispatch_test.cpp)
+kestova_gui_test(employer ui/employer_dialog_test.cpp platform/settings_test.cpp)

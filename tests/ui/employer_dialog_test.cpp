@@ -1,0 +1,214 @@
+// The employer details dialog through its real window: details of any script kept in the
+// user's settings, each bad field refused with one alert and the user put back into it.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "payroll/payroll.h"
+#include "platform/settings.h"
+#include "ui/dialog_scripts.h"
+#include "ui/employer_dialog.h"
+#include "ui/windows.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kEmployerDetailsCommand = FOUR_CHAR_CODE("empd");
+
+std::string SettingsFolder()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/kestova-payroll";
+}
+
+struct Typed {
+    std::string name = "Rivera Household";
+    std::string line1 = "12 Elm Street";
+    std::string line2 = "";
+    std::string line3 = "Springfield, IL 62704";
+    std::string phone = "(555) 010-2030";
+    std::string ssn = "0042";
+};
+
+void TypeDetails(WindowRef w, const Typed& t)
+{
+    EXPECT_EQ(WindowNibName(w), "EmployerDetails");
+    Type(w, "enam", t.name);
+    Type(w, "adr1", t.line1);
+    Type(w, "adr2", t.line2);
+    Type(w, "adr3", t.line3);
+    Type(w, "phon", t.phone);
+    Type(w, "ssn4", t.ssn);
+}
+
+class EmployerDialogTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        fs::remove_all(SettingsFolder());
+    }
+    void TearDown() override
+    {
+        fs::remove_all(SettingsFolder());
+        GuiTest::TearDown();
+    }
+};
+
+TEST_F(EmployerDialogTest, OkKeepsTheDetailsForTheUserAndTheDialogShowsThemAgain)
+{
+    Typed typed;
+    typed.name = "  Zoë Núñez 山田 سارة  ";
+    ScriptModalLoops({[&](WindowRef w) {
+        TypeDetails(w, typed);
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+
+    const EmployerDetails kept = ReadEmployerDetails();
+    EXPECT_EQ(kept.name, "Zoë Núñez 山田 سارة") << "spaces around are not kept";
+    EXPECT_EQ(kept.addressLines, (std::vector<std::string>{"12 Elm Street", "Springfield, IL 62704"}));
+    EXPECT_EQ(kept.phone, "(555) 010-2030");
+    EXPECT_EQ(kept.ssnLastFour, "0042");
+    EXPECT_FALSE(gChangedSinceSave) << "the details are not part of the employee file";
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    std::map<std::string, std::string> shown;
+    ScriptModalLoops({[&](WindowRef w) {
+        for (const char* field : {"enam", "adr1", "adr2", "adr3", "phon", "ssn4"})
+            shown[field] = TextOf(w, field);
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+    EXPECT_EQ(shown["enam"], "Zoë Núñez 山田 سارة");
+    EXPECT_EQ(shown["adr1"], "12 Elm Street");
+    EXPECT_EQ(shown["adr2"], "Springfield, IL 62704") << "empty lines are closed up";
+    EXPECT_EQ(shown["adr3"], "");
+    EXPECT_EQ(shown["phon"], "(555) 010-2030");
+    EXPECT_EQ(shown["ssn4"], "0042");
+}
+
+TEST_F(EmployerDialogTest, CancelKeepsWhatWasThere)
+{
+    ASSERT_TRUE(WriteEmployerDetails({"Before", {"1 Old Road"}, "555 0100", "1111"}));
+    ScriptModalLoops({[](WindowRef w) {
+        TypeDetails(w, Typed{});
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+    EXPECT_EQ(ReadEmployerDetails().name, "Before");
+    EXPECT_EQ(ReadEmployerDetails().ssnLastFour, "1111");
+}
+
+TEST_F(EmployerDialogTest, EachBadFieldIsRefusedByNameWithNothingStored)
+{
+    struct Case {
+        const char* field;
+        std::string text;
+        const char* alertNames;
+    };
+    const Case cases[] = {
+        {"enam", "", "Employer name"},
+        {"enam", "   ", "Employer name"},
+        {"enam", std::string(101, 'x'), "Employer name"},
+        {"enam", "Tab\there", "Employer name"},
+        {"adr1", std::string(101, 'a'), "address line"},
+        {"adr3", std::string(50, 'x') + std::string(51, 'y'), "address line"},
+        {"phon", "call me", "Phone"},
+        {"phon", "12", "Phone"},
+        {"phon", std::string(31, '5'), "Phone"},
+        {"phon", "555-0100 ext. 5", "Phone"},
+        {"ssn4", "123-45-6789", "last four digits"},
+        {"ssn4", "123456789", "last four digits"},
+        {"ssn4", "123", "last four digits"},
+        {"ssn4", "12a4", "last four digits"},
+        {"ssn4", "１２３４", "last four digits"}, // full-width digits are not digits here
+    };
+    ASSERT_TRUE(WriteEmployerDetails({"Before", {"1 Old Road"}, "555 0100", "1111"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = \"" + c.text + "\"");
+        ResetProgramState();
+        bool stayedOpen = false, focused = false, selected = false;
+        ScriptModalLoops({[&](WindowRef w) {
+            TypeDetails(w, Typed{});
+            Type(w, c.field, c.text);
+            Click(w, "ok  ");
+            stayedOpen = w->isVisible();
+            const ControlID id = {FourCharCodeFromText(c.field), 0};
+            ControlRef control = nullptr;
+            GetControlByID(w, &id, &control);
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            focused = w->focusWidget() == control;
+            selected = edit && edit->selectedText() == edit->text();
+            Click(w, "not!");
+        }});
+        ChooseMenuCommand(kEmployerDetailsCommand);
+        ASSERT_EQ(RecordedAlerts().size(), 1u);
+        EXPECT_NE(RecordedAlerts()[0].find(c.alertNames), std::string::npos) << RecordedAlerts()[0];
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(focused);
+        EXPECT_TRUE(selected);
+        EXPECT_EQ(ReadEmployerDetails().name, "Before");
+        EXPECT_EQ(ReadEmployerDetails().ssnLastFour, "1111");
+    }
+    ReportTypedInputs("employer details", std::size(cases), "names, address lines, phones, SSN digits");
+}
+
+TEST_F(EmployerDialogTest, AcceptedFormsOfPhoneAndDigits)
+{
+    for (const char* phone : {"", "555 0100", "+1 (555) 010-2030", "+44 20 7946 0018 x12", "555.010.2030"}) {
+        for (const char* ssn : {"", "0000", " 9876 "}) {
+            SCOPED_TRACE(std::string(phone) + " / " + ssn);
+            ResetProgramState();
+            Typed typed;
+            typed.phone = phone;
+            typed.ssn = ssn;
+            ScriptModalLoops({[&](WindowRef w) {
+                TypeDetails(w, typed);
+                Click(w, "ok  ");
+            }});
+            ChooseMenuCommand(kEmployerDetailsCommand);
+            EXPECT_TRUE(RecordedAlerts().empty());
+            EXPECT_EQ(ReadEmployerDetails().phone, phone);
+            EXPECT_EQ(ReadEmployerDetails().ssnLastFour, std::string(ssn) == " 9876 " ? "9876" : ssn);
+        }
+    }
+}
+
+TEST_F(EmployerDialogTest, SettingsThatCannotBeWrittenKeepTheDialogAndWhatWasTyped)
+{
+    std::ofstream(SettingsFolder()) << "in the way";
+    std::string nameAfter;
+    bool stayedOpen = false;
+    ScriptModalLoops({[&](WindowRef w) {
+        TypeDetails(w, Typed{});
+        Click(w, "ok  ");
+        stayedOpen = w->isVisible();
+        nameAfter = TextOf(w, "enam");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_NE(RecordedAlerts()[0].find("could not be saved"), std::string::npos);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(nameAfter, "Rivera Household");
+}
+
+TEST_F(EmployerDialogTest, EveryFieldHasAnAccessibleNameAndALabelReadsTheFirstOfEachGroup)
+{
+    WindowRef w = nullptr;
+    ASSERT_EQ(CreateWindowFromNib(gNibs, "EmployerDetails", &w), noErr);
+    for (QLineEdit* edit : w->findChildren<QLineEdit*>())
+        EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->objectName().toStdString();
+    int buddies = 0;
+    for (QLabel* label : w->findChildren<QLabel*>())
+        buddies += label->buddy() != nullptr;
+    EXPECT_EQ(buddies, 4) << "name, address, phone and the social security digits";
+    DisposeWindow(w);
+}
+
+} // namespace

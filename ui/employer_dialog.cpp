@@ -1,0 +1,186 @@
+// The employer details dialog: filled from the user's settings, each field checked on OK, and
+// the details written back to the settings. Nothing here touches the employee document.
+#include "ui/employer_dialog.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/alerts.h"
+#include "platform/settings.h"
+#include "ui/windows.h"
+
+WindowRef gEmployerDetailsWindow;
+EventHandlerUPP gEmployerDetailsWinEvtHandler;
+
+namespace {
+
+constexpr OSType kName = FOUR_CHAR_CODE("enam");
+constexpr OSType kAddress[] = {FOUR_CHAR_CODE("adr1"), FOUR_CHAR_CODE("adr2"), FOUR_CHAR_CODE("adr3")};
+constexpr OSType kPhone = FOUR_CHAR_CODE("phon");
+constexpr OSType kSsnLastFour = FOUR_CHAR_CODE("ssn4");
+
+// A stub has room for this many characters on a line.
+constexpr size_t kMaxLineCharacters = 100;
+constexpr size_t kMaxPhoneCharacters = 30;
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+size_t CharacterCount(const std::string& utf8)
+{
+    size_t count = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+bool IsOneLineOfText(const std::string& text, size_t maxCharacters)
+{
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F)
+            return false;
+    return CharacterCount(text) <= maxCharacters;
+}
+
+// Digits with the usual separators and an extension: "(555) 010-2030", "+44 20 7946 0018 x12".
+bool IsPhoneNumber(const std::string& text)
+{
+    int digits = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (!std::strchr(" +-().x", c))
+            return false;
+    }
+    return digits >= 3 && text.size() <= kMaxPhoneCharacters;
+}
+
+bool IsFourDigitsOrNothing(const std::string& text)
+{
+    if (text.empty())
+        return true;
+    if (text.size() != 4)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+std::string FieldText(WindowRef window, OSType signature)
+{
+    char text[1024];
+    GetControlText(window, signature, text, sizeof text - 1);
+    return Trimmed(text);
+}
+
+// Names the field and what it takes, and puts the user back into it; nothing is stored.
+void RefuseField(WindowRef window, OSType signature, const char* alert)
+{
+    DoAlert(alert);
+    const ControlID id = {signature, 0};
+    ControlRef control;
+    if (GetControlByID(window, &id, &control) == noErr)
+        SetKeyboardFocus(window, control, kControlFocusNextPart);
+}
+
+// Reads and checks every field in the order shown; false after refusing the first bad one.
+bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
+{
+    details.name = FieldText(window, kName);
+    if (details.name.empty() || !IsOneLineOfText(details.name, kMaxLineCharacters)) {
+        RefuseField(window, kName, "Employer name must be given, on one line of at most 100 characters.");
+        return false;
+    }
+    for (OSType line : kAddress) {
+        const std::string text = FieldText(window, line);
+        if (!IsOneLineOfText(text, kMaxLineCharacters)) {
+            RefuseField(window, line, "Each address line must be one line of at most 100 characters.");
+            return false;
+        }
+        if (!text.empty())
+            details.addressLines.push_back(text);
+    }
+    details.phone = FieldText(window, kPhone);
+    if (!details.phone.empty() && !IsPhoneNumber(details.phone)) {
+        RefuseField(window, kPhone,
+                    "Phone must be a number such as (555) 010-2030 or +1 555 010 2030, or nothing.");
+        return false;
+    }
+    details.ssnLastFour = FieldText(window, kSsnLastFour);
+    if (!IsFourDigitsOrNothing(details.ssnLastFour)) {
+        RefuseField(window, kSsnLastFour,
+                    "Social security number, last four digits must be four digits such as 1234, or "
+                    "nothing. Never type the whole number.");
+        return false;
+    }
+    return true;
+}
+
+void FillFromSettings(WindowRef window)
+{
+    const EmployerDetails details = ReadEmployerDetails();
+    SetControlText(window, kName, details.name);
+    // Lines beyond the dialog's three (a hand-edited file) join the last one, so none is lost.
+    for (size_t i = 0; i < details.addressLines.size(); ++i) {
+        const size_t field = i < 3 ? i : 2;
+        std::string text = details.addressLines[i];
+        if (i >= 3)
+            text = FieldText(window, kAddress[2]) + ", " + text;
+        SetControlText(window, kAddress[field], text);
+    }
+    SetControlText(window, kPhone, details.phone);
+    SetControlText(window, kSsnLastFour, details.ssnLastFour);
+}
+
+} // namespace
+
+void DoEmployerDetailsDialog()
+{
+    if (CreateWindowFromNib(gNibs, "EmployerDetails", &gEmployerDetailsWindow) != noErr)
+        DoFatalAlert("DoEmployerDetailsDialog: CreateWindowFromNib failed!");
+
+    FillFromSettings(gEmployerDetailsWindow);
+
+    gEmployerDetailsWinEvtHandler = NewEventHandlerUPP(EmployerDetailsDialogEventHandler);
+    InstallEventHandler(GetWindowEventTarget(gEmployerDetailsWindow), gEmployerDetailsWinEvtHandler, 4,
+                        kDialogEventTypes, nullptr, nullptr);
+    ShowWindow(gEmployerDetailsWindow);
+    RunAppModalLoopForWindow(gEmployerDetailsWindow);
+
+    DisposeWindow(gEmployerDetailsWindow);
+    gEmployerDetailsWindow = nullptr;
+    DisposeEventHandlerUPP(gEmployerDetailsWinEvtHandler);
+    gEmployerDetailsWinEvtHandler = nullptr;
+}
+
+OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    switch (CommandOfEvent(event)) {
+    case FOUR_CHAR_CODE("not!"):
+        QuitAppModalLoopForWindow(gEmployerDetailsWindow);
+        break;
+    case FOUR_CHAR_CODE("ok  "): {
+        EmployerDetails details;
+        if (!ReadEmployerFields(gEmployerDetailsWindow, details))
+            break;
+        // The dialog stays open when the settings cannot be written, so nothing typed is lost.
+        if (!WriteEmployerDetails(details)) {
+            DoAlert("The employer details could not be saved: the settings file in your configuration "
+                    "folder cannot be written.");
+            break;
+        }
+        QuitAppModalLoopForWindow(gEmployerDetailsWindow);
+        break;
+    }
+    default:
+        break;
+    }
+    return eventNotHandledErr;
+}
