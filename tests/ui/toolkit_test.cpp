@@ -193,10 +193,13 @@ TEST_F(ToolkitTest, InstallingTheMenuBarAgainKeepsTheFrameItsContentAndItsRoutin
     EXPECT_EQ(gEmployeeInfoWindow->window(), frame) << "the summary is still in the frame";
     EXPECT_TRUE(oldPayroll.isNull()) << "the old menu bar went with its menus";
     ASSERT_NE(GetMenuHandle(100), nullptr);
-    int commandItems = 0;
+    std::map<QString, int> commandItems;
     for (QAction* action : frame->findChildren<QAction*>())
-        commandItems += action->property("command").isValid();
-    EXPECT_EQ(commandItems, 8) << "each menu bar item once";
+        if (action->property("command").isValid())
+            ++commandItems[action->property("command").toString()];
+    EXPECT_GE(commandItems.size(), 8u);
+    for (const auto& [commandText, count] : commandItems)
+        EXPECT_EQ(count, 1) << "each menu bar item once: " << commandText.toStdString();
 
     gSeen.clear();
     EXPECT_EQ(ProcessHICommand(summary, FOUR_CHAR_CODE("mine")), noErr) << "the summary's handler still listens";
