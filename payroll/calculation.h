@@ -1,11 +1,15 @@
-// The arithmetic of one payment. Every product and sum is one IEEE double operation, in the
-// order written; the build forbids fused multiply-add. Nothing is rounded to cents here.
+// The arithmetic of one payment, in cents: each tax is worked from the typed rate and rounded
+// to the cent, halves away from zero, and the withheld total, the employer's share, the total
+// tax and the net pay are exact sums and differences of those cents.
 #pragma once
 
+#include "payroll/money.h"
 #include "payroll/payroll.h"
 
-// Fills day, month, grossPay and the five taxes of `entry`; leaves netPay, reserved and note.
-// `remainingBase` is the wage base still open as of the last summary refresh.
+// Fills day, month, grossPay and the five taxes of `entry`, each tax a whole number of cents;
+// leaves netPay, reserved and note. `remainingBase` is the wage base still open for this
+// payment (see RemainingBaseBefore); social security is taken on the gross, or on the base
+// when less is left, and only then rounded.
 void CalculatePayroll(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
                       const EmployeeType& employee, double remainingBase);
 
@@ -15,7 +19,19 @@ struct DerivedFigures {
     double totalTax;      // T = W + E
 };
 
-// Derives W, E and T and stores netPay = grossPay - W into `entry`.
+// Derives W, E and T and stores netPay = grossPay - W into `entry`. Each amount is taken as
+// the cents it shows (an old file may hold unrounded ones), so the figures add up as shown.
 DerivedFigures DeriveFigures(PayrollEntryType& entry);
 // The same figures of a stored entry, which stays as it is.
 DerivedFigures FiguresOf(const PayrollEntryType& entry);
+
+// The wage base still open for a stored payment that is recalculated: the wage base less the
+// gross pay of the live payments before it in date order (ties in the order entered),
+// never below 0. `slot` is the payment's own slot and month/day the date it is to have; a
+// slot that is not live comes after every live payment of its date. A new payment uses the
+// base less all live payments instead (the summary refresh's remaining base).
+double RemainingBaseBefore(const EmployeeType& employee, const PayrollEntryType* entries, int slot,
+                           int16_t month, int16_t day);
+
+// The net pay that CalculatePayroll and DeriveFigures give for `gross` cents.
+Cents NetPayFor(Cents gross, const EmployeeType& employee, double remainingBase);

@@ -11,4 +11,6 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/tax_years.cpp
   payroll/year_end.cpp
   payroll/pay_stub.cpp
+  payroll/input_checks.cpp
+  payroll/gross_from_net.cpp
 )

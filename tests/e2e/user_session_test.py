@@ -27,6 +27,7 @@ import sys
 import tempfile
 import time
 import traceback
+from decimal import ROUND_HALF_UP, Decimal
 
 APP_TITLE = " \u2014 Kestova Payroll"
 SUGGESTED_NAME = "Kestova Payroll Saved Employee"
@@ -70,13 +71,19 @@ def check(condition, message):
 
 # --- The expected document, with the program's arithmetic -------------------------------------
 
-def expected_document():
-    """Employee fields and the three entries, from the typed text.
+def cents(value):
+    """A decimal amount to the cent, halves away from zero, as a pay check is worked by hand."""
+    return value.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
 
-    Rates are read as typed * 0.01; each product and sum is one double operation, in the
-    program's order. The remaining wage base is the one of the summary refresh before each
-    payment: after the setup it is the whole base, after each stored payment the base less the
-    sum of the gross pays (0 when that is negative).
+
+def expected_document():
+    """Employee fields and the three entries, worked by hand from the typed text.
+
+    Rates are stored as typed * 0.01. Each tax is the taxable wage times the typed percentage,
+    rounded to the cent, halves away from zero; social security is taken on the gross or, when
+    less of the wage base is left, on what is left. The withheld total and the net pay are sums
+    and differences of those cents. The base left for each new payment is the wage base less
+    the gross pays stored before it, never below 0.
     """
     employee = {
         "name": EMPLOYEE["name"].encode(),
@@ -89,30 +96,26 @@ def expected_document():
         "medicareEmployeeRate": float(EMPLOYEE["mcee"]) * 0.01,
         "numPayrollEntries": len(PAYMENTS),
     }
+    percent = {field: Decimal(EMPLOYEE[field]) / 100 for field in ("fed", "sser", "ssee", "mcer", "mcee")}
     entries = []
-    remaining = employee["ssWageBase"] if employee["ssWageBase"] - 0.0 >= 0 else 0.0
+    remaining = Decimal(EMPLOYEE["wgbl"])
     for month, day, gross_text, note in PAYMENTS:
-        gross = float(gross_text)
-        entry = {"day": int(day), "month": int(month), "grossPay": gross}
-        entry["federalTax"] = gross * employee["fedRate"]
-        entry["medicareEmployer"] = gross * employee["medicareEmployerRate"]
-        entry["medicareEmployee"] = gross * employee["medicareEmployeeRate"]
-        if remaining > 0:
-            taxable = remaining if remaining - gross < 0 else gross
-            entry["ssEmployer"] = taxable * employee["ssEmployerRate"]
-            entry["ssEmployee"] = taxable * employee["ssEmployeeRate"]
-        else:
-            entry["ssEmployer"] = 0.0
-            entry["ssEmployee"] = 0.0
-        withheld = (entry["federalTax"] + entry["ssEmployee"]) + entry["medicareEmployee"]
-        entry["netPay"] = gross - withheld
+        gross = Decimal(gross_text)
+        taxable = min(remaining, gross) if remaining > 0 else Decimal(0)
+        taxes = {
+            "federalTax": cents(gross * percent["fed"]),
+            "ssEmployer": cents(taxable * percent["sser"]),
+            "ssEmployee": cents(taxable * percent["ssee"]),
+            "medicareEmployer": cents(gross * percent["mcer"]),
+            "medicareEmployee": cents(gross * percent["mcee"]),
+        }
+        withheld = taxes["federalTax"] + taxes["ssEmployee"] + taxes["medicareEmployee"]
+        entry = {"day": int(day), "month": int(month), "grossPay": float(gross)}
+        entry.update({field: float(value) for field, value in taxes.items()})
+        entry["netPay"] = float(gross - withheld)
         entry["note"] = note.encode()
         entries.append(entry)
-        total = 0.0
-        for stored in entries:
-            total += stored["grossPay"]
-        difference = employee["ssWageBase"] - total
-        remaining = difference if difference >= 0 else 0.0
+        remaining = max(Decimal(0), remaining - gross)
     return employee, entries
 
 

@@ -52,7 +52,7 @@ TEST_F(PayrollDialogTest, BiweeklyYearCrossingTheWageBase)
         remaining = std::max(0.0, remaining - gross);
     }
     // The fifth payment is taxed only on the 800 left of the base; the sixth has none.
-    EXPECT_EQ(gPayrollEntries[4].ssEmployee, 800 * (6.2 * 0.01));
+    EXPECT_EQ(gPayrollEntries[4].ssEmployee, 49.60);
     EXPECT_EQ(gPayrollEntries[5].ssEmployee, 0);
     EXPECT_EQ(gPayrollEntries[5].ssEmployer, 0);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "13800.00");
@@ -79,7 +79,7 @@ TEST_F(PayrollDialogTest, RecalculatingAStoredEntryCountsItsOwnGrossAgainstTheBa
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(1);
-    EXPECT_EQ(gPayrollEntries[1].ssEmployee, 1000 * (6.2 * 0.01)) << "its own 3000 already counted";
+    EXPECT_EQ(gPayrollEntries[1].ssEmployee, 62.00) << "its own 3000 already counted";
     EXPECT_EQ(gEmployee.numPayrollEntries, 2);
 }
 

@@ -1,0 +1,251 @@
+// The forms each typed field accepts. Every check brings the text to the plain number
+// ("-1200.50", "6.2") and hands that to the field conversions, so the stored value is the one
+// the conversion has always given for the plain number.
+#include "payroll/input_checks.h"
+
+#include <string_view>
+
+#include "payroll/conversions.h"
+#include "payroll/totals.h"
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (char c : text)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}
+
+std::string_view Trimmed(const char* text)
+{
+    std::string_view s(text);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool StartsWith(std::string_view s, char c)
+{
+    return !s.empty() && s.front() == c;
+}
+
+// Whole digits as typed, with or without thousands commas ("1,234,567"), without the commas.
+// False for misplaced commas ("12,34", "1,2345", ",123").
+bool WholeDigits(std::string_view text, std::string& digits)
+{
+    digits.clear();
+    if (text.find(',') == std::string_view::npos) {
+        if (!AllDigits(text))
+            return false;
+        digits = text;
+        return true;
+    }
+    const size_t first = text.find(',');
+    if (first == 0 || first > 3)
+        return false;
+    for (size_t i = first; i < text.size(); i += 4) {
+        if (text[i] != ',' || i + 4 > text.size() || !AllDigits(text.substr(i + 1, 3)))
+            return false;
+    }
+    if ((text.size() - first) % 4 != 0 || !AllDigits(text.substr(0, first)))
+        return false;
+    for (char c : text)
+        if (c != ',')
+            digits += c;
+    return true;
+}
+
+// The digits without their leading zeros; "0" for none.
+std::string_view Significant(std::string_view digits)
+{
+    while (digits.size() > 1 && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits;
+}
+
+struct PlainNumber {
+    bool negative = false;
+    std::string whole;    // digits, no commas
+    std::string decimals; // digits after the point, possibly none
+};
+
+// An amount as the dialogs take it (see CheckGrossPay); false for anything else.
+bool ParseAmount(std::string_view s, bool allowNegative, size_t maxDecimals, PlainNumber& number)
+{
+    // "-$12", "$-12", "$12", "-12"
+    if (allowNegative && StartsWith(s, '-')) {
+        number.negative = true;
+        s.remove_prefix(1);
+    }
+    if (StartsWith(s, '$'))
+        s.remove_prefix(1);
+    if (allowNegative && !number.negative && StartsWith(s, '-')) {
+        number.negative = true;
+        s.remove_prefix(1);
+    }
+    std::string_view whole = s;
+    const size_t point = s.find('.');
+    if (point != std::string_view::npos) {
+        whole = s.substr(0, point);
+        const std::string_view decimals = s.substr(point + 1);
+        if (decimals.size() > maxDecimals || !AllDigits(decimals))
+            return false;
+        number.decimals = decimals;
+    }
+    if (whole.empty()) {
+        // ".50" is half a dollar; "." alone or "$" alone is no amount.
+        if (number.decimals.empty())
+            return false;
+        number.whole = "0";
+    } else if (!WholeDigits(whole, number.whole)) {
+        return false;
+    }
+    if (Significant(number.whole).size() > 13)
+        return false;
+    // "-0.00" is zero: the sign would only show as "-0.00" when the payment is opened again.
+    if (Significant(number.whole) == "0" && number.decimals.find_first_not_of('0') == std::string::npos)
+        number.negative = false;
+    return true;
+}
+
+std::string PlainText(const PlainNumber& number)
+{
+    std::string text = number.negative ? "-" : "";
+    text += number.whole;
+    if (!number.decimals.empty())
+        text += "." + number.decimals;
+    return text;
+}
+
+FieldCheck Accepted()
+{
+    return {true, std::string()};
+}
+
+FieldCheck Refused(const std::string& alert)
+{
+    return {false, alert};
+}
+
+// Whole digits only, at most `maxDigits` of them once leading zeros are gone; the value read
+// as the conversion reads it.
+bool ParseSmallNumber(const char* text, size_t maxDigits, int& value)
+{
+    const std::string_view s = Trimmed(text);
+    if (s.empty() || !AllDigits(s) || Significant(s).size() > maxDigits)
+        return false;
+    value = ReadWholeNumber(std::string(s).c_str());
+    return true;
+}
+
+bool IsFourDigitYear(std::string_view text)
+{
+    return text.size() == 4 && AllDigits(text);
+}
+
+} // namespace
+
+FieldCheck CheckGrossPay(const char* text, double& gross)
+{
+    PlainNumber number;
+    if (!ParseAmount(Trimmed(text), true, 2, number))
+        return Refused("Gross pay must be an amount such as 1200 or 1,200.00.");
+    gross = ReadAmount(PlainText(number).c_str());
+    return Accepted();
+}
+
+FieldCheck CheckWageBase(const char* text, double& wageBase)
+{
+    PlainNumber number;
+    if (!ParseAmount(Trimmed(text), false, 0, number) || !number.decimals.empty() ||
+        std::string_view(text).find('.') != std::string_view::npos)
+        return Refused("Social security wage base must be whole dollars such as 176100 or 176,100.");
+    wageBase = ReadAmount(PlainText(number).c_str());
+    return Accepted();
+}
+
+FieldCheck CheckRate(const char* text, const char* field, double& rate)
+{
+    std::string_view s = Trimmed(text);
+    if (!s.empty() && s.back() == '%') {
+        s.remove_suffix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+            s.remove_suffix(1);
+    }
+    PlainNumber number;
+    bool accepted = s.find(',') == std::string_view::npos && !StartsWith(s, '$') &&
+                    ParseAmount(s, false, 4, number);
+    if (accepted) {
+        const std::string_view whole = Significant(number.whole);
+        const bool fraction = number.decimals.find_first_not_of('0') != std::string::npos;
+        accepted = whole.size() < 3 || (whole == "100" && !fraction);
+    }
+    if (!accepted)
+        return Refused(std::string(field) + " must be a percentage from 0 to 100, such as 6.2 or 6.2%.");
+    rate = ReadRate(PlainText(number).c_str());
+    return Accepted();
+}
+
+FieldCheck CheckMonth(const char* text, int16_t& month)
+{
+    int value = 0;
+    if (!ParseSmallNumber(text, 2, value) || value < 1 || value > 12)
+        return Refused("Month must be a number from 1 to 12.");
+    month = static_cast<int16_t>(value);
+    return Accepted();
+}
+
+int DaysInMonth(int month, const std::string& yearText)
+{
+    static const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 31;
+    if (month != 2)
+        return kDays[month];
+    if (!IsFourDigitYear(yearText))
+        return 29;
+    const int year = ReadWholeNumber(yearText.c_str());
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return leap ? 29 : 28;
+}
+
+FieldCheck CheckDay(const char* text, int month, const std::string& yearText, int16_t& day)
+{
+    const int last = DaysInMonth(month, yearText);
+    int value = 0;
+    if (!ParseSmallNumber(text, 2, value) || value < 1 || value > last) {
+        std::string alert = "Day must be a number from 1 to " + std::to_string(last);
+        if (month >= 1 && month <= 12) {
+            std::string name = months[month]; // "February ", with its space
+            alert += " for " + (IsFourDigitYear(yearText) ? name + yearText : name.substr(0, name.size() - 1));
+        }
+        return Refused(alert + ".");
+    }
+    day = static_cast<int16_t>(value);
+    return Accepted();
+}
+
+FieldCheck CheckYear(const char* text, std::string& year)
+{
+    const std::string_view s = Trimmed(text);
+    if (!IsFourDigitYear(s))
+        return Refused("Payroll year must be four digits, such as 2025.");
+    year = s;
+    return Accepted();
+}
+
+FieldCheck CheckName(const char* text)
+{
+    if (Trimmed(text).empty())
+        return Refused("Name must not be empty.");
+    return Accepted();
+}

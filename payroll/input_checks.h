@@ -1,0 +1,49 @@
+// Checking what a user typed before any of it is stored: the forms each field accepts, and
+// the one alert that refuses anything else. An accepted text is brought to the plain number
+// and read by the field conversions, so "1,200.00" and "$1200" store what "1200.00" stores.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "payroll/money.h"
+
+// The largest amount a field accepts, in cents: 9,999,999,999,999.99, thirteen whole digits.
+// Fifteen digits in all are held exactly by a double, and the cents stay below kMaxCents.
+constexpr Cents kMaxTypedCents = 999'999'999'999'999;
+
+// The outcome of checking one field.
+struct FieldCheck {
+    bool accepted;
+    std::string alert; // when refused: names the field and what it takes; empty otherwise
+};
+
+// Each check takes the field's text as the control gives it and, when it accepts the text,
+// sets the value the field stores. Spaces and tabs around the text are always allowed.
+//
+// Amounts: an optional "-" (gross pay only) and an optional "$" in either order, then digits
+// with or without thousands commas in groups of three ("1200", "1,200"), then for gross pay
+// an optional point with up to two decimals ("1,200.50", ".50"). At most thirteen whole
+// digits. The wage base takes whole dollars only, as it is shown.
+FieldCheck CheckGrossPay(const char* text, double& gross);
+FieldCheck CheckWageBase(const char* text, double& wageBase);
+
+// A percentage from 0 to 100 with up to four decimals and an optional "%" after it
+// ("6.2", "6.2 %", "12.345%"). `field` is the field's name as the alert says it. The value
+// is the fraction the conversions store: the plain percentage times 0.01.
+FieldCheck CheckRate(const char* text, const char* field, double& rate);
+
+// Month 1 to 12; day 1 to the last day of that month in the payroll year, digits only.
+// February 29 is taken when the year is a leap year, and also when the year's text is not
+// four digits (only an old file can hold such a year), as no year can then be told.
+FieldCheck CheckMonth(const char* text, int16_t& month);
+FieldCheck CheckDay(const char* text, int month, const std::string& yearText, int16_t& day);
+
+// The payroll year: exactly four digits; the value is the digits without the spaces around.
+FieldCheck CheckYear(const char* text, std::string& year);
+// The employee's name: anything but empty or only spaces. It is stored as typed.
+FieldCheck CheckName(const char* text);
+
+// The number of days of `month` (1 to 12) in the year of `yearText`; 29 for February when
+// the year cannot be told from the text.
+int DaysInMonth(int month, const std::string& yearText);
