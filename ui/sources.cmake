@@ -2,8 +2,10 @@
 set(KESTOVA_UI_SOURCES
   ui/globals.cpp
   ui/toolkit_windows.cpp
+  ui/toolkit_frame.cpp
   ui/toolkit_events.cpp
   ui/toolkit_controls.cpp
+  ui/toolkit_tables.cpp
   ui/toolkit_modal.cpp
   ui/toolkit_menus.cpp
   ui/toolkit_timer.cpp

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/mac_types.h"
 
@@ -33,15 +35,21 @@ void DisposeNibReference(IBNibRef nib);
 
 extern IBNibRef gNibs; // the interface definition "Resources", opened by main; every window comes from it
 
-// Builds window `name`, hidden. A plain top-level widget (not a dialog) becomes the frame's
-// content when shown.
+// Builds window `name`, hidden. A "command", "closeCommand" or "deleteCommand" in it that is
+// not four printable ASCII characters is a fatal alert naming the control.
 OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window);
+// Shows a window. A window that is no dialog is content: it goes into the frame's area that its
+// "frameArea" property names ("summary" above, "register" below), replacing the start-up hint;
+// an area shows the window shown into it last. Content naming no area of the frame is shown
+// as a window of its own.
 void ShowWindow(WindowRef window);
 void DisposeWindow(WindowRef window);
 
-// Installs the menu bar `name` into the program's frame window, which is shown.
+// Installs the menu bar `name`. The first time it makes the program's frame window from that
+// definition and shows it; later, only the frame's menu bar is replaced, and the frame, its
+// content and everything that names them stay.
 OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name);
-// The frame window: the menu bar and, after the first refresh, the summary. Null before.
+// The frame window: the menu bar and the content areas. Null before SetMenuBarFromNib.
 WindowRef GetFrameWindow();
 
 // --- Controls ---
@@ -64,6 +72,39 @@ OSStatus GetControlData(ControlRef control, int16_t part, OSType tag, size_t buf
 // be typed over, as after tabbing into it.
 constexpr int16_t kControlFocusNextPart = -1;
 OSStatus SetKeyboardFocus(WindowRef window, ControlRef control, int16_t part);
+
+// --- Tables ---
+// A table is a QTableWidget in the interface definition, found by its signature as any control
+// is, and filled by rows. Each row carries a command: Enter, Return or a double-click on the
+// row sends it, as a button sends its own, through ProcessHICommand to the window that holds
+// the table. Delete, with a row selected, sends the table's "deleteCommand" property the same
+// way. A row is told by its index in the last SetTableRows, however the user has sorted the
+// rows since. A table with "sortingEnabled" starts sorted by its first column, ascending; ties
+// keep the order given.
+enum TableAlignment : uint8_t { kTableAlignLeft, kTableAlignRight, kTableAlignCenter };
+
+struct TableColumn {
+    std::string header;
+    TableAlignment alignment; // of the header and of every cell below it
+};
+
+struct TableCell {
+    std::string text;                                     // UTF-8, shown as plain text
+    double sortKey = std::numeric_limits<double>::quiet_NaN(); // sorted by this when set, else by text
+};
+
+struct TableRow {
+    uint32_t commandID; // sent when the row is activated
+    std::vector<TableCell> cells;
+};
+
+// Replaces the table's columns and rows. paramErr, with the table unchanged, when `table` is
+// no table or a row has more cells than there are columns; missing cells stay empty.
+OSStatus SetTableRows(ControlRef table, const std::vector<TableColumn>& columns, const std::vector<TableRow>& rows);
+// The selected row's index in the last SetTableRows, or -1 when none is (or `table` is no table).
+int32_t GetTableSelectedRow(ControlRef table);
+// Selects row `row` (an index in the last SetTableRows) and makes it current; -1 selects none.
+OSStatus SetTableSelectedRow(ControlRef table, int32_t row);
 
 // --- Events ---
 constexpr uint32_t kEventClassCommand = FOUR_CHAR_CODE("cmds");

@@ -12,6 +12,7 @@
 #include "ui/toolkit.h"
 
 class QEventLoop;
+class QObject;
 
 struct EventHandlerRecord {
     EventTarget* target;
@@ -39,3 +40,21 @@ extern EventLoop gMainEventLoop;                                // the one event
 
 // Drops the handlers installed on `window`, which is about to be deleted.
 void ForgetWindowEventTarget(WindowRef window);
+
+// A widget's "command" property as a code (four characters, or the number the program set),
+// and whether it has one.
+uint32_t CommandOf(const QObject* object);
+bool HasCommand(const QObject* object);
+
+// Puts a content window into the frame's area that its "frameArea" property names, as the one
+// shown there; false, with nothing changed, when the frame has no such area.
+bool PutInFrameArea(WindowRef window);
+// Shows the areas that hold a shown window and hides the others; the frame's hint shows while
+// no area does.
+void UpdateFrameAreas();
+
+// The window built from the interface definition that holds `widget` (itself, if it is one).
+WindowRef OwningWindow(QWidget* widget);
+
+// The table control the loader builds for each QTableWidget of an interface definition.
+QWidget* CreateToolkitTable(QWidget* parent);

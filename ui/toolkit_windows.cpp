@@ -1,6 +1,6 @@
-// Windows built by name from the interface definition, and the program's frame: the one
-// window that holds the menu bar and the summary. Dialogs are built so that only their
-// handlers close them.
+// Windows built by name from the interface definition: loaded, checked, shown and disposed.
+// Dialogs are built so that only their handlers close them; any other window is shown in the
+// frame's area that it names.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QUiLoader>
 
 #include <algorithm>
@@ -20,9 +19,6 @@
 #include "platform/bundle.h"
 #include "ui/toolkit_private.h"
 
-namespace {
-
-// A command code from a widget's "command" property: four characters, or a number.
 uint32_t CommandOf(const QObject* object)
 {
     const QVariant value = object->property("command");
@@ -37,6 +33,8 @@ bool HasCommand(const QObject* object)
 {
     return object->property("command").isValid();
 }
+
+namespace {
 
 void SendCloseCommand(QWidget* window)
 {
@@ -83,6 +81,8 @@ public:
             widget = new ToolkitDialog;
         else if (!parent && className == QLatin1String("QMainWindow"))
             widget = new ToolkitFrame;
+        else if (parent && className == QLatin1String("QTableWidget"))
+            widget = CreateToolkitTable(parent);
         if (!widget)
             return QUiLoader::createWidget(className, parent, name);
         widget->setObjectName(name);
@@ -130,7 +130,7 @@ void CheckCommands(QWidget* window, const char* name)
     QList<QObject*> objects = window->findChildren<QObject*>();
     objects.prepend(window);
     for (QObject* object : objects) {
-        for (const char* property : {"command", "closeCommand"}) {
+        for (const char* property : {"command", "closeCommand", "deleteCommand"}) {
             const QVariant value = object->property(property);
             if (!value.isValid() || IsFourCharacterCommand(value))
                 continue;
@@ -205,18 +205,27 @@ std::string WindowNibName(WindowRef window)
     return window ? window->property("nibName").toString().toStdString() : std::string();
 }
 
+WindowRef OwningWindow(QWidget* widget)
+{
+    for (QWidget* at = widget; at; at = at->parentWidget())
+        if (at->property("nibName").isValid())
+            return at;
+    return widget ? widget->window() : nullptr;
+}
+
 void ShowWindow(WindowRef window)
 {
-    auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
-    if (frame && !qobject_cast<QDialog*>(window) && window != frame) {
-        frame->setCentralWidget(window);
-        if (!frame->isVisible())
-            frame->show();
-    }
+    if (!window)
+        return;
+    const bool dialog = qobject_cast<QDialog*>(window) != nullptr;
+    if (!dialog && window != gFrameWindow)
+        PutInFrameArea(window);
     window->show();
-    if (qobject_cast<QDialog*>(window)) {
+    if (dialog) {
         window->raise();
         window->activateWindow();
+    } else {
+        UpdateFrameAreas();
     }
 }
 
@@ -229,54 +238,5 @@ void DisposeWindow(WindowRef window)
     if (window == gFrameWindow)
         gFrameWindow = nullptr;
     delete window;
-}
-
-OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
-{
-    WindowRef loaded = nullptr;
-    if (CreateWindowFromNib(nib, name, &loaded) != noErr)
-        return errIBNotFound;
-    auto* source = qobject_cast<QMainWindow*>(loaded);
-    auto* bar = source ? qobject_cast<QMenuBar*>(source->menuWidget()) : nullptr;
-    if (!bar) {
-        delete loaded;
-        return errIBNotFound;
-    }
-    // Each menu bar owns its items, so that a bar replaced later takes its items with it.
-    for (QAction* action : source->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
-        action->setParent(bar);
-    if (!gFrameWindow) {
-        gFrameWindow = source;
-        source->setProperty("kestovaFrame", true);
-    } else {
-        // A frame already stands: it keeps its content, and the routing and window pointers
-        // that name it or its content stay true; only its menu bar is replaced.
-        auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
-        QWidget* old = frame->menuWidget();
-        frame->setMenuBar(bar);
-        delete old;
-        delete source;
-    }
-    QWidget* frame = gFrameWindow;
-    for (QAction* action : bar->findChildren<QAction*>()) {
-        if (!HasCommand(action))
-            continue;
-        const uint32_t command = CommandOf(action);
-        QObject::connect(action, &QAction::triggered, frame, [frame, command] { ProcessHICommand(frame, command); });
-    }
-    frame->show();
-    return noErr;
-}
-
-WindowRef GetFrameWindow()
-{
-    return gFrameWindow;
-}
-
-void SetFrameTitle(const std::string& title, bool modified)
-{
-    if (!gFrameWindow)
-        return;
-    gFrameWindow->setWindowTitle(QString::fromStdString(title));
-    gFrameWindow->setWindowModified(modified);
+    UpdateFrameAreas();
 }

@@ -147,13 +147,19 @@ void ChooseMenuCommand(uint32_t command)
     ProcessHICommand(GetFrameWindow(), command);
 }
 
-std::string CopyOfDefinition(const std::string& file, const std::string& from, const std::string& to)
+static std::string CopyOfRealDefinition()
 {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "kestova-nib-XXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
     for (const auto& entry : fs::directory_iterator(std::string(KESTOVA_TEST_RESOURCES) + "/Resources"))
         fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
+    return folder;
+}
+
+std::string CopyOfDefinition(const std::string& file, const std::string& from, const std::string& to)
+{
+    const std::string folder = CopyOfRealDefinition();
     const std::string path = folder + "/" + file;
     std::ostringstream read;
     read << std::ifstream(path, std::ios::binary).rdbuf();
@@ -163,6 +169,13 @@ std::string CopyOfDefinition(const std::string& file, const std::string& from, c
     if (at != std::string::npos)
         text.replace(at, from.size(), to);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return folder;
+}
+
+std::string CopyOfDefinitionWithFile(const std::string& file, const std::string& text)
+{
+    const std::string folder = CopyOfRealDefinition();
+    std::ofstream(folder + "/" + file, std::ios::binary | std::ios::trunc) << text;
     return folder;
 }
 

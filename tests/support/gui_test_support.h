@@ -41,7 +41,9 @@ void ChooseMenuCommand(uint32_t command);
 // A copy of the real interface definition in a new temporary folder, with the first `from` in
 // `file` replaced by `to` (the test fails if there is none). The caller removes the folder.
 std::string CopyOfDefinition(const std::string& file, const std::string& from, const std::string& to);
-// Makes gNibs the definition in `folder`.
+// The same copy with one whole file written in, added or replacing the real one.
+std::string CopyOfDefinitionWithFile(const std::string& file, const std::string& text);
+// Makes gNibs the definition in `folder`, until the next ResetProgramState.
 void UseDefinition(const std::string& folder);
 
 class GuiTest : public ::testing::Test {
