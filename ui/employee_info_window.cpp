@@ -12,9 +12,10 @@ WindowRef gEmployeeInfoWindow;
 
 constexpr int16_t kPayrollMenuID = 100;
 
-static void ShowFigure(OSType signature, const std::string& text)
+// Every control of the summary is checked: a window without one is a broken definition.
+static void ShowSummaryFigures(std::span<const Figure> figures)
 {
-    if (SetControlText(gEmployeeInfoWindow, signature, text) != noErr)
+    if (ShowFigures(gEmployeeInfoWindow, figures) != noErr)
         DoFatalAlert("ShowEmployeeInfoWindow: GetControlByID failed!");
 }
 
@@ -39,23 +40,29 @@ void ShowEmployeeInfoWindow()
         ShowWindow(gEmployeeInfoWindow);
     }
 
-    ShowFigure(FOUR_CHAR_CODE("name"), PascalStringText(gEmployee.name));
-    ShowFigure(FOUR_CHAR_CODE("year"), PascalStringText(gEmployee.year));
-    ShowFigure(FOUR_CHAR_CODE("fedx"), FormatRate(gEmployee.fedRate));
-    ShowFigure(FOUR_CHAR_CODE("sser"), FormatRate(gEmployee.ssEmployerRate));
-    ShowFigure(FOUR_CHAR_CODE("ssee"), FormatRate(gEmployee.ssEmployeeRate));
-    ShowFigure(FOUR_CHAR_CODE("base"), FormatWageBase(gEmployee.ssWageBase));
-    ShowFigure(FOUR_CHAR_CODE("mcer"), FormatRate(gEmployee.medicareEmployerRate));
-    ShowFigure(FOUR_CHAR_CODE("mcee"), FormatRate(gEmployee.medicareEmployeeRate));
+    const Figure setup[] = {
+        {FOUR_CHAR_CODE("name"), PascalStringText(gEmployee.name)},
+        {FOUR_CHAR_CODE("year"), PascalStringText(gEmployee.year)},
+        {FOUR_CHAR_CODE("fedx"), FormatRate(gEmployee.fedRate)},
+        {FOUR_CHAR_CODE("sser"), FormatRate(gEmployee.ssEmployerRate)},
+        {FOUR_CHAR_CODE("ssee"), FormatRate(gEmployee.ssEmployeeRate)},
+        {FOUR_CHAR_CODE("base"), FormatWageBase(gEmployee.ssWageBase)},
+        {FOUR_CHAR_CODE("mcer"), FormatRate(gEmployee.medicareEmployerRate)},
+        {FOUR_CHAR_CODE("mcee"), FormatRate(gEmployee.medicareEmployeeRate)},
+    };
+    ShowSummaryFigures(setup);
 
     // From here until the next refresh, Calculate uses this remaining wage base.
     CalcYearToDateTotals();
     RebuildPayrollMenu();
 
-    ShowFigure(FOUR_CHAR_CODE("topy"), FormatAmount(gTotalPayroll));
-    ShowFigure(FOUR_CHAR_CODE("tofd"), FormatAmount(gTotalFederalDeduction));
-    ShowFigure(FOUR_CHAR_CODE("toss"), FormatAmount(gTotalSocialSecurity));
-    ShowFigure(FOUR_CHAR_CODE("ssbl"), FormatAmount(gRemainingSocialSecurityBaseLimit));
-    ShowFigure(FOUR_CHAR_CODE("tomc"), FormatAmount(gTotalMedicare));
-    ShowFigure(FOUR_CHAR_CODE("netp"), FormatAmount(gTotalEmployeePay));
+    const Figure totals[] = {
+        {FOUR_CHAR_CODE("topy"), FormatAmount(gTotalPayroll)},
+        {FOUR_CHAR_CODE("tofd"), FormatAmount(gTotalFederalDeduction)},
+        {FOUR_CHAR_CODE("toss"), FormatAmount(gTotalSocialSecurity)},
+        {FOUR_CHAR_CODE("ssbl"), FormatAmount(gRemainingSocialSecurityBaseLimit)},
+        {FOUR_CHAR_CODE("tomc"), FormatAmount(gTotalMedicare)},
+        {FOUR_CHAR_CODE("netp"), FormatAmount(gTotalEmployeePay)},
+    };
+    ShowSummaryFigures(totals);
 }

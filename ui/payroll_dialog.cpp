@@ -22,16 +22,20 @@ static bool EditingLiveEntry()
 
 void ShowTaxInfoInPayrollWindow()
 {
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("fedx"), FormatAmount(gNewPayroll.federalTax));
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("sser"), FormatAmount(gNewPayroll.ssEmployer));
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("ssee"), FormatAmount(gNewPayroll.ssEmployee));
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mcer"), FormatAmount(gNewPayroll.medicareEmployer));
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mcee"), FormatAmount(gNewPayroll.medicareEmployee));
-    const DerivedFigures figures = DeriveFigures(gNewPayroll);
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("netp"), FormatAmount(gNewPayroll.netPay));
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("nett"), FormatAmount(figures.withheld));
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("net2"), FormatAmount(figures.employerShare));
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("net3"), FormatAmount(figures.totalTax));
+    const DerivedFigures derived = DeriveFigures(gNewPayroll); // also stores the net pay it leaves
+    const Figure figures[] = {
+        {FOUR_CHAR_CODE("fedx"), FormatAmount(gNewPayroll.federalTax)},
+        {FOUR_CHAR_CODE("sser"), FormatAmount(gNewPayroll.ssEmployer)},
+        {FOUR_CHAR_CODE("ssee"), FormatAmount(gNewPayroll.ssEmployee)},
+        {FOUR_CHAR_CODE("mcer"), FormatAmount(gNewPayroll.medicareEmployer)},
+        {FOUR_CHAR_CODE("mcee"), FormatAmount(gNewPayroll.medicareEmployee)},
+        {FOUR_CHAR_CODE("netp"), FormatAmount(gNewPayroll.netPay)},
+        {FOUR_CHAR_CODE("nett"), FormatAmount(derived.withheld)},
+        {FOUR_CHAR_CODE("net2"), FormatAmount(derived.employerShare)},
+        {FOUR_CHAR_CODE("net3"), FormatAmount(derived.totalTax)},
+    };
+    // None of these lookups is checked: a figure without its control is simply not shown.
+    ShowFigures(gNewPayrollWindow, figures);
 }
 
 void DoNewPayrollDialog(bool edit)

@@ -1,5 +1,5 @@
 // What the windows share: the event types their handlers take, reading a command event,
-// and putting text into and out of a control found by its signature.
+// and putting text and figures into and out of controls found by their signatures.
 #include <cstring>
 
 #include "ui/windows.h"
@@ -46,4 +46,13 @@ OSStatus GetControlText(WindowRef window, OSType signature, char* buffer, size_t
     GetControlData(control, kControlEditTextPart, kControlEditTextTextTag, limit, buffer, &count);
     buffer[count] = 0;
     return noErr;
+}
+
+OSStatus ShowFigures(WindowRef window, std::span<const Figure> figures)
+{
+    OSStatus result = noErr;
+    for (const Figure& figure : figures)
+        if (SetControlText(window, figure.signature, figure.text) != noErr)
+            result = errUnknownControl;
+    return result;
 }

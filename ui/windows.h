@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "ui/toolkit.h"
 
@@ -45,3 +47,12 @@ uint32_t CommandOfEvent(EventRef event);
 OSStatus SetControlText(WindowRef window, OSType signature, const std::string& text);
 // Reads at most `limit` bytes of the control's text into `buffer`, zero-terminated.
 OSStatus GetControlText(WindowRef window, OSType signature, char* buffer, size_t limit);
+
+// One figure that a window shows: the signature of its control and the figure as written there.
+struct Figure {
+    OSType signature;
+    std::string text;
+};
+// Shows each figure in its control, in order. errUnknownControl when the window lacks one or
+// more of the controls; every figure whose control is there is shown all the same.
+OSStatus ShowFigures(WindowRef window, std::span<const Figure> figures);

@@ -1,6 +1,7 @@
 // The payroll payment dialog, driven through its real window.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
@@ -260,6 +261,30 @@ TEST_F(PayrollDialogTest, NewPaymentCarriesTheReservedBytesOfTheEntryLastOpened)
     ChooseMenuCommand(0);
     AddPayment("1", "2", "100");
     EXPECT_EQ(std::memcmp(gPayrollEntries[1].reserved, marker, 8), 0);
+}
+
+TEST_F(PayrollDialogTest, AFigureWithoutItsControlIsLeftOutAndTheRestStillShow)
+{
+    SetUpEmployee();
+    // Only the day's lookup is checked: a definition without "fedx" still works.
+    const std::string folder = CopyOfDefinition("PayrollPayment.ui", ">fedx</string>", ">zzzz</string>");
+    UseDefinition(folder);
+    std::string net, total;
+    ScriptModalLoops({[&](WindowRef w) {
+        Type(w, "mont", "1");
+        Type(w, "day ", "1");
+        Type(w, "gros", "1000");
+        Click(w, "calc");
+        net = TextOf(w, "netp");
+        total = TextOf(w, "net3");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ASSERT_EQ(gEmployee.numPayrollEntries, 1);
+    EXPECT_EQ(net, FormatAmount(gPayrollEntries[0].netPay));
+    EXPECT_EQ(total, FormatAmount(FiguresOf(gPayrollEntries[0]).totalTax));
+    EXPECT_TRUE(RecordedAlerts().empty());
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
