@@ -44,9 +44,9 @@ TEST_F(BadDefinitionTest, ACommandThatIsNotFourCharactersIsFatalAndNamesTheContr
          "CreateWindowFromNib: bad closeCommand \"not\" on control NewEmployee in NewEmployee"},
         {"MainMenu.ui", ">quit</string>", ">q\xC3\xBCit</string>",
          "CreateWindowFromNib: bad command \"q\xC3\xBCit\" on control actionQuit in MainMenu"},
-        {"EmployeeInfo.ui", "<property name=\"signature\" stdset=\"0\"><string notr=\"true\">name</string>",
-         "<property name=\"command\" stdset=\"0\"><number>0</number></property><property name=\"signature\" "
-         "stdset=\"0\"><string notr=\"true\">name</string>",
+        {"EmployeeInfo.ui", "<widget class=\"QLabel\" name=\"setupnameValue\">",
+         "<widget class=\"QLabel\" name=\"setupnameValue\"><property name=\"command\" "
+         "stdset=\"0\"><number>0</number></property>",
          "CreateWindowFromNib: bad command \"0\" on control setupnameValue in EmployeeInfo"},
     };
     for (const Case& c : cases) {
