@@ -96,7 +96,7 @@ DocumentSection QuarterSection(const YearEndFigures& f)
 {
     DocumentSection s;
     s.heading = "Quarterly totals";
-    s.table.columns = {"Quarter", "Gross pay", "Federal withholding", "Social security withheld",
+    s.table.columns = {"Quarter", "Gross pay", "Federal income tax", "Social security withheld",
                        "Medicare withheld", "Social security (employer)", "Medicare (employer)",
                        "Net pay", "Payments"};
     const auto row = [](const std::string& label, const PaymentTotals& t) {

@@ -8,4 +8,5 @@ set(KESTOVA_PLATFORM_SOURCES
   platform/apple_events.cpp
   platform/browser.cpp
   platform/settings.cpp
+  platform/documents.cpp
 )

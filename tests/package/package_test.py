@@ -23,6 +23,7 @@ FILE_TYPE = "application/x-kestova-employee"
 # Files the package must hold, each with what `file` must say of it.
 REQUIRED = {
     "usr/bin/kestova-payroll": "ELF 64-bit LSB pie executable",
+    "usr/lib/kestova-payroll/modules/kestova-print.so": "ELF 64-bit LSB shared object",
     "usr/share/applications/kestova-payroll.desktop": "text",
     "usr/share/mime/packages/kestova-payroll.xml": "XML",
     "usr/share/icons/hicolor/scalable/apps/kestova-payroll.svg": "SVG Scalable Vector Graphics image",
@@ -41,6 +42,7 @@ REQUIRED.update({f"usr/share/icons/hicolor/{n}x{n}/apps/kestova-payroll.png": f"
 # triggers make on the user's machine) has no place in the package.
 ALLOWED_FOLDERS = [
     "usr/bin/",
+    "usr/lib/kestova-payroll/modules/",
     "usr/share/kestova-payroll/",
     "usr/share/applications/",
     "usr/share/mime/packages/",

@@ -1,0 +1,198 @@
+// Printable documents: the year-end summary as PDF and as printed through the real print
+// dialog, read back with pdftotext and pdffonts, names of any script and text that looks like
+// markup included.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "files/exports.h"
+#include "platform/documents.h"
+#include "tests/payroll/year_fixtures.h"
+
+namespace {
+
+const char* const kCjkName = "\xe9\x99\x88\xe5\xb0\x8f\xe9\x9d\x99"; // 陈小静
+const char* const kArabicName = "\xd8\xb9\xd9\x84\xd9\x8a";              // علي
+
+PrintableDocument HandWorkedYearEnd(const std::string& name)
+{
+    PayrollYear y = MakePayrollYear("2024", 10, 168600);
+    PayBiweekly(y, 1, 5, 26, 8000, true);
+    Pay(y, 0, 9, 125.5); // a row of its own, and a warning
+    return YearEndDocument(ComputeYearEndFigures(y.employee, y.entries), name, "2026-12-18");
+}
+
+// Output of a tool from poppler-utils, run without a shell.
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One space between words, wherever the layout broke a line. The text a PDF gives back names
+// a shaped Arabic letter by its presentation form and a CJK character that shares its glyph
+// with a radical by the radical (小 as ⼩): compatibility forms are taken as the letters they
+// stand for, and the marks around right-to-left text are dropped.
+QString Words(const QString& text)
+{
+    QString words = text.normalized(QString::NormalizationForm_KC);
+    words.remove(QRegularExpression(QStringLiteral("[\u202A-\u202E\u2066-\u2069]")));
+    return words.simplified();
+}
+
+// Every text of the document, each to be found in the PDF's text.
+std::vector<std::string> EveryText(const PrintableDocument& d)
+{
+    std::vector<std::string> texts = {d.title};
+    for (const auto& [label, value] : d.facts) {
+        texts.push_back(label);
+        texts.push_back(value);
+    }
+    for (const DocumentSection& s : d.sections) {
+        texts.push_back(s.heading);
+        texts.insert(texts.end(), s.lines.begin(), s.lines.end());
+        texts.insert(texts.end(), s.table.columns.begin(), s.table.columns.end());
+        for (const auto& row : s.table.rows)
+            texts.insert(texts.end(), row.begin(), row.end());
+        texts.insert(texts.end(), s.notes.begin(), s.notes.end());
+    }
+    return texts;
+}
+
+void ExpectPdfHoldsEveryText(const QString& path, const PrintableDocument& d)
+{
+    // -raw keeps the order in which the cells were drawn, so a cell's wrapped lines stay together.
+    const QString text = Words(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+    for (const std::string& expected : EveryText(d)) {
+        EXPECT_TRUE(text.contains(Words(QString::fromStdString(expected)))) << expected;
+    }
+}
+
+void ExpectFontsEmbedded(const QString& path)
+{
+    const QStringList lines = RunTool(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2) << "no fonts listed";
+    // name type encoding emb sub uni object ID: "emb" is the fourth field from the end.
+    for (int i = 2; i < lines.size(); i++) {
+        const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(fields.size(), 7) << lines[i].toStdString();
+        EXPECT_EQ(fields[fields.size() - 5], QStringLiteral("yes")) << "not embedded: " << lines[i].toStdString();
+    }
+}
+
+QString WritePdf(const QTemporaryDir& dir, const PrintableDocument& d)
+{
+    std::string pdf;
+    EXPECT_TRUE(RenderDocumentPdf(d, &pdf));
+    const QString path = dir.filePath(QStringLiteral("year-end.pdf"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf.data(), static_cast<qint64>(pdf.size()));
+    return path;
+}
+
+TEST(Documents, YearEndPdfHoldsEveryFigureAndLineOnLetterPaper)
+{
+    QTemporaryDir dir;
+    const PrintableDocument d = HandWorkedYearEnd(std::string("Zo\xc3\xab ") + kCjkName);
+    const QString path = WritePdf(dir, d);
+    ExpectPdfHoldsEveryText(path, d);
+    ExpectFontsEmbedded(path);
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Year-End Summary"))) << "the title as the PDF's own";
+}
+
+TEST(Documents, RightToLeftNameComesOutWhole)
+{
+    QTemporaryDir dir;
+    const QString path = WritePdf(dir, HandWorkedYearEnd(kArabicName));
+    QString text = Words(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    text.remove(QLatin1Char(' ')); // the shaped letters come back with spaces between some
+    QString reversed = QString::fromUtf8(kArabicName);
+    std::reverse(reversed.begin(), reversed.end());
+    // pdftotext gives right-to-left text in reading order or in drawing order by version.
+    EXPECT_TRUE(text.contains(QString::fromUtf8(kArabicName)) || text.contains(reversed)) << text.toStdString();
+    ExpectFontsEmbedded(path);
+}
+
+TEST(Documents, TextThatLooksLikeMarkupIsShownAsTyped)
+{
+    PrintableDocument d;
+    d.title = "Pay <b>stub</b> & \"more\"";
+    d.facts = {{"Employee", "<img src=x>"}};
+    DocumentSection s;
+    s.heading = "Note";
+    s.lines = {"two\nlines &amp; <i>no italics</i>"};
+    s.table.columns = {"<th>", "Amount"};
+    s.table.rows = {{"</table>", "$1.00"}};
+    d.sections = {s};
+
+    QTextDocument shown;
+    shown.setHtml(QString::fromStdString(DocumentHtml(d)));
+    const QString text = shown.toPlainText();
+    for (const char* typed : {"Pay <b>stub</b> & \"more\"", "<img src=x>", "lines &amp; <i>no italics</i>",
+                              "<th>", "</table>", "$1.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(typed))) << typed << " in\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("two\u2028lines")) || text.contains(QStringLiteral("two\nlines")))
+        << "a line break in the text stays one";
+    EXPECT_FALSE(DocumentHtml(d).find("<img") != std::string::npos);
+}
+
+// Answers the print dialog once it is up: printing to `pdf`, or cancelling when it is empty.
+void AnswerPrintDialog(const QString& pdf, bool* seen)
+{
+    QTimer::singleShot(50, [pdf, seen] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            AnswerPrintDialog(pdf, seen);
+            return;
+        }
+        *seen = true;
+        if (pdf.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // With no printer set up, the dialog offers printing to a file; its name is the field's.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr) << "the print dialog has no file name field";
+        name->setText(pdf);
+        dialog->accept();
+    });
+}
+
+TEST(Documents, PrintGoesThroughThePrintDialogAndPrintsTheSamePages)
+{
+    QTemporaryDir dir;
+    const PrintableDocument d = HandWorkedYearEnd("Alex Rivera");
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+
+    bool seen = false;
+    AnswerPrintDialog(QString(), &seen);
+    EXPECT_EQ(PrintDocument(d, nullptr), PrintResult::cancelled);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(QFile::exists(printed));
+
+    seen = false;
+    AnswerPrintDialog(printed, &seen);
+    EXPECT_EQ(PrintDocument(d, nullptr), PrintResult::printed);
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(QFile::exists(printed));
+    ExpectPdfHoldsEveryText(printed, d);
+}
+
+} // namespace
