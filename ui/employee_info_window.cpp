@@ -8,8 +8,6 @@
 #include "payroll/totals.h"
 #include "ui/windows.h"
 
-WindowRef gEmployeeInfoWindow;
-
 constexpr int16_t kPayrollMenuID = 100;
 
 // Every control of the summary is checked: a window without one is a broken definition.

@@ -9,9 +9,6 @@
 #include "platform/settings.h"
 #include "ui/windows.h"
 
-WindowRef gEmployerDetailsWindow;
-EventHandlerUPP gEmployerDetailsWinEvtHandler;
-
 namespace {
 
 constexpr OSType kName = FOUR_CHAR_CODE("enam");

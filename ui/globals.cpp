@@ -1,15 +1,42 @@
-// The window layer's program-wide state, defined in one place. What each value means and who
-// sets it is said where it is declared.
+// The window layer's program-wide state, defined in one place and grouped by its owner; the
+// headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h and
+// ui/employer_dialog.h. All of it is empty at start.
 #include <QEventLoop>
 
+#include "ui/employer_dialog.h"
 #include "ui/toolkit_private.h"
+#include "ui/windows.h"
 
-IBNibRef gNibs;
-QWidget* gFrameWindow;
-std::function<void()> gAfterCommandHook;
-std::function<void(WindowRef)> gModalLoopDriver;
-std::function<void(const std::string&)> gAlertRecorder;
-std::map<QWidget*, QEventLoop*> gModalLoops;
-EventTarget gApplicationTarget;
-std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets;
-EventLoop gMainEventLoop;
+// The toolkit.
+IBNibRef gNibs;                                          // "Resources", opened by start-up; every window is built from it
+QWidget* gFrameWindow;                                   // the frame: made by the first SetMenuBarFromNib, lives to the end
+std::function<void()> gAfterCommandHook;                 // run after every command; the shell sets it to retitle the frame
+std::function<void(WindowRef)> gModalLoopDriver;         // tests only: plays the user in each modal loop
+std::function<void(const std::string&)> gAlertRecorder;  // tests only: answers alerts instead of showing them
+std::map<QWidget*, QEventLoop*> gModalLoops;             // the loop each modal window runs in, while it runs
+EventTarget gApplicationTarget;                          // the application's handlers, newest last
+std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets; // each window's handlers, until it is disposed
+EventLoop gMainEventLoop;                                // the one event loop there is
+
+// The summary window.
+WindowRef gEmployeeInfoWindow; // built at the first refresh, never disposed by the program
+
+// The employee setup dialog: both exist only while DoNewEmployeeDialog runs.
+WindowRef gNewEmployeeWindow;
+EventHandlerUPP gNewEmployeeWinEvtHandler;
+
+// The payroll payment dialog.
+WindowRef gNewPayrollWindow;              // while DoNewPayrollDialog runs
+EventHandlerUPP gNewPayrollWinEvtHandler; // while DoNewPayrollDialog runs
+bool gEditingPayroll;                     // set by DoNewPayrollDialog: OK replaces slot gEditingPayrollEntryNum
+int16_t gEditingPayrollEntryNum;          // the slot a Payroll menu item (or register row) chose
+bool gCalculated;                         // the working entry holds figures OK may store: set by Calculate and by editing
+
+// The save question.
+WindowRef gAskSaveWindow;              // while AskIfSave runs
+EventHandlerUPP gAskSaveWinEvtHandler; // while AskIfSave runs
+bool gSaveReply;                       // the last answer, true for save; kept from one question to the next
+
+// The employer details dialog: both exist only while DoEmployerDetailsDialog runs.
+WindowRef gEmployerDetailsWindow;
+EventHandlerUPP gEmployerDetailsWinEvtHandler;

@@ -5,9 +5,6 @@
 #include "payroll/pascal_strings.h"
 #include "ui/windows.h"
 
-WindowRef gNewEmployeeWindow;
-EventHandlerUPP gNewEmployeeWinEvtHandler;
-
 namespace {
 
 struct RateField {

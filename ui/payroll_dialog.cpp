@@ -9,12 +9,6 @@
 #include "payroll/totals.h"
 #include "ui/windows.h"
 
-WindowRef gNewPayrollWindow;
-EventHandlerUPP gNewPayrollWinEvtHandler;
-bool gEditingPayroll;
-int16_t gEditingPayrollEntryNum;
-bool gCalculated;
-
 static bool EditingLiveEntry()
 {
     return gEditingPayrollEntryNum >= 0 && gEditingPayrollEntryNum < gEmployee.numPayrollEntries;

@@ -2,10 +2,6 @@
 #include "app/alerts.h"
 #include "ui/windows.h"
 
-WindowRef gAskSaveWindow;
-EventHandlerUPP gAskSaveWinEvtHandler;
-bool gSaveReply;
-
 bool AskIfSave()
 {
     if (CreateWindowFromNib(gNibs, "VerifySave", &gAskSaveWindow) != noErr)
