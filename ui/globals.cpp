@@ -1,9 +1,10 @@
 // The window layer's program-wide state, defined in one place and grouped by its owner; the
-// headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h and
-// ui/employer_dialog.h. All of it is empty at start.
+// headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h,
+// ui/employer_dialog.h and ui/gross_from_net_dialog.h. All of it is empty at start.
 #include <QEventLoop>
 
 #include "ui/employer_dialog.h"
+#include "ui/gross_from_net_dialog.h"
 #include "ui/toolkit_private.h"
 #include "ui/windows.h"
 
@@ -40,3 +41,10 @@ bool gSaveReply;                       // the last answer, true for save; kept f
 // The employer details dialog: both exist only while DoEmployerDetailsDialog runs.
 WindowRef gEmployerDetailsWindow;
 EventHandlerUPP gEmployerDetailsWinEvtHandler;
+
+// The gross from net dialog: the window and its handler exist only while DoGrossFromNetDialog runs.
+WindowRef gGrossFromNetWindow;
+EventHandlerUPP gGrossFromNetWinEvtHandler;
+double gGrossFromNetBase; // the wage base left that the payment's Calculate uses, set as the dialog opens
+Cents gGrossFromNetGross; // the gross OK found
+bool gGrossFromNetFound;  // OK found a gross; false as the dialog opens and after Cancel

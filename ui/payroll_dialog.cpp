@@ -7,6 +7,7 @@
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
+#include "ui/gross_from_net_dialog.h"
 #include "ui/windows.h"
 
 static bool EditingLiveEntry()
@@ -64,6 +65,13 @@ void DoNewPayrollDialog(bool edit)
     gNewPayrollWinEvtHandler = nullptr;
 }
 
+// The wage base still open for this payment: Calculate and Gross from Net both take it from here.
+static double WageBaseLeftForThisPayment()
+{
+    // The remaining wage base is the one of the last summary refresh, not recomputed here.
+    return gRemainingSocialSecurityBaseLimit;
+}
+
 static void CalculateThisPayroll()
 {
     char day[256], month[256], gross[256];
@@ -71,9 +79,8 @@ static void CalculateThisPayroll()
         DoFatalAlert("CalculateThisPayroll: GetControlByID failed!");
     GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), month, 255);
     GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), gross, 255);
-    // The remaining wage base is the one of the last summary refresh, not recomputed here.
     CalculatePayroll(gNewPayroll, ReadDayOrMonth(day), ReadDayOrMonth(month), ReadAmount(gross), gEmployee,
-                     gRemainingSocialSecurityBaseLimit);
+                     WageBaseLeftForThisPayment());
     ShowTaxInfoInPayrollWindow();
     gCalculated = true;
 }
@@ -106,6 +113,14 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
     case FOUR_CHAR_CODE("calc"):
         CalculateThisPayroll();
         break;
+    case FOUR_CHAR_CODE("gfnt"): {
+        Cents gross;
+        if (DoGrossFromNetDialog(WageBaseLeftForThisPayment(), &gross)) {
+            SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatCentsPlain(gross));
+            CalculateThisPayroll();
+        }
+        break;
+    }
     case FOUR_CHAR_CODE("not!"):
         QuitAppModalLoopForWindow(gNewPayrollWindow);
         break;

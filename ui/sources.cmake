@@ -15,4 +15,5 @@ set(KESTOVA_UI_SOURCES
   ui/payroll_dialog.cpp
   ui/save_question_dialog.cpp
   ui/employer_dialog.cpp
+  ui/gross_from_net_dialog.cpp
 )

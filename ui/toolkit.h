@@ -68,6 +68,11 @@ OSStatus SetControlData(ControlRef control, int16_t part, OSType tag, size_t siz
 OSStatus GetControlData(ControlRef control, int16_t part, OSType tag, size_t bufferSize, void* buffer,
                         size_t* actualSize);
 
+// A disabled control is shown greyed and sends no command.
+void EnableControl(ControlRef control);
+void DisableControl(ControlRef control);
+bool IsControlEnabled(ControlRef control);
+
 // Gives the control the keyboard focus; a text field's whole text is then selected, ready to
 // be typed over, as after tabbing into it.
 constexpr int16_t kControlFocusNextPart = -1;

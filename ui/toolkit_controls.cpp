@@ -80,3 +80,20 @@ OSStatus SetKeyboardFocus(WindowRef window, ControlRef control, int16_t)
         plain->selectAll();
     return noErr;
 }
+
+void EnableControl(ControlRef control)
+{
+    if (control)
+        control->setEnabled(true);
+}
+
+void DisableControl(ControlRef control)
+{
+    if (control)
+        control->setEnabled(false);
+}
+
+bool IsControlEnabled(ControlRef control)
+{
+    return control && control->isEnabled();
+}
