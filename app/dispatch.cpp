@@ -22,6 +22,7 @@ void InitMyEventHandler()
 {
     if (SetMenuBarFromNib(gNibs, "MainMenu") != noErr)
         DoFatalAlert("SetMenuBarFromNib failed!");
+    UpdateEmployeeCommands();
     static const EventTypeSpec commandEvent = {kEventClassCommand, kEventCommandProcess};
     gMyEventHandlerUPP = NewEventHandlerUPP(MyEventHandler);
     InstallEventHandler(GetApplicationEventTarget(), gMyEventHandlerUPP, 1, &commandEvent, nullptr,

@@ -36,6 +36,7 @@ void ShowEmployeeInfoWindow()
         if (CreateWindowFromNib(gNibs, "EmployeeInfo", &gEmployeeInfoWindow) != noErr)
             DoFatalAlert("ShowEmployeeInfoWindow: CreateWindowFromNib failed!");
         ShowWindow(gEmployeeInfoWindow);
+        UpdateEmployeeCommands();
     }
 
     const Figure setup[] = {
@@ -63,4 +64,17 @@ void ShowEmployeeInfoWindow()
         {FOUR_CHAR_CODE("netp"), FormatAmount(gTotalEmployeePay)},
     };
     ShowSummaryFigures(totals);
+}
+
+void UpdateEmployeeCommands()
+{
+    // The summary is first shown by a completed setup or an opened file: from then on there is
+    // an employee to edit and to pay, rather than a payment taxed at rates nobody typed.
+    const bool haveEmployee = gEmployeeInfoWindow != nullptr;
+    for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp")}) {
+        if (haveEmployee)
+            EnableMenuCommand(nullptr, command);
+        else
+            DisableMenuCommand(nullptr, command);
+    }
 }

@@ -3,6 +3,7 @@
 // in their place until the first of them is shown.
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -84,6 +85,16 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
         // that name it or its content stay true; only its menu bar is replaced.
         auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
         QWidget* old = frame->menuWidget();
+        // Commands the program has turned off or on stay so in the new bar.
+        if (old) {
+            for (QAction* was : old->findChildren<QAction*>()) {
+                if (!HasCommand(was))
+                    continue;
+                for (QAction* is : bar->findChildren<QAction*>())
+                    if (HasCommand(is) && CommandOf(is) == CommandOf(was))
+                        is->setEnabled(was->isEnabled());
+            }
+        }
         frame->setMenuBar(bar);
         delete old;
         delete source;
@@ -95,6 +106,8 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
         const uint32_t command = CommandOf(action);
         QObject::connect(action, &QAction::triggered, frame, [frame, command] { ProcessHICommand(frame, command); });
     }
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        PrepareMenu(menu);
     UpdateFrameAreas();
     frame->show();
     return noErr;

@@ -1,9 +1,79 @@
-// The menus of the frame's menu bar: found by their "menuId", counted, emptied and filled.
-// An appended item sends its command to the frame, as the menu bar's own items do.
+// The menus of the frame's menu bar: found by their "menuId", counted, emptied and filled,
+// and their commands enabled or disabled. An appended item sends its command to the frame,
+// as the menu bar's own items do.
 #include <QAction>
 #include <QMenu>
+#include <QProxyStyle>
 
 #include "ui/toolkit_private.h"
+
+namespace {
+
+// The disabled item that stands in an empty menu, made from the menu's "emptyText". Qt 6.4
+// never maps a menu again once it was popped up with no items (seen on X11 with a window
+// manager: from then on only the title highlights), so a menu that can run empty never does.
+bool IsPlaceholder(const QAction* action)
+{
+    return action->property("emptyMenuPlaceholder").toBool();
+}
+
+QList<QAction*> ItemsOf(MenuRef menu)
+{
+    QList<QAction*> items;
+    for (QAction* action : menu->actions())
+        if (!IsPlaceholder(action))
+            items.append(action);
+    return items;
+}
+
+QAction* PlaceholderOf(MenuRef menu)
+{
+    for (QAction* action : menu->actions())
+        if (IsPlaceholder(action))
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+void ShowPlaceholderIfEmpty(MenuRef menu)
+{
+    const QVariant text = menu->property("emptyText");
+    if (!text.isValid())
+        return;
+    QAction* placeholder = PlaceholderOf(menu);
+    const bool empty = ItemsOf(menu).isEmpty();
+    // Removed rather than hidden: a screen reader still lists a hidden item.
+    if (!empty && placeholder) {
+        menu->removeAction(placeholder);
+        delete placeholder;
+    } else if (empty && !placeholder) {
+        placeholder = menu->addAction(text.toString());
+        placeholder->setProperty("emptyMenuPlaceholder", true);
+        placeholder->setEnabled(false);
+    }
+}
+
+// A long menu scrolls within the screen instead of spreading into columns over the window.
+class ScrollingMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_Scrollable)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void PrepareMenu(MenuRef menu)
+{
+    if (menu->property("scrollable").toBool()) {
+        static ScrollingMenuStyle* style = new ScrollingMenuStyle;
+        menu->setStyle(style);
+    }
+    ShowPlaceholderIfEmpty(menu);
+}
 
 MenuRef GetMenuHandle(int16_t menuID)
 {
@@ -17,14 +87,14 @@ MenuRef GetMenuHandle(int16_t menuID)
 
 uint16_t CountMenuItems(MenuRef menu)
 {
-    return menu ? static_cast<uint16_t>(menu->actions().size()) : 0;
+    return menu ? static_cast<uint16_t>(ItemsOf(menu).size()) : 0;
 }
 
 OSStatus DeleteMenuItems(MenuRef menu, uint16_t firstItem, uint16_t numItems)
 {
     if (!menu)
         return paramErr;
-    const QList<QAction*> actions = menu->actions();
+    const QList<QAction*> actions = ItemsOf(menu);
     if (numItems == 0)
         return noErr;
     if (firstItem < 1 || firstItem - 1 + numItems > actions.size())
@@ -33,6 +103,7 @@ OSStatus DeleteMenuItems(MenuRef menu, uint16_t firstItem, uint16_t numItems)
         menu->removeAction(actions[i]);
         delete actions[i];
     }
+    ShowPlaceholderIfEmpty(menu);
     return noErr;
 }
 
@@ -45,7 +116,46 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
     action->setProperty("command", commandID);
     QWidget* frame = gFrameWindow;
     QObject::connect(action, &QAction::triggered, menu, [frame, commandID] { ProcessHICommand(frame, commandID); });
+    ShowPlaceholderIfEmpty(menu);
     if (outIndex)
-        *outIndex = static_cast<uint16_t>(menu->actions().size());
+        *outIndex = static_cast<uint16_t>(ItemsOf(menu).size());
     return noErr;
+}
+
+// The items sending `commandID`: in `menu`, or in the whole menu bar when `menu` is null.
+static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
+{
+    QList<QAction*> found;
+    QWidget* scope = menu ? static_cast<QWidget*>(menu) : gFrameWindow;
+    if (!scope)
+        return found;
+    for (QAction* action : scope->findChildren<QAction*>()) {
+        const QVariant command = action->property("command");
+        if (!command.isValid())
+            continue;
+        const uint32_t code = command.typeId() == QMetaType::QString
+                                  ? FourCharCodeFromText(command.toString().toStdString())
+                                  : command.toUInt();
+        if (code == commandID)
+            found.append(action);
+    }
+    return found;
+}
+
+void EnableMenuCommand(MenuRef menu, uint32_t commandID)
+{
+    for (QAction* action : ItemsWithCommand(menu, commandID))
+        action->setEnabled(true);
+}
+
+void DisableMenuCommand(MenuRef menu, uint32_t commandID)
+{
+    for (QAction* action : ItemsWithCommand(menu, commandID))
+        action->setEnabled(false);
+}
+
+bool IsMenuCommandEnabled(MenuRef menu, uint32_t commandID)
+{
+    const QList<QAction*> items = ItemsWithCommand(menu, commandID);
+    return !items.isEmpty() && items.first()->isEnabled();
 }

@@ -38,6 +38,12 @@ extern EventTarget gApplicationTarget;                          // the applicati
 extern std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets; // each window's handlers
 extern EventLoop gMainEventLoop;                                // the one event loop
 
+// Gives a menu its "emptyText" as its one disabled item while it has no other, and takes it
+// away once it has.
+void ShowPlaceholderIfEmpty(MenuRef menu);
+// Readies a menu of the menu bar as its definition asks: the placeholder, and scrolling when
+// its "scrollable" is set.
+void PrepareMenu(MenuRef menu);
 // Drops the handlers installed on `window`, which is about to be deleted.
 void ForgetWindowEventTarget(WindowRef window);
 

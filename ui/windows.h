@@ -13,6 +13,9 @@ extern WindowRef gEmployeeInfoWindow; // made at the first refresh, lives until 
 // Creates the summary window on first use, then shows the setup, recomputes the totals and
 // the remaining wage base, rebuilds the Payroll menu and shows the totals.
 void ShowEmployeeInfoWindow();
+// Edit Employee and New Payment are on once the summary shows an employee; called by the
+// summary and whenever a menu bar is installed.
+void UpdateEmployeeCommands();
 
 // --- Employee setup dialog ---
 extern WindowRef gNewEmployeeWindow;             // while the dialog is open

@@ -138,7 +138,8 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
     if (!menu)
         return items;
     for (QAction* action : menu->actions())
-        items.emplace_back(action->text().toStdString(), action->property("command").toUInt());
+        if (action->property("command").isValid())
+            items.emplace_back(action->text().toStdString(), action->property("command").toUInt());
     return items;
 }
 

@@ -1,0 +1,25 @@
+# End-to-end tests on a private X desktop with a window manager, reading the windows through
+# the accessibility bus as a screen reader does (tests/e2e/desktop.py and a11y.py).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# python3-pyatspi is installed for Debian's own python3; another python3 first on the PATH
+# may not see it.
+set(KESTOVA_A11Y_PYTHON "${Python3_EXECUTABLE}")
+foreach(candidate "${Python3_EXECUTABLE}" /usr/bin/python3)
+  execute_process(COMMAND "${candidate}" -c "import pyatspi" RESULT_VARIABLE found OUTPUT_QUIET ERROR_QUIET)
+  if(found EQUAL 0)
+    set(KESTOVA_A11Y_PYTHON "${candidate}")
+    break()
+  endif()
+endforeach()
+
+function(kestova_desktop_test name script)
+  add_test(NAME ${name}
+    COMMAND "${KESTOVA_A11Y_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/${script}"
+            --build "${CMAKE_BINARY_DIR}" --cmake "${CMAKE_COMMAND}"
+            --make-file "$<TARGET_FILE:make_employee_file>"
+            --screens "${CMAKE_BINARY_DIR}/e2e-screens/${name}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS e2e)
+endfunction()
+
+kestova_desktop_test(e2e_menus menus_test.py)

@@ -1,0 +1,118 @@
+// The menu bar as the user meets it: the Payroll menu never runs empty, and the employee's
+// commands wait until there is an employee.
+#include <QAction>
+#include <QMenu>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+#include "files/employee_file.h"
+#include "payroll/pascal_strings.h"
+#include "platform/navigation.h"
+#include "ui/dialog_scripts.h"
+#include "ui/windows.h"
+
+namespace {
+
+struct ShownItem {
+    std::string label;
+    bool enabled;
+    bool sendsCommand;
+    bool operator==(const ShownItem&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownItem& item)
+{
+    return out << '"' << item.label << '"' << (item.enabled ? "" : " disabled") << (item.sendsCommand ? "" : " no command");
+}
+
+// Everything the open Payroll menu would show, placeholder included.
+std::vector<ShownItem> ShownPayrollItems()
+{
+    std::vector<ShownItem> items;
+    for (QAction* action : GetMenuHandle(100)->actions())
+        if (action->isVisible())
+            items.push_back({action->text().toStdString(), action->isEnabled(), action->property("command").isValid()});
+    return items;
+}
+
+const std::vector<ShownItem> kNoPayments = {{"No payments yet", false, false}};
+
+class MainMenuTest : public GuiTest {
+protected:
+    static bool EmployeeCommandsEnabled(bool expected)
+    {
+        const bool edit = IsMenuCommandEnabled(nullptr, FOUR_CHAR_CODE("edit"));
+        const bool pay = IsMenuCommandEnabled(nullptr, FOUR_CHAR_CODE("newp"));
+        EXPECT_EQ(edit, pay) << "Edit Employee and New Payment go together";
+        return edit == expected && pay == expected;
+    }
+};
+
+TEST_F(MainMenuTest, AnEmptyPayrollMenuShowsOneDisabledItemThatIsNoPayment)
+{
+    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "at start";
+    EXPECT_EQ(CountMenuItems(GetMenuHandle(100)), 0);
+
+    ScriptModalLoops({FillEmployee({}), Payment("3", "15", "1000")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "after the setup";
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_EQ(ShownPayrollItems(), (std::vector<ShownItem>{{"March 15", true, true}}));
+    EXPECT_EQ(GetMenuHandle(100)->actions().size(), 1) << "the placeholder is gone, not hidden";
+
+    ScriptModalLoops({PressButton("PayrollPayment", "clea")});
+    ChooseMenuCommand(0);
+    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "after the only payment was deleted";
+    EXPECT_EQ(CountMenuItems(GetMenuHandle(100)), 0) << "the placeholder is not an item";
+    EXPECT_TRUE(PayrollMenuContents().empty());
+}
+
+TEST_F(MainMenuTest, EmployeeCommandsWaitForACompletedSetup)
+{
+    EXPECT_TRUE(EmployeeCommandsEnabled(false)) << "at start";
+    for (QAction* action : GetFrameWindow()->findChildren<QAction*>()) {
+        const QString command = action->property("command").toString();
+        if (command == "edit" || command == "newp") {
+            EXPECT_FALSE(action->isEnabled()) << "the menu item and its shortcut are off";
+        }
+    }
+
+    ScriptModalLoops({PressButton("NewEmployee", "not!")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_TRUE(EmployeeCommandsEnabled(false)) << "a cancelled setup makes no employee";
+
+    ScriptModalLoops({FillEmployee({})});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_TRUE(EmployeeCommandsEnabled(true));
+}
+
+TEST_F(MainMenuTest, EmployeeCommandsAreOnOnceAFileIsOpened)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("kestova-menu-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Ana.empy").string();
+    static EmployeeType employee = {};
+    static PayrollEntryType entries[MAX_PAYROLL_ENTRIES] = {};
+    c2pstrcpy(employee.name, "Ana Lima");
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(employee, entries, bytes.data());
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+
+    SetNavDialogScriptForTests([&](const NavDialogRequest&) -> std::optional<std::string> { return path; });
+    ChooseMenuCommand(FOUR_CHAR_CODE("open"));
+    SetNavDialogScriptForTests(nullptr);
+    std::filesystem::remove_all(dir);
+
+    EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
+    EXPECT_TRUE(EmployeeCommandsEnabled(true));
+    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "a file without payments";
+}
+
+} // namespace
