@@ -12,6 +12,7 @@
 #include "platform/browser.h"
 #include "platform/file_kinds.h"
 #include "ui/employer_dialog.h"
+#include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
 
 #ifndef KESTOVA_WEBSITE_URL
@@ -92,6 +93,7 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("save"), Save, eventNotHandledErr},
     {FOUR_CHAR_CODE("svas"), SaveAs, eventNotHandledErr},
     {FOUR_CHAR_CODE("empd"), DoEmployerDetailsDialog, eventNotHandledErr},
+    {FOUR_CHAR_CODE("stbs"), ExportAllPayStubs, eventNotHandledErr},
     {FOUR_CHAR_CODE("quit"), Quit, noErr},
 };
 

@@ -6,4 +6,5 @@ set(KESTOVA_LAYOUT_SOURCES
 set(KESTOVA_FILES_SOURCES
   files/save_employee.cpp
   files/load_employee.cpp
+  files/pay_stub_document.cpp
 )

@@ -1,10 +1,11 @@
 // The window layer's program-wide state, defined in one place and grouped by its owner; the
-// headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h,
-// ui/employer_dialog.h and ui/gross_from_net_dialog.h. All of it is empty at start.
+// headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h and the headers
+// of the dialogs added since (employer, gross from net, pay stub). All of it is empty at start.
 #include <QEventLoop>
 
 #include "ui/employer_dialog.h"
 #include "ui/gross_from_net_dialog.h"
+#include "ui/pay_stub_dialog.h"
 #include "ui/toolkit_private.h"
 #include "ui/windows.h"
 
@@ -48,3 +49,8 @@ EventHandlerUPP gGrossFromNetWinEvtHandler;
 double gGrossFromNetBase; // the wage base left that the payment's Calculate uses, set as the dialog opens
 Cents gGrossFromNetGross; // the gross OK found
 bool gGrossFromNetFound;  // OK found a gross; false as the dialog opens and after Cancel
+
+// The pay stub dialog: the window and its handler exist only while DoPayStubDialog runs.
+WindowRef gPayStubWindow;
+EventHandlerUPP gPayStubWinEvtHandler;
+int gPayStubNumber; // the payment the dialog is for, from 1 in date order; set as the dialog opens

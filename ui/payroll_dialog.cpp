@@ -8,6 +8,7 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 #include "ui/gross_from_net_dialog.h"
+#include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
 
 static bool EditingLiveEntry()
@@ -52,6 +53,12 @@ void DoNewPayrollDialog(bool edit)
         gCalculated = true;
     }
     // A new payment starts from whatever the working entry last held: it is never cleared.
+
+    // A stub is of a stored payment, so a new one has none yet.
+    const ControlID stubButton = {FOUR_CHAR_CODE("stub"), 0};
+    ControlRef stub;
+    if (GetControlByID(gNewPayrollWindow, &stubButton, &stub) == noErr && !(edit && EditingLiveEntry()))
+        DisableControl(stub);
 
     gNewPayrollWinEvtHandler = NewEventHandlerUPP(NewPayrollDialogEventHandler);
     InstallEventHandler(GetWindowEventTarget(gNewPayrollWindow), gNewPayrollWinEvtHandler, 4,
@@ -121,6 +128,10 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         }
         break;
     }
+    case FOUR_CHAR_CODE("stub"):
+        if (gEditingPayroll && EditingLiveEntry())
+            DoPayStubDialog(gEditingPayrollEntryNum);
+        break;
     case FOUR_CHAR_CODE("not!"):
         QuitAppModalLoopForWindow(gNewPayrollWindow);
         break;

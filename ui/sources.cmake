@@ -16,4 +16,5 @@ set(KESTOVA_UI_SOURCES
   ui/save_question_dialog.cpp
   ui/employer_dialog.cpp
   ui/gross_from_net_dialog.cpp
+  ui/pay_stub_dialog.cpp
 )

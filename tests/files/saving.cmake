@@ -31,3 +31,8 @@ target_compile_definitions(test_save_faults PRIVATE
   KESTOVA_FAULT_CHILD="$<TARGET_FILE:fault_save_child>")
 add_test(NAME save_faults COMMAND test_save_faults)
 set_tests_properties(save_faults PROPERTIES TIMEOUT 300)
+
+# Pay stubs as the user makes them, read back with the PDF tools; the print dialog is answered
+# by the test, so it knows its class.
+kestova_gui_test(pay_stubs files/pay_stubs_pdf_test.cpp)
+target_link_libraries(test_pay_stubs PRIVATE Qt6::PrintSupport)

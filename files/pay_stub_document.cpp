@@ -1,0 +1,177 @@
+// The pay stub pages and writing them as a PDF. Every amount is shown in dollars and cents
+// with "$" and thousands separators; the texts the user typed go in as they are, the renderer
+// escaping them.
+#include "files/pay_stub_document.h"
+
+#include <cstdlib>
+
+#include "payroll/money.h"
+#include "payroll/pascal_strings.h"
+#include "platform/documents.h"
+
+namespace {
+
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+
+std::vector<std::string> Row(const char* label, Cents thisPayment, Cents yearToDate)
+{
+    return {label, FormatDollars(thisPayment), FormatDollars(yearToDate)};
+}
+
+DocumentSection PartiesSection(const PayStubFigures& stub, const std::string& yearText,
+                               const std::string& employeeName, const EmployerDetails& employer)
+{
+    DocumentSection s;
+    s.heading = "Payment " + std::to_string(stub.number) + " of the year " + yearText;
+    if (employer.name.empty())
+        s.lines.push_back("Employer: not given (File > Employer Details)");
+    else
+        s.lines.push_back("Employer: " + employer.name);
+    for (const std::string& line : employer.addressLines)
+        s.lines.push_back(line);
+    if (!employer.phone.empty())
+        s.lines.push_back("Phone: " + employer.phone);
+    s.lines.push_back("Employee: " + employeeName);
+    if (!employer.ssnLastFour.empty())
+        s.lines.push_back("Social security number: " + MaskedSocialSecurityNumber(employer.ssnLastFour));
+    s.lines.push_back("Pay date: " + PayDateWords(yearText, stub.month, stub.day));
+    return s;
+}
+
+DocumentSection PaySection(const PayStubFigures& stub)
+{
+    const PaymentTotals& ytd = stub.yearToDate;
+    DocumentSection s;
+    s.heading = "Pay";
+    s.table.columns = {"", "This payment", "Year to date"};
+    s.table.rows = {
+        Row("Gross pay", stub.gross, ytd.gross),
+        Row("Federal income tax withheld", stub.federalTax, ytd.federalTax),
+        Row("Social security withheld", stub.ssEmployee, ytd.ssEmployee),
+        Row("Medicare withheld", stub.medicareEmployee, ytd.medicareEmployee),
+        Row("Total withheld", stub.withheld, ytd.federalTax + ytd.ssEmployee + ytd.medicareEmployee),
+        Row("Net pay", stub.netPay, ytd.netPay),
+    };
+    return s;
+}
+
+DocumentSection EmployerTaxesSection(const PayStubFigures& stub)
+{
+    const PaymentTotals& ytd = stub.yearToDate;
+    DocumentSection s;
+    s.heading = "Employer's taxes, not deducted from the pay";
+    s.lines.push_back("The employer pays these on top of the gross pay; they were not taken from it.");
+    s.table.columns = {"", "This payment", "Year to date"};
+    s.table.rows = {
+        Row("Social security, employer's share", stub.ssEmployer, ytd.ssEmployer),
+        Row("Medicare, employer's share", stub.medicareEmployer, ytd.medicareEmployer),
+        Row("Employer's taxes", stub.employerTaxes, ytd.ssEmployer + ytd.medicareEmployer),
+    };
+    return s;
+}
+
+bool IsYearText(const std::string& text)
+{
+    if (text.size() != 4)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string PayDateWords(const std::string& yearText, int month, int day)
+{
+    const int year = IsYearText(yearText) ? std::atoi(yearText.c_str()) : 0;
+    if (!PayDateText(year, month, day).empty())
+        return std::string(kMonthNames[month - 1]) + " " + std::to_string(day) + ", " + yearText;
+    // Only an old file holds such a date: it is shown as stored rather than guessed at.
+    return "month " + std::to_string(month) + ", day " + std::to_string(day) + " of " + yearText +
+           " (not a calendar date)";
+}
+
+std::string MaskedSocialSecurityNumber(const std::string& lastFour)
+{
+    return lastFour.empty() ? std::string() : "XXX-XX-" + lastFour;
+}
+
+PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, const EmployeeType& employee,
+                                  const EmployerDetails& employer)
+{
+    const std::string yearText = PascalStringText(employee.year);
+    const std::string employeeName = PascalStringText(employee.name);
+    PrintableDocument d;
+    d.title = stubs.size() == 1 ? "Pay Stub" : "Pay Stubs";
+    for (const PayStubFigures& stub : stubs) {
+        DocumentSection parties = PartiesSection(stub, yearText, employeeName, employer);
+        parties.newPage = !d.sections.empty();
+        d.sections.push_back(parties);
+        d.sections.push_back(PaySection(stub));
+        if (!stub.note.empty()) {
+            DocumentSection note;
+            note.heading = "Note";
+            note.lines.push_back(stub.note);
+            d.sections.push_back(note);
+        }
+        d.sections.push_back(EmployerTaxesSection(stub));
+    }
+    return d;
+}
+
+bool BuildPayStubDocument(const EmployeeType& employee, const PayrollEntryType* entries, int number,
+                          PrintableDocument* document)
+{
+    std::vector<PayStubFigures> stubs = PayStubsInDateOrder(employee, entries);
+    if (number != 0) {
+        if (number < 1 || number > static_cast<int>(stubs.size()))
+            return false;
+        stubs = {stubs[static_cast<size_t>(number - 1)]};
+    }
+    if (stubs.empty())
+        return false;
+    // The details of whoever runs the program on this machine, not of the file's maker.
+    *document = PayStubDocument(stubs, employee, ReadEmployerDetails());
+    return true;
+}
+
+PdfWriteResult WritePayStubsPdf(const FSSpec& location, const PrintableDocument& document)
+{
+    PdfWriteResult result;
+    std::string pdf;
+    result.rendered = RenderDocumentPdf(document, &pdf);
+    if (!result.rendered)
+        return result;
+    const ByteSpan bytes(reinterpret_cast<const uint8_t*>(pdf.data()), pdf.size());
+    result.step = ReplaceFileSafely(location, bytes, kPdfFileKind, &result.error);
+    return result;
+}
+
+std::string PdfWriteFailure(const PdfWriteResult& result, const std::string& fileName)
+{
+    const std::string file = "\u201c" + fileName + "\u201d";
+    if (!result.rendered)
+        return "The pay stubs could not be laid out as a PDF, so " + file + " was not written.";
+    std::string why;
+    switch (result.step) {
+    case ReplaceStep::none:
+        return std::string();
+    case ReplaceStep::create:
+        why = "no new file can be made in its folder (is the folder missing or read-only?)";
+        break;
+    case ReplaceStep::open:
+        why = "the new file could not be opened for writing";
+        break;
+    case ReplaceStep::write:
+    case ReplaceStep::flush:
+    case ReplaceStep::close:
+        why = result.error == dskFulErr ? "the disk is full" : "writing it failed";
+        break;
+    case ReplaceStep::replace:
+        why = "the new file could not take the place of the old one";
+        break;
+    }
+    return "The pay stubs could not be saved as " + file + ": " + why + ". Any file of that name is unchanged.";
+}

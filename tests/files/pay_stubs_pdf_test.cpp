@@ -1,0 +1,444 @@
+// Pay stubs as the user makes them: every stub in one PDF from the File menu, one stub from the
+// payment dialog, saved or printed. The PDFs are read back with pdftotext, pdfinfo and pdffonts
+// and checked against payments worked out here, apart from the program's own arithmetic.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "files/employee_io.h"
+#include "payroll/conversions.h"
+#include "payroll/money.h"
+#include "payroll/payroll.h"
+#include "platform/file_kinds.h"
+#include "platform/navigation.h"
+#include "platform/settings.h"
+#include "ui/dialog_scripts.h"
+#include "ui/windows.h"
+
+namespace {
+
+// --- The payments, worked out by hand ---
+
+// A percentage as typed ("6.2") in basis points of a percent: 6.2 % is 620 per 10000.
+int64_t BasisPoints(const std::string& percent)
+{
+    const size_t point = percent.find('.');
+    std::string whole = percent.substr(0, point), decimals = point == std::string::npos ? "" : percent.substr(point + 1);
+    decimals.resize(2, '0');
+    return std::stoll(whole) * 100 + std::stoll(decimals);
+}
+
+// cents x rate, to the cent, halves away from zero (all amounts here are positive).
+int64_t Tax(int64_t cents, const std::string& percent)
+{
+    return (cents * BasisPoints(percent) + 5000) / 10000;
+}
+
+// "$1,234.50", written out here rather than taken from the program.
+std::string Dollars(int64_t cents)
+{
+    std::string whole = std::to_string(cents / 100);
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<size_t>(i), ",");
+    const int64_t rest = cents % 100;
+    return "$" + whole + "." + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+const char* const kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
+                               "August", "September", "October", "November", "December"};
+
+struct Rates {
+    std::string fed = "12", ss = "6.2", medicare = "1.45";
+    int64_t wageBaseCents = 10000'00;
+};
+
+struct Paid {
+    int month, day;
+    int64_t gross, fed, ssEmployee, ssEmployer, mcEmployee, mcEmployer, net;
+};
+
+// The payments in the order entered, each taxed with the base left after those entered before.
+std::vector<Paid> WorkOut(const std::vector<std::pair<std::pair<int, int>, int64_t>>& entered, const Rates& r)
+{
+    std::vector<Paid> paid;
+    int64_t used = 0;
+    for (const auto& [date, gross] : entered) {
+        const int64_t left = std::max<int64_t>(0, r.wageBaseCents - used);
+        const int64_t taxable = std::min(left, gross);
+        Paid p{date.first, date.second, gross, Tax(gross, r.fed), Tax(taxable, r.ss), Tax(taxable, r.ss),
+               Tax(gross, r.medicare), Tax(gross, r.medicare), 0};
+        p.net = p.gross - p.fed - p.ssEmployee - p.mcEmployee;
+        paid.push_back(p);
+        used += gross;
+    }
+    return paid;
+}
+
+// The same payments in date order, ties in the order entered.
+std::vector<Paid> InDateOrder(std::vector<Paid> paid)
+{
+    std::stable_sort(paid.begin(), paid.end(),
+                     [](const Paid& a, const Paid& b) { return a.month != b.month ? a.month < b.month : a.day < b.day; });
+    return paid;
+}
+
+// --- Reading the PDFs ---
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " (poppler-utils, from scripts/setup.sh)";
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page, laid out as on paper so that a table row stays on one line.
+QStringList PagesOf(const QString& pdf)
+{
+    QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// One space between words; the compatibility forms a PDF gives back for shaped Arabic letters
+// and for CJK characters that share a radical's glyph taken as the letters they stand for.
+QString Words(const QString& text)
+{
+    QString words = text.normalized(QString::NormalizationForm_KC);
+    words.remove(QRegularExpression(QStringLiteral("[\u202A-\u202E\u2066-\u2069]")));
+    return words.simplified();
+}
+
+bool HasRow(const QString& page, const std::string& label, int64_t thisPayment, int64_t yearToDate)
+{
+    const QString pattern = QRegularExpression::escape(QString::fromStdString(label)) + QStringLiteral("\\s+") +
+                            QRegularExpression::escape(QString::fromStdString(Dollars(thisPayment))) +
+                            QStringLiteral("\\s+") +
+                            QRegularExpression::escape(QString::fromStdString(Dollars(yearToDate)));
+    return page.contains(QRegularExpression(pattern));
+}
+
+// Every figure of payment `number` (from 1) of `inDateOrder` and of its year to date.
+void ExpectStubPage(const QString& page, const std::vector<Paid>& inDateOrder, int number)
+{
+    SCOPED_TRACE("page of payment " + std::to_string(number) + ":\n" + page.toStdString());
+    const Paid& p = inDateOrder[static_cast<size_t>(number - 1)];
+    Paid ytd{};
+    for (int i = 0; i < number; i++) {
+        const Paid& q = inDateOrder[static_cast<size_t>(i)];
+        ytd.gross += q.gross, ytd.fed += q.fed, ytd.ssEmployee += q.ssEmployee, ytd.ssEmployer += q.ssEmployer;
+        ytd.mcEmployee += q.mcEmployee, ytd.mcEmployer += q.mcEmployer, ytd.net += q.net;
+    }
+    const QString words = Words(page);
+    EXPECT_TRUE(words.contains(QStringLiteral("Payment %1 of the year 2026").arg(number)));
+    EXPECT_TRUE(words.contains(QStringLiteral("Pay date: %1 %2, 2026").arg(kMonths[p.month - 1]).arg(p.day)));
+    EXPECT_TRUE(HasRow(page, "Gross pay", p.gross, ytd.gross));
+    EXPECT_TRUE(HasRow(page, "Federal income tax withheld", p.fed, ytd.fed));
+    EXPECT_TRUE(HasRow(page, "Social security withheld", p.ssEmployee, ytd.ssEmployee));
+    EXPECT_TRUE(HasRow(page, "Medicare withheld", p.mcEmployee, ytd.mcEmployee));
+    EXPECT_TRUE(HasRow(page, "Total withheld", p.fed + p.ssEmployee + p.mcEmployee,
+                       ytd.fed + ytd.ssEmployee + ytd.mcEmployee));
+    EXPECT_TRUE(HasRow(page, "Net pay", p.net, ytd.net));
+    // The employer's own taxes come after the pay, under their own heading.
+    const qsizetype employerBox = page.indexOf(QStringLiteral("Employer's taxes, not deducted from the pay"));
+    ASSERT_GT(employerBox, page.indexOf(QStringLiteral("Net pay")));
+    const QString box = page.mid(employerBox);
+    EXPECT_TRUE(HasRow(box, "Social security, employer's share", p.ssEmployer, ytd.ssEmployer));
+    EXPECT_TRUE(HasRow(box, "Medicare, employer's share", p.mcEmployer, ytd.mcEmployer));
+    EXPECT_TRUE(HasRow(box, "Employer's taxes", p.ssEmployer + p.mcEmployer, ytd.ssEmployer + ytd.mcEmployer));
+}
+
+void ExpectFontsEmbedded(const QString& pdf, bool cjk)
+{
+    const QStringList lines = RunTool(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2) << "no fonts listed";
+    bool sawCjk = false;
+    for (int i = 2; i < lines.size(); i++) {
+        const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(fields.size(), 7) << lines[i].toStdString();
+        EXPECT_EQ(fields[fields.size() - 5], QStringLiteral("yes")) << "not embedded: " << lines[i].toStdString();
+        sawCjk = sawCjk || lines[i].contains(QStringLiteral("CJK"));
+    }
+    EXPECT_EQ(sawCjk, cjk) << "a CJK font is embedded exactly when CJK text is shown";
+}
+
+// --- The user's side ---
+
+class PayStubsTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        gEmployeeFileSpec = FSSpec{folder_.path().toStdString(), ""};
+        ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", {"12 Elm Street", "Springfield, IL 62704"},
+                                          "(555) 010-2030", "0042"}));
+    }
+
+    void SetUpEmployee(const std::string& name = "Ana Lima")
+    {
+        EmployeeFields f;
+        f.name = name;
+        f.fed = rates_.fed;
+        f.ssEmployer = f.ssEmployee = rates_.ss;
+        f.mcEmployer = f.mcEmployee = rates_.medicare;
+        f.wageBase = std::to_string(rates_.wageBaseCents / 100);
+        ScriptModalLoops({FillEmployee(f)});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    }
+
+    // Pays through the payment dialog, in this order, and works the same payments out by hand.
+    std::vector<Paid> Pay(const std::vector<std::pair<std::pair<int, int>, int64_t>>& entered)
+    {
+        for (const auto& [date, gross] : entered) {
+            ScriptModalLoops({Payment(std::to_string(date.first), std::to_string(date.second),
+                                      FormatCentsPlain(gross))});
+            ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+        }
+        return WorkOut(entered, rates_);
+    }
+
+    // The save dialog's answer: `name` in the test's folder; what it was asked is kept.
+    QString AnswerSaveDialogWith(const QString& name)
+    {
+        const QString path = folder_.filePath(name);
+        SetNavDialogScriptForTests([this, path](const NavDialogRequest& request) -> std::optional<std::string> {
+            asked_ = request;
+            return path.toStdString();
+        });
+        return path;
+    }
+
+    QTemporaryDir folder_;
+    Rates rates_;
+    NavDialogRequest asked_{};
+};
+
+// Entered out of date order, with a tie on March 1 and the wage base crossed by the fourth.
+const std::vector<std::pair<std::pair<int, int>, int64_t>> kYear = {
+    {{5, 1}, 4000'00}, {{1, 15}, 2500'50}, {{3, 1}, 3000'00}, {{3, 1}, 1350'00}, {{2, 28}, 812'35},
+};
+
+TEST_F(PayStubsTest, AllStubsHaveAPageForEachPaymentInDateOrderWithItsYearToDate)
+{
+    SetUpEmployee();
+    const std::vector<Paid> byDate = InDateOrder(Pay(kYear));
+    ASSERT_EQ(gEmployee.numPayrollEntries, 5);
+    ASSERT_GT(byDate[3].ssEmployee, 0);
+    ASSERT_LT(byDate[3].ssEmployee, Tax(byDate[3].gross, rates_.ss)) << "the base is crossed inside a payment";
+
+    const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts()[0];
+    EXPECT_EQ(asked_.fileTypes, std::vector<OSType>{kPdfFileType});
+    EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Ana Lima pay stubs 2026.pdf")))
+        << asked_.offeredPath;
+
+    const QStringList pages = PagesOf(pdf);
+    ASSERT_EQ(pages.size(), 5);
+    for (int number = 1; number <= 5; number++) {
+        const QString& page = pages[number - 1];
+        ExpectStubPage(page, byDate, number);
+        const QString words = Words(page);
+        for (const char* line : {"Employer: Rivera Household", "12 Elm Street", "Springfield, IL 62704",
+                                 "Phone: (555) 010-2030", "Employee: Ana Lima",
+                                 "Social security number: XXX-XX-0042"})
+            EXPECT_TRUE(words.contains(QString::fromUtf8(line))) << line << " on page " << number;
+    }
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))));
+    ExpectFontsEmbedded(pdf, false);
+}
+
+TEST_F(PayStubsTest, OneStubFromTheStoredPaymentIsOneLetterPage)
+{
+    SetUpEmployee();
+    const std::vector<Paid> byDate = InDateOrder(Pay(kYear));
+    const QString pdf = AnswerSaveDialogWith(QStringLiteral("one.pdf"));
+
+    // Slot 3 is the second payment of March 1, the fourth of the year.
+    bool enabled = false;
+    std::string offered;
+    ScriptModalLoops({[&](WindowRef w) {
+                          const ControlID id = {FOUR_CHAR_CODE("stub"), 0};
+                          ControlRef button = nullptr;
+                          ASSERT_EQ(GetControlByID(w, &id, &button), noErr);
+                          enabled = IsControlEnabled(button);
+                          Type(w, "gros", "99999"); // not confirmed: the stub is of the payment as stored
+                          Click(w, "stub");
+                          Click(w, "not!");
+                      },
+                      [&](WindowRef stub) {
+                          EXPECT_EQ(WindowNibName(stub), "PayStub");
+                          offered = TextOf(stub, "what");
+                          Click(stub, "pdf ");
+                      }});
+    ChooseMenuCommand(3);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(offered, "Pay stub for March 1, 2026, payment 4 of the year.");
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Ana Lima pay stub 2026-03-01.pdf")))
+        << asked_.offeredPath;
+    EXPECT_EQ(CentsFromAmount(gPayrollEntries[3].grossPay), 1350'00);
+
+    const QStringList pages = PagesOf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    ExpectStubPage(pages[0], byDate, 4);
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+}
+
+TEST_F(PayStubsTest, ANewPaymentHasNoStubYet)
+{
+    SetUpEmployee();
+    bool enabled = true;
+    ScriptModalLoops({[&](WindowRef w) {
+        const ControlID id = {FOUR_CHAR_CODE("stub"), 0};
+        ControlRef button = nullptr;
+        ASSERT_EQ(GetControlByID(w, &id, &button), noErr);
+        enabled = IsControlEnabled(button);
+        Click(w, "stub"); // a disabled button does nothing, whatever sends its click
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(PayStubsTest, ANoteWithACommaAQuoteALineBreakAndCjkReadsAsWritten)
+{
+    SetUpEmployee();
+    Pay({{{4, 2}, 1000'00}});
+    // A note as an opened file can hold it: the dialog's one-line field cannot type a line break.
+    const char* const note = "Paid early, \"bonus\" included\n\xe7\xac\xac\xe4\xba\x8c\xe8\xa1\x8c \xe5\xa4\x87\xe6\xb3\xa8";
+    StoreNoteText(gPayrollEntries[0].note, note, std::strlen(note));
+
+    const QString pdf = AnswerSaveDialogWith(QStringLiteral("note.pdf"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    const QStringList pages = PagesOf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = pages[0].split(QLatin1Char('\n'));
+    const auto lineWith = [&](const QString& text) {
+        for (const QString& line : lines)
+            if (Words(line).contains(Words(text)))
+                return Words(line);
+        return QString();
+    };
+    EXPECT_EQ(lineWith(QStringLiteral("Paid early")), QStringLiteral("Paid early, \"bonus\" included"))
+        << pages[0].toStdString();
+    EXPECT_EQ(lineWith(QStringLiteral("备注")), Words(QString::fromUtf8("\xe7\xac\xac\xe4\xba\x8c\xe8\xa1\x8c \xe5\xa4\x87\xe6\xb3\xa8")))
+        << "the line break is a line break";
+    ExpectFontsEmbedded(pdf, true);
+}
+
+TEST_F(PayStubsTest, NamesOfAnyScriptAreReadable)
+{
+    // Latin with accents for the employer, CJK for the employee, Arabic in the address.
+    ASSERT_TRUE(WriteEmployerDetails({"Zo\xc3\xab & Jos\xc3\xa9 N\xc3\xba\xc3\xb1\x65z", {"\xd8\xb4\xd8\xa7\xd8\xb1\xd8\xb9 \xd8\xa7\xd9\x84\xd9\x86\xd9\x8a\xd9\x84"},
+                                      "", ""}));
+    SetUpEmployee("\xe5\xb1\xb1\xe7\x94\xb0 \xe8\x8a\xb1\xe5\xad\x90"); // 山田 花子
+    Pay({{{7, 4}, 321'09}});
+    const QString pdf = AnswerSaveDialogWith(QStringLiteral("names.pdf"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    const QString text = Words(PagesOf(pdf).join(QLatin1Char(' ')));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Employer: Zo\xc3\xab & Jos\xc3\xa9 N\xc3\xba\xc3\xb1\x65z"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Words(QString::fromUtf8("Employee: \xe5\xb1\xb1\xe7\x94\xb0 \xe8\x8a\xb1\xe5\xad\x90"))))
+        << text.toStdString();
+    // pdftotext gives right-to-left text in reading order or in drawing order by version, and
+    // shaped letters with spaces between some.
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    QString arabic = Words(QString::fromUtf8("\xd8\xb4\xd8\xa7\xd8\xb1\xd8\xb9\xd8\xa7\xd9\x84\xd9\x86\xd9\x8a\xd9\x84"));
+    QString reversed = arabic;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_TRUE(compact.contains(arabic) || compact.contains(reversed)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Social security number"))) << "no digits given, none printed";
+    ExpectFontsEmbedded(pdf, true);
+}
+
+TEST_F(PayStubsTest, APdfThatCannotBeWrittenIsSaidSoAndWhatWasThereStays)
+{
+    SetUpEmployee();
+    Pay(kYear);
+    // A folder where the PDF should go: nothing can take its place, not even for root.
+    const QString path = AnswerSaveDialogWith(QStringLiteral("in the way.pdf"));
+    ASSERT_TRUE(std::filesystem::create_directory(path.toStdString()));
+    std::ofstream(path.toStdString() + "/kept") << "kept";
+    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_NE(RecordedAlerts()[0].find("\xe2\x80\x9cin the way.pdf\xe2\x80\x9d"), std::string::npos) << RecordedAlerts()[0];
+    EXPECT_TRUE(std::filesystem::is_directory(path.toStdString()));
+    EXPECT_TRUE(std::filesystem::exists(path.toStdString() + "/kept"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1) << "no half-made file is left beside it";
+}
+
+TEST_F(PayStubsTest, ExportWithNoPaymentsSaysSoAndAsksNothing)
+{
+    SetUpEmployee();
+    bool asked = false;
+    SetNavDialogScriptForTests([&](const NavDialogRequest&) -> std::optional<std::string> {
+        asked = true;
+        return std::nullopt;
+    });
+    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_NE(RecordedAlerts()[0].find("no stored payment"), std::string::npos);
+}
+
+// Answers the print dialog once it is up by printing to `pdf`.
+void PrintToFileWhenAsked(const QString& pdf, bool* seen)
+{
+    QTimer::singleShot(50, [pdf, seen] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            PrintToFileWhenAsked(pdf, seen);
+            return;
+        }
+        *seen = true;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr) << "the print dialog has no file name field";
+        name->setText(pdf);
+        dialog->accept();
+    });
+}
+
+TEST_F(PayStubsTest, PrintingAStubPrintsThePageThePdfHas)
+{
+    SetUpEmployee();
+    const std::vector<Paid> byDate = InDateOrder(Pay(kYear));
+    const QString printed = folder_.filePath(QStringLiteral("printed.pdf"));
+    bool seen = false;
+    ScriptModalLoops({[&](WindowRef w) {
+                          Click(w, "stub");
+                          Click(w, "not!");
+                      },
+                      [&](WindowRef stub) {
+                          PrintToFileWhenAsked(printed, &seen);
+                          Click(stub, "prnt");
+                      }});
+    ChooseMenuCommand(0); // May 1, the last payment of the year
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(RecordedAlerts().empty());
+    const QStringList pages = PagesOf(printed);
+    ASSERT_EQ(pages.size(), 1);
+    ExpectStubPage(pages[0], byDate, 5);
+}
+
+} // namespace

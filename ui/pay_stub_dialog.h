@@ -1,0 +1,19 @@
+// Pay stubs from the windows: the stub of one stored payment, saved as a PDF or printed, from
+// the payment dialog and the register; and every payment's stub in one PDF from the File menu.
+#pragma once
+
+#include "ui/toolkit.h"
+
+extern WindowRef gPayStubWindow;              // while the dialog is open
+extern EventHandlerUPP gPayStubWinEvtHandler; // while the dialog is open
+extern int gPayStubNumber; // the payment the dialog is for, from 1 in date order; set by DoPayStubDialog
+
+// The number from 1 in date order of the live payment in `slot`, or 0 when it is not live.
+int PayStubNumberOfSlot(int slot);
+
+// Offers the stub of the live payment in `slot`: Save as PDF, Print or Cancel.
+void DoPayStubDialog(int slot);
+OSStatus PayStubDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
+
+// File > Export All Pay Stubs...: one PDF with a page for each payment, in date order.
+void ExportAllPayStubs();
