@@ -1,25 +1,13 @@
-// Kestova Payroll: the payroll of one employee for one year.
-#include <QApplication>
-#include <QFile>
-#include <QIcon>
-
+// Kestova Payroll: the payroll of one employee for one year. The program itself is small: it
+// answers the command-line exports with none of Qt loaded, and otherwise loads the desktop
+// module, which holds the windows, and runs it.
 #include <unistd.h>
 
-#include "app/startup.h"
-#include "platform/bundle.h"
+#include <cstdio>
+#include <string>
 
-// The icon of the desktop's theme, where a package puts it; otherwise our own copies in the
-// hicolor folder beside the resources folder, as in the build tree or an unusual prefix.
-static void SetApplicationIcon()
-{
-    QIcon ownCopies;
-    if (CFBundleRef bundle = CFBundleGetMainBundle()) {
-        const QString hicolor = QFile::decodeName(bundle->resourcesFolder.c_str()) + QStringLiteral("/../icons/hicolor/");
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            ownCopies.addFile(hicolor + QStringLiteral("%1x%1/apps/kestova-payroll.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestova-payroll"), ownCopies));
-}
+#include "app/command_line.h"
+#include "app/desktop_module.h"
 
 int main(int argc, char** argv)
 {
@@ -27,15 +15,14 @@ int main(int argc, char** argv)
     char cwd[4096];
     const std::string startFolder = getcwd(cwd, sizeof cwd) ? cwd : "/";
 
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestova Payroll"));
-    QApplication::setDesktopFileName(QStringLiteral("kestova-payroll"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    SetApplicationIcon();
+    if (IsCommandLineRequest(argc, argv))
+        return RunCommandLine(argc, argv, startFolder);
 
-    // Qt has taken its own options out of argv; the rest name files, as bytes, whatever their
-    // encoding.
-    std::vector<std::string> files(argv + 1, argv + argc);
-
-    RunKestovaPayroll(files, startFolder);
+    std::string failure;
+    auto run = reinterpret_cast<RunDesktopFunction>(LoadDesktopModuleEntry(KESTOVA_RUN_DESKTOP_SYMBOL, &failure));
+    if (!run) {
+        std::fprintf(stderr, "kestova-payroll: cannot load the desktop module: %s\n", failure.c_str());
+        return kExitFailure;
+    }
+    return run(&argc, argv, startFolder.c_str());
 }

@@ -4,6 +4,11 @@ set(KESTOVA_ALERTS_SOURCES
   app/alerts.cpp
   app/globals.cpp
 )
+# The command line, with none of Qt: it is what the program runs before it loads any.
+set(KESTOVA_COMMAND_LINE_SOURCES
+  app/command_line.cpp
+  app/desktop_module.cpp
+)
 set(KESTOVA_APP_SOURCES
   app/dispatch.cpp
   app/apple_event_handlers.cpp

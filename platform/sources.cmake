@@ -1,9 +1,12 @@
-# Our stand-ins for the system services that are not the window toolkit.
+# Our stand-ins for the system services that are not the window toolkit. The file operations
+# need no Qt: the command-line exports use them without it.
+set(KESTOVA_PLATFORM_FILES_SOURCES
+  platform/file_kinds.cpp
+  platform/files.cpp
+)
 set(KESTOVA_PLATFORM_SOURCES
   platform/bundle.cpp
   platform/folders.cpp
-  platform/file_kinds.cpp
-  platform/files.cpp
   platform/navigation.cpp
   platform/apple_events.cpp
   platform/browser.cpp

@@ -1,1 +1,12 @@
 kestova_gui_test(timer app/timer_test.cpp)
+
+# The command-line exports of the real program, read back with Python's csv module and the
+# PDF tools.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_executable(make_year_files app/make_year_files.cpp)
+target_link_libraries(make_year_files PRIVATE kestova_core)
+add_test(NAME command_line
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/command_line_test.py"
+          --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_year_files>"
+          --locales "${KESTOVA_TEST_LOCALES}")
+set_tests_properties(command_line PROPERTIES TIMEOUT 300)

@@ -1,0 +1,304 @@
+// The command-line exports: the employee file is read and checked whole, the output made in
+// memory and then written through the safe replace, so a failure leaves nothing behind. A
+// CSV needs none of Qt; a PDF is rendered by the desktop module on the offscreen platform.
+#include "app/command_line.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "app/desktop_module.h"
+#include "files/employee_file.h"
+#include "files/exports.h"
+#include "payroll/pascal_strings.h"
+#include "payroll/year_end.h"
+#include "platform/file_kinds.h"
+#include "platform/files.h"
+
+#ifndef KESTOVA_VERSION
+#define KESTOVA_VERSION "1.0"
+#endif
+
+namespace {
+
+// What every action works on.
+struct Request {
+    std::vector<std::string> operands; // the arguments after the option
+    std::string startFolder;
+};
+
+// A failure's one line: the file as given (control characters shown as "?") and the reason.
+int Fail(const std::string& file, const std::string& reason)
+{
+    std::string shown = file;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    std::fprintf(stderr, "kestova-payroll: %s: %s\n", shown.c_str(), reason.c_str());
+    return kExitFailure;
+}
+
+int Usage(const std::string& what)
+{
+    std::fprintf(stderr, "kestova-payroll: %s (see kestova-payroll --help)\n", what.c_str());
+    return kExitUsage;
+}
+
+std::string Grouped(long long n)
+{
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); i++) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+struct EmployeeFile {
+    EmployeeType employee{};
+    std::unique_ptr<PayrollEntryType[]> entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// Reads and checks the whole file; false with the one line printed.
+bool ReadEmployeeFileAt(const std::string& path, EmployeeFile* file)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(path, std::string("cannot be opened: ") + std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        const int error = errno;
+        close(fd);
+        Fail(path, std::string("cannot be read: ") + std::strerror(error));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        Fail(path, S_ISDIR(st.st_mode) ? "is a folder, not an employee file" : "is not an employee file");
+        return false;
+    }
+    if (st.st_size != static_cast<off_t>(kEmployeeFileSize)) {
+        close(fd);
+        Fail(path, "is not an employee file: it is " + Grouped(st.st_size) + " bytes long; an employee file is " +
+                       Grouped(kEmployeeFileSize) + " bytes");
+        return false;
+    }
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : 0;
+            close(fd);
+            Fail(path, std::string("cannot be read: ") + (error ? std::strerror(error) : "it ended early"));
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    if (!DecodeEmployeeFile(bytes.data(), bytes.size(), file->employee, file->entries.get())) {
+        Fail(path, "is not an employee file: its count of payments is not 0 to 50");
+        return false;
+    }
+    file->device = st.st_dev;
+    file->inode = st.st_ino;
+    return true;
+}
+
+std::string ReasonOf(OSErr error)
+{
+    switch (error) {
+    case permErr: return "permission denied";
+    case dskFulErr: return "the disk is full";
+    case fnfErr:
+    case dirNFErr: return "its folder does not exist";
+    case notAFileErr: return "it is a folder";
+    case bdNamErr: return "the name is not a file name";
+    case ioErr: return "input/output error";
+    default: return "error " + std::to_string(error);
+    }
+}
+
+const char* StepOf(ReplaceStep step)
+{
+    switch (step) {
+    case ReplaceStep::create: return "making the new file";
+    case ReplaceStep::open: return "opening the new file";
+    case ReplaceStep::write: return "writing";
+    case ReplaceStep::flush: return "forcing it to the disk";
+    case ReplaceStep::close: return "closing it";
+    case ReplaceStep::replace: return "putting it in place";
+    case ReplaceStep::none: break;
+    }
+    return "";
+}
+
+// Writes `bytes` in place of the file at `path`, never over the employee file it came from.
+int WriteOutput(const std::string& path, const std::string& bytes, const FileKind& kind, const Request& request,
+                const EmployeeFile& source)
+{
+    FSSpec location;
+    const OSErr made = FSMakeFSSpecFromPath(path, request.startFolder, &location);
+    if (made != noErr)
+        return Fail(path, "cannot be written: " + ReasonOf(made));
+    struct stat st;
+    if (stat(FSSpecPath(location).c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return Fail(path, "cannot be written: it is a folder");
+        if (st.st_dev == source.device && st.st_ino == source.inode)
+            return Fail(path, "is the employee file itself: give the output another name");
+    }
+    OSErr error = noErr;
+    const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    const ReplaceStep step = ReplaceFileSafely(location, span, kind, &error);
+    if (step != ReplaceStep::none)
+        return Fail(path, "cannot be written: " + ReasonOf(error) + " (" + StepOf(step) + ")");
+    return kExitSuccess;
+}
+
+std::string Today()
+{
+    const time_t now = time(nullptr);
+    struct tm local;
+    if (!localtime_r(&now, &local))
+        return std::string();
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return text;
+}
+
+bool EndsWith(const std::string& name, const char* suffix)
+{
+    const size_t n = std::strlen(suffix);
+    if (name.size() < n)
+        return false;
+    for (size_t i = 0; i < n; i++) {
+        char c = name[name.size() - n + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i])
+            return false;
+    }
+    return true;
+}
+
+int RenderAndWritePdf(const PrintableDocument& document, const std::string& out, const Request& request,
+                      const EmployeeFile& source)
+{
+    std::string failure;
+    auto render = reinterpret_cast<RenderPdfFunction>(LoadDesktopModuleEntry(KESTOVA_RENDER_PDF_SYMBOL, &failure));
+    if (!render)
+        return Fail(out, "cannot be made: the program's desktop module is missing (" + failure + ")");
+    std::string pdf;
+    if (!render(&document, &pdf))
+        return Fail(out, "cannot be made: Qt could not render the PDF");
+    return WriteOutput(out, pdf, kPdfFileKind, request, source);
+}
+
+int ExportRegisterCsv(const Request& request)
+{
+    const std::string& out = request.operands[0];
+    EmployeeFile file;
+    if (!ReadEmployeeFileAt(request.operands[1], &file))
+        return kExitFailure;
+    return WriteOutput(out, PaymentRegisterCsv(file.employee, file.entries.get()), kCsvFileKind, request, file);
+}
+
+int ExportYearEnd(const Request& request)
+{
+    const std::string& out = request.operands[0];
+    const bool pdf = EndsWith(out, ".pdf");
+    if (!pdf && !EndsWith(out, ".csv"))
+        return Usage("the output of --year-end is a .pdf or a .csv file, not " + out);
+    EmployeeFile file;
+    if (!ReadEmployeeFileAt(request.operands[1], &file))
+        return kExitFailure;
+    const YearEndFigures figures = ComputeYearEndFigures(file.employee, file.entries.get());
+    const PrintableDocument document = YearEndDocument(figures, PascalStringText(file.employee.name), Today());
+    if (pdf)
+        return RenderAndWritePdf(document, out, request, file);
+    return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, file);
+}
+
+int ShowHelp(const Request&);
+
+int ShowVersion(const Request&)
+{
+    std::printf("kestova-payroll %s\n", KESTOVA_VERSION);
+    return kExitSuccess;
+}
+
+// The options, as git's command table: a new export is one row.
+struct Action {
+    const char* option;
+    size_t operands;
+    const char* synopsis;
+    const char* description;
+    int (*run)(const Request&);
+};
+
+const Action kActions[] = {
+    {"--export-csv", 2, "--export-csv OUT.csv FILE.empy",
+     "the payments of FILE.empy in date order as CSV", ExportRegisterCsv},
+    {"--year-end", 2, "--year-end OUT.pdf|OUT.csv FILE.empy",
+     "the year-end summary (quarterly totals, Form W-2, Schedule H) as PDF or as label,value CSV",
+     ExportYearEnd},
+    {"--help", 0, "--help", "show this help", ShowHelp},
+    {"--version", 0, "--version", "show the version", ShowVersion},
+};
+
+int ShowHelp(const Request&)
+{
+    std::printf("Usage: kestova-payroll [FILE.empy...]\n"
+                "Keeps the payroll of one employee for one year; opens each FILE given.\n\n"
+                "Without a window:\n");
+    for (const Action& action : kActions)
+        std::printf("  kestova-payroll %-36s %s\n", action.synopsis, action.description);
+    std::printf("\nAn output is written whole or not at all. Exit status: 0 done, 1 a file could not be\n"
+                "read or written, 2 the arguments are wrong.\n");
+    return kExitSuccess;
+}
+
+} // namespace
+
+bool IsCommandLineRequest(int argc, char** argv)
+{
+    if (argc < 2)
+        return false;
+    for (const Action& action : kActions)
+        if (std::strcmp(argv[1], action.option) == 0)
+            return true;
+    return false;
+}
+
+int RunCommandLine(int argc, char** argv, const std::string& startFolder)
+{
+    for (const Action& action : kActions) {
+        if (argc < 2 || std::strcmp(argv[1], action.option) != 0)
+            continue;
+        Request request;
+        request.operands.assign(argv + 2, argv + argc);
+        request.startFolder = startFolder;
+        if (request.operands.size() != action.operands)
+            return Usage(std::string("usage: kestova-payroll ") + action.synopsis);
+        const int status = action.run(request);
+        if (std::fflush(stdout) != 0 && status == kExitSuccess)
+            return Fail("standard output", std::strerror(errno));
+        return status;
+    }
+    return Usage("no such option");
+}

@@ -1,0 +1,17 @@
+// The program's command line: the exports written with no window, --help and --version.
+// main hands it every command line whose first argument is one of these options, before any
+// of Qt is loaded; anything else starts the desktop program as before.
+#pragma once
+
+#include <string>
+
+constexpr int kExitSuccess = 0; // the output is written, and nothing was printed
+constexpr int kExitFailure = 1; // a file could not be read or written: one line on stderr
+constexpr int kExitUsage = 2;   // the arguments are not a command: one line on stderr
+
+// True when the first argument is one of the command-line options.
+bool IsCommandLineRequest(int argc, char** argv);
+
+// Does what the arguments ask and returns the exit status. Paths are taken against
+// `startFolder`. An output is written whole through the safe replace or not at all.
+int RunCommandLine(int argc, char** argv, const std::string& startFolder);

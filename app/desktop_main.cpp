@@ -1,0 +1,57 @@
+// The entries of the desktop module: the desktop program itself, from the application object
+// to CleanQuit, and PDF rendering for the command line on the offscreen platform.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "app/desktop_module.h"
+#include "app/startup.h"
+#include "platform/bundle.h"
+#include "platform/documents.h"
+
+// The icon of the desktop's theme, where a package puts it; otherwise our own copies in the
+// hicolor folder beside the resources folder, as in the build tree or an unusual prefix.
+static void SetApplicationIcon()
+{
+    QIcon ownCopies;
+    if (CFBundleRef bundle = CFBundleGetMainBundle()) {
+        const QString hicolor = QFile::decodeName(bundle->resourcesFolder.c_str()) + QStringLiteral("/../icons/hicolor/");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            ownCopies.addFile(hicolor + QStringLiteral("%1x%1/apps/kestova-payroll.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestova-payroll"), ownCopies));
+}
+
+extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* argc, char** argv,
+                                                                        const char* startFolder)
+{
+    QApplication application(*argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestova Payroll"));
+    QApplication::setDesktopFileName(QStringLiteral("kestova-payroll"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetApplicationIcon();
+
+    // Qt has taken its own options out of argv; the rest name files, as bytes, whatever their
+    // encoding.
+    std::vector<std::string> files(argv + 1, argv + *argc);
+
+    RunKestovaPayroll(files, startFolder);
+}
+
+extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const PrintableDocument* document,
+                                                                        std::string* pdf)
+{
+    // A command line that succeeds prints nothing: Qt's notes about the environment (no runtime
+    // folder, say) are no concern of the user's, and a failure is reported by the caller.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Whatever display the environment names, a PDF needs none.
+    int argc = 3;
+    char name[] = "kestova-payroll", option[] = "-platform", platform[] = "offscreen";
+    char* argv[] = {name, option, platform, nullptr};
+    QGuiApplication application(argc, argv);
+    return RenderDocumentPdf(*document, pdf);
+}
+
+// The signatures above are the ones the program calls.
+[[maybe_unused]] static constexpr RunDesktopFunction kRunChecked = KestovaRunDesktop;
+[[maybe_unused]] static constexpr RenderPdfFunction kRenderChecked = KestovaRenderPdf;

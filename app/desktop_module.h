@@ -1,0 +1,25 @@
+// The desktop module: the windows, the toolkit and everything else that needs Qt's widgets,
+// built as a module of its own and loaded by the program only when it is needed, so that the
+// command-line exports start without loading any of Qt.
+#pragma once
+
+#include <string>
+
+#include "payroll/printable_document.h"
+
+// The module's two entries. Both are called at most once in a process.
+// Runs the desktop program from the application object to CleanQuit; never returns.
+using RunDesktopFunction = int (*)(int* argc, char** argv, const char* startFolder);
+// Renders `document` as PDF on the offscreen platform; false when it could not be made.
+using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::string* pdf);
+
+#define KESTOVA_DESKTOP_MODULE "kestova-desktop.so"
+#define KESTOVA_RUN_DESKTOP_SYMBOL "KestovaRunDesktop"
+#define KESTOVA_RENDER_PDF_SYMBOL "KestovaRenderPdf"
+
+// The module's entry named `symbol`, loaded from the install tree beside the program (never
+// from a path the environment names). Null with the reason in *failure.
+void* LoadDesktopModuleEntry(const char* symbol, std::string* failure);
+
+// The folder the running program lies in, from /proc/self/exe; empty when unknown.
+std::string ProgramFolder();

@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""The command-line exports of the real program: exit statuses, one line on standard error for
+each failure with nothing left behind, the register read back with Python's csv module against
+the payments decoded here from the file's own bytes, and the year-end PDF read with pdftotext.
+
+    command_line_test.py --program PATH --maker PATH [--locales PATH]
+"""
+import argparse
+import csv
+import decimal
+import io
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ARGS = None
+RECORD = 564
+ENTRY = 580
+FILE_SIZE = RECORD + 50 * ENTRY
+
+
+def run(*args, env=None, cwd=None):
+    full_env = dict(os.environ)
+    full_env.update(env or {})
+    return subprocess.run([ARGS.program, *args], capture_output=True, env=full_env, cwd=cwd, timeout=120)
+
+
+def cents(amount):
+    """A stored double to cents, halves away from zero, as a person rounds."""
+    value = decimal.Decimal(repr(amount)) * 100
+    return int(value.quantize(decimal.Decimal(1), rounding=decimal.ROUND_HALF_UP))
+
+
+def plain(c):
+    sign = "-" if c < 0 else ""
+    return f"{sign}{abs(c) // 100}.{abs(c) % 100:02d}"
+
+
+def decode(path):
+    """The employee file decoded from its bytes: big-endian, the record, then 50 slots."""
+    data = open(path, "rb").read()
+    assert len(data) == FILE_SIZE
+    name = data[1:1 + data[0]].decode("utf-8")
+    year = data[257:257 + data[256]].decode("utf-8")
+    count = struct.unpack(">h", data[560:562])[0]
+    entries = []
+    for slot in range(count):
+        base = RECORD + slot * ENTRY
+        day, month = struct.unpack(">hh", data[base:base + 4])
+        amounts = struct.unpack(">7d", data[base + 4:base + 60])
+        note = data[base + 68:base + 580].split(b"\0")[0].decode("utf-8")
+        entries.append(dict(slot=slot, day=day, month=month, gross=amounts[0], federal=amounts[1],
+                            ss_employer=amounts[2], ss_employee=amounts[3], medicare_employer=amounts[4],
+                            medicare_employee=amounts[5], net=amounts[6], note=note))
+    return name, year, entries
+
+
+def calendar_date(year, month, day):
+    import datetime
+    try:
+        return datetime.date(int(year), month, day).isoformat()
+    except ValueError:
+        return ""
+
+
+class Fixture(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="kestova-command-line-")
+        subprocess.run([ARGS.maker, self.folder], check=True)
+        self.high = os.path.join(self.folder, "high-2024.empy")
+        self.notes = os.path.join(self.folder, "notes-2025.empy")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def assertQuietSuccess(self, result):
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr, b"")
+
+    def assertFailure(self, result, status, *words):
+        self.assertEqual(result.returncode, status, result.stderr.decode())
+        self.assertEqual(result.stdout, b"")
+        message = result.stderr.decode()
+        self.assertEqual(message.count("\n"), 1, f"one line: {message!r}")
+        self.assertTrue(message.startswith("kestova-payroll: "), message)
+        for word in words:
+            self.assertIn(word, message)
+
+    def assertNothingLeftBeside(self, name):
+        self.assertEqual([n for n in os.listdir(self.folder) if name in n and n != name], [],
+                         "a half-made file was left")
+
+
+class RegisterExport(Fixture):
+    def test_register_reads_back_as_the_payments_in_date_order(self):
+        for source in (self.high, self.notes):
+            with self.subTest(source=os.path.basename(source)):
+                out = self.path("register.csv")
+                self.assertQuietSuccess(run("--export-csv", out, source))
+                raw = open(out, "rb").read()
+                rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))
+                self.assertEqual(rows[0], ["Date", "Month", "Day", "Gross pay", "Federal withholding",
+                                           "Social security (employee)", "Medicare (employee)", "Net pay",
+                                           "Social security (employer)", "Medicare (employer)", "Note"])
+                _, year, entries = decode(source)
+                ordered = sorted(entries, key=lambda e: (e["month"], e["day"], e["slot"]))
+                self.assertEqual(len(rows), len(ordered) + 1)
+                for row, e in zip(rows[1:], ordered):
+                    note = e["note"]
+                    if note[:1] in ("=", "+", "-", "@"):
+                        note = "'" + note
+                    self.assertEqual(row, [calendar_date(year, e["month"], e["day"]), str(e["month"]),
+                                           str(e["day"]), plain(cents(e["gross"])), plain(cents(e["federal"])),
+                                           plain(cents(e["ss_employee"])), plain(cents(e["medicare_employee"])),
+                                           plain(cents(e["net"])), plain(cents(e["ss_employer"])),
+                                           plain(cents(e["medicare_employer"])), note])
+                self.assertTrue(raw.endswith(b"\r\n"))
+                os.remove(out)
+
+    def test_tricky_notes_come_back_as_typed(self):
+        out = self.path("notes.csv")
+        self.assertQuietSuccess(run("--export-csv", out, self.notes))
+        rows = list(csv.reader(open(out, encoding="utf-8", newline="")))
+        notes = [r[10] for r in rows[1:]]
+        self.assertEqual(notes, ["'-correction from an old file", "保育の給料", "'=HYPERLINK(\"http://example.com\")",
+                                 "March, with \"overtime\"\nand a second line", "'+1 tie, entered second",
+                                 "'@SUM(A1)"])
+        self.assertEqual([r[0] for r in rows[1:]], ["", "2025-01-05", "", "2025-03-15", "2025-03-15", "2025-12-31"])
+
+    def test_the_csv_export_loads_none_of_qt(self):
+        out = self.path("register.csv")
+        result = run("--export-csv", out, self.high, env={"LD_DEBUG": "libs"})
+        self.assertEqual(result.returncode, 0)
+        loaded = [line for line in result.stderr.decode().splitlines() if "calling init:" in line]
+        self.assertTrue(loaded, "LD_DEBUG gave nothing to look at")
+        self.assertEqual([line for line in loaded if "Qt6" in line], [])
+
+
+HAND_WORKED = {
+    "Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation": "$208,000.00",
+    "Form W-2 (the employee's wage statement): 2 Federal income tax withheld": "$20,800.00",
+    "Form W-2 (the employee's wage statement): 3 Social security wages": "$168,600.00",
+    "Form W-2 (the employee's wage statement): 4 Social security tax withheld": "$10,453.20",
+    "Form W-2 (the employee's wage statement): 5 Medicare wages and tips": "$208,000.00",
+    "Form W-2 (the employee's wage statement): 6 Medicare tax withheld": "$3,016.00",
+    "Quarterly totals: Q4 (October to December), Social security withheld": "$533.20",
+    "Schedule H (the household employer's taxes): Additional Medicare Tax withholding (0.9 %)": "$72.00",
+    "Schedule H (the household employer's taxes): FUTA tax (0.6 %)": "$42.00",
+}
+
+
+class YearEndExport(Fixture):
+    def year_end_csv(self, source, env=None):
+        out = self.path("year-end.csv")
+        self.assertQuietSuccess(run("--year-end", out, source, env=env))
+        rows = list(csv.reader(open(out, encoding="utf-8", newline="")))
+        os.remove(out)
+        self.assertEqual(rows[0], ["Label", "Value"])
+        return rows[1:]
+
+    def test_year_end_csv_holds_the_hand_worked_figures(self):
+        values = dict(self.year_end_csv(self.high))
+        for label, value in HAND_WORKED.items():
+            self.assertEqual(values.get(label), value, label)
+        self.assertEqual(values["Employee"], "Alex Rivera")
+        self.assertIn("$72.00", values["Warnings"])
+
+    def pdf_text(self, source, env=None):
+        out = self.path("Year End.PDF")
+        self.assertQuietSuccess(run("--year-end", out, source, env=env))
+        self.assertEqual(open(out, "rb").read(5), b"%PDF-")
+        info = subprocess.run(["pdfinfo", out], capture_output=True, check=True, text=True).stdout
+        self.assertRegex(info, r"Page size:\s+612 x 792 pts \(letter\)")
+        fonts = subprocess.run(["pdffonts", out], capture_output=True, check=True, text=True).stdout.splitlines()[2:]
+        self.assertTrue(fonts)
+        for line in fonts:
+            self.assertEqual(line.split()[-5], "yes", "font not embedded: " + line)
+        text = subprocess.run(["pdftotext", "-raw", out, "-"], capture_output=True, check=True, text=True).stdout
+        os.remove(out)
+        return " ".join(text.split())
+
+    def test_year_end_pdf_holds_every_figure_without_a_display(self):
+        # No display at all, and a platform named that would need one: the PDF needs neither.
+        env = {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": "xcb"}
+        text = self.pdf_text(self.high, env)
+        for label, value in self.year_end_csv(self.high):
+            if label.startswith("Made on"):
+                continue
+            self.assertIn(" ".join(value.split()), text, label)
+        for value in HAND_WORKED.values():
+            self.assertIn(value, text)
+
+    def test_figures_do_not_follow_the_locale(self):
+        if not ARGS.locales:
+            self.skipTest("no test locales given")
+        german = {"LOCPATH": ARGS.locales, "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
+        self.assertEqual(self.year_end_csv(self.notes, german), self.year_end_csv(self.notes))
+        self.assertEqual(self.pdf_text(self.high, german), self.pdf_text(self.high))
+
+
+class Failures(Fixture):
+    def bad_file(self, name, data):
+        path = self.path(name)
+        open(path, "wb").write(data)
+        return path
+
+    def test_bad_input_fails_with_one_line_and_leaves_the_old_output(self):
+        good = open(self.high, "rb").read()
+        count_77 = good[:560] + struct.pack(">h", 77) + good[562:]
+        cases = [
+            ("missing.empy", None, "No such file or directory"),
+            ("short.empy", good[:600], "is 600 bytes long; an employee file is 29,564 bytes"),
+            ("long.empy", good + b"x", "is 29,565 bytes long"),
+            ("count.empy", count_77, "count of payments"),
+            ("folder.empy", "folder", "is a folder"),
+        ]
+        out = self.path("out.csv")
+        for name, data, reason in cases:
+            for option in ("--export-csv", "--year-end"):
+                with self.subTest(file=name, option=option):
+                    source = self.path(name)
+                    if data == "folder":
+                        os.makedirs(source, exist_ok=True)
+                    elif data is not None:
+                        self.bad_file(name, data)
+                    open(out, "wb").write(b"the accountant's old copy")
+                    self.assertFailure(run(option, out, source), 1, source, reason)
+                    self.assertEqual(open(out, "rb").read(), b"the accountant's old copy")
+                    self.assertNothingLeftBeside("out.csv")
+
+    def test_unwritable_output_fails_with_one_line(self):
+        cases = [
+            (self.path("no such folder/out.csv"), "its folder does not exist"),
+            (self.folder, "is a folder"),
+            (self.high, "is the employee file itself"),
+            ("", "not a file name"),
+        ]
+        before = open(self.high, "rb").read()
+        for out, reason in cases:
+            for option in ("--export-csv", "--year-end"):
+                if option == "--year-end" and not out.endswith(".csv"):
+                    continue
+                with self.subTest(out=out, option=option):
+                    self.assertFailure(run(option, out, self.high), 1, reason)
+        self.assertEqual(open(self.high, "rb").read(), before)
+
+    def test_same_file_by_another_name_is_refused(self):
+        link = self.path("link.csv")
+        os.symlink(self.high, link)
+        self.assertFailure(run("--export-csv", link, self.high), 1, "is the employee file itself")
+        self.assertEqual(len(open(self.high, "rb").read()), FILE_SIZE)
+
+    def test_a_file_name_with_a_line_break_stays_on_one_line(self):
+        self.assertFailure(run("--export-csv", self.path("out.csv"), self.path("two\nlines.empy")), 1, "two?lines")
+
+    def test_wrong_arguments_are_usage_errors(self):
+        cases = [
+            ["--export-csv"],
+            ["--export-csv", "out.csv"],
+            ["--export-csv", "out.csv", self.high, "extra"],
+            ["--year-end", self.path("out.txt"), self.high],
+            ["--year-end"],
+            ["--help", "me"],
+        ]
+        for args in cases:
+            with self.subTest(args=args):
+                self.assertFailure(run(*args, cwd=self.folder), 2, "--help")
+        self.assertEqual(sorted(os.listdir(self.folder)), ["high-2024.empy", "notes-2025.empy"])
+
+
+class HelpAndVersion(unittest.TestCase):
+    def test_help_names_every_option(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+        for option in ("--export-csv OUT.csv FILE.empy", "--year-end OUT.pdf|OUT.csv FILE.empy", "--version"):
+            self.assertIn(option, result.stdout.decode())
+
+    def test_version(self):
+        result = run("--version")
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stdout.decode(), r"^kestova-payroll \d+\.\d+\n$")
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--maker", required=True)
+    parser.add_argument("--locales")
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=1)
+
+
+if __name__ == "__main__":
+    main()
