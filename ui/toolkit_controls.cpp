@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cstring>
 
 #include "payroll/pascal_strings.h"
@@ -25,6 +28,35 @@ OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* contr
     return errUnknownControl;
 }
 
+// A read-only field shows a figure, not a box to type in: no frame, no background of its own,
+// no Tab stop (a click still selects its text for copying), and a screen reader reads it as a
+// text with its caption as the name.
+void DressReadOnlyFields(QWidget* window)
+{
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly())
+            continue;
+        edit->setFrame(false);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        edit->setPalette(palette);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        edit->setProperty("definedMinimumWidth", edit->minimumWidth());
+    }
+}
+
+// However narrow its window is made, a read-only field keeps room for its whole figure.
+static void KeepRoomForText(QLineEdit* edit)
+{
+    if (!edit->isReadOnly())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const int text = edit->fontMetrics().horizontalAdvance(edit->text());
+    const QSize needed = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text + 4, 0), edit);
+    edit->setMinimumWidth(std::max(edit->property("definedMinimumWidth").toInt(), needed.width()));
+}
+
 OSStatus SetControlData(ControlRef control, int16_t, OSType tag, size_t size, const void* data)
 {
     if (!control || tag != kControlEditTextTextTag)
@@ -33,6 +65,7 @@ OSStatus SetControlData(ControlRef control, int16_t, OSType tag, size_t size, co
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
         edit->setCursorPosition(0);
+        KeepRoomForText(edit);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {

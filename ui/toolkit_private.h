@@ -44,6 +44,8 @@ void ShowPlaceholderIfEmpty(MenuRef menu);
 // Readies a menu of the menu bar as its definition asks: the placeholder, and scrolling when
 // its "scrollable" is set.
 void PrepareMenu(MenuRef menu);
+// Gives a freshly loaded window's read-only fields the look and the focus of a shown figure.
+void DressReadOnlyFields(QWidget* window);
 // Drops the handlers installed on `window`, which is about to be deleted.
 void ForgetWindowEventTarget(WindowRef window);
 

@@ -196,6 +196,7 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window)
             made->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     }
     ConnectCommands(made);
+    DressReadOnlyFields(made);
     *window = made;
     return noErr;
 }

@@ -145,15 +145,18 @@ def shown_value(accessible):
         return None
 
 
-def caption(accessible):
-    """What a screen reader says the control is: its name, or the labels it is labelled by."""
-    if accessible.name:
-        return accessible.name
+def caption_labels(accessible):
+    """The names of what labels the control (its caption; a box around it labels it too)."""
     labels = []
     for relation in accessible.getRelationSet():
         if relation.getRelationType() == _pyatspi.RELATION_LABELLED_BY:
             labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
-    return " ".join(labels)
+    return labels
+
+
+def caption(accessible):
+    """What a screen reader says the control is: its name, or the labels it is labelled by."""
+    return accessible.name or " ".join(caption_labels(accessible))
 
 
 def figures(root, roles=("text", "entry", "label")):

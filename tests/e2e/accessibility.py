@@ -86,10 +86,18 @@ def menu_items(frame, menu):
     raise NotFound(f"no menu {menu!r} in the menu bar:\n{dump(frame)}")
 
 
-def labelled_pairs(panel):
-    """The panel's labels taken two by two, in reading order: (caption, the one after it)."""
-    labels = [n.name for n in find_all(panel, "label")]
-    return list(zip(labels[0::2], labels[1::2]))
+def captioned_figures(panel):
+    """The panel's captions with the figure each is the label for, in reading order:
+    (caption, the figure's text)."""
+    pairs = []
+    for label in find_all(panel, "label"):
+        for relation in label.getRelationSet():
+            if relation.getRelationType() != pyatspi.RELATION_LABEL_FOR:
+                continue
+            for i in range(relation.getNTargets()):
+                figure = relation.getTarget(i)
+                pairs.append((label.name, figure.queryText().getText(0, -1)))
+    return pairs
 
 
 def panel(frame, name):

@@ -23,3 +23,4 @@ function(kestova_desktop_test name script)
 endfunction()
 
 kestova_desktop_test(e2e_menus menus_test.py)
+kestova_desktop_test(e2e_summary_read summary_test.py)

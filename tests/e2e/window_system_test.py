@@ -164,16 +164,15 @@ def read_summary(session, program):
     # Every window the program shows is its frame: an alert or a dialog here is a failure.
     check(a11y.windows(app) == [("frame", frame.name)], f"windows other than the frame: {a11y.windows(app)}")
 
-    setup = a11y.labelled_pairs(a11y.panel(frame, "Employee setup"))
+    setup = a11y.captioned_figures(a11y.panel(frame, "Employee setup"))
     check([caption for caption, _ in setup] == SETUP_CAPTIONS,
           f"the employee setup reads {setup}\n{a11y.dump(frame)}")
-    totals = a11y.labelled_pairs(a11y.panel(frame, "Year to date"))
+    totals = a11y.captioned_figures(a11y.panel(frame, "Year to date"))
     check([caption for caption, _ in totals] == TOTALS_CAPTIONS,
           f"the year-to-date totals read {totals}\n{a11y.dump(frame)}")
-    # Each figure is reachable as the label after its caption; what its accessible name says
-    # (today a description of the figure) is printed for the record.
+    # Each figure is the text of the field its caption labels.
     for caption, figure in setup + totals:
-        check(figure, f"the figure after {caption!r} has no accessible name")
+        check(figure, f"the figure labelled {caption!r} has no text")
     print("summary as read:", *(f"{c} {f!r}" for c, f in setup + totals), sep="\n  ", flush=True)
 
     payments = a11y.menu_items(frame, "Payroll")

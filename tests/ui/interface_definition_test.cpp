@@ -44,8 +44,8 @@ TEST_F(BadDefinitionTest, ACommandThatIsNotFourCharactersIsFatalAndNamesTheContr
          "CreateWindowFromNib: bad closeCommand \"not\" on control NewEmployee in NewEmployee"},
         {"MainMenu.ui", ">quit</string>", ">q\xC3\xBCit</string>",
          "CreateWindowFromNib: bad command \"q\xC3\xBCit\" on control actionQuit in MainMenu"},
-        {"EmployeeInfo.ui", "<widget class=\"QLabel\" name=\"setupnameValue\">",
-         "<widget class=\"QLabel\" name=\"setupnameValue\"><property name=\"command\" "
+        {"EmployeeInfo.ui", "<widget class=\"QLineEdit\" name=\"setupnameValue\">",
+         "<widget class=\"QLineEdit\" name=\"setupnameValue\"><property name=\"command\" "
          "stdset=\"0\"><number>0</number></property>",
          "CreateWindowFromNib: bad command \"0\" on control setupnameValue in EmployeeInfo"},
     };
