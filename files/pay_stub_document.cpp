@@ -1,13 +1,11 @@
-// The pay stub pages and writing them as a PDF. Every amount is shown in dollars and cents
-// with "$" and thousands separators; the texts the user typed go in as they are, the renderer
-// escaping them.
+// The pay stub pages. Every amount is shown in dollars and cents with "$" and thousands
+// separators; the texts the user typed go in as they are, the renderer escaping them.
 #include "files/pay_stub_document.h"
 
 #include <cstdlib>
 
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
-#include "platform/documents.h"
 
 namespace {
 
@@ -121,8 +119,8 @@ PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, cons
     return d;
 }
 
-bool BuildPayStubDocument(const EmployeeType& employee, const PayrollEntryType* entries, int number,
-                          PrintableDocument* document)
+bool PayStubDocumentOf(const EmployeeType& employee, const PayrollEntryType* entries, int number,
+                       const EmployerDetails& employer, PrintableDocument* document)
 {
     std::vector<PayStubFigures> stubs = PayStubsInDateOrder(employee, entries);
     if (number != 0) {
@@ -132,46 +130,6 @@ bool BuildPayStubDocument(const EmployeeType& employee, const PayrollEntryType* 
     }
     if (stubs.empty())
         return false;
-    // The details of whoever runs the program on this machine, not of the file's maker.
-    *document = PayStubDocument(stubs, employee, ReadEmployerDetails());
+    *document = PayStubDocument(stubs, employee, employer);
     return true;
-}
-
-PdfWriteResult WritePayStubsPdf(const FSSpec& location, const PrintableDocument& document)
-{
-    PdfWriteResult result;
-    std::string pdf;
-    result.rendered = RenderDocumentPdf(document, &pdf);
-    if (!result.rendered)
-        return result;
-    const ByteSpan bytes(reinterpret_cast<const uint8_t*>(pdf.data()), pdf.size());
-    result.step = ReplaceFileSafely(location, bytes, kPdfFileKind, &result.error);
-    return result;
-}
-
-std::string PdfWriteFailure(const PdfWriteResult& result, const std::string& fileName)
-{
-    const std::string file = "\u201c" + fileName + "\u201d";
-    if (!result.rendered)
-        return "The pay stubs could not be laid out as a PDF, so " + file + " was not written.";
-    std::string why;
-    switch (result.step) {
-    case ReplaceStep::none:
-        return std::string();
-    case ReplaceStep::create:
-        why = "no new file can be made in its folder (is the folder missing or read-only?)";
-        break;
-    case ReplaceStep::open:
-        why = "the new file could not be opened for writing";
-        break;
-    case ReplaceStep::write:
-    case ReplaceStep::flush:
-    case ReplaceStep::close:
-        why = result.error == dskFulErr ? "the disk is full" : "writing it failed";
-        break;
-    case ReplaceStep::replace:
-        why = "the new file could not take the place of the old one";
-        break;
-    }
-    return "The pay stubs could not be saved as " + file + ": " + why + ". Any file of that name is unchanged.";
 }

@@ -2,9 +2,9 @@
 set(KESTOVA_LAYOUT_SOURCES
   files/employee_file.cpp
   files/exports.cpp
+  files/pay_stub_document.cpp
 )
 set(KESTOVA_FILES_SOURCES
   files/save_employee.cpp
   files/load_employee.cpp
-  files/pay_stub_document.cpp
 )

@@ -3,18 +3,7 @@
 // subject, each read and written by one pair of functions.
 #pragma once
 
-#include <string>
-#include <vector>
-
-// The employer's details printed on pay stubs. They belong to the user, so a file opened on
-// another machine prints with that machine's details.
-struct EmployerDetails {
-    std::string name;                      // the employer's name as it heads a stub
-    std::vector<std::string> addressLines; // the address, top line first; no empty lines
-    std::string phone;
-    std::string ssnLastFour; // the last four digits of the employee's social security number,
-                             // or empty; the whole number is never kept
-};
+#include "payroll/employer.h"
 
 // The details as last written; empty ones when there are none yet. A social security entry
 // that is not four digits (a hand-edited file) is read as empty, so it is never printed.

@@ -11,10 +11,70 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/pay_stub.h"
 #include "platform/documents.h"
+#include "platform/files.h"
 #include "platform/navigation.h"
+#include "platform/settings.h"
 #include "ui/windows.h"
 
 namespace {
+
+// How writing a stub PDF ended: made and put in place, not made at all, or made but not
+// written, with the step of the safe replace that failed.
+struct PdfWriteResult {
+    bool rendered = false;
+    ReplaceStep step = ReplaceStep::none;
+    OSErr error = noErr;
+    bool Written() const { return rendered && step == ReplaceStep::none; }
+};
+
+// Lays the document out as a PDF and puts it at `location` through the safe replace, so that
+// a failure leaves any file there as it was.
+PdfWriteResult WritePayStubsPdf(const FSSpec& location, const PrintableDocument& document)
+{
+    PdfWriteResult result;
+    std::string pdf;
+    result.rendered = RenderDocumentPdf(document, &pdf);
+    if (!result.rendered)
+        return result;
+    const ByteSpan bytes(reinterpret_cast<const uint8_t*>(pdf.data()), pdf.size());
+    result.step = ReplaceFileSafely(location, bytes, kPdfFileKind, &result.error);
+    return result;
+}
+
+// Why the write failed, as a sentence naming the file.
+std::string PdfWriteFailure(const PdfWriteResult& result, const std::string& fileName)
+{
+    const std::string file = "\u201c" + fileName + "\u201d";
+    if (!result.rendered)
+        return "The pay stubs could not be laid out as a PDF, so " + file + " was not written.";
+    std::string why;
+    switch (result.step) {
+    case ReplaceStep::none:
+        return std::string();
+    case ReplaceStep::create:
+        why = "no new file can be made in its folder (is the folder missing or read-only?)";
+        break;
+    case ReplaceStep::open:
+        why = "the new file could not be opened for writing";
+        break;
+    case ReplaceStep::write:
+    case ReplaceStep::flush:
+    case ReplaceStep::close:
+        why = result.error == dskFulErr ? "the disk is full" : "writing it failed";
+        break;
+    case ReplaceStep::replace:
+        why = "the new file could not take the place of the old one";
+        break;
+    }
+    return "The pay stubs could not be saved as " + file + ": " + why + ". Any file of that name is unchanged.";
+}
+
+// The stubs of `number`, or of every payment for 0, with this user's employer details (not
+// those of whoever made the file).
+bool BuildPayStubDocument(int number, PrintableDocument* document)
+{
+    return PayStubDocumentOf(gEmployee, gPayrollEntries, number, ReadEmployerDetails(), document);
+}
 
 // "Ana Lima pay stub 2025-03-15.pdf"; "Ana Lima pay stubs 2025.pdf" for all of them. A slash
 // in a name would make it a folder, so it becomes a dash.
@@ -39,7 +99,7 @@ std::string SuggestedPdfName(int number)
 void SavePayStubsWithDialog(int number)
 {
     PrintableDocument document;
-    if (!BuildPayStubDocument(gEmployee, gPayrollEntries, number, &document)) {
+    if (!BuildPayStubDocument(number, &document)) {
         DoAlert("There is no stored payment to make a pay stub for.");
         return;
     }
@@ -66,7 +126,7 @@ void SavePayStubsWithDialog(int number)
 void PrintPayStub(int number)
 {
     PrintableDocument document;
-    if (!BuildPayStubDocument(gEmployee, gPayrollEntries, number, &document)) {
+    if (!BuildPayStubDocument(number, &document)) {
         DoAlert("There is no stored payment to make a pay stub for.");
         return;
     }

@@ -1,0 +1,15 @@
+// The employer's details that pay stubs print: a plain record. They belong to the user rather
+// than to an employee file, so platform/settings keeps them; a file opened on another machine
+// prints with that machine's details.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct EmployerDetails {
+    std::string name;                      // the employer's name as it heads a stub
+    std::vector<std::string> addressLines; // the address, top line first; no empty lines
+    std::string phone;
+    std::string ssnLastFour; // the last four digits of the employee's social security number,
+                             // or empty; the whole number is never kept
+};
