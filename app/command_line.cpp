@@ -17,6 +17,7 @@
 #include "app/desktop_module.h"
 #include "files/employee_file.h"
 #include "files/exports.h"
+#include "files/pay_stub_document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
 #include "platform/file_kinds.h"
@@ -234,6 +235,48 @@ int ExportYearEnd(const Request& request)
     return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, file);
 }
 
+// The stubs of `number`, or of every payment for 0, from the file and this user's employer
+// details, written as one PDF.
+int ExportStubs(int number, const std::string& out, const std::string& source, const Request& request)
+{
+    if (!EndsWith(out, ".pdf"))
+        return Usage("pay stubs are written as a .pdf file, not " + out);
+    EmployeeFile file;
+    if (!ReadEmployeeFileAt(source, &file))
+        return kExitFailure;
+    std::string failure;
+    auto readEmployer =
+        reinterpret_cast<ReadEmployerDetailsFunction>(LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure));
+    if (!readEmployer)
+        return Fail(out, "cannot be made: the program's desktop module is missing (" + failure + ")");
+    EmployerDetails employer;
+    readEmployer(&employer);
+    PrintableDocument document;
+    if (!PayStubDocumentOf(file.employee, file.entries.get(), number, employer, &document)) {
+        const int count = file.employee.numPayrollEntries;
+        if (count == 0)
+            return Fail(source, "has no payments to make pay stubs for");
+        return Fail(source, "has no payment " + std::to_string(number) + ": its payments are numbered 1 to " +
+                                std::to_string(count) + " in date order");
+    }
+    return RenderAndWritePdf(document, out, request, file);
+}
+
+int ExportPayStub(const Request& request)
+{
+    // The payment's number as a person writes it: digits only, from 1.
+    const std::string& n = request.operands[0];
+    if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) < 1 ||
+        std::stoi(n) > MAX_PAYROLL_ENTRIES)
+        return Usage("the payment number of --pay-stub is 1 to 50 in date order, not " + n);
+    return ExportStubs(std::stoi(n), request.operands[1], request.operands[2], request);
+}
+
+int ExportPayStubs(const Request& request)
+{
+    return ExportStubs(0, request.operands[0], request.operands[1], request);
+}
+
 int ShowHelp(const Request&);
 
 int ShowVersion(const Request&)
@@ -257,6 +300,10 @@ const Action kActions[] = {
     {"--year-end", 2, "--year-end OUT.pdf|OUT.csv FILE.empy",
      "the year-end summary (quarterly totals, Form W-2, Schedule H) as PDF or as label,value CSV",
      ExportYearEnd},
+    {"--pay-stub", 3, "--pay-stub N OUT.pdf FILE.empy",
+     "payment N's pay stub (from 1, in date order) as one PDF page", ExportPayStub},
+    {"--pay-stubs", 2, "--pay-stubs OUT.pdf FILE.empy",
+     "every payment's pay stub, a page each in date order, as one PDF", ExportPayStubs},
     {"--help", 0, "--help", "show this help", ShowHelp},
     {"--version", 0, "--version", "show the version", ShowVersion},
 };

@@ -1,5 +1,6 @@
 // The entries of the desktop module: the desktop program itself, from the application object
-// to CleanQuit, and PDF rendering for the command line on the offscreen platform.
+// to CleanQuit, and for the command line PDF rendering on the offscreen platform and the
+// user's employer details.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include "app/startup.h"
 #include "platform/bundle.h"
 #include "platform/documents.h"
+#include "platform/settings.h"
 
 // The icon of the desktop's theme, where a package puts it; otherwise our own copies in the
 // hicolor folder beside the resources folder, as in the build tree or an unusual prefix.
@@ -52,6 +54,12 @@ extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const Pr
     return RenderDocumentPdf(*document, pdf);
 }
 
+extern "C" __attribute__((visibility("default"))) void KestovaReadEmployerDetails(EmployerDetails* details)
+{
+    *details = ReadEmployerDetails();
+}
+
 // The signatures above are the ones the program calls.
 [[maybe_unused]] static constexpr RunDesktopFunction kRunChecked = KestovaRunDesktop;
 [[maybe_unused]] static constexpr RenderPdfFunction kRenderChecked = KestovaRenderPdf;
+[[maybe_unused]] static constexpr ReadEmployerDetailsFunction kReadEmployerChecked = KestovaReadEmployerDetails;

@@ -5,17 +5,22 @@
 
 #include <string>
 
+#include "payroll/employer.h"
 #include "payroll/printable_document.h"
 
-// The module's two entries. Both are called at most once in a process.
+// The module's entries. Each is called at most once in a process.
 // Runs the desktop program from the application object to CleanQuit; never returns.
 using RunDesktopFunction = int (*)(int* argc, char** argv, const char* startFolder);
 // Renders `document` as PDF on the offscreen platform; false when it could not be made.
 using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::string* pdf);
 
+// Reads this user's employer details from the settings, for the pay stubs.
+using ReadEmployerDetailsFunction = void (*)(EmployerDetails* details);
+
 #define KESTOVA_DESKTOP_MODULE "kestova-desktop.so"
 #define KESTOVA_RUN_DESKTOP_SYMBOL "KestovaRunDesktop"
 #define KESTOVA_RENDER_PDF_SYMBOL "KestovaRenderPdf"
+#define KESTOVA_READ_EMPLOYER_SYMBOL "KestovaReadEmployerDetails"
 
 // The module's entry named `symbol`, loaded from the install tree beside the program (never
 // from a path the environment names). Null with the reason in *failure.

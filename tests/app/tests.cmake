@@ -10,3 +10,9 @@ add_test(NAME command_line
           --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_year_files>"
           --locales "${KESTOVA_TEST_LOCALES}")
 set_tests_properties(command_line PROPERTIES TIMEOUT 300)
+
+# Pay stubs from the command line, read back with the PDF tools.
+add_test(NAME pay_stubs_command_line
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/pay_stubs_command_line_test.py"
+          --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_year_files>")
+set_tests_properties(pay_stubs_command_line PROPERTIES TIMEOUT 300)

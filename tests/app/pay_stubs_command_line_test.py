@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Pay stubs from the command line of the real program: --pay-stub N and --pay-stubs, read with
+pdftotext page by page against the payments decoded here from the file's own bytes, with the
+year to date summed here in date order; the exit statuses and the one line of each failure,
+with nothing left behind. Each run has a configuration folder of its own.
+
+    pay_stubs_command_line_test.py --program PATH --maker PATH
+"""
+import argparse
+import datetime
+import decimal
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import unicodedata
+
+ARGS = None
+RECORD = 564
+ENTRY = 580
+FILE_SIZE = RECORD + 50 * ENTRY
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
+          "October", "November", "December"]
+
+
+def cents(amount):
+    """A stored double to cents, halves away from zero, as a person rounds."""
+    value = decimal.Decimal(repr(amount)) * 100
+    return int(value.quantize(decimal.Decimal(1), rounding=decimal.ROUND_HALF_UP))
+
+
+def dollars(c):
+    return ("-" if c < 0 else "") + "$" + f"{abs(c) // 100:,}" + f".{abs(c) % 100:02d}"
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def decode(path):
+    """The employee file decoded from its bytes: big-endian, the record, then the live slots."""
+    data = read(path)
+    assert len(data) == FILE_SIZE
+    name = data[1:1 + data[0]].decode("utf-8")
+    year = data[257:257 + data[256]].decode("utf-8")
+    count = struct.unpack(">h", data[560:562])[0]
+    entries = []
+    for slot in range(count):
+        base = RECORD + slot * ENTRY
+        day, month = struct.unpack(">hh", data[base:base + 4])
+        gross, fed, ss_er, ss_ee, mc_er, mc_ee, net = (cents(a) for a in struct.unpack(">7d", data[base + 4:base + 60]))
+        note = data[base + 68:base + 580].split(b"\0")[0].decode("utf-8")
+        entries.append(dict(slot=slot, day=day, month=month, gross=gross, fed=fed, ss_er=ss_er, ss_ee=ss_ee,
+                            mc_er=mc_er, mc_ee=mc_ee, net=net, note=note))
+    return name, year, entries
+
+
+def is_date(year, month, day):
+    try:
+        datetime.date(int(year), month, day)
+        return True
+    except ValueError:
+        return False
+
+
+def in_date_order(entries):
+    return sorted(entries, key=lambda e: (e["month"], e["day"], e["slot"]))
+
+
+def year_to_date(ordered, number):
+    keys = ("gross", "fed", "ss_er", "ss_ee", "mc_er", "mc_ee", "net")
+    return {k: sum(e[k] for e in ordered[:number]) for k in keys}
+
+
+def words(text):
+    """One space between words; compatibility forms (shaped Arabic, CJK radicals) as letters."""
+    text = unicodedata.normalize("NFKC", text)
+    text = re.sub("[\u202a-\u202e\u2066-\u2069]", "", text)
+    return " ".join(text.split())
+
+
+def pages_of(pdf):
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, check=True, text=True).stdout
+    pages = text.split("\f")
+    return pages[:-1] if pages and not pages[-1].strip() else pages
+
+
+def has_row(page, label, this_payment, ytd):
+    return re.search(re.escape(label) + r"\s+" + re.escape(dollars(this_payment)) + r"\s+" + re.escape(dollars(ytd)),
+                     page) is not None
+
+
+class Fixture(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="kestova-pay-stubs-")
+        self.config = os.path.join(self.folder, "config")
+        os.makedirs(self.config)
+        subprocess.run([ARGS.maker, self.folder], check=True)
+        self.high = os.path.join(self.folder, "high-2024.empy")
+        self.notes = os.path.join(self.folder, "notes-2025.empy")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def run_program(self, *args, env=None, cwd=None):
+        full_env = dict(os.environ)
+        # No display is needed, and a platform that would need one is not used.
+        full_env.update({"XDG_CONFIG_HOME": self.config, "DISPLAY": "", "WAYLAND_DISPLAY": "",
+                         "QT_QPA_PLATFORM": "xcb"})
+        full_env.update(env or {})
+        return subprocess.run([ARGS.program, *args], capture_output=True, env=full_env, cwd=cwd, timeout=120)
+
+    def set_employer(self, lines):
+        os.makedirs(os.path.join(self.config, "kestova-payroll"), exist_ok=True)
+        with open(os.path.join(self.config, "kestova-payroll", "kestova-payroll.conf"), "w", encoding="utf-8") as f:
+            f.write("[EmployerDetails]\n" + "".join(line + "\n" for line in lines))
+
+    def assertQuietSuccess(self, result):
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr, b"")
+
+    def assertFailure(self, result, status, *expected):
+        self.assertEqual(result.returncode, status, result.stderr.decode())
+        self.assertEqual(result.stdout, b"")
+        message = result.stderr.decode()
+        self.assertEqual(message.count("\n"), 1, f"one line: {message!r}")
+        self.assertTrue(message.startswith("kestova-payroll: "), message)
+        for text in expected:
+            self.assertIn(text, message)
+
+    def assertStubPage(self, page, ordered, number, year):
+        e = ordered[number - 1]
+        ytd = year_to_date(ordered, number)
+        flat = words(page)
+        self.assertIn(f"Payment {number} of the year {year}", flat)
+        if is_date(year, e["month"], e["day"]):
+            self.assertIn(f"Pay date: {MONTHS[e['month'] - 1]} {e['day']}, {year}", flat)
+        else:
+            self.assertIn(f"Pay date: month {e['month']}, day {e['day']} of {year} (not a calendar date)", flat)
+        rows = [("Gross pay", "gross"), ("Federal income tax withheld", "fed"), ("Social security withheld", "ss_ee"),
+                ("Medicare withheld", "mc_ee"), ("Net pay", "net")]
+        for label, key in rows:
+            self.assertTrue(has_row(page, label, e[key], ytd[key]), f"{label} of payment {number}:\n{page}")
+        withheld = e["fed"] + e["ss_ee"] + e["mc_ee"]
+        self.assertTrue(has_row(page, "Total withheld", withheld, ytd["fed"] + ytd["ss_ee"] + ytd["mc_ee"]), page)
+        box = page[page.index("Employer's taxes, not deducted from the pay"):]
+        self.assertTrue(has_row(box, "Social security, employer's share", e["ss_er"], ytd["ss_er"]), page)
+        self.assertTrue(has_row(box, "Medicare, employer's share", e["mc_er"], ytd["mc_er"]), page)
+        self.assertTrue(has_row(box, "Employer's taxes", e["ss_er"] + e["mc_er"], ytd["ss_er"] + ytd["mc_er"]), page)
+        if e["note"]:
+            for line in e["note"].split("\n"):
+                self.assertIn(words(line), flat)
+
+
+class PayStubs(Fixture):
+    def test_every_stub_holds_its_payment_and_year_to_date_in_date_order(self):
+        self.set_employer(['name=Rivera Household', 'address=12 Elm Street, "Springfield, IL 62704"',
+                           'phone=(555) 010-2030', 'ssnLastFour=0042'])
+        for source in (self.high, self.notes):
+            with self.subTest(source=os.path.basename(source)):
+                name, year, entries = decode(source)
+                ordered = in_date_order(entries)
+                out = self.path("Stubs.PDF")
+                self.assertQuietSuccess(self.run_program("--pay-stubs", out, source))
+                pages = pages_of(out)
+                self.assertEqual(len(pages), len(ordered))
+                for number, page in enumerate(pages, 1):
+                    self.assertStubPage(page, ordered, number, year)
+                    flat = words(page)
+                    for text in ("Employer: Rivera Household", "12 Elm Street", "Springfield, IL 62704",
+                                 "Phone: (555) 010-2030", "Social security number: XXX-XX-0042",
+                                 words("Employee: " + name)):
+                        self.assertIn(text, flat)
+                info = subprocess.run(["pdfinfo", out], capture_output=True, check=True, text=True).stdout
+                self.assertRegex(info, r"Page size:\s+612 x 792 pts \(letter\)")
+                fonts = subprocess.run(["pdffonts", out], capture_output=True, check=True, text=True).stdout
+                for line in fonts.splitlines()[2:]:
+                    self.assertEqual(line.split()[-5], "yes", "font not embedded: " + line)
+                os.remove(out)
+
+    def test_one_stub_is_one_page_of_that_payment(self):
+        _, year, entries = decode(self.notes)
+        ordered = in_date_order(entries)
+        for number in range(1, len(ordered) + 1):
+            with self.subTest(number=number):
+                out = self.path("one.pdf")
+                self.assertQuietSuccess(self.run_program("--pay-stub", str(number), out, self.notes))
+                pages = pages_of(out)
+                self.assertEqual(len(pages), 1)
+                self.assertStubPage(pages[0], ordered, number, year)
+                # With no settings at all, the stub says where the employer's details are given.
+                self.assertIn("Employer: not given (File > Employer Details)", words(pages[0]))
+                self.assertNotIn("Social security number", pages[0])
+
+    def test_a_whole_number_in_the_settings_is_never_printed(self):
+        self.set_employer(["name=Kim", "ssnLastFour=123-45-6789"])
+        out = self.path("one.pdf")
+        self.assertQuietSuccess(self.run_program("--pay-stub", "1", out, self.notes))
+        page = pages_of(out)[0]
+        self.assertNotIn("6789", page)
+        self.assertNotIn("Social security number", page)
+
+
+class Failures(Fixture):
+    def test_a_payment_the_file_does_not_have(self):
+        out = self.path("one.pdf")
+        write(out, b"the old stub")
+        self.assertFailure(self.run_program("--pay-stub", "7", out, self.notes), 1, self.notes,
+                           "has no payment 7: its payments are numbered 1 to 6")
+        self.assertEqual(read(out), b"the old stub")
+
+    def test_bad_files_and_outputs_fail_with_one_line_and_leave_the_old_output(self):
+        good = read(self.high)
+        empty = bytearray(good)
+        empty[560:562] = struct.pack(">h", 0)
+        cases = [
+            ("missing.empy", None, "No such file or directory"),
+            ("short.empy", good[:600], "is 600 bytes long"),
+            ("count.empy", good[:560] + struct.pack(">h", 77) + good[562:], "count of payments"),
+            ("empty.empy", bytes(empty), "has no payments to make pay stubs for"),
+        ]
+        out = self.path("out.pdf")
+        for name, data, reason in cases:
+            for args in (["--pay-stub", "1"], ["--pay-stubs"]):
+                with self.subTest(file=name, option=args[0]):
+                    source = self.path(name)
+                    if data is not None:
+                        write(source, data)
+                    write(out, b"the accountant's old copy")
+                    self.assertFailure(self.run_program(*args, out, source), 1, source, reason)
+                    self.assertEqual(read(out), b"the accountant's old copy")
+                    self.assertEqual([n for n in os.listdir(self.folder) if "out.pdf" in n], ["out.pdf"])
+        for target, reason in ((self.path("no such folder/out.pdf"), "its folder does not exist"),
+                               (self.path("folder.pdf"), "is a folder")):
+            os.makedirs(self.path("folder.pdf"), exist_ok=True)
+            with self.subTest(out=target):
+                self.assertFailure(self.run_program("--pay-stubs", target, self.notes), 1, reason)
+
+    def test_wrong_arguments_are_usage_errors(self):
+        cases = [
+            ["--pay-stub"],
+            ["--pay-stub", "1", "out.pdf"],
+            ["--pay-stub", "0", "out.pdf", self.notes],
+            ["--pay-stub", "51", "out.pdf", self.notes],
+            ["--pay-stub", "x", "out.pdf", self.notes],
+            ["--pay-stub", "1.5", "out.pdf", self.notes],
+            ["--pay-stub", "-1", "out.pdf", self.notes],
+            ["--pay-stub", "1", "out.csv", self.notes],
+            # The file and the output swapped: the employee file is never written over.
+            ["--pay-stubs", self.notes, "out.pdf"],
+            ["--pay-stubs", "out.pdf"],
+            ["--pay-stubs", "out.pdf", self.notes, "extra"],
+        ]
+        before = read(self.notes)
+        for args in cases:
+            with self.subTest(args=args):
+                self.assertFailure(self.run_program(*args, cwd=self.folder), 2, "--help")
+        self.assertEqual(sorted(os.listdir(self.folder)), ["config", "high-2024.empy", "notes-2025.empy"])
+        self.assertEqual(read(self.notes), before)
+
+    def test_help_names_both(self):
+        result = self.run_program("--help")
+        self.assertEqual(result.returncode, 0)
+        for option in ("--pay-stub N OUT.pdf FILE.empy", "--pay-stubs OUT.pdf FILE.empy"):
+            self.assertIn(option, result.stdout.decode())
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--maker", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=1)
+
+
+if __name__ == "__main__":
+    main()
