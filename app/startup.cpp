@@ -30,7 +30,7 @@ void RunKestovaPayroll(const std::vector<std::string>& files, const std::string&
 void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::string>& files,
                                  const std::string& startFolder)
 {
-    SetDefaultDirectory();
+    // No default folder is set: relative names handed over mean the folder started from.
     FindDesktopFolder(&gEmployeeFileSpec);
 
     gBundle = bundle;

@@ -6,7 +6,7 @@
 
 #include "platform/bundle.h"
 
-// main's work, from the default folder to CleanQuit. `startFolder` is the folder the program
+// main's work, from the desktop folder to CleanQuit. `startFolder` is the folder the program
 // was started from; `files` are the paths named on its command line.
 [[noreturn]] void RunKestovaPayroll(const std::vector<std::string>& files, const std::string& startFolder);
 // The same with the bundle that start-up found (null when it found none).

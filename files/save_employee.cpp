@@ -10,8 +10,6 @@
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
 
-FSSpec gEmployeeFileSpec;
-
 // Asks for a location with the save dialog; on success it is the remembered one.
 static bool ChooseSaveLocation(NavReplyRecord* reply)
 {

@@ -5,6 +5,7 @@ set(KESTOVA_LAYOUT_SOURCES
   files/pay_stub_document.cpp
 )
 set(KESTOVA_FILES_SOURCES
+  files/globals.cpp
   files/save_employee.cpp
   files/load_employee.cpp
 )

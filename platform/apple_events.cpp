@@ -1,5 +1,7 @@
 #include "platform/apple_events.h"
 
+#include "platform/globals.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -94,12 +96,6 @@ OSErr AEGetAttributePtr(const AppleEvent* event, AEKeyword keyword, DescType, De
     return noErr;
 }
 
-struct HandlerEntry {
-    AEEventHandlerUPP handler;
-    long refcon;
-};
-static std::map<std::pair<AEEventClass, AEEventID>, HandlerEntry> gAppleEventHandlers; // the application's handler table
-
 OSErr AEInstallEventHandler(AEEventClass eventClass, AEEventID eventID, AEEventHandlerUPP handler,
                             long refcon, bool)
 {
@@ -137,8 +133,6 @@ AppleEvent MakeOpenDocumentsEvent(const std::vector<std::string>& paths, const s
 
 // Signals: the handler only writes one byte into a pipe; the event loop reads it and sends
 // the quit event from there, where any code may run.
-static int gSignalPipe[2] = {-1, -1}; // written by the signal handler, read by the event loop
-
 static void NoteQuitSignal(int)
 {
     const int saved = errno;

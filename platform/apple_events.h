@@ -58,6 +58,11 @@ OSErr AEGetAttributePtr(const AppleEvent* event, AEKeyword keyword, DescType typ
 using AEEventHandlerProcPtr = OSErr (*)(const AppleEvent* event, AppleEvent* reply, long refcon);
 using AEEventHandlerUPP = AEEventHandlerProcPtr;
 inline AEEventHandlerUPP NewAEEventHandlerUPP(AEEventHandlerProcPtr proc) { return proc; }
+// One row of the handler table.
+struct AEHandlerEntry {
+    AEEventHandlerUPP handler;
+    long refcon;
+};
 
 OSErr AEInstallEventHandler(AEEventClass eventClass, AEEventID eventID, AEEventHandlerUPP handler,
                             long refcon, bool isSysHandler);

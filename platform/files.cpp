@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <utility>
 
 static OSErr ErrorFromErrno(int error)
 {

@@ -7,8 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string gDefaultFolder;
-
 std::string GetApplicationFolder()
 {
     char path[PATH_MAX];
@@ -20,12 +18,6 @@ std::string GetApplicationFolder()
     if (slash == std::string::npos)
         return std::string();
     return slash == 0 ? std::string("/") : exe.substr(0, slash);
-}
-
-void SetDefaultDirectory()
-{
-    // Only recorded: changing the working folder would break relative names handed to us.
-    gDefaultFolder = GetApplicationFolder();
 }
 
 static bool IsFolder(const std::string& path)

@@ -8,10 +8,6 @@
 // The folder holding the running executable, or empty when it cannot be told.
 std::string GetApplicationFolder();
 
-// Makes the application's folder the default folder for file operations.
-void SetDefaultDirectory();
-extern std::string gDefaultFolder; // set by SetDefaultDirectory; the application's folder
-
 // The desktop folder as a location with an empty name; the home folder when the desktop
 // folder does not exist.
 OSErr FindDesktopFolder(FSSpec* folder);

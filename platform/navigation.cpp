@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include <iterator>
+#include <utility>
 
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
-
-static NavDialogScript gNavDialogScript; // set only by tests; answers in place of the dialogs
+#include "platform/globals.h"
 
 void SetNavDialogScriptForTests(NavDialogScript script)
 {

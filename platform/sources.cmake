@@ -7,6 +7,7 @@ set(KESTOVA_PLATFORM_FILES_SOURCES
 set(KESTOVA_PLATFORM_SOURCES
   platform/bundle.cpp
   platform/folders.cpp
+  platform/globals.cpp
   platform/navigation.cpp
   platform/apple_events.cpp
   platform/browser.cpp
