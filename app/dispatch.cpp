@@ -14,6 +14,8 @@
 #include "ui/employer_dialog.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
+#include "ui/export_dialogs.h"
+#include "ui/year_end_window.h"
 
 #ifndef KESTOVA_WEBSITE_URL
 #define KESTOVA_WEBSITE_URL ""
@@ -94,6 +96,8 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("svas"), SaveAs, eventNotHandledErr},
     {FOUR_CHAR_CODE("empd"), DoEmployerDetailsDialog, eventNotHandledErr},
     {FOUR_CHAR_CODE("stbs"), ExportAllPayStubs, eventNotHandledErr},
+    {FOUR_CHAR_CODE("xcsv"), ExportPaymentsCsv, eventNotHandledErr},
+    {FOUR_CHAR_CODE("yend"), DoYearEndWindow, eventNotHandledErr},
     {FOUR_CHAR_CODE("quit"), Quit, noErr},
 };
 

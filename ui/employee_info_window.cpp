@@ -71,7 +71,8 @@ void UpdateEmployeeCommands()
     // The summary is first shown by a completed setup or an opened file: from then on there is
     // an employee to edit and to pay, rather than a payment taxed at rates nobody typed.
     const bool haveEmployee = gEmployeeInfoWindow != nullptr;
-    for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp")}) {
+    for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp"), FOUR_CHAR_CODE("yend"),
+                                 FOUR_CHAR_CODE("xcsv")}) {
         if (haveEmployee)
             EnableMenuCommand(nullptr, command);
         else

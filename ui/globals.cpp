@@ -8,6 +8,7 @@
 #include "ui/pay_stub_dialog.h"
 #include "ui/toolkit_private.h"
 #include "ui/windows.h"
+#include "ui/year_end_window.h"
 
 // The toolkit.
 IBNibRef gNibs;                                          // "Resources", opened by start-up; every window is built from it
@@ -54,3 +55,8 @@ bool gGrossFromNetFound;  // OK found a gross; false as the dialog opens and aft
 WindowRef gPayStubWindow;
 EventHandlerUPP gPayStubWinEvtHandler;
 int gPayStubNumber; // the payment the dialog is for, from 1 in date order; set as the dialog opens
+
+// The Year-End Summary window: the window and its handler exist only while DoYearEndWindow runs.
+WindowRef gYearEndWindow;
+EventHandlerUPP gYearEndWinEvtHandler;
+PrintableDocument gYearEndDocument; // made as the window opens; its exports and print use it

@@ -3,6 +3,7 @@
 #include "app/alerts.h"
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
+#include "ui/official_rates.h"
 #include "ui/windows.h"
 
 namespace {
@@ -80,6 +81,8 @@ void DoNewEmployeeDialog(bool edit)
         InitNewEmployee();
     }
 
+    WatchOfficialRatesButton(gNewEmployeeWindow);
+
     gNewEmployeeWinEvtHandler = NewEventHandlerUPP(NewEmployeeDialogEventHandler);
     InstallEventHandler(GetWindowEventTarget(gNewEmployeeWindow), gNewEmployeeWinEvtHandler, 4,
                         kDialogEventTypes, nullptr, nullptr);
@@ -97,6 +100,9 @@ OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef, EventRef event, void
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("not!"):
         QuitAppModalLoopForWindow(gNewEmployeeWindow);
+        break;
+    case FOUR_CHAR_CODE("offr"):
+        UseOfficialRates(gNewEmployeeWindow);
         break;
     case FOUR_CHAR_CODE("ok  "):
         ExtractAndVerifyNewEmployeeData(gNewEmployeeWindow);

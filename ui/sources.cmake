@@ -17,4 +17,7 @@ set(KESTOVA_UI_SOURCES
   ui/employer_dialog.cpp
   ui/gross_from_net_dialog.cpp
   ui/pay_stub_dialog.cpp
+  ui/year_end_window.cpp
+  ui/export_dialogs.cpp
+  ui/official_rates.cpp
 )

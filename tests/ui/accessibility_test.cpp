@@ -79,6 +79,9 @@ void ExpectEveryControlReadable(QWidget* window, const std::string& name)
         const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
         if (!field && !qobject_cast<QAbstractButton*>(widget))
             continue;
+        if (widget->inherits("QTableCornerButton"))
+            continue; // a part of its table, which has the name
+
         controls++;
         EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).empty()) << "no accessible name";
         if (!field)

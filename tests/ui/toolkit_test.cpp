@@ -222,6 +222,7 @@ TEST_F(ToolkitTest, MenuBarHasEveryCommandWithItsShortcutAndThePayrollMenu)
     const std::map<std::string, std::string> expected = {
         {"new ", "Ctrl+N"}, {"open", "Ctrl+O"}, {"save", "Ctrl+S"}, {"svas", "Ctrl+Shift+S"}, {"quit", "Ctrl+Q"},
         {"edit", "Ctrl+E"}, {"newp", "Ctrl+Shift+P"}, {"Kweb", ""}, {"empd", ""}, {"stbs", ""},
+        {"xcsv", ""}, {"yend", "Ctrl+Y"},
     };
     std::map<std::string, std::string> found;
     for (QAction* action : GetFrameWindow()->findChildren<QAction*>())

@@ -1,0 +1,97 @@
+// Saving exports chosen in the windows. The payment register and the year-end summary are
+// made from the document as stored; only the place comes from the user.
+#include "ui/export_dialogs.h"
+
+#include "app/alerts.h"
+#include "files/employee_io.h"
+#include "files/exports.h"
+#include "payroll/pascal_strings.h"
+#include "platform/documents.h"
+#include "platform/files.h"
+#include "platform/navigation.h"
+
+namespace {
+
+std::string WhyNotWritten(ReplaceStep step, OSErr error)
+{
+    if (error == dskFulErr)
+        return "the disk is full";
+    if (error == permErr)
+        return "you may not write there";
+    switch (step) {
+    case ReplaceStep::create:
+        return "no new file can be made in its folder";
+    case ReplaceStep::open:
+        return "the new file could not be opened for writing";
+    case ReplaceStep::write:
+    case ReplaceStep::flush:
+    case ReplaceStep::close:
+        return "writing it failed";
+    case ReplaceStep::replace:
+        return "the new file could not take the place of the old one";
+    case ReplaceStep::none:
+        break;
+    }
+    return std::string();
+}
+
+} // namespace
+
+std::string SuggestedExportName(const std::string& what, const std::string& suffix)
+{
+    std::string name = PascalStringText(gEmployee.name);
+    for (char& c : name)
+        if (c == '/')
+            c = '-';
+    std::string year = PascalStringText(gEmployee.year);
+    for (char& c : year)
+        if (c == '/')
+            c = '-';
+    return (name.empty() ? std::string("Employee") : name) + " " + what + " " + year + suffix;
+}
+
+bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind, const std::string& bytes,
+                          const std::string& what)
+{
+    NavDialogOptions options;
+    NavGetDefaultDialogOptions(&options);
+    CopyCStringToPascal(suggestedName.c_str(), options.savedFileName);
+    AEDesc defaultLocation;
+    AECreateDesc(typeFSS, FSSpec{gEmployeeFileSpec.folder, ""}, &defaultLocation);
+    NavReplyRecord reply;
+    const OSErr asked = NavPutFile(&defaultLocation, &reply, &options, nullptr, kind.fileType, kind.creator, nullptr);
+    AEDisposeDesc(&defaultLocation);
+    FSSpec chosen;
+    bool written = false;
+    if (asked == noErr && reply.validRecord && AEGetNthFSSpec(&reply.selection, 1, &chosen) == noErr) {
+        OSErr error = noErr;
+        const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        const ReplaceStep step = ReplaceFileSafely(chosen, span, kind, &error);
+        written = step == ReplaceStep::none;
+        if (written)
+            NavCompleteSave(&reply, 0);
+        else
+            DoAlert(("The " + what + " could not be saved as \u201c" + chosen.name + "\u201d: " +
+                     WhyNotWritten(step, error) + ". Any file of that name is unchanged.")
+                        .c_str());
+    }
+    NavDisposeReply(&reply);
+    return written;
+}
+
+bool SaveDocumentPdfWithDialog(const std::string& suggestedName, const PrintableDocument& document,
+                               const std::string& what)
+{
+    std::string pdf;
+    if (!RenderDocumentPdf(document, &pdf)) {
+        DoAlert(("The " + what + " could not be laid out as a PDF.").c_str());
+        return false;
+    }
+    return SaveExportWithDialog(suggestedName, kPdfFileKind, pdf, what);
+}
+
+void ExportPaymentsCsv()
+{
+    SaveExportWithDialog(SuggestedExportName("payments", ".csv"), kCsvFileKind,
+                         PaymentRegisterCsv(gEmployee, gPayrollEntries), "payments");
+}

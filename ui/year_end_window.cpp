@@ -1,0 +1,188 @@
+// The Year-End Summary window. Each section of the summary's description goes into the labels
+// and the table the interface definition has for it; every amount cell carries its row and
+// column captions for the accessibility bus.
+#include "ui/year_end_window.h"
+
+#include <QAbstractItemView>
+#include <QDate>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableWidget>
+
+#include "app/alerts.h"
+#include "files/exports.h"
+#include "payroll/pascal_strings.h"
+#include "payroll/year_end.h"
+#include "platform/documents.h"
+#include "ui/export_dialogs.h"
+#include "ui/windows.h"
+
+namespace {
+
+// The controls of each section, in the order of the description; 0 where it has none.
+struct SectionControls {
+    OSType heading, lines, table, notes;
+};
+constexpr SectionControls kSections[] = {
+    {FOUR_CHAR_CODE("hqtr"), 0, FOUR_CHAR_CODE("qtrs"), 0},
+    {FOUR_CHAR_CODE("hw2 "), 0, FOUR_CHAR_CODE("w2bx"), 0},
+    {FOUR_CHAR_CODE("hsch"), FOUR_CHAR_CODE("schl"), FOUR_CHAR_CODE("schh"), FOUR_CHAR_CODE("schn")},
+    {FOUR_CHAR_CODE("hwrn"), FOUR_CHAR_CODE("warn"), 0, 0},
+};
+constexpr uint32_t kRowCommand = FOUR_CHAR_CODE("yrow"); // a row of figures opens nothing
+
+std::string Paragraphs(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n\n") + line;
+    return text;
+}
+
+ControlRef Control(OSType signature)
+{
+    const ControlID id = {signature, 0};
+    ControlRef control = nullptr;
+    if (GetControlByID(gYearEndWindow, &id, &control) != noErr)
+        DoFatalAlert("DoYearEndWindow: GetControlByID failed!");
+    return control;
+}
+
+void ShowText(OSType signature, const std::string& text)
+{
+    if (signature == 0)
+        return;
+    ControlRef label = Control(signature);
+    SetControlText(gYearEndWindow, signature, text);
+    label->setVisible(!text.empty());
+}
+
+void ShowTable(OSType signature, const DocumentTable& table)
+{
+    ControlRef control = Control(signature);
+    std::vector<TableColumn> columns;
+    for (size_t c = 0; c < table.columns.size(); c++)
+        columns.push_back({table.columns[c], c == 0 ? kTableAlignLeft : kTableAlignRight});
+    std::vector<TableRow> rows;
+    for (const std::vector<std::string>& cells : table.rows) {
+        TableRow row{kRowCommand, {}};
+        for (const std::string& text : cells)
+            row.cells.push_back({text});
+        rows.push_back(row);
+    }
+    if (SetTableRows(control, columns, rows) != noErr)
+        DoFatalAlert("DoYearEndWindow: SetTableRows failed!");
+    control->setVisible(!table.columns.empty());
+
+    auto* widget = static_cast<QTableWidget*>(control);
+    // A screen reader hears each figure with what it is: "Q1 (January to March), Gross pay: $56,000.00".
+    for (int r = 0; r < widget->rowCount(); r++)
+        for (int c = 1; c < widget->columnCount(); c++)
+            if (QTableWidgetItem* item = widget->item(r, c))
+                item->setData(Qt::AccessibleTextRole,
+                              QString::fromStdString(table.rows[r][0] + ", " + table.columns[c] + ": ") + item->text());
+    widget->resizeColumnsToContents();
+    // Every row and column shows: the window scrolls as a whole, not each table on its own,
+    // and a table is as wide as its figures, so a label and its amount stay close.
+    widget->setFixedSize(widget->verticalHeader()->width() + widget->horizontalHeader()->length() +
+                             2 * widget->frameWidth() + 2,
+                         widget->horizontalHeader()->height() + widget->verticalHeader()->length() +
+                             2 * widget->frameWidth() + 2);
+}
+
+// Wide enough for the widest table where the screen allows, as tall as the screen allows.
+void SizeToContents()
+{
+    QWidget* contents = gYearEndWindow->findChild<QWidget*>(QStringLiteral("reportContents"));
+    const QRect screen = gYearEndWindow->screen()->availableGeometry();
+    const int width = contents ? contents->minimumSizeHint().width() + 80 : gYearEndWindow->width();
+    gYearEndWindow->resize(std::min(width, screen.width() - 40), std::min(760, screen.height() - 60));
+}
+
+void ShowDocument(const PrintableDocument& document)
+{
+    std::string facts;
+    for (const auto& [label, value] : document.facts)
+        facts += (facts.empty() ? "" : "     ") + label + ": " + value;
+    ShowText(FOUR_CHAR_CODE("what"), facts);
+    const size_t count = std::min(document.sections.size(), std::size(kSections));
+    for (size_t i = 0; i < count; i++) {
+        const DocumentSection& section = document.sections[i];
+        ShowText(kSections[i].heading, section.heading);
+        ShowText(kSections[i].lines, Paragraphs(section.lines));
+        if (kSections[i].table != 0)
+            ShowTable(kSections[i].table, section.table);
+        ShowText(kSections[i].notes, Paragraphs(section.notes));
+    }
+}
+
+void PrintYearEnd()
+{
+    switch (PrintDocument(gYearEndDocument, gYearEndWindow)) {
+    case PrintResult::printed:
+    case PrintResult::cancelled:
+        break;
+    case PrintResult::failed:
+        DoAlert("The year-end summary could not be printed: the printer reported an error.");
+        break;
+    case PrintResult::unavailable:
+        DoAlert("The year-end summary could not be printed: printing is not available. Export it as a PDF instead.");
+        break;
+    }
+}
+
+} // namespace
+
+PrintableDocument CurrentYearEndDocument()
+{
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return YearEndDocument(ComputeYearEndFigures(gEmployee, gPayrollEntries), PascalStringText(gEmployee.name),
+                           today);
+}
+
+void DoYearEndWindow()
+{
+    if (CreateWindowFromNib(gNibs, "YearEnd", &gYearEndWindow) != noErr)
+        DoFatalAlert("DoYearEndWindow: CreateWindowFromNib failed!");
+    // Over the frame, closed by its close button or Escape, never minimized or maximized.
+    gYearEndWindow->setParent(GetFrameWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowCloseButtonHint);
+
+    gYearEndDocument = CurrentYearEndDocument();
+    ShowDocument(gYearEndDocument);
+    SizeToContents();
+
+    gYearEndWinEvtHandler = NewEventHandlerUPP(YearEndWindowEventHandler);
+    InstallEventHandler(GetWindowEventTarget(gYearEndWindow), gYearEndWinEvtHandler, 4, kDialogEventTypes,
+                        nullptr, nullptr);
+    ShowWindow(gYearEndWindow);
+    RunAppModalLoopForWindow(gYearEndWindow);
+
+    DisposeWindow(gYearEndWindow);
+    gYearEndWindow = nullptr;
+    DisposeEventHandlerUPP(gYearEndWinEvtHandler);
+    gYearEndWinEvtHandler = nullptr;
+}
+
+OSStatus YearEndWindowEventHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    // The exports and the print keep the window open: the user may want more than one.
+    switch (CommandOfEvent(event)) {
+    case FOUR_CHAR_CODE("not!"):
+        QuitAppModalLoopForWindow(gYearEndWindow);
+        break;
+    case FOUR_CHAR_CODE("ypdf"):
+        SaveDocumentPdfWithDialog(SuggestedExportName("year-end", ".pdf"), gYearEndDocument, "year-end summary");
+        break;
+    case FOUR_CHAR_CODE("ycsv"):
+        SaveExportWithDialog(SuggestedExportName("year-end", ".csv"), kCsvFileKind, DocumentCsv(gYearEndDocument),
+                             "year-end summary");
+        break;
+    case FOUR_CHAR_CODE("yprt"):
+        PrintYearEnd();
+        break;
+    default:
+        break;
+    }
+    return eventNotHandledErr;
+}
