@@ -60,7 +60,7 @@ static void NewEmployee()
     // Starting over drops the current employee, so unsaved changes are offered first.
     if (!SaveChangesIfWanted())
         return;
-    InitNewEmployee();
+    // The dialog starts the new employee on OK; Cancel leaves this one as it was.
     DoNewEmployeeDialog(false);
 }
 static void NewPayment() { DoNewPayrollDialog(false); }

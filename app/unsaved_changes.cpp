@@ -1,15 +1,27 @@
 // The save question and what its answer does, shared by every path that drops the document.
 #include "app/unsaved_changes.h"
 
+#include "app/dispatch.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
 #include "ui/windows.h"
 
 bool SaveChangesIfWanted()
 {
-    if (!gChangedSinceSave || !AskIfSave())
+    if (!gChangedSinceSave)
         return true;
+    switch (AskIfSave()) {
+    case SaveAnswer::dontSave:
+        return true;
+    case SaveAnswer::cancel:
+        return false;
+    case SaveAnswer::save:
+        break;
+    }
     SaveEmployee(false);
+    // The save may have named the document; the title says so before the command goes on to
+    // its own dialogs and alerts.
+    UpdateFrameTitle();
     // The save clears the mark only when it completed.
     return !gChangedSinceSave;
 }

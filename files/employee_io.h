@@ -4,14 +4,15 @@
 #include "platform/files.h"
 
 extern FSSpec gEmployeeFileSpec; // the remembered location: the desktop folder at start, then
-                                 // the file last chosen in a dialog, saved or opened
+                                 // the file last saved or opened
 
 // Save (saveAs false) or Save As. Success shows as gHaveFileName set and gChangedSinceSave
-// cleared; a failure shows one alert and leaves the file on disk as it was.
+// cleared; a failure shows one alert and leaves the file on disk as it was. A cancelled
+// dialog or a failure leaves the remembered location and both flags as they were.
 void SaveEmployee(bool saveAs);
 
 enum class LoadResult {
-    opened,    // the file is the document now, and the remembered location
+    opened,    // the file is the document now, with no unsaved changes, and the remembered location
     cancelled, // the open dialog was cancelled or nothing usable was chosen in it
     failed,    // the file could not be opened or read; its alert has been shown
 };

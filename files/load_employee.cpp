@@ -56,14 +56,14 @@ static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, Pay
         return false;
     }
     // One byte more than the layout, so that a longer file can be told from one of the
-    // right size; bytes beyond the layout are not decoded.
+    // right size: the program never writes one, and its next save would cut it short.
     std::vector<uint8_t> bytes(kEmployeeFileSize + 1);
     long count = static_cast<long>(bytes.size());
     const OSErr result = FSRead(file, &count, bytes.data());
     FSClose(file);
     // The end of the file before the buffer is full is no error here: a short file is
     // refused by the decode, as is a count outside 0..50, which could not be held.
-    const bool read = (result == noErr || result == eofErr) &&
+    const bool read = (result == noErr || result == eofErr) && count <= static_cast<long>(kEmployeeFileSize) &&
                       DecodeEmployeeFile(bytes.data(), static_cast<size_t>(count), employee, entries);
     if (!read) {
         DoAlert("Error reading file");
@@ -89,5 +89,8 @@ LoadResult LoadEmployee(const FSSpec* location)
     std::memcpy(gPayrollEntries, entries.get(), sizeof gPayrollEntries);
     gEmployeeFileSpec = target;
     gHaveFileName = true;
+    // What was there before is gone, saved or dropped by the user's answer: the file just
+    // opened has no unsaved changes.
+    gChangedSinceSave = false;
     return LoadResult::opened;
 }

@@ -10,13 +10,16 @@
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
 
-// Asks for a location with the save dialog; on success it is the remembered one.
-static bool ChooseSaveLocation(NavReplyRecord* reply)
+// Asks for a location with the save dialog, suggesting the open file's name when there is
+// one. False when the user cancels or the dialog gives nothing usable.
+static bool ChooseSaveLocation(NavReplyRecord* reply, FSSpec* chosen)
 {
     NavDialogOptions options;
     if (NavGetDefaultDialogOptions(&options) != noErr)
         return false;
-    CopyCStringToPascal("Kestova Payroll Saved Employee", options.savedFileName);
+    const bool haveName = gHaveFileName && !gEmployeeFileSpec.name.empty();
+    CopyCStringToPascal(haveName ? gEmployeeFileSpec.name.c_str() : "Kestova Payroll Saved Employee",
+                        options.savedFileName);
     options.location = {-1, -1};
 
     AEDesc defaultLocation;
@@ -28,11 +31,7 @@ static bool ChooseSaveLocation(NavReplyRecord* reply)
         return false;
     // A reply that is not valid is taken as a cancel rather than a licence to overwrite
     // whatever location was remembered before.
-    FSSpec chosen;
-    if (!reply->validRecord || AEGetNthFSSpec(&reply->selection, 1, &chosen) != noErr)
-        return false;
-    gEmployeeFileSpec = chosen;
-    return true;
+    return reply->validRecord && AEGetNthFSSpec(&reply->selection, 1, chosen) == noErr;
 }
 
 // Writes the document in place of the file at `location` through the safe replace. On
@@ -44,14 +43,18 @@ static bool WriteEmployeeFile(const FSSpec& location)
     // The record, then the slots, each as one write, as the file has always been written.
     const ByteSpan all(bytes);
     const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize)};
-    switch (ReplaceFileSafely(location, pieces, kEmployeeFileKind)) {
+    OSErr error = noErr;
+    switch (ReplaceFileSafely(location, pieces, kEmployeeFileKind, &error)) {
     case ReplaceStep::none:
         return true;
     case ReplaceStep::create:
         DoAlert("Error creating Save file");
         return false;
     case ReplaceStep::open:
-        DoAlert("Error opening Save file");
+        // A file its owner protected; Save As can still put the document elsewhere.
+        DoAlert(error == wrPermErr ? "Error opening Save file\nThe file is read-only. Use Save As to save the employee "
+                                     "under another name or in another folder."
+                                   : "Error opening Save file");
         return false;
     case ReplaceStep::write:
     case ReplaceStep::flush:
@@ -67,19 +70,22 @@ void SaveEmployee(bool saveAs)
 {
     const bool useDialog = saveAs || !gHaveFileName;
     NavReplyRecord reply;
-    if (useDialog && !ChooseSaveLocation(&reply)) {
+    FSSpec location = gEmployeeFileSpec;
+    // A cancelled dialog means nothing happened: the name and the flags stay as they were.
+    if (useDialog && !ChooseSaveLocation(&reply, &location)) {
         NavDisposeReply(&reply);
-        gHaveFileName = false;
         return;
     }
 
-    if (WriteEmployeeFile(gEmployeeFileSpec)) {
+    // The chosen location becomes the document's only once the file is written there, so a
+    // failed Save As leaves the title and the next plain Save with the file that is open.
+    if (WriteEmployeeFile(location)) {
         if (useDialog)
             NavCompleteSave(&reply, 0);
+        gEmployeeFileSpec = location;
         gHaveFileName = true;
         gChangedSinceSave = false;
     }
     if (useDialog)
         NavDisposeReply(&reply);
 }
-

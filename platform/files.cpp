@@ -172,6 +172,17 @@ static FSSpec ResolveLink(const FSSpec& location)
 }
 
 // A name beside `target` for writing its replacement; hidden, and unique to this process.
+// A file that nobody may write (its owner made it read-only) or that we may not write. Its
+// folder would still let a rename put a new file in its place, so the replace asks first.
+static bool IsReadOnlyFile(const FSSpec& target)
+{
+    const std::string path = FSSpecPath(target);
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
 static FSSpec ReplacementBeside(const FSSpec& target)
 {
     static std::atomic<unsigned> serial{0};
@@ -213,6 +224,10 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
     OSErr unused;
     OSErr& result = error ? *error : unused;
     const FSSpec target = ResolveLink(location);
+    if (IsReadOnlyFile(target)) {
+        result = wrPermErr;
+        return ReplaceStep::open;
+    }
     const FSSpec replacement = ReplacementBeside(target);
     result = FSpCreate(replacement, kind.creator, kind.fileType, 0);
     if (result != noErr)

@@ -66,6 +66,8 @@ using ByteSpan = std::span<const uint8_t>;
 // over it in one step; then the folder is forced to the disk. Through a symbolic link, the
 // file it names is replaced and the link kept. On failure the hidden file is removed and the
 // old file is exactly as it was. `error`, when given, gets the failed call's result code.
+// A read-only file (no write permission for anyone, or none for us) is not replaced: the
+// step is `open` and the code wrPermErr, and nothing is written.
 ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> pieces, const FileKind& kind,
                               OSErr* error = nullptr);
 ReplaceStep ReplaceFileSafely(const FSSpec& location, ByteSpan bytes, const FileKind& kind,

@@ -48,6 +48,7 @@ constexpr OSStatus eofErr = -39;
 constexpr OSStatus fnfErr = -43;
 constexpr OSStatus dupFNErr = -48;
 constexpr OSStatus permErr = -54;
+constexpr OSStatus wrPermErr = -61; // the file may be read but not written
 constexpr OSStatus dirNFErr = -120;
 constexpr OSStatus userCanceledErr = -128;
 constexpr OSStatus notAFileErr = -1302;

@@ -27,18 +27,18 @@ WindowRef gEmployeeInfoWindow; // built at the first refresh, never disposed by 
 // The employee setup dialog: both exist only while DoNewEmployeeDialog runs.
 WindowRef gNewEmployeeWindow;
 EventHandlerUPP gNewEmployeeWinEvtHandler;
+bool gNewEmployeeIsNew; // set by DoNewEmployeeDialog: OK starts a new employee (New) rather than edits (Edit)
 
 // The payroll payment dialog.
 WindowRef gNewPayrollWindow;              // while DoNewPayrollDialog runs
 EventHandlerUPP gNewPayrollWinEvtHandler; // while DoNewPayrollDialog runs
 bool gEditingPayroll;                     // set by DoNewPayrollDialog: OK replaces slot gEditingPayrollEntryNum
 int16_t gEditingPayrollEntryNum;          // the slot a Payroll menu item (or register row) chose
-bool gCalculated;                         // the working entry holds figures OK may store: set by Calculate and by editing
 
 // The save question.
 WindowRef gAskSaveWindow;              // while AskIfSave runs
 EventHandlerUPP gAskSaveWinEvtHandler; // while AskIfSave runs
-bool gSaveReply;                       // the last answer, true for save; kept from one question to the next
+SaveAnswer gSaveReply = SaveAnswer::dontSave; // the last answer; kept from one question to the next
 
 // The employer details dialog: both exist only while DoEmployerDetailsDialog runs.
 WindowRef gEmployerDetailsWindow;

@@ -1,7 +1,10 @@
 // The employee setup dialog: a new employee's name, year and rates, or the current ones
-// edited. OK writes them into the record and refreshes the summary.
+// edited. OK checks every field, then writes them into the record and refreshes the summary.
+#include <cstring>
+
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/input_checks.h"
 #include "payroll/pascal_strings.h"
 #include "ui/official_rates.h"
 #include "ui/windows.h"
@@ -48,23 +51,83 @@ void ReadField(WindowRef window, OSType signature, char (&text)[256])
         DoFatalAlert("ExtractAndVerifyNewEmployeeData: GetControlByID failed!");
 }
 
-void ExtractAndVerifyNewEmployeeData(WindowRef window)
+// A rate field's name as its alert says it.
+const char* RateFieldName(OSType signature)
 {
-    char text[256];
-    ReadField(window, kName, text);
-    c2pstrcpy(gEmployee.name, text);
-    ReadField(window, kYear, text);
-    c2pstrcpy(gEmployee.year, text);
-    for (const RateField& rate : kRatesBeforeBase) {
-        ReadField(window, rate.signature, text);
-        gEmployee.*rate.field = ReadRate(text);
+    switch (signature) {
+    case FOUR_CHAR_CODE("fed "): return "Federal withholding";
+    case FOUR_CHAR_CODE("sser"): return "Social security, employer";
+    case FOUR_CHAR_CODE("ssee"): return "Social security, employee";
+    case FOUR_CHAR_CODE("mcer"): return "Medicare, employer";
+    default: return "Medicare, employee";
     }
-    ReadField(window, kWageBase, text);
-    gEmployee.ssWageBase = ReadAmount(text);
-    for (const RateField& rate : kRatesAfterBase) {
-        ReadField(window, rate.signature, text);
-        gEmployee.*rate.field = ReadRate(text);
+}
+
+// Reads the eight fields (a missing one is fatal), then checks them in reading order into
+// `employee`. The first field refused gets its alert and the focus, and false is returned:
+// nothing is stored then.
+bool ExtractAndVerifyNewEmployeeData(WindowRef window, EmployeeType& employee)
+{
+    char name[256], year[256], wageBase[256];
+    char ratesBefore[3][256], ratesAfter[2][256];
+    ReadField(window, kName, name);
+    ReadField(window, kYear, year);
+    for (size_t i = 0; i < 3; i++)
+        ReadField(window, kRatesBeforeBase[i].signature, ratesBefore[i]);
+    ReadField(window, kWageBase, wageBase);
+    for (size_t i = 0; i < 2; i++)
+        ReadField(window, kRatesAfterBase[i].signature, ratesAfter[i]);
+
+    auto refused = [window](OSType signature, const FieldCheck& check) {
+        if (!check.accepted)
+            RefuseField(window, signature, check.alert);
+        return !check.accepted;
+    };
+    if (refused(kName, CheckName(name)))
+        return false;
+    std::string checkedYear;
+    if (refused(kYear, CheckYear(year, checkedYear)))
+        return false;
+    for (size_t i = 0; i < 3; i++) {
+        const RateField& rate = kRatesBeforeBase[i];
+        if (refused(rate.signature, CheckRate(ratesBefore[i], RateFieldName(rate.signature), employee.*rate.field)))
+            return false;
     }
+    if (refused(kWageBase, CheckWageBase(wageBase, employee.ssWageBase)))
+        return false;
+    for (size_t i = 0; i < 2; i++) {
+        const RateField& rate = kRatesAfterBase[i];
+        if (refused(rate.signature, CheckRate(ratesAfter[i], RateFieldName(rate.signature), employee.*rate.field)))
+            return false;
+    }
+    c2pstrcpy(employee.name, name);
+    c2pstrcpy(employee.year, checkedYear.c_str());
+    return true;
+}
+
+// OK: the checked fields become the employee's. A new employee starts only now, so that a
+// cancelled New leaves the earlier document exactly as it was.
+void StoreNewEmployeeData(WindowRef window, bool newEmployee)
+{
+    EmployeeType typed = gEmployee;
+    if (!ExtractAndVerifyNewEmployeeData(window, typed))
+        return;
+    const EmployeeType before = gEmployee;
+    if (newEmployee)
+        InitNewEmployee();
+    std::memcpy(gEmployee.name, typed.name, sizeof gEmployee.name);
+    std::memcpy(gEmployee.year, typed.year, sizeof gEmployee.year);
+    gEmployee.fedRate = typed.fedRate;
+    gEmployee.ssEmployerRate = typed.ssEmployerRate;
+    gEmployee.ssEmployeeRate = typed.ssEmployeeRate;
+    gEmployee.ssWageBase = typed.ssWageBase;
+    gEmployee.medicareEmployerRate = typed.medicareEmployerRate;
+    gEmployee.medicareEmployeeRate = typed.medicareEmployeeRate;
+    QuitAppModalLoopForWindow(window);
+    ShowEmployeeInfoWindow();
+    // An edit confirmed as it stood changes nothing, and so marks nothing.
+    if (newEmployee || std::memcmp(&before, &gEmployee, sizeof before) != 0)
+        gChangedSinceSave = true;
 }
 
 } // namespace
@@ -74,12 +137,9 @@ void DoNewEmployeeDialog(bool edit)
     if (CreateWindowFromNib(gNibs, "NewEmployee", &gNewEmployeeWindow) != noErr)
         DoFatalAlert("DoNewEmployeeDialog: CreateWindowFromNib failed!");
 
-    if (edit) {
+    gNewEmployeeIsNew = !edit;
+    if (edit)
         FillFromRecord(gNewEmployeeWindow);
-    } else {
-        // A new employee starts now, whether or not the dialog is confirmed.
-        InitNewEmployee();
-    }
 
     WatchOfficialRatesButton(gNewEmployeeWindow);
 
@@ -105,10 +165,7 @@ OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef, EventRef event, void
         UseOfficialRates(gNewEmployeeWindow);
         break;
     case FOUR_CHAR_CODE("ok  "):
-        ExtractAndVerifyNewEmployeeData(gNewEmployeeWindow);
-        QuitAppModalLoopForWindow(gNewEmployeeWindow);
-        ShowEmployeeInfoWindow();
-        gChangedSinceSave = true;
+        StoreNewEmployeeData(gNewEmployeeWindow, gNewEmployeeIsNew);
         break;
     default:
         break;

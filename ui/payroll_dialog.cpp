@@ -5,6 +5,7 @@
 #include "app/alerts.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/input_checks.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 #include "ui/gross_from_net_dialog.h"
@@ -40,7 +41,6 @@ void DoNewPayrollDialog(bool edit)
         DoFatalAlert("DoNewPayrollDialog: CreateWindowFromNib failed!");
 
     gEditingPayroll = edit;
-    gCalculated = false;
     SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("year"), PascalStringText(gEmployee.year));
 
     if (edit) {
@@ -50,7 +50,6 @@ void DoNewPayrollDialog(bool edit)
         SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), FormatWholeNumber(gNewPayroll.day));
         SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatAmount(gNewPayroll.grossPay));
         SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), NoteText(gNewPayroll.note));
-        gCalculated = true;
     }
     // A new payment starts from whatever the working entry last held: it is never cleared.
 
@@ -72,26 +71,60 @@ void DoNewPayrollDialog(bool edit)
     gNewPayrollWinEvtHandler = nullptr;
 }
 
-// The wage base still open for this payment: Calculate and Gross from Net both take it from here.
-static double WageBaseLeftForThisPayment()
+// The wage base still open for this payment, dated `month`/`day`: Calculate and Gross from
+// Net both take it from here. A stored payment is worked against the base left before it,
+// its own gross not yet counted; a new one against what the last summary refresh left after
+// every payment.
+static double WageBaseLeftForThisPayment(int16_t month, int16_t day)
 {
-    // The remaining wage base is the one of the last summary refresh, not recomputed here.
+    if (gEditingPayroll)
+        return RemainingBaseBefore(gEmployee, gPayrollEntries, gEditingPayrollEntryNum, month, day);
     return gRemainingSocialSecurityBaseLimit;
 }
 
-static void CalculateThisPayroll()
+// Reads and checks the month and the day, in reading order; a refused one gets its alert
+// and the focus.
+static bool CheckedDate(int16_t& month, int16_t& day)
 {
-    char day[256], month[256], gross[256];
-    if (GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), day, 255) != noErr)
+    char dayText[256], monthText[256];
+    if (GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), dayText, 255) != noErr)
         DoFatalAlert("CalculateThisPayroll: GetControlByID failed!");
-    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), month, 255);
-    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), gross, 255);
-    CalculatePayroll(gNewPayroll, ReadDayOrMonth(day), ReadDayOrMonth(month), ReadAmount(gross), gEmployee,
-                     WageBaseLeftForThisPayment());
-    ShowTaxInfoInPayrollWindow();
-    gCalculated = true;
+    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), monthText, 255);
+    FieldCheck check = CheckMonth(monthText, month);
+    if (!check.accepted) {
+        RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), check.alert);
+        return false;
+    }
+    check = CheckDay(dayText, month, PascalStringText(gEmployee.year), day);
+    if (!check.accepted) {
+        RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("day "), check.alert);
+        return false;
+    }
+    return true;
 }
 
+// Reads the month, the day and the gross pay, each checked in reading order, and calculates
+// the working entry from them. A refused field gets its alert and the focus, and nothing is
+// calculated: false then.
+static bool CalculateThisPayroll()
+{
+    int16_t month = 0, day = 0;
+    if (!CheckedDate(month, day))
+        return false;
+    char grossText[256];
+    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), grossText, 255);
+    double gross = 0;
+    const FieldCheck check = CheckGrossPay(grossText, gross);
+    if (!check.accepted) {
+        RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), check.alert);
+        return false;
+    }
+    CalculatePayroll(gNewPayroll, day, month, gross, gEmployee, WageBaseLeftForThisPayment(month, day));
+    ShowTaxInfoInPayrollWindow();
+    return true;
+}
+
+// OK, once the fields are calculated: the working entry with its note goes into the store.
 static void StoreThisPayroll()
 {
     char note[512];
@@ -99,11 +132,15 @@ static void StoreThisPayroll()
     StoreNoteText(gNewPayroll.note, note, std::strlen(note));
 
     if (gEditingPayroll) {
-        // A slot that is no longer live (the menu can still list the entries of an employee
-        // abandoned in the setup dialog) is written as it always was, but stays out of the count.
+        // A slot that is not live (no menu item offers one, but a command of 49 or less can
+        // name it) is written as it always was, but stays out of the count.
+        const PayrollEntryType before = gPayrollEntries[gEditingPayrollEntryNum];
         ReplacePayrollEntry(gEditingPayrollEntryNum, gNewPayroll);
         QuitAppModalLoopForWindow(gNewPayrollWindow);
         ShowEmployeeInfoWindow();
+        // Confirmed as it stood, the payment changes nothing and marks nothing.
+        if (std::memcmp(&before, &gPayrollEntries[gEditingPayrollEntryNum], sizeof before) != 0)
+            gChangedSinceSave = true;
     } else if (gEmployee.numPayrollEntries >= MAX_PAYROLL_ENTRIES) {
         DoAlert("gNumPayrollEntries >= MAX_PAYROLL_ENTRIES - cannot save this payroll");
         QuitAppModalLoopForWindow(gNewPayrollWindow);
@@ -111,6 +148,7 @@ static void StoreThisPayroll()
         AppendPayrollEntry(gNewPayroll);
         QuitAppModalLoopForWindow(gNewPayrollWindow);
         ShowEmployeeInfoWindow();
+        gChangedSinceSave = true;
     }
 }
 
@@ -118,11 +156,13 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
 {
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("calc"):
-        CalculateThisPayroll();
+        CalculateThisPayroll(); // a preview: the store changes only on OK
         break;
     case FOUR_CHAR_CODE("gfnt"): {
+        // The base left depends on the payment's date, so the date must stand first.
+        int16_t month = 0, day = 0;
         Cents gross;
-        if (DoGrossFromNetDialog(WageBaseLeftForThisPayment(), &gross)) {
+        if (CheckedDate(month, day) && DoGrossFromNetDialog(WageBaseLeftForThisPayment(month, day), &gross)) {
             SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatCentsPlain(gross));
             CalculateThisPayroll();
         }
@@ -136,19 +176,18 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         QuitAppModalLoopForWindow(gNewPayrollWindow);
         break;
     case FOUR_CHAR_CODE("ok  "):
-        if (!gCalculated)
-            DoAlert("You need to click Calculate first!");
-        else
+        // Always from the fields as they stand: a change typed after Calculate is never lost.
+        if (CalculateThisPayroll())
             StoreThisPayroll();
-        gChangedSinceSave = true;
         break;
     case FOUR_CHAR_CODE("clea"):
+        // Only a stored payment can be deleted; on a new one Delete changes nothing.
         if (gEditingPayroll && EditingLiveEntry()) {
             DeletePayrollEntry(gEditingPayrollEntryNum);
             ShowEmployeeInfoWindow();
+            gChangedSinceSave = true;
         }
         QuitAppModalLoopForWindow(gNewPayrollWindow);
-        gChangedSinceSave = true;
         break;
     default:
         break;

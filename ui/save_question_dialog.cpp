@@ -1,8 +1,9 @@
-// The question asked before unsaved changes could be lost: save them, or not.
+// The question asked before unsaved changes could be lost: save them, drop them, or abandon
+// the command that asked.
 #include "app/alerts.h"
 #include "ui/windows.h"
 
-bool AskIfSave()
+SaveAnswer AskIfSave()
 {
     if (CreateWindowFromNib(gNibs, "VerifySave", &gAskSaveWindow) != noErr)
         DoFatalAlert("AskIfSave: CreateWindowFromNib failed!");
@@ -24,12 +25,16 @@ OSStatus AskSaveDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
 {
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("not!"):
-        gSaveReply = false;
+        gSaveReply = SaveAnswer::dontSave;
         QuitAppModalLoopForWindow(gAskSaveWindow);
         break;
     case FOUR_CHAR_CODE("ok  "):
         QuitAppModalLoopForWindow(gAskSaveWindow);
-        gSaveReply = true;
+        gSaveReply = SaveAnswer::save;
+        break;
+    case FOUR_CHAR_CODE("cncl"): // also Escape and the title-bar button
+        gSaveReply = SaveAnswer::cancel;
+        QuitAppModalLoopForWindow(gAskSaveWindow);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 // and putting text and figures into and out of controls found by their signatures.
 #include <cstring>
 
+#include "app/alerts.h"
 #include "ui/windows.h"
 
 const EventTypeSpec kDialogEventTypes[4] = {
@@ -55,4 +56,14 @@ OSStatus ShowFigures(WindowRef window, std::span<const Figure> figures)
         if (SetControlText(window, figure.signature, figure.text) != noErr)
             result = errUnknownControl;
     return result;
+}
+
+void RefuseField(WindowRef window, OSType signature, const std::string& alert)
+{
+    DoAlert(alert.c_str());
+    // After the alert, so that the focus and the selection are the field's when it closes.
+    const ControlID id = {signature, 0};
+    ControlRef control;
+    if (GetControlByID(window, &id, &control) == noErr)
+        SetKeyboardFocus(window, control, kControlFocusNextPart);
 }

@@ -19,6 +19,7 @@ void UpdateEmployeeCommands();
 
 // --- Employee setup dialog ---
 extern WindowRef gNewEmployeeWindow;             // while the dialog is open
+extern bool gNewEmployeeIsNew;                   // the dialog starts a new employee on OK
 extern EventHandlerUPP gNewEmployeeWinEvtHandler; // while the dialog is open
 void DoNewEmployeeDialog(bool edit);
 OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
@@ -28,7 +29,6 @@ extern WindowRef gNewPayrollWindow;              // while the dialog is open
 extern EventHandlerUPP gNewPayrollWinEvtHandler; // while the dialog is open
 extern bool gEditingPayroll;          // the dialog edits slot gEditingPayrollEntryNum
 extern int16_t gEditingPayrollEntryNum; // set by the Payroll menu's command
-extern bool gCalculated;              // the working entry holds figures that OK may store
 void DoNewPayrollDialog(bool edit);
 void ShowTaxInfoInPayrollWindow();
 OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
@@ -36,8 +36,13 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef call, EventRef event, 
 // --- Save question ---
 extern WindowRef gAskSaveWindow;              // while the question is open
 extern EventHandlerUPP gAskSaveWinEvtHandler; // while the question is open
-extern bool gSaveReply; // the last answer, true for save; not reset when the question opens
-bool AskIfSave();
+enum class SaveAnswer {
+    save,     // save the changes, then go on
+    dontSave, // drop them and go on
+    cancel,   // abandon the command that asked: Cancel, Escape or the title-bar button
+};
+extern SaveAnswer gSaveReply; // the last answer; not reset when the question opens
+SaveAnswer AskIfSave();
 OSStatus AskSaveDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
 
 // The four window event types each dialog's handler is installed for.
@@ -59,3 +64,6 @@ struct Figure {
 // Shows each figure in its control, in order. errUnknownControl when the window lacks one or
 // more of the controls; every figure whose control is there is shown all the same.
 OSStatus ShowFigures(WindowRef window, std::span<const Figure> figures);
+// A typed field that was refused: shows its alert, then gives the field the focus with its
+// text selected, so the user can type over it. The dialog stays open.
+void RefuseField(WindowRef window, OSType signature, const std::string& alert);

@@ -85,9 +85,10 @@ std::vector<BadFile> BadFiles()
              chmod(path.c_str(), 0200);
          },
          opening, true},
-        // Bytes beyond the first 29564 are not decoded: such a file opens.
-        {"29565 bytes", bytes(Prefix(kEmployeeFileSize + 1)), nullptr},
-        {"longer than 29564 bytes", bytes(Prefix(kEmployeeFileSize + 1000)), nullptr},
+        // The program never writes more than 29564 bytes, and a save would cut such a file short.
+        {"29565 bytes", bytes(Prefix(kEmployeeFileSize + 1)), reading},
+        {"10 MB beginning as a sound file", bytes(Prefix(10 * 1024 * 1024)), reading},
+        {"exactly 29564 bytes", bytes(Prefix(kEmployeeFileSize)), nullptr},
     };
 }
 
@@ -264,10 +265,39 @@ TEST_F(BadFilesTest, LoadingAsksNothingShowsNothingAndSaysWhatItLoaded)
         EXPECT_EQ(LoadEmployee(c.handedOver ? &location : nullptr), c.expected);
         EXPECT_EQ(gTotalPayroll, -7.25) << "the summary was refreshed";
         EXPECT_EQ(gEmployeeInfoWindow, nullptr) << "the summary was shown";
-        EXPECT_TRUE(gChangedSinceSave);
+        // A file just opened has no unsaved changes; anything else keeps the mark.
+        EXPECT_EQ(gChangedSinceSave, c.expected != LoadResult::opened);
         EXPECT_EQ(RecordedAlerts().size(), c.expected == LoadResult::failed ? 1u : 0u);
         EXPECT_EQ(DocumentBytes(), c.expected == LoadResult::opened ? EncodedFaultDocument(1) : EncodedFaultDocument(0));
     }
+}
+
+// While an open error's alert shows, the title names the document that is open: here the
+// one that the save question's answer has just saved under a new name.
+TEST_F(BadFilesTest, TheTitleNamesTheOpenDocumentWhileAnOpenErrorShows)
+{
+    PutDocument(0);
+    gChangedSinceSave = true;
+    ChooseMenuCommand(FOUR_CHAR_CODE("zzzz"));
+    ASSERT_EQ(GetFrameWindow()->windowTitle().toStdString(), "Untitled[*] \u2014 Kestova Payroll");
+    WriteBytes(dir_ + "/short.empy", Prefix(600));
+    std::vector<std::string> answers = {dir_ + "/Saved First.empy", dir_ + "/short.empy"};
+    SetNavDialogScriptForTests([&](const NavDialogRequest&) -> std::optional<std::string> {
+        const std::string answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+    std::vector<std::string> titles;
+    SetAlertRecorderForTests([&](const std::string& message) {
+        EXPECT_EQ(message, "Error reading file");
+        titles.push_back(GetFrameWindow()->windowTitle().toStdString() +
+                         (GetFrameWindow()->isWindowModified() ? " (modified)" : ""));
+    });
+    ScriptModalLoops({[](WindowRef window) { Click(window, "ok  "); }}); // Save
+    ChooseMenuCommand(FOUR_CHAR_CODE("open"));
+    EXPECT_EQ(titles, std::vector<std::string>{"Saved First[*] \u2014 Kestova Payroll"});
+    EXPECT_EQ(FileBytes(dir_ + "/Saved First.empy"), EncodedFaultDocument(0));
+    EXPECT_EQ(gEmployeeFileSpec.name, "Saved First.empy");
 }
 
 } // namespace

@@ -62,14 +62,25 @@ TEST_F(OpenDocumentsEvent, ASaveThatDoesNotCompleteStopsTheRemainingFiles)
     EXPECT_FALSE(gHaveFileName);
 }
 
+// The first file opened has no unsaved changes, so the next is opened without a question.
 TEST_F(OpenDocumentsEvent, DontSaveOpensEachFileInTurnAndTheLastStays)
 {
-    ScriptModalLoops({[](WindowRef window) { Click(window, "not!"); },
-                      [](WindowRef window) { Click(window, "not!"); }});
+    ScriptModalLoops({[](WindowRef window) { Click(window, "not!"); }});
     EXPECT_EQ(MyAE_OpenDocument(&event_, nullptr, 0), noErr);
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
     EXPECT_EQ(gEmployeeFileSpec.name, "1.empy");
     EXPECT_TRUE(gHaveFileName);
+    EXPECT_FALSE(gChangedSinceSave);
+}
+
+TEST_F(OpenDocumentsEvent, CancellingTheQuestionOpensNothing)
+{
+    const std::vector<uint8_t> before = DocumentBytes();
+    ScriptModalLoops({[](WindowRef window) { Click(window, "cncl"); }});
+    EXPECT_EQ(MyAE_OpenDocument(&event_, nullptr, 0), userCanceledErr);
+    EXPECT_EQ(DocumentBytes(), before);
+    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_FALSE(gHaveFileName);
 }
 
 TEST_F(OpenDocumentsEvent, ACompletedSaveGoesOnWithTheFiles)

@@ -112,6 +112,16 @@ TEST_F(QuitEvent, ASaveDialogCancelledKeepsTheProgramRunningWithTheDocument)
     EXPECT_EQ(FileBytes(path_), EncodedFaultDocument(1));
 }
 
+TEST_F(QuitEvent, CancellingTheQuestionKeepsTheProgramRunning)
+{
+    const std::vector<uint8_t> before = DocumentBytes();
+    ScriptModalLoops({[](WindowRef window) { Click(window, "cncl"); }});
+    EXPECT_EQ(SendQuitEvent(), userCanceledErr);
+    EXPECT_EQ(DocumentBytes(), before);
+    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(FileBytes(path_), EncodedFaultDocument(0));
+}
+
 TEST_F(QuitEvent, AFailedSaveKeepsTheProgramRunningWithTheDocument)
 {
     gEmployeeFileSpec = FSSpec{dir_ + "/missing-folder", "a.empy"};

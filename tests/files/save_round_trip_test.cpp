@@ -1,5 +1,10 @@
 // Saving and opening with real files in a temporary folder, the save and open dialogs
 // answered through their test seam, and the save question answered through its buttons.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +22,7 @@
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "support/gui_test_support.h"
+#include "ui/dialog_scripts.h"
 #include "tests/files/fault_documents.h"
 
 namespace {
@@ -134,7 +140,7 @@ TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocu
     dialogs.answers = {Path("b.empy")};
     ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
     EXPECT_EQ(dialogs.Kinds(), (Kinds{NavDialogKind::Save, NavDialogKind::Save}));
-    EXPECT_EQ(dialogs.requests[1].offeredPath, dir_ + "/Kestova Payroll Saved Employee");
+    EXPECT_EQ(dialogs.requests[1].offeredPath, dir_ + "/a.empy") << "Save As suggests the file's own name";
     EXPECT_EQ(FileBytes(Path("b.empy")), EncodedFaultDocument(1));
     EXPECT_EQ(gEmployeeFileSpec.name, "b.empy");
 
@@ -172,24 +178,72 @@ TEST_F(SaveRoundTrip, SavingThroughASymbolicLinkReplacesTheFileAndKeepsTheLink)
         << "nothing left beside the real file";
 }
 
-TEST_F(SaveRoundTrip, SaveAsCancelledClearsTheFileNameAndWritesNothing)
+TEST_F(SaveRoundTrip, SaveAsCancelledKeepsTheFileNameAndTheUnsavedChanges)
 {
     SavedAndChanged("a.empy", 0);
+    ChooseMenuCommand(FOUR_CHAR_CODE("zzzz"));
+    const std::string title = GetFrameWindow()->windowTitle().toStdString();
     FileDialogs dialogs;
     dialogs.answers = {std::nullopt};
     ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
-    EXPECT_FALSE(gHaveFileName);
+    EXPECT_TRUE(gHaveFileName);
     EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
+    EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), title);
+    EXPECT_EQ(title, "a[*] \u2014 Kestova Payroll");
+    EXPECT_TRUE(GetFrameWindow()->isWindowModified());
     EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
 
-    // So the next plain Save asks where to write.
-    dialogs.answers = {Path("c.empy")};
+    // So the next plain Save writes the file without asking.
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
-    EXPECT_EQ(dialogs.Kinds(), (Kinds{NavDialogKind::Save, NavDialogKind::Save}));
-    EXPECT_EQ(FileBytes(Path("c.empy")), DocumentBytes());
-    EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
-    EXPECT_TRUE(gHaveFileName);
+    EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Save});
+    EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
     EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// A file its owner made read-only (0444, in a folder we may write) is not replaced.
+TEST_F(SaveRoundTrip, AReadOnlyFileIsNotReplaced)
+{
+    SavedAndChanged("kept.empy", 0);
+    ASSERT_EQ(chmod(Path("kept.empy").c_str(), 0444), 0);
+    const std::vector<uint8_t> changed = DocumentBytes();
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error opening Save file\nThe file is read-only. Use Save As "
+                                                         "to save the employee under another name or in another folder."});
+    EXPECT_EQ(FileBytes(Path("kept.empy")), EncodedFaultDocument(0));
+    EXPECT_EQ(std::filesystem::status(Path("kept.empy")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0444));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "nothing left beside it";
+    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_TRUE(gHaveFileName);
+
+    // Save As puts the document elsewhere; a failed Save As changes nothing either.
+    FileDialogs dialogs;
+    dialogs.answers = {Path("kept.empy"), Path("copy.empy")};
+    ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
+    EXPECT_EQ(RecordedAlerts().size(), 2u);
+    EXPECT_EQ(FileBytes(Path("kept.empy")), EncodedFaultDocument(0));
+    ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
+    EXPECT_EQ(FileBytes(Path("copy.empy")), changed);
+    EXPECT_EQ(gEmployeeFileSpec.name, "copy.empy");
+    EXPECT_FALSE(gChangedSinceSave);
+}
+
+// After a Save As that fails, the title and the next plain Save still mean the file that is
+// open, not the location that could not be written.
+TEST_F(SaveRoundTrip, AFailedSaveAsKeepsTheOpenFile)
+{
+    SavedAndChanged("a.empy", 0);
+    std::filesystem::create_directory(Path("taken.empy")); // a folder of that name
+    FileDialogs dialogs;
+    dialogs.answers = {Path("taken.empy")};
+    ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
+    EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error writing Save file"});
+    EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
+    EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "a[*] \u2014 Kestova Payroll");
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
 }
 
 TEST_F(SaveRoundTrip, OpeningWithUnsavedChangesAsksFirstAndSavesTheOldDocumentBeforeReading)
@@ -222,7 +276,7 @@ TEST_F(SaveRoundTrip, OpeningWithUnsavedChangesAsksFirstAndSavesTheOldDocumentBe
     EXPECT_EQ(FileBytes(Path("new.empy")), EncodedFaultDocument(0));
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
 
-    // Don't save: nothing is written, and the opened document still counts as changed.
+    // Don't save: nothing is written, and the file just opened has no unsaved changes.
     SavedAndChanged("a.empy", 0);
     dialogs.requests.clear();
     dialogs.answers = {Path("b.empy")};
@@ -231,7 +285,8 @@ TEST_F(SaveRoundTrip, OpeningWithUnsavedChangesAsksFirstAndSavesTheOldDocumentBe
     EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Open});
     EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(GetFrameWindow()->isWindowModified());
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
@@ -279,14 +334,8 @@ TEST_F(SaveRoundTrip, NewEmployeeAsksAboutUnsavedChangesFirst)
 {
     SavedAndChanged("a.empy", 0);
     const std::vector<uint8_t> changed = DocumentBytes();
-    bool setupShown = false;
-    ScriptModalLoops({AnswerSave, [&](WindowRef window) {
-                          setupShown = true;
-                          EXPECT_EQ(WindowNibName(window), "NewEmployee");
-                          Click(window, "not!");
-                      }});
+    ScriptModalLoops({AnswerSave, FillEmployee({})});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_TRUE(setupShown);
     EXPECT_EQ(FileBytes(Path("a.empy")), changed);
     EXPECT_FALSE(gHaveFileName);
     EXPECT_EQ(gEmployee.numPayrollEntries, 0);
@@ -305,6 +354,43 @@ TEST_F(SaveRoundTrip, NewEmployeeAsksAboutUnsavedChangesFirst)
         Click(window, "not!");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+}
+
+// Cancel, Escape and the title-bar button of the question abandon the command that asked:
+// nothing is saved, opened, started or quit.
+TEST_F(SaveRoundTrip, CancellingTheQuestionAbandonsTheCommand)
+{
+    const std::function<void(WindowRef)> answers[] = {
+        [](WindowRef w) { Click(w, "cncl"); },
+        [](WindowRef w) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w, &escape);
+        },
+        [](WindowRef w) { w->close(); },
+    };
+    for (const char* command : {"open", "new ", "quit"}) {
+        for (size_t how = 0; how < std::size(answers); how++) {
+            SCOPED_TRACE(std::string(command) + ", answer " + std::to_string(how));
+            ResetProgramState();
+            SavedAndChanged("a.empy", 0);
+            const std::vector<uint8_t> before = DocumentBytes();
+            FileDialogs dialogs; // any file dialog would fail the test
+            ScriptModalLoops({answers[how]});
+            ChooseMenuCommand(FourCharCodeFromText(command));
+            EXPECT_EQ(DocumentBytes(), before);
+            EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
+            EXPECT_TRUE(gChangedSinceSave);
+            EXPECT_TRUE(gHaveFileName);
+            EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
+            EXPECT_FALSE(gQuitApplication);
+            EXPECT_TRUE(dialogs.requests.empty());
+        }
+    }
+    // Closing the frame asks the same question.
+    ScriptModalLoops({answers[0]});
+    GetFrameWindow()->close();
+    EXPECT_FALSE(gQuitApplication);
+    EXPECT_TRUE(GetFrameWindow()->isVisible());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 #include <cstring>
 #include <deque>
@@ -36,6 +38,15 @@ static void DriveModalLoop(WindowRef window)
     auto script = std::move(gScripts.front());
     gScripts.pop_front();
     script(window);
+    // A script that leaves its dialog open (a refused field it never mends) would otherwise
+    // wait for a user forever: fail, and end the dialog as its close button would.
+    QTimer::singleShot(0, [open = QPointer<QWidget>(window)] {
+        if (!open || !open->isVisible())
+            return;
+        ADD_FAILURE() << "the script for \"" << WindowNibName(open) << "\" left it open";
+        const QVariant close = open->property("closeCommand");
+        ProcessHICommand(open, FourCharCodeFromText(close.isValid() ? close.toString().toStdString() : "not!"));
+    });
 }
 
 void ResetProgramState()
@@ -46,7 +57,8 @@ void ResetProgramState()
     gChangedSinceSave = gHaveFileName = false;
     gTotalPayroll = gTotalFederalDeduction = gTotalSocialSecurity = gTotalMedicare = gTotalEmployeePay = 0;
     gRemainingSocialSecurityBaseLimit = 0;
-    gEditingPayroll = gCalculated = gSaveReply = false;
+    gEditingPayroll = false;
+    gSaveReply = SaveAnswer::dontSave;
     gEditingPayrollEntryNum = 0;
     gQuitApplication = false;
     gEmployeeFileSpec = FSSpec{std::filesystem::temp_directory_path().string(), ""};

@@ -1,10 +1,17 @@
 // Scripts for the dialogs, as a user fills them in.
 #pragma once
 
+#include <QLineEdit>
+
+#include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "files/employee_io.h"
+#include "payroll/payroll.h"
 #include "support/gui_test_support.h"
+#include "ui/windows.h"
 
 struct EmployeeFields {
     std::string name = "Ana Lima";
@@ -17,6 +24,7 @@ struct EmployeeFields {
     std::string mcEmployee = "1.45";
 };
 
+// Types every field, then clicks `button` (none when null).
 inline std::function<void(WindowRef)> FillEmployee(EmployeeFields f, const char* button = "ok  ")
 {
     return [f, button](WindowRef w) {
@@ -29,7 +37,8 @@ inline std::function<void(WindowRef)> FillEmployee(EmployeeFields f, const char*
         Type(w, "wgbl", f.wageBase);
         Type(w, "mcer", f.mcEmployer);
         Type(w, "mcee", f.mcEmployee);
-        Click(w, button);
+        if (button)
+            Click(w, button);
     };
 }
 
@@ -54,6 +63,59 @@ inline std::function<void(WindowRef)> Payment(const std::string& month, const st
         Type(w, "Note", note);
         Click(w, "ok  ");
     };
+}
+
+// Everything a user could see of the document, and all of what it holds, to tell that a
+// command changed nothing.
+struct DocumentState {
+    std::vector<uint8_t> record, entries;
+    bool changed, haveFile;
+    std::string fileFolder, fileName, title;
+    std::vector<std::string> summary;
+    std::vector<std::pair<std::string, uint32_t>> menu;
+    bool operator==(const DocumentState&) const = default;
+};
+
+inline DocumentState CurrentDocumentState()
+{
+    DocumentState state;
+    const auto* record = reinterpret_cast<const uint8_t*>(&gEmployee);
+    state.record.assign(record, record + sizeof gEmployee);
+    const auto* entries = reinterpret_cast<const uint8_t*>(gPayrollEntries);
+    state.entries.assign(entries, entries + sizeof gPayrollEntries);
+    state.changed = gChangedSinceSave;
+    state.haveFile = gHaveFileName;
+    state.fileFolder = gEmployeeFileSpec.folder;
+    state.fileName = gEmployeeFileSpec.name;
+    state.title = GetFrameWindow()->windowTitle().toStdString() + (GetFrameWindow()->isWindowModified() ? " (modified)" : "");
+    if (gEmployeeInfoWindow)
+        for (const char* signature : {"name", "year", "fedx", "sser", "ssee", "base", "mcer", "mcee", "topy", "tofd",
+                                      "toss", "ssbl", "tomc", "netp"})
+            state.summary.push_back(TextOf(gEmployeeInfoWindow, signature));
+    state.menu = PayrollMenuContents();
+    return state;
+}
+
+// As after a save: no unsaved changes, and the title says so.
+inline void AsIfSaved()
+{
+    gChangedSinceSave = false;
+    ChooseMenuCommand(FOUR_CHAR_CODE("zzzz")); // any command brings the title up to date
+}
+
+// Clicks `button` in a dialog and checks that the field `signature` was refused: exactly one
+// new alert with `alert`, the dialog still open, the field focused with its whole text selected.
+inline void ExpectRefused(WindowRef w, const char* button, const char* signature, const std::string& alert)
+{
+    const size_t before = RecordedAlerts().size();
+    Click(w, button);
+    ASSERT_EQ(RecordedAlerts().size(), before + 1) << "one alert for the refused " << signature;
+    EXPECT_EQ(RecordedAlerts().back(), alert);
+    EXPECT_TRUE(w->isVisible()) << "the dialog stays open";
+    auto* field = qobject_cast<QLineEdit*>(w->focusWidget());
+    ASSERT_NE(field, nullptr) << "no text field has the focus";
+    EXPECT_EQ(field->property("signature").toString().toStdString(), signature);
+    EXPECT_EQ(field->selectedText(), field->text()) << "the refused text is selected";
 }
 
 // One line for the reliability report: how many bad typed values a test tried. Should any

@@ -14,19 +14,37 @@
 
 namespace {
 
-class EmployeeDialogTest : public GuiTest {};
+class EmployeeDialogTest : public GuiTest {
+protected:
+    // An employee with two payments, saved as "ana.empy".
+    void SavedEmployeeWithPayments()
+    {
+        ScriptModalLoops({FillEmployee({}), Payment("3", "15", "1000"), Payment("4", "1", "3900")});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+        ASSERT_EQ(gEmployee.numPayrollEntries, 2);
+        gEmployeeFileSpec.name = "ana.empy";
+        gChangedSinceSave = false; // as after a save
+        gHaveFileName = true;
+        ChooseMenuCommand(FOUR_CHAR_CODE("zzzz")); // any command brings the title up to date
+    }
+};
 
 TEST_F(EmployeeDialogTest, NewEmployeeOkStoresTheFieldsAndRefreshes)
 {
-    ScriptModalLoops({FillEmployee({})});
+    EmployeeFields f;
+    f.wageBase = "$10,000";
+    f.ssEmployer = "6.2 %";
+    ScriptModalLoops({FillEmployee(f)});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
 
     EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
     EXPECT_EQ(PascalStringText(gEmployee.year), "2026");
     EXPECT_EQ(gEmployee.fedRate, 12 * 0.01);
-    EXPECT_EQ(gEmployee.ssEmployerRate, 6.2 * 0.01);
+    EXPECT_EQ(gEmployee.ssEmployerRate, 6.2 * 0.01) << "\"6.2 %\" stores what \"6.2\" stores";
     EXPECT_NE(gEmployee.ssEmployerRate, 0.062) << "read as the typed value times 0.01";
-    EXPECT_EQ(gEmployee.ssWageBase, 10000);
+    EXPECT_EQ(gEmployee.ssWageBase, 10000) << "\"$10,000\" stores what \"10000\" stores";
     EXPECT_EQ(gEmployee.medicareEmployeeRate, 1.45 * 0.01);
     EXPECT_TRUE(gChangedSinceSave);
     ASSERT_NE(gEmployeeInfoWindow, nullptr);
@@ -36,26 +54,45 @@ TEST_F(EmployeeDialogTest, NewEmployeeOkStoresTheFieldsAndRefreshes)
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
-TEST_F(EmployeeDialogTest, NewEmployeeCancelledDropsTheEntriesButKeepsTheRecordAndTheSummary)
+TEST_F(EmployeeDialogTest, NewEmployeeCancelledLeavesTheEarlierDocumentExactlyAsItWas)
 {
-    ScriptModalLoops({FillEmployee({}), Payment("3", "15", "1000"), Payment("4", "1", "500")});
-    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    SavedEmployeeWithPayments();
+    for (bool unsaved : {false, true}) {
+        SCOPED_TRACE(unsaved ? "with unsaved changes, answered Don't Save" : "saved");
+        gChangedSinceSave = unsaved;
+        ChooseMenuCommand(FOUR_CHAR_CODE("zzzz"));
+        const DocumentState before = CurrentDocumentState();
+        if (unsaved)
+            ScriptModalLoops({PressButton("VerifySave", "not!")});
+        ScriptModalLoops({[](WindowRef w) {
+            Type(w, "name", "Someone Else"); // typed, then abandoned
+            Click(w, "not!");
+        }});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+        EXPECT_TRUE(CurrentDocumentState() == before);
+        EXPECT_EQ(before.title, std::string("ana[*] \u2014 Kestova Payroll") + (unsaved ? " (modified)" : ""));
+    }
+    // The next payment adds to the year as it stood: 4900.00 and 1200.00 make 6100.00.
+    ScriptModalLoops({Payment("5", "1", "1200")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    ASSERT_EQ(gEmployee.numPayrollEntries, 2);
-    gChangedSinceSave = false; // as after a save
-    gHaveFileName = true;
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "6100.00");
+    EXPECT_EQ(PayrollMenuContents().size(), 3u);
+}
 
-    ScriptModalLoops({PressButton("NewEmployee", "not!")}); // nothing unsaved: no question
+TEST_F(EmployeeDialogTest, NewEmployeeOkStartsOverOnlyThen)
+{
+    SavedEmployeeWithPayments();
+    EmployeeFields f;
+    f.name = "Bea Costa";
+    ScriptModalLoops({FillEmployee(f)});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-
     EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_FALSE(gChangedSinceSave);
     EXPECT_FALSE(gHaveFileName);
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
-    EXPECT_EQ(gEmployee.fedRate, 12 * 0.01);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "1500.00") << "the summary is not refreshed";
-    EXPECT_EQ(PayrollMenuContents().size(), 2u) << "the menu still lists the previous entries";
+    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), "Bea Costa");
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "0.00");
+    EXPECT_TRUE(PayrollMenuContents().empty());
+    EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "Untitled[*] \u2014 Kestova Payroll");
 }
 
 TEST_F(EmployeeDialogTest, NewEmployeeAsksAboutUnsavedChangesFirst)
@@ -71,11 +108,17 @@ TEST_F(EmployeeDialogTest, NewEmployeeAsksAboutUnsavedChangesFirst)
     EXPECT_EQ(gEmployee.numPayrollEntries, 3);
     EXPECT_TRUE(gChangedSinceSave);
 
-    // Answering don't save goes on to the new employee.
-    ScriptModalLoops({PressButton("VerifySave", "not!"), PressButton("NewEmployee", "not!")});
+    // Cancelling the question: no setup opens either.
+    ScriptModalLoops({PressButton("VerifySave", "cncl")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_EQ(gEmployee.numPayrollEntries, 3);
+    EXPECT_TRUE(gChangedSinceSave);
+
+    // Answering don't save goes on to the new employee, which OK starts.
+    ScriptModalLoops({PressButton("VerifySave", "not!"), FillEmployee({})});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
 }
 
 TEST_F(EmployeeDialogTest, EditThenOkStoresEachFigureBackFromItsShownText)
@@ -84,6 +127,7 @@ TEST_F(EmployeeDialogTest, EditThenOkStoresEachFigureBackFromItsShownText)
     gEmployee.ssWageBase = 950.6;    // shown as 951
     gEmployee.ssEmployerRate = 0.062;
     c2pstrcpy(gEmployee.name, "Bo");
+    c2pstrcpy(gEmployee.year, "2026");
     std::string shownFed, shownBase;
     ScriptModalLoops({[&](WindowRef w) {
         shownFed = TextOf(w, "fed ");
@@ -97,45 +141,87 @@ TEST_F(EmployeeDialogTest, EditThenOkStoresEachFigureBackFromItsShownText)
     EXPECT_EQ(gEmployee.ssWageBase, 951);
     EXPECT_EQ(gEmployee.ssEmployerRate, 6.2 * 0.01);
     EXPECT_EQ(PascalStringText(gEmployee.name), "Bo");
+    EXPECT_TRUE(gChangedSinceSave);
+
+    // Confirmed again as it now stands, nothing changes and nothing is marked.
+    gChangedSinceSave = false;
+    ScriptModalLoops({PressButton("NewEmployee", "ok  ")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
+    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_TRUE(RecordedAlerts().empty());
 }
 
-TEST_F(EmployeeDialogTest, BadInputIsStoredAsReadAndNeverSplitsACharacter)
+// Each row: one field typed wrong, the others right. OK refuses it with its alert, focuses
+// and selects it, stores nothing; the corrected text is then accepted.
+TEST_F(EmployeeDialogTest, ARefusedFieldIsFocusedAndNothingIsStored)
 {
-    EmployeeFields f;
-    f.name = std::string(300, 'n');
-    f.year = std::string(254, 'y') + "\xC3\xA9"; // a two-byte character across the limit
-    f.fed = "abc";
-    f.ssEmployer = "";
-    f.ssEmployee = "  7.65%";
-    f.wageBase = "1e308";
-    f.mcEmployer = "inf";
-    f.mcEmployee = "-1.45";
-    ScriptModalLoops({FillEmployee(f)});
-    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-
-    EXPECT_EQ(gEmployee.name[0], 255);
-    EXPECT_EQ(gEmployee.year[0], 254) << "the cut falls before the character, not inside it";
-    EXPECT_EQ(gEmployee.fedRate, 0);
-    EXPECT_EQ(gEmployee.ssEmployerRate, 0);
-    EXPECT_EQ(gEmployee.ssEmployeeRate, 7.65 * 0.01);
-    EXPECT_EQ(gEmployee.ssWageBase, 1e308);
-    EXPECT_TRUE(std::isinf(gEmployee.medicareEmployerRate));
-    EXPECT_EQ(gEmployee.medicareEmployeeRate, -1.45 * 0.01);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base").size(), 309u);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "mcer"), "inf");
-    ReportTypedInputs("employee setup", 8,
-                      "a 300-byte name, a character across the 255-byte limit, letters, empty, a trailing %, "
-                      "1e308, inf and a negative rate, one in each field");
+    const struct {
+        const char* signature;
+        std::string EmployeeFields::*field;
+        const char* typed;
+        const char* alert;
+    } cases[] = {
+        {"name", &EmployeeFields::name, "   ", "Name must not be empty."},
+        {"year", &EmployeeFields::year, "26", "Payroll year must be four digits, such as 2025."},
+        {"year", &EmployeeFields::year, "2026 2027", "Payroll year must be four digits, such as 2025."},
+        {"fed ", &EmployeeFields::fed, "ten",
+         "Federal withholding must be a percentage from 0 to 100, such as 6.2 or 6.2%."},
+        {"fed ", &EmployeeFields::fed, "", "Federal withholding must be a percentage from 0 to 100, such as 6.2 or 6.2%."},
+        {"sser", &EmployeeFields::ssEmployer, "6,2",
+         "Social security, employer must be a percentage from 0 to 100, such as 6.2 or 6.2%."},
+        {"ssee", &EmployeeFields::ssEmployee, "101",
+         "Social security, employee must be a percentage from 0 to 100, such as 6.2 or 6.2%."},
+        {"wgbl", &EmployeeFields::wageBase, "176,100.50",
+         "Social security wage base must be whole dollars such as 176100 or 176,100."},
+        {"wgbl", &EmployeeFields::wageBase, "1e308",
+         "Social security wage base must be whole dollars such as 176100 or 176,100."},
+        {"wgbl", &EmployeeFields::wageBase, "", "Social security wage base must be whole dollars such as 176100 or 176,100."},
+        {"mcer", &EmployeeFields::mcEmployer, "inf",
+         "Medicare, employer must be a percentage from 0 to 100, such as 6.2 or 6.2%."},
+        {"mcee", &EmployeeFields::mcEmployee, "-1.45",
+         "Medicare, employee must be a percentage from 0 to 100, such as 6.2 or 6.2%."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.signature) + " typed as \"" + c.typed + "\"");
+        ResetProgramState();
+        c2pstrcpy(gEmployee.name, "Before");
+        const DocumentState before = CurrentDocumentState();
+        EmployeeFields wrong;
+        wrong.*c.field = c.typed;
+        ScriptModalLoops({[&](WindowRef w) {
+            FillEmployee(wrong, nullptr)(w);
+            ExpectRefused(w, "ok  ", c.signature, c.alert);
+            EXPECT_TRUE(CurrentDocumentState() == before) << "nothing stored";
+            Type(w, c.signature, EmployeeFields{}.*c.field);
+            Click(w, "ok  ");
+        }});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+        EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
+        EXPECT_EQ(gEmployee.ssWageBase, 10000);
+        EXPECT_EQ(RecordedAlerts().size(), 1u);
+    }
+    ReportTypedInputs("employee setup", std::size(cases),
+                      "blank name, short and doubled years, letters, empty, a comma for the point, 101 %, cents and "
+                      "an exponent in the wage base, inf and a negative rate");
 }
 
-TEST_F(EmployeeDialogTest, NonAsciiNameSurvivesTheRoundTrip)
+TEST_F(EmployeeDialogTest, LongNamesAreCutWithoutSplittingACharacter)
 {
-    EmployeeFields f;
-    f.name = "Zoë Ångström 李";
-    ScriptModalLoops({FillEmployee(f)});
-    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_EQ(PascalStringText(gEmployee.name), f.name);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), f.name);
+    const struct { std::string name; size_t kept; } cases[] = {
+        {std::string(300, 'n'), 255},
+        {std::string(254, 'n') + "\xC3\xA9", 254}, // a two-byte character across the limit
+        {"Zoë Ångström 李", std::string("Zoë Ångström 李").size()},
+    };
+    for (const auto& c : cases) {
+        EmployeeFields f;
+        f.name = c.name;
+        gChangedSinceSave = false; // no question before the next New
+        ScriptModalLoops({FillEmployee(f)});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+        const std::string stored = PascalStringText(gEmployee.name);
+        EXPECT_EQ(stored, c.name.substr(0, c.kept));
+        EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), stored);
+    }
 }
 
 TEST_F(EmployeeDialogTest, EscapeAndTheCloseButtonCancel)
@@ -157,10 +243,10 @@ TEST_F(EmployeeDialogTest, EscapeAndTheCloseButtonCancel)
     }
 }
 
-TEST_F(EmployeeDialogTest, OkWithAnEmptyWageBaseGivesNoSocialSecurity)
+TEST_F(EmployeeDialogTest, AWageBaseOfZeroGivesNoSocialSecurity)
 {
     EmployeeFields f;
-    f.wageBase = "";
+    f.wageBase = "0";
     ScriptModalLoops({FillEmployee(f), Payment("1", "5", "1000")});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));

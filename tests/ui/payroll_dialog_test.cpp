@@ -68,49 +68,77 @@ TEST_F(PayrollDialogTest, BiweeklyYearCrossingTheWageBase)
     EXPECT_EQ(menu[5].second, 5u);
 }
 
-TEST_F(PayrollDialogTest, RecalculatingAStoredEntryCountsItsOwnGrossAgainstTheBase)
+// A stored payment is recalculated against the base left before it in date order; the
+// payments after it keep their stored figures.
+TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBeforeIt)
 {
-    SetUpEmployee();
+    SetUpEmployee(); // wage base 10000
     AddPayment("1", "1", "6000");
     AddPayment("1", "15", "3000");
-    ASSERT_EQ(gRemainingSocialSecurityBaseLimit, 1000);
-    ScriptModalLoops({[](WindowRef w) {
-        EXPECT_EQ(TextOf(w, "gros"), "3000.00");
-        Click(w, "calc");
-        Click(w, "ok  ");
-    }});
-    ChooseMenuCommand(1);
-    EXPECT_EQ(gPayrollEntries[1].ssEmployee, 62.00) << "its own 3000 already counted";
-    EXPECT_EQ(gEmployee.numPayrollEntries, 2);
+    AddPayment("1", "30", "2000"); // crosses the base: 1000 of it taxed
+    ASSERT_EQ(FormatAmount(gPayrollEntries[2].ssEmployee), "62.00");
+    const PayrollEntryType later = gPayrollEntries[2];
+
+    const struct { int slot; const char* day; const char* gross; const char* ssEmployee; } cases[] = {
+        {2, "30", "2000.00", "62.00"},  // used to drop to 0: its own gross counted as paid
+        {1, "15", "3000.00", "186.00"}, // 4000 left after January 1
+        {1, "1", "3000.00", "186.00"},  // moved onto January 1: entered after that day's payment
+        {0, "1", "6500.00", "403.00"},  // the first payment of the year has the whole base
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot));
+        ScriptModalLoops({[&c](WindowRef w) {
+            Type(w, "day ", c.day);
+            Type(w, "gros", c.gross);
+            Click(w, "ok  ");
+        }});
+        ChooseMenuCommand(static_cast<uint32_t>(c.slot));
+        EXPECT_EQ(FormatAmount(gPayrollEntries[c.slot].ssEmployee), c.ssEmployee);
+        EXPECT_EQ(gEmployee.numPayrollEntries, 3);
+    }
+    EXPECT_EQ(std::memcmp(&gPayrollEntries[2], &later, sizeof later), 0) << "a later payment keeps its figures";
 }
 
-TEST_F(PayrollDialogTest, ReopenedEntryShowsItsFiguresAndKeepsThemWithoutRecalculating)
+// An entry of an old file with an unrounded gross shows it with two decimals; OK works from
+// that shown text.
+TEST_F(PayrollDialogTest, ReopenedEntryIsRecalculatedFromItsShownFigures)
 {
     SetUpEmployee();
-    AddPayment("2", "28", "812.346", "first note");
+    AddPayment("2", "28", "812.35", "first note");
+    gPayrollEntries[0].grossPay = 812.346;
+    gPayrollEntries[0].federalTax = 812.346 * 0.12;
+    AsIfSaved();
+    const DocumentState before = CurrentDocumentState();
     ScriptModalLoops({[](WindowRef w) {
         EXPECT_EQ(TextOf(w, "year"), "2026");
         EXPECT_EQ(TextOf(w, "mont"), "2");
         EXPECT_EQ(TextOf(w, "day "), "28");
         EXPECT_EQ(TextOf(w, "gros"), "812.35");
+        EXPECT_EQ(TextOf(w, "fedx"), "97.48"); // 97.48152 as stored
         EXPECT_EQ(TextOf(w, "Note"), "first note");
-        EXPECT_EQ(TextOf(w, "netp"), FormatAmount(gPayrollEntries[0].netPay));
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(0);
+    EXPECT_TRUE(CurrentDocumentState() == before) << "opened and cancelled, nothing changes";
+
+    ScriptModalLoops({[](WindowRef w) {
         Type(w, "Note", "changed note");
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(0);
-    EXPECT_EQ(gPayrollEntries[0].grossPay, 812.346) << "not recalculated, so not read back";
-    EXPECT_STREQ(gPayrollEntries[0].note, "changed note");
-
-    ScriptModalLoops({[](WindowRef w) {
-        Click(w, "calc");
-        Click(w, "ok  ");
-    }});
-    ChooseMenuCommand(0);
     EXPECT_EQ(gPayrollEntries[0].grossPay, 812.35) << "recalculated from the shown text";
+    EXPECT_EQ(gPayrollEntries[0].federalTax, 97.48); // 812.35 x 12 % = 97.482
+    EXPECT_STREQ(gPayrollEntries[0].note, "changed note");
+    EXPECT_TRUE(gChangedSinceSave);
+
+    // Confirmed again as it stands, it changes nothing.
+    gChangedSinceSave = false;
+    ScriptModalLoops({PressButton("PayrollPayment", "ok  ")});
+    ChooseMenuCommand(0);
+    EXPECT_FALSE(gChangedSinceSave);
 }
 
-TEST_F(PayrollDialogTest, OkStoresTheFiguresOfTheLastCalculate)
+TEST_F(PayrollDialogTest, OkCalculatesFromTheFieldsAsTheyStand)
 {
     SetUpEmployee();
     ScriptModalLoops({[](WindowRef w) {
@@ -118,11 +146,27 @@ TEST_F(PayrollDialogTest, OkStoresTheFiguresOfTheLastCalculate)
         Type(w, "day ", "1");
         Type(w, "gros", "1000");
         Click(w, "calc");
+        EXPECT_EQ(TextOf(w, "fedx"), "120.00");
         Type(w, "gros", "2000");
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    EXPECT_EQ(gPayrollEntries[0].grossPay, 1000);
+    EXPECT_EQ(gPayrollEntries[0].grossPay, 2000);
+    EXPECT_EQ(gPayrollEntries[0].federalTax, 240);
+
+    // A stored payment changed without Calculate: February 21, 1350 becomes February 20, 1300.
+    AddPayment("2", "21", "1350");
+    ScriptModalLoops({[](WindowRef w) {
+        Type(w, "gros", "1,300.00");
+        Type(w, "day ", "20");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(1);
+    EXPECT_EQ(gPayrollEntries[1].grossPay, 1300);
+    EXPECT_EQ(gPayrollEntries[1].day, 20);
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "3300.00");
+    EXPECT_EQ(PayrollMenuContents().at(1).first, "February 20");
+    EXPECT_TRUE(RecordedAlerts().empty()) << "no \"click Calculate first\" any more";
 }
 
 TEST_F(PayrollDialogTest, DeletingEntryTwoOfFiveRenumbersTheMenu)
@@ -141,114 +185,150 @@ TEST_F(PayrollDialogTest, DeletingEntryTwoOfFiveRenumbersTheMenu)
     EXPECT_EQ(gPayrollEntries[4].grossPay, 500) << "the former last slot keeps its bytes";
 }
 
-TEST_F(PayrollDialogTest, WrongOrderAndFullStore)
+TEST_F(PayrollDialogTest, OkOnEmptyFieldsDeleteOnANewPaymentAndAFullStoreChangeNothing)
 {
     SetUpEmployee();
-    gChangedSinceSave = false;
+    AsIfSaved();
+    const DocumentState before = CurrentDocumentState();
 
-    // OK before Calculate: the alert, the dialog stays open, the document counts as changed.
+    // OK on the empty fields: the month is refused, the dialog stays open, nothing is marked.
     ScriptModalLoops({[](WindowRef w) {
-        Click(w, "ok  ");
-        EXPECT_TRUE(w->isVisible());
+        ExpectRefused(w, "ok  ", "mont", "Month must be a number from 1 to 12.");
         Click(w, "not!");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"You need to click Calculate first!"});
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_TRUE(CurrentDocumentState() == before);
 
-    // Delete on a new payment stores nothing.
-    gChangedSinceSave = false;
+    // Delete on a payment that was never stored.
     ScriptModalLoops({[](WindowRef w) {
+        Type(w, "mont", "1");
+        Type(w, "day ", "1");
         Type(w, "gros", "10");
         Click(w, "calc");
         Click(w, "clea");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_TRUE(CurrentDocumentState() == before);
 
     for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
-        AddPayment("1", std::to_string(i + 1), "1");
+        AddPayment("1", std::to_string(i % 31 + 1), "1");
     ASSERT_EQ(gEmployee.numPayrollEntries, 50);
-    PayrollEntryType before[MAX_PAYROLL_ENTRIES];
-    std::memcpy(before, gPayrollEntries, sizeof before);
+    AsIfSaved();
+    const DocumentState full = CurrentDocumentState();
     AddPayment("12", "31", "999");
     EXPECT_EQ(RecordedAlerts().back(), "gNumPayrollEntries >= MAX_PAYROLL_ENTRIES - cannot save this payroll");
-    EXPECT_EQ(gEmployee.numPayrollEntries, 50);
-    EXPECT_EQ(std::memcmp(before, gPayrollEntries, sizeof before), 0);
-    EXPECT_EQ(PayrollMenuContents().size(), 50u);
+    EXPECT_TRUE(CurrentDocumentState() == full) << "nothing stored, nothing marked";
 }
 
-TEST_F(PayrollDialogTest, AbandonedNewEmployeeKeepsTheOldRemainingBaseAndItsStaleMenu)
+// Only the Payroll menu's own items are live; a command naming another slot shows what the
+// slot holds, never counts it and never loses a live entry.
+TEST_F(PayrollDialogTest, ASlotThatIsNotLiveStaysOutOfTheCount)
 {
     SetUpEmployee();
     AddPayment("1", "1", "6000");
-    AddPayment("2", "1", "6000"); // base used up
-    ASSERT_EQ(gRemainingSocialSecurityBaseLimit, 0);
-    ScriptModalLoops({PressButton("VerifySave", "not!"), PressButton("NewEmployee", "not!")});
-    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    ASSERT_EQ(gEmployee.numPayrollEntries, 0);
-    ASSERT_EQ(PayrollMenuContents().size(), 2u);
-
-    // The menu still lists slot 1, which is no longer live. Delete there removes nothing:
-    // the count never drops below zero.
+    gPayrollEntries[7].month = 3;
+    gPayrollEntries[7].day = 3;
+    gPayrollEntries[7].grossPay = 500;
+    AsIfSaved();
+    const DocumentState before = CurrentDocumentState();
     ScriptModalLoops({PressButton("PayrollPayment", "clea")});
-    ChooseMenuCommand(1);
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_EQ(gPayrollEntries[1].grossPay, 6000);
+    ChooseMenuCommand(7);
+    EXPECT_TRUE(CurrentDocumentState() == before) << "Delete has no live entry to remove";
 
-    AddPayment("3", "1", "1000");
-    EXPECT_EQ(gPayrollEntries[0].ssEmployee, 0) << "the last refresh's base still applies";
-    EXPECT_EQ(gEmployee.numPayrollEntries, 1);
-    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 9000) << "the refresh after storing recomputes it";
-
-    // OK on a slot that is not live writes the slot and leaves the count alone.
     ScriptModalLoops({[](WindowRef w) {
+        EXPECT_EQ(TextOf(w, "gros"), "500.00");
         Type(w, "Note", "stale");
         Click(w, "ok  ");
     }});
-    ChooseMenuCommand(1);
+    ChooseMenuCommand(7);
     EXPECT_EQ(gEmployee.numPayrollEntries, 1);
-    EXPECT_STREQ(gPayrollEntries[1].note, "stale");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "1000.00");
+    EXPECT_STREQ(gPayrollEntries[7].note, "stale");
+    EXPECT_EQ(FormatAmount(gPayrollEntries[7].ssEmployee), "31.00") << "4000 of the base left after January";
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "6000.00");
 }
 
-TEST_F(PayrollDialogTest, BadTypedInputIsStoredAsReadAndShownWhole)
+// Each row: one field typed wrong. Calculate and OK refuse it with its alert, focus and select
+// it; nothing is calculated, shown or stored. Mended, the payment is stored.
+TEST_F(PayrollDialogTest, ARefusedFieldIsFocusedAndNothingIsCalculatedOrStored)
+{
+    const struct { const char* month; const char* day; const char* gross; const char* signature; const char* alert; } cases[] = {
+        {"Mar", "21", "1200", "mont", "Month must be a number from 1 to 12."},
+        {"13", "21", "1200", "mont", "Month must be a number from 1 to 12."},
+        {"0", "21", "1200", "mont", "Month must be a number from 1 to 12."},
+        {"3", "45", "1200", "day ", "Day must be a number from 1 to 31 for March 2026."},
+        {"3", "15th", "1200", "day ", "Day must be a number from 1 to 31 for March 2026."},
+        {"3", "40000", "1200", "day ", "Day must be a number from 1 to 31 for March 2026."},
+        {"2", "29", "1200", "day ", "Day must be a number from 1 to 28 for February 2026."},
+        {"4", "31", "1200", "day ", "Day must be a number from 1 to 30 for April 2026."},
+        {"3", "21", "1,200,00", "gros", "Gross pay must be an amount such as 1200 or 1,200.00."},
+        {"3", "21", "1e308", "gros", "Gross pay must be an amount such as 1200 or 1,200.00."},
+        {"3", "21", "inf", "gros", "Gross pay must be an amount such as 1200 or 1,200.00."},
+        {"3", "21", "", "gros", "Gross pay must be an amount such as 1200 or 1,200.00."},
+        {"3", "21", "812.346", "gros", "Gross pay must be an amount such as 1200 or 1,200.00."},
+        {"3", "21", "0x10", "gros", "Gross pay must be an amount such as 1200 or 1,200.00."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.month) + "/" + c.day + " " + c.gross);
+        ResetProgramState();
+        SetUpEmployee();
+        AddPayment("1", "2", "100");
+        AsIfSaved();
+        const DocumentState before = CurrentDocumentState();
+        ScriptModalLoops({[&c, &before](WindowRef w) {
+            Type(w, "mont", c.month);
+            Type(w, "day ", c.day);
+            Type(w, "gros", c.gross);
+            const std::string shownNet = TextOf(w, "netp");
+            ExpectRefused(w, "calc", c.signature, c.alert);
+            EXPECT_EQ(TextOf(w, "netp"), shownNet) << "nothing calculated";
+            ExpectRefused(w, "ok  ", c.signature, c.alert);
+            EXPECT_TRUE(CurrentDocumentState() == before) << "nothing stored";
+            Type(w, "mont", "3");
+            Type(w, "day ", "21");
+            Type(w, "gros", "$1,200.00");
+            Click(w, "ok  ");
+        }});
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+        ASSERT_EQ(gEmployee.numPayrollEntries, 2);
+        EXPECT_EQ(gPayrollEntries[1].grossPay, 1200) << "\"$1,200.00\" stores what \"1200\" stores";
+        EXPECT_EQ(RecordedAlerts().size(), 2u);
+    }
+    ReportTypedInputs("payroll payment", std::size(cases),
+                      "a month name, months 0 and 13, days past the month's end, 15th, 40000, February 29 of a "
+                      "common year, misplaced commas, an exponent, inf, empty and three decimals in the gross pay, hex");
+}
+
+// An old file's odd entry opens and shows as it always did; only confirming it with the odd
+// text in place is refused.
+TEST_F(PayrollDialogTest, AnOldFilesOddEntryOpensAndIsRefusedOnlyWhenConfirmed)
 {
     SetUpEmployee();
-    AddPayment("abc", "40000", "1e308", std::string(600, 'x'));
-    ASSERT_EQ(gEmployee.numPayrollEntries, 1);
-    const PayrollEntryType& e = gPayrollEntries[0];
-    EXPECT_EQ(e.month, 0);
-    EXPECT_EQ(e.day, -25536);
-    EXPECT_EQ(e.grossPay, 1e308);
-    EXPECT_EQ(std::strlen(e.note), 511u);
+    AddPayment("1", "2", "100");
+    PayrollEntryType& odd = gPayrollEntries[0];
+    odd.month = 0;
+    odd.day = -25536;
+    odd.grossPay = 1e308;
+    ShowEmployeeInfoWindow();
     EXPECT_EQ(PayrollMenuContents().at(0).first, "?????" "-25536");
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy").size(), 312u);
+    AsIfSaved();
+    const DocumentState before = CurrentDocumentState();
 
-    AddPayment("12", "1", "inf", std::string(510, 'n') + "\xE2\x82\xAC"); // a 3-byte character at 510
-    const PayrollEntryType& f = gPayrollEntries[1];
-    EXPECT_TRUE(std::isinf(f.grossPay));
-    EXPECT_EQ(std::strlen(f.note), 510u) << "cut before the character, not inside it";
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "inf");
-
-    AddPayment(" 7", "15th", "", "café ☕");
-    EXPECT_EQ(gPayrollEntries[2].month, 7);
-    EXPECT_EQ(gPayrollEntries[2].day, 15);
-    EXPECT_EQ(gPayrollEntries[2].grossPay, 0);
-    EXPECT_STREQ(gPayrollEntries[2].note, "café ☕");
-
-    // Reopened, a huge gross pay shows in full.
     ScriptModalLoops({[](WindowRef w) {
-        EXPECT_EQ(TextOf(w, "gros").size(), 312u);
-        EXPECT_EQ(TextOf(w, "Note").size(), 511u);
+        EXPECT_EQ(TextOf(w, "mont"), "0");
+        EXPECT_EQ(TextOf(w, "day "), "-25536");
+        EXPECT_EQ(TextOf(w, "gros").size(), 312u) << "a huge gross pay shows in full";
         Click(w, "not!");
     }});
     ChooseMenuCommand(0);
-    ReportTypedInputs("payroll payment", 12,
-                      "letters, 40000 as a day, 1e308, inf and empty gross pay, a 600-byte note, a character "
-                      "across the 511-byte limit, leading blanks, 15th, non-ASCII notes, over three payments");
+    ScriptModalLoops({[](WindowRef w) {
+        ExpectRefused(w, "ok  ", "mont", "Month must be a number from 1 to 12.");
+        Type(w, "mont", "5");
+        ExpectRefused(w, "ok  ", "day ", "Day must be a number from 1 to 31 for May 2026.");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(0);
+    EXPECT_TRUE(CurrentDocumentState() == before);
 }
 
 TEST_F(PayrollDialogTest, NewPaymentCarriesTheReservedBytesOfTheEntryLastOpened)

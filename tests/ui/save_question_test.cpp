@@ -1,4 +1,4 @@
-// The save question: two answers, and no way to close it otherwise.
+// The save question: save, don't save, or cancel; Escape and the title-bar button cancel.
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -11,24 +11,31 @@ class SaveQuestionTest : public GuiTest {};
 
 TEST_F(SaveQuestionTest, EachButtonSetsTheReply)
 {
-    ScriptModalLoops({PressButton("VerifySave", "ok  ")});
-    EXPECT_TRUE(AskIfSave());
-    ScriptModalLoops({PressButton("VerifySave", "not!")});
-    EXPECT_FALSE(AskIfSave());
-    ScriptModalLoops({PressButton("VerifySave", "ok  ")});
-    EXPECT_TRUE(AskIfSave());
+    const struct { const char* button; SaveAnswer answer; } cases[] = {
+        {"ok  ", SaveAnswer::save}, {"not!", SaveAnswer::dontSave}, {"cncl", SaveAnswer::cancel},
+        {"ok  ", SaveAnswer::save}, {"cncl", SaveAnswer::cancel},   {"not!", SaveAnswer::dontSave},
+    };
+    for (const auto& c : cases) {
+        ScriptModalLoops({PressButton("VerifySave", c.button)});
+        EXPECT_EQ(AskIfSave(), c.answer) << c.button;
+        EXPECT_EQ(gSaveReply, c.answer);
+    }
 }
 
-TEST_F(SaveQuestionTest, EscapeAndTheCloseButtonDoNotAnswer)
+TEST_F(SaveQuestionTest, EscapeAndTheCloseButtonCancel)
 {
-    ScriptModalLoops({[](WindowRef w) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(w, &escape);
-        w->close();
-        EXPECT_TRUE(w->isVisible()) << "only its two buttons end the question";
-        Click(w, "not!");
-    }});
-    EXPECT_FALSE(AskIfSave());
+    for (bool escape : {true, false}) {
+        gSaveReply = SaveAnswer::save;
+        ScriptModalLoops({[escape](WindowRef w) {
+            if (escape) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(w, &key);
+            } else {
+                w->close();
+            }
+        }});
+        EXPECT_EQ(AskIfSave(), SaveAnswer::cancel) << (escape ? "Escape" : "title-bar button");
+    }
 }
 
 } // namespace
