@@ -159,10 +159,12 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         CalculateThisPayroll(); // a preview: the store changes only on OK
         break;
     case FOUR_CHAR_CODE("gfnt"): {
-        // The base left depends on the payment's date, so the date must stand first.
+        // A stored payment's base left depends on its date, so that date must stand first.
         int16_t month = 0, day = 0;
+        if (gEditingPayroll && !CheckedDate(month, day))
+            break;
         Cents gross;
-        if (CheckedDate(month, day) && DoGrossFromNetDialog(WageBaseLeftForThisPayment(month, day), &gross)) {
+        if (DoGrossFromNetDialog(WageBaseLeftForThisPayment(month, day), &gross)) {
             SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatCentsPlain(gross));
             CalculateThisPayroll();
         }

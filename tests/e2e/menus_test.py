@@ -80,7 +80,12 @@ def empty_menu_then_payment(d):
 
     d.keys(d.frame(), "ctrl+n")
     dialog = d.wait_window("^Employee Setup$", "the Employee Setup dialog")
-    d.type(dialog, "Dana Whitfield")
+    # Name, year, federal rate; the two social security rates keep what they show; wage base.
+    for i, text in enumerate(["Dana Whitfield", "2027", "12", None, None, "176100"]):
+        if i:
+            d.keys(dialog, "Tab")
+        if text is not None:
+            d.type(dialog, text)
     d.keys(dialog, "Return")
     d.wait_gone(dialog, "the Employee Setup dialog")
     d.wait_title("Untitled*" + APP_TITLE)
