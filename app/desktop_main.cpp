@@ -11,17 +11,16 @@
 #include "platform/documents.h"
 #include "platform/settings.h"
 
-// The icon of the desktop's theme, where a package puts it; otherwise our own copies in the
-// hicolor folder beside the resources folder, as in the build tree or an unusual prefix.
+// The icon from the desktop's theme, where a package puts it, or else from the hicolor folder
+// beside the resources folder (the build tree, or a prefix the desktop does not search).
+// Looked up by name, each size is read only when a window system asks for it: reading them all
+// now would cost more than the rest of start-up outside the frame.
 static void SetApplicationIcon()
 {
-    QIcon ownCopies;
-    if (CFBundleRef bundle = CFBundleGetMainBundle()) {
-        const QString hicolor = QFile::decodeName(bundle->resourcesFolder.c_str()) + QStringLiteral("/../icons/hicolor/");
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            ownCopies.addFile(hicolor + QStringLiteral("%1x%1/apps/kestova-payroll.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestova-payroll"), ownCopies));
+    if (CFBundleRef bundle = CFBundleGetMainBundle())
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths()
+                                   << QFile::decodeName(bundle->resourcesFolder.c_str()) + QStringLiteral("/../icons"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestova-payroll")));
 }
 
 extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* argc, char** argv,

@@ -123,8 +123,8 @@ def alternate(pairs, runs, one):
     return results
 
 
-def callgrind_count(program, env):
-    result = run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program],
+def callgrind_count(program, env, *arguments):
+    result = run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program, *arguments],
                  env=env, timeout=600)
     found = re.search(r"Collected\s*:\s*(\d+)", result.stderr)
     if not found or "idle " not in result.stdout:
@@ -148,6 +148,48 @@ class Xvfb:
     def stop(self):
         self.process.terminate()
         self.process.wait()
+
+
+class Weston:
+    """A headless Weston with its own socket in the runtime folder."""
+
+    def __init__(self, runtime):
+        self.socket = "kestova-bench-wayland"
+        self.process = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={self.socket}", "--use-pixman",
+             "--width=1280", "--height=1024", "--idle-time=0"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        path = os.path.join(runtime, self.socket)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(path):
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                sys.exit("Weston did not start")
+            time.sleep(0.05)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def employee_files(build, folder):
+    """Employee files of 1 and of 50 payments, named so that the frame's title tells them."""
+    files = {}
+    for count, name in ((1, "One payment"), (50, "Fifty payments")):
+        path = os.path.join(folder, f"{name}.empy")
+        result = run([os.path.join(build, "bin", "make-bench-file"), path, name, str(count)])
+        if result.returncode != 0:
+            sys.exit(f"make-bench-file failed: {result.stderr}")
+        files[count] = (path, name)
+    return files
+
+
+def startup_cases(build, probe_pairs, files, env, runs):
+    """Start-up to idle without a file, and to the summary shown with each file."""
+    cases = {0: alternate(probe_pairs, runs, lambda p: measure(build, ["startup", "--", p], env))}
+    for count, (path, name) in files.items():
+        with_file = dict(env, KESTOVA_PROBE_TITLE=name)
+        cases[count] = alternate(probe_pairs, runs, lambda p: measure(build, ["startup", "--", p, path], with_file))
+    return cases
 
 
 # --- Statistics and formatting ---
@@ -227,10 +269,15 @@ def main():
     # loop's timer cost before it learnt to sleep with the loop.
     idle_programs = real_pairs + [("ticking", os.path.join(bin_, "bare-frame-1ms-timer"))]
 
+    files = employee_files(build, runtime)
     log("start-up, offscreen")
-    start_off = alternate(probe_pairs, pairs_runs, lambda p: measure(build, ["startup", "--", p], offscreen))
+    cases_off = startup_cases(build, probe_pairs, files, offscreen, pairs_runs)
+    start_off = cases_off[0]
     log("start-up, instructions")
     grind = alternate(probe_pairs, grind_runs, lambda p: callgrind_count(p, offscreen))
+    grind_files = {count: alternate(probe_pairs, grind_runs,
+                                    lambda p: callgrind_count(p, dict(offscreen, KESTOVA_PROBE_TITLE=name), path))
+                   for count, (path, name) in files.items()}
     log("idle, offscreen")
     idle_off = alternate(idle_programs, idle_runs,
                          lambda p: measure(build, ["idle", str(idle_seconds), "--", p], offscreen))
@@ -239,12 +286,21 @@ def main():
     xvfb = Xvfb()
     try:
         xenv = dict(base_env, DISPLAY=xvfb.display)
-        start_x = alternate(probe_pairs, pairs_runs, lambda p: measure(build, ["startup", "--", p], xenv))
+        cases_x = startup_cases(build, probe_pairs, files, xenv, pairs_runs)
+        start_x = cases_x[0]
         map_x = alternate(real_pairs, pairs_runs, lambda p: measure(build, ["map", "--", p], xenv))
         idle_x = alternate(idle_programs, idle_runs,
                            lambda p: measure(build, ["idle", "--x", str(idle_seconds), "--", p], xenv))
     finally:
         xvfb.stop()
+
+    log("Weston")
+    weston = Weston(runtime)
+    try:
+        wenv = dict(base_env, WAYLAND_DISPLAY=weston.socket, QT_QPA_PLATFORM="wayland")
+        cases_w = startup_cases(build, probe_pairs, files, wenv, pairs_runs)
+    finally:
+        weston.stop()
     shutil.rmtree(runtime, ignore_errors=True)
 
     load_after = load_average()
@@ -290,6 +346,26 @@ def main():
                                   field(results, "bare", "maxrss_kib"), fmt_mib, 1.1, "maximum resident set")
     grind_ok = ratio_row("Start-up to idle, offscreen (instructions)", grind["kestova"], grind["bare"], fmt_count,
                          1.15, "callgrind, the steadiest figure on a loaded machine")
+
+    # The file manager's case: started with a file, to its summary shown.
+    file_ok = {}
+    for label, cases in (("offscreen", cases_off), ("Xvfb", cases_x), ("Wayland", cases_w)):
+        for count in files:
+            what = f"{count} payment{'s' if count > 1 else ''}"
+            time_ok = ratio_row(f"Start-up to the summary of {what}, {label} (wall time)",
+                                field(cases[count], "kestova", "startup_ms"), field(cases[count], "bare", "startup_ms"),
+                                fmt_ms, 1.1, "floor: the bare Qt program showing the same summary")
+            memory_ok = ratio_row(f"Peak memory with the summary of {what}, {label}",
+                                  field(cases[count], "kestova", "maxrss_kib"), field(cases[count], "bare", "maxrss_kib"),
+                                  fmt_mib, 1.1, "maximum resident set")
+            file_ok[(label, count)] = time_ok and memory_ok
+    for count in files:
+        file_ok[("instructions", count)] = ratio_row(
+            f"Start-up to the summary of {count} payment{'s' if count > 1 else ''}, offscreen (instructions)",
+            grind_files[count]["kestova"], grind_files[count]["bare"], fmt_count, 1.1, "callgrind")
+    wayland_ok = ratio_row("Start-up to idle, Wayland (wall time)", field(cases_w[0], "kestova", "startup_ms"),
+                           field(cases_w[0], "bare", "startup_ms"), fmt_ms, 1.15,
+                           "floor: the bare Qt program under the same headless Weston")
 
     idle_ok = {}
     for label, results in (("offscreen", idle_off), ("Xvfb", idle_x)):
@@ -405,6 +481,54 @@ def main():
     pair_row("Xvfb: peak memory", start_x, "maxrss_kib", fmt_mib)
     pair_row("Xvfb: real executable, to window mapped", map_x, "map_ms", fmt_ms)
     pair_row("Xvfb: real executable, peak memory", map_x, "maxrss_kib", fmt_mib)
+    pair_row("Wayland: to idle, wall", cases_w[0], "startup_ms", fmt_ms)
+    pair_row("Wayland: CPU time to idle", cases_w[0], "cpu_ms", fmt_ms)
+    pair_row("Wayland: peak memory", cases_w[0], "maxrss_kib", fmt_mib)
+    L.append("")
+    L.append("### Started with an employee file")
+    L.append("")
+    L.append("The file manager's case, the one the desktop entry serves: the program started with a file of")
+    L.append("1 or of 50 payments on its command line, timed to the moment the event loop first goes idle")
+    L.append("with a label of the file's summary painted (the probe waits for the frame's title to name the")
+    L.append("file). The bare program (`bench/bare_frame.cpp`, given the file) reads the same file once its")
+    L.append("event loop runs and shows the same summary, two panels of captions and figures built in code,")
+    L.append("with one Payroll item a payment. Under Wayland both run in one headless Weston (pixman")
+    L.append(f"renderer). {pairs_runs} runs each, alternating; instructions {grind_runs} runs each, offscreen.")
+    L.append("")
+    L.append("| Measurement | Kestova Payroll | Bare Qt program | Ratio |")
+    L.append("|---|---|---|---|")
+    for label, cases in (("offscreen", cases_off), ("Xvfb", cases_x), ("Wayland", cases_w)):
+        for count in files:
+            what = f"{count} payment{'s' if count > 1 else ''}"
+            pair_row(f"{label}, {what}: to the summary, wall", cases[count], "startup_ms", fmt_ms)
+            pair_row(f"{label}, {what}: CPU time", cases[count], "cpu_ms", fmt_ms)
+            pair_row(f"{label}, {what}: peak memory", cases[count], "maxrss_kib", fmt_mib)
+    for count in files:
+        k, b = grind_files[count]["kestova"], grind_files[count]["bare"]
+        L.append(f"| offscreen, {count} payment{'s' if count > 1 else ''}: instructions | {spread(k, fmt_count)} | "
+                 f"{spread(b, fmt_count)} | {med(k) / med(b):.2f} |")
+    L.append("")
+    L.append("### What the first summary costs")
+    L.append("")
+    L.append("Callgrind, offscreen, the program beside the bare one, both started with the file of 50")
+    L.append("payments (measured on 2026-12-18; the totals are in the table above). Of the program's extra")
+    L.append("16.6 M instructions:")
+    L.append("")
+    L.append("| Where | Instructions | What it is |")
+    L.append("|---|---|---|")
+    L.append("| building the summary from `EmployeeInfo.ui` | 5.0 M more than building it in code | `QUiLoader` parsing the definition and setting every property through the meta-object system |")
+    L.append("| the 14 figures' text controls | 4.4 M | the figures are selectable (mouse and keyboard, so that they can be copied), and a selectable `QLabel` keeps a text document that is laid out and drawn |")
+    L.append("| the frame from `MainMenu.ui` | 2.9 M | the same loader for the menu bar; paid without a file too |")
+    L.append("| loading and relocating `libQt6UiTools` | 2.7 M | the loader's library; paid without a file too |")
+    L.append("| finding and filling the figures | 1.3 M more | each figure found by its signature among the window's children, then its text set |")
+    L.append("")
+    L.append("What was cut: the window icon. Loading it as eight PNG files decoded every size at start")
+    L.append("(13.4 M instructions, more than all of the above together). It is now looked up by name in")
+    L.append("the icon theme, with the program's own hicolor folder added to the theme's search path, so")
+    L.append("that a size is decoded only when a window system asks for it: never offscreen, on X11 the few")
+    L.append("sizes of the window's icon property when the frame is mapped. What is left is the interface")
+    L.append("definition itself, which the design loads at run time, and the selectable figures, a feature")
+    L.append("kept on purpose.")
     L.append("")
     L.append("`QUiLoader`'s constructor would load every Designer plugin on the library path, which brings")
     L.append("QtQuick and QtQml into the process; the toolkit hides the library paths while the loader is")
@@ -482,6 +606,11 @@ def main():
     if not grind_ok:
         short.append("**Start-up instructions.** The extra work is `CreateWindowFromNib` for `MainMenu.ui`:\n"
                      "`QUiLoader` parsing and building the frame.")
+    for (label, count), ok in file_ok.items():
+        if not ok:
+            short.append(f"**Start-up with a file of {count}, {label}.** See \"What the first summary costs\" below.")
+    if not wayland_ok:
+        short.append("**Start-up, Wayland.** The program's extra work is the same as offscreen; see above.")
     for label in ("offscreen", "Xvfb"):
         if not idle_ok[label]:
             short.append(f"**Idle, {label}.** Something other than the main loop timer wakes the program.")

@@ -1,9 +1,12 @@
 // Linked into a program unchanged, this reports when its start-up is over: the first time the
 // event loop is about to sleep after a main window has been painted. It then writes the
 // monotonic clock in nanoseconds ("idle <ns>") to standard output and ends the process at once.
+// With KESTOVA_PROBE_TITLE set, only the paint of a label in a main window whose title holds
+// that text counts: the summary of an opened file shown, not the frame before it.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QObject>
 
@@ -19,10 +22,13 @@ public:
     {
         if (!connected_)
             Connect();
-        if (event->type() == QEvent::Paint) {
-            auto* window = qobject_cast<QMainWindow*>(watched);
-            if (window && window->isWindow())
-                painted_ = true;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            auto* window = qobject_cast<QMainWindow*>(widget->window());
+            if (title_.isEmpty())
+                painted_ = painted_ || (window && widget == window);
+            else
+                painted_ = painted_ || (window && qobject_cast<QLabel*>(widget) && window->windowTitle().contains(title_));
         }
         return false;
     }
@@ -54,6 +60,7 @@ private:
 
     bool connected_ = false;
     bool painted_ = false;
+    const QString title_ = qEnvironmentVariable("KESTOVA_PROBE_TITLE");
 };
 
 void InstallStartupProbe()
