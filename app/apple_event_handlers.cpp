@@ -3,6 +3,7 @@
 
 #include "app/alerts.h"
 #include "app/dispatch.h"
+#include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
@@ -44,6 +45,7 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
             ShowEmployeeInfoWindow();
     }
     AEDisposeDesc(&list);
+    NoteDocumentFile();
     UpdateFrameTitle();
     return result;
 }

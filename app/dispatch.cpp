@@ -5,6 +5,7 @@
 
 #include "app/alerts.h"
 #include "app/globals.h"
+#include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
@@ -21,6 +22,13 @@
 #define KESTOVA_WEBSITE_URL ""
 #endif
 
+// Whatever a command did to the document shows in the frame's title and in Open Recent.
+static void AfterEveryCommand()
+{
+    NoteDocumentFile();
+    UpdateFrameTitle();
+}
+
 void InitMyEventHandler()
 {
     if (SetMenuBarFromNib(gNibs, "MainMenu") != noErr)
@@ -30,7 +38,9 @@ void InitMyEventHandler()
     gMyEventHandlerUPP = NewEventHandlerUPP(MyEventHandler);
     InstallEventHandler(GetApplicationEventTarget(), gMyEventHandlerUPP, 1, &commandEvent, nullptr,
                         &gMyEventHandlerRef);
-    SetAfterCommandHook(UpdateFrameTitle);
+    SetAfterCommandHook(AfterEveryCommand);
+    AcceptDroppedEmployeeFiles(GetFrameWindow());
+    RebuildRecentMenu();
     UpdateFrameTitle();
 }
 
@@ -98,6 +108,7 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("stbs"), ExportAllPayStubs, eventNotHandledErr},
     {FOUR_CHAR_CODE("xcsv"), ExportPaymentsCsv, eventNotHandledErr},
     {FOUR_CHAR_CODE("yend"), DoYearEndWindow, eventNotHandledErr},
+    {FOUR_CHAR_CODE("clrr"), ClearRecentFiles, eventNotHandledErr},
     {FOUR_CHAR_CODE("quit"), Quit, noErr},
 };
 
@@ -118,6 +129,9 @@ OSStatus MyEventHandler(EventHandlerCallRef, EventRef event, void*)
             break;
         }
     }
+
+    if (const int recent = RecentFileIndex(command.commandID); recent >= 0)
+        OpenRecentFile(recent);
 
     // Command numbers 0..49 are the Payroll menu's items: edit that slot.
     if (command.commandID < MAX_PAYROLL_ENTRIES) {

@@ -8,3 +8,4 @@ bool gQuitApplication;
 EventLoopTimerRef gMainLoopTimer;
 EventHandlerUPP gMyEventHandlerUPP;
 EventHandlerRef gMyEventHandlerRef;
+std::string gLastRecentFile;

@@ -12,3 +12,4 @@ extern bool gQuitApplication;            // set by "quit"; the next timer tick e
 extern EventLoopTimerRef gMainLoopTimer; // the main loop's timer while installed
 extern EventHandlerUPP gMyEventHandlerUPP; // the application's command handler, for the whole run
 extern EventHandlerRef gMyEventHandlerRef; // its registration, made by InitMyEventHandler
+extern std::string gLastRecentFile;      // the path NoteDocumentFile last put first in Open Recent

@@ -14,4 +14,5 @@ set(KESTOVA_APP_SOURCES
   app/apple_event_handlers.cpp
   app/startup.cpp
   app/unsaved_changes.cpp
+  app/recent_files.cpp
 )

@@ -75,3 +75,27 @@ bool WriteEmployerDetails(const EmployerDetails& details)
     QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
+
+// Kept as bytes, so that a path in any encoding comes back as it went in.
+std::vector<std::string> ReadRecentFiles()
+{
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    std::vector<std::string> paths;
+    for (const QVariant& path : settings->value("RecentFiles/paths").toList()) {
+        const QByteArray bytes = path.toByteArray();
+        if (!bytes.isEmpty())
+            paths.push_back(bytes.toStdString());
+    }
+    return paths;
+}
+
+bool WriteRecentFiles(const std::vector<std::string>& paths)
+{
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    QVariantList list;
+    for (const std::string& path : paths)
+        list.append(QByteArray::fromStdString(path));
+    settings->setValue("RecentFiles/paths", list);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}

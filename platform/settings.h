@@ -12,3 +12,9 @@ EmployerDetails ReadEmployerDetails();
 // A social security entry that is not four digits is written as empty. False when the file
 // could not be written.
 bool WriteEmployerDetails(const EmployerDetails& details);
+
+// The employee files last opened or saved, newest first, as paths (bytes, whatever their
+// encoding). Empty when there are none.
+std::vector<std::string> ReadRecentFiles();
+// Replaces the list; false when the settings file could not be written.
+bool WriteRecentFiles(const std::vector<std::string>& paths);

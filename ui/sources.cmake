@@ -9,6 +9,7 @@ set(KESTOVA_UI_SOURCES
   ui/toolkit_modal.cpp
   ui/toolkit_menus.cpp
   ui/toolkit_timer.cpp
+  ui/toolkit_drops.cpp
   ui/window_helpers.cpp
   ui/employee_info_window.cpp
   ui/new_employee_dialog.cpp

@@ -51,6 +51,8 @@ void DisposeWindow(WindowRef window);
 OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name);
 // The frame window: the menu bar and the content areas. Null before SetMenuBarFromNib.
 WindowRef GetFrameWindow();
+// Employee files dropped on `frame` are opened as files handed over by another program are.
+void AcceptDroppedEmployeeFiles(WindowRef frame);
 
 // --- Controls ---
 struct ControlID {

@@ -16,3 +16,4 @@ add_test(NAME pay_stubs_command_line
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/pay_stubs_command_line_test.py"
           --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_year_files>")
 set_tests_properties(pay_stubs_command_line PROPERTIES TIMEOUT 300)
+kestova_gui_test(recent_files app/recent_files_test.cpp app/dropped_files_test.cpp)

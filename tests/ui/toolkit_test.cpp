@@ -225,15 +225,16 @@ TEST_F(ToolkitTest, MenuBarHasEveryCommandWithItsShortcutAndThePayrollMenu)
         {"xcsv", ""}, {"yend", "Ctrl+Y"},
     };
     std::map<std::string, std::string> found;
+    // The definition's own items; those appended at run time (Open Recent's) carry a number.
     for (QAction* action : GetFrameWindow()->findChildren<QAction*>())
-        if (action->property("command").isValid())
+        if (action->property("command").typeId() == QMetaType::QString)
             found[action->property("command").toString().toStdString()] =
                 action->shortcut().toString().toStdString();
     EXPECT_EQ(found, expected);
     MenuRef payroll = GetMenuHandle(100);
     ASSERT_NE(payroll, nullptr);
     EXPECT_EQ(CountMenuItems(payroll), 0);
-    EXPECT_EQ(GetMenuHandle(101), nullptr);
+    EXPECT_EQ(GetMenuHandle(102), nullptr);
 }
 
 TEST_F(ToolkitTest, MenuItemsAreAppendedAndDeleted)
