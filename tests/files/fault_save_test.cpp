@@ -4,7 +4,8 @@
 // twice: through the safe replace itself, which must name the step that failed, and through
 // a plain Save, which must show that step's one alert. Whatever happens, the file on disk
 // must be the old document or the new one, byte for byte, success must be reported exactly
-// when it is the new one, and no half-made file may be left beside it.
+// when it is the new one, and no half-made file may be left beside it. The PDF exports have
+// rows of their own, run as the user runs them from the command line.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -299,6 +301,148 @@ TEST_F(SaveFaults, TheFileOnDiskIsAlwaysTheOldDocumentOrTheNewOne)
               << " failed opens, writes, fsyncs, closes and renames, " << kinds["permission"]
               << " folder without write permission, " << kinds["kill"] << " SIGKILL during the save, "
               << kinds["control"] << " without fault; lost or corrupted: " << lost << std::endl;
+}
+
+// --- The PDF exports ---
+
+struct ExportFaultRow {
+    const char* name;
+    std::string op, at, action; // the shim's fault, or none when op is empty
+    bool newPdf;                // the new PDF is expected in place, else the old output
+    bool killed;
+};
+
+std::vector<ExportFaultRow> ExportRows()
+{
+    return {
+        {"no fault", "", "", "", true, false},
+        {"disk full part way", "space", "4096", "ENOSPC", false, false},
+        {"first write fails", "write", "1", "EIO", false, false},
+        {"fsync fails", "fsync", "1", "EIO", false, false},
+        {"rename across devices", "rename", "1", "EXDEV", false, false},
+        {"killed at the rename", "rename", "1", "KILL", false, true},
+        // As with a save: once renamed the new file stands, even if the folder will not sync.
+        {"folder fsync fails after the rename", "dirsync", "1", "EIO", true, false},
+    };
+}
+
+struct ProgramOutcome {
+    std::string errors;
+    int status = 0;
+};
+
+// Runs the real program with `arguments`, the fault of `row` on files inside `folder`.
+ProgramOutcome RunProgram(const std::vector<std::string>& arguments, const ExportFaultRow& row,
+                          const std::string& folder, const std::string& root)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        if (!row.op.empty()) {
+            setenv("LD_PRELOAD", KESTOVA_FAULT_SHIM, 1);
+            setenv("FAULT_DIR", folder.c_str(), 1);
+            setenv("FAULT_OP", row.op.c_str(), 1);
+            setenv("FAULT_AT", row.at.c_str(), 1);
+            setenv("FAULT_DO", row.action.c_str(), 1);
+            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+            asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
+            setenv("ASAN_OPTIONS", asan.c_str(), 1);
+        }
+        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+        std::vector<char*> argv = {const_cast<char*>(KESTOVA_PROGRAM)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(KESTOVA_PROGRAM, argv.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    ProgramOutcome outcome;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            outcome.errors.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    while (waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
+    }
+    return outcome;
+}
+
+bool IsWholePdf(const std::vector<uint8_t>& bytes)
+{
+    const std::string text(bytes.begin(), bytes.end());
+    return text.rfind("%PDF-", 0) == 0 && text.size() > 6 && text.compare(text.size() - 6, 6, "%%EOF\n") == 0;
+}
+
+TEST_F(SaveFaults, APdfExportLeavesTheOldOutputOrTheWholeNewOne)
+{
+    const std::string source = root_ + "/fifty payments.empy";
+    WriteFile(source, EncodedFaultDocument(1));
+    const std::string oldText = "%PDF-1.4 the stubs handed out last month\n%%EOF\n";
+    const std::vector<uint8_t> oldBytes(oldText.begin(), oldText.end());
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments; // before the output and the employee file
+    } exports[] = {
+        {"one pay stub", {"--pay-stub", "50"}},
+        {"all pay stubs", {"--pay-stubs"}},
+    };
+
+    int lost = 0, cases = 0;
+    for (const auto& e : exports) {
+        const std::vector<ExportFaultRow> rows = ExportRows();
+        for (size_t i = 0; i < rows.size(); i++) {
+            const ExportFaultRow& row = rows[i];
+            cases++;
+            SCOPED_TRACE(std::string(e.name) + " row " + std::to_string(i) + ": " + row.name);
+            const std::string folder = root_ + "/" + e.arguments[0].substr(2) + std::to_string(i);
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+            const std::string target = folder + "/stubs.pdf";
+            WriteFile(target, oldBytes);
+
+            std::vector<std::string> arguments = e.arguments;
+            arguments.push_back(target);
+            arguments.push_back(source);
+            const ProgramOutcome outcome = RunProgram(arguments, row, folder, root_);
+            SCOPED_TRACE("standard error: " + outcome.errors);
+
+            bool exists = false;
+            const std::vector<uint8_t> onDisk = ReadFile(target, &exists);
+            const bool isNew = exists && IsWholePdf(onDisk) && onDisk != oldBytes;
+            const bool isOld = exists && onDisk == oldBytes;
+            const bool killed = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
+            const bool succeeded = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
+            const bool sound = (isNew || isOld) && (killed || succeeded == isNew);
+            lost += !sound;
+            EXPECT_TRUE(sound) << "status " << outcome.status << (isNew ? ", the new PDF" : isOld ? ", the old file" : ", neither");
+
+            EXPECT_EQ(killed, row.killed) << "status " << outcome.status;
+            EXPECT_EQ(isNew, row.newPdf);
+            if (!row.killed) {
+                EXPECT_EQ(succeeded, row.newPdf);
+                if (row.newPdf) {
+                    EXPECT_EQ(outcome.errors, "");
+                } else {
+                    EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 1);
+                    EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1);
+                    EXPECT_NE(outcome.errors.find(target), std::string::npos) << "the line names the output";
+                }
+                EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"stubs.pdf"});
+            }
+        }
+    }
+    std::cout << "[reliability] PDF export faults: " << cases << " cases, one stub and all 50 stubs from the"
+              << " command line, each with no fault, a full disk, failed writes, fsyncs and renames, and SIGKILL;"
+              << " lost or corrupted: " << lost << std::endl;
 }
 
 } // namespace

@@ -28,7 +28,9 @@ target_link_libraries(test_save_faults PRIVATE kestova_core GTest::gtest_main)
 add_dependencies(test_save_faults fault_shim fault_save_child)
 target_compile_definitions(test_save_faults PRIVATE
   KESTOVA_FAULT_SHIM="$<TARGET_FILE:fault_shim>"
-  KESTOVA_FAULT_CHILD="$<TARGET_FILE:fault_save_child>")
+  KESTOVA_FAULT_CHILD="$<TARGET_FILE:fault_save_child>"
+  KESTOVA_PROGRAM="$<TARGET_FILE:kestova-payroll>")
+add_dependencies(test_save_faults kestova-payroll)
 add_test(NAME save_faults COMMAND test_save_faults)
 set_tests_properties(save_faults PROPERTIES TIMEOUT 300)
 
