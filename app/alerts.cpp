@@ -18,9 +18,21 @@ void DoAlert(const char* message)
     StandardAlert(kAlertNoteAlert, text, nullptr, nullptr, &itemHit);
 }
 
+void DoErrorAlert(const char* message, const std::string& explanation)
+{
+    Str255 text, more;
+    c2pstrcpy(text, message);
+    c2pstrcpy(more, explanation.c_str());
+    int16_t itemHit;
+    StandardAlert(kAlertCautionAlert, text, more, nullptr, &itemHit);
+}
+
 void DoFatalAlert(const char* message)
 {
-    DoAlert(message);
+    Str255 text;
+    c2pstrcpy(text, message);
+    int16_t itemHit;
+    StandardAlert(kAlertStopAlert, text, nullptr, nullptr, &itemHit);
     gExitStatus = 1;
     CleanQuit();
 }

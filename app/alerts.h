@@ -1,9 +1,15 @@
-// The two ways the program reports a failure, and its one way out. Every layer may call these.
+// The ways the program reports a failure, and its one way out. Every layer may call these.
 #pragma once
+
+#include <string>
 
 // Shows a note alert with `message` and returns when the user dismisses it.
 void DoAlert(const char* message);
-// Shows the same alert, then ends the program through CleanQuit with a failure status.
+// Shows a warning alert: `message`, and under it `explanation`, which says in plain words
+// what went wrong (for a file: its name and the reason).
+void DoErrorAlert(const char* message, const std::string& explanation);
+// Shows `message` as a warning alert, then ends the program through CleanQuit with a failure
+// status.
 [[noreturn]] void DoFatalAlert(const char* message);
 // Releases the interface definition and the bundle the first time it runs; every time, ends
 // the process at once. It does not ask about unsaved changes: its callers do.

@@ -1,13 +1,32 @@
 // What other programs ask of us: open employee files, and quit.
 #include "app/apple_event_handlers.h"
 
+#include <filesystem>
+
 #include "app/alerts.h"
 #include "app/dispatch.h"
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
+#include "files/file_alerts.h"
 #include "payroll/payroll.h"
 #include "ui/windows.h"
+
+// A file handed over that cannot be found is said so, by its name, rather than passed over.
+static void ReportFileNotOpened(const AEDescList& list, long index, OSErr error)
+{
+    FSSpec location;
+    if (AEGetNthFSSpec(&list, index, &location) != noErr) {
+        const AEDesc& item = list.items[static_cast<size_t>(index - 1)];
+        if (item.descriptorType != typeFileURL)
+            return; // nothing that names a file
+        error = FSMakeFSSpecFromPath(item.data, "/", &location);
+        const std::filesystem::path path(item.data);
+        location.folder = path.parent_path().string();
+        location.name = path.filename().empty() ? item.data : path.filename().string();
+    }
+    DoErrorAlert("Error opening file", FileAlertExplanation(location, FileFailureReason(error, FileUse::reading)));
+}
 
 OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
 {
@@ -32,8 +51,10 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
         result = AEGetNthFSSpec(&list, i, &location);
         if (result == noErr)
             result = FSpGetFInfo(location, &info);
-        if (result != noErr)
+        if (result != noErr) {
+            ReportFileNotOpened(list, i, result);
             continue;
+        }
         // The user wanted the changes saved and that did not happen: the remaining files are
         // not opened either, and are not asked about again.
         if (!SaveChangesIfWanted()) {

@@ -7,6 +7,7 @@
 #include "app/alerts.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
+#include "files/file_alerts.h"
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
@@ -23,7 +24,7 @@ static bool ChooseFileToOpen(FSSpec* chosen)
     options.dialogOptionFlags = (options.dialogOptionFlags | kNavSelectDefaultLocation) ^
                                 (kNavAllowPreviews | kNavAllowMultipleFiles);
     options.location = {-1, -1};
-    CopyCStringToPascal("Select A Saved Game File", options.windowTitle);
+    CopyCStringToPascal("Open Employee File", options.windowTitle);
 
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, gEmployeeFileSpec, &defaultLocation);
@@ -47,12 +48,14 @@ static bool ChooseFileToOpen(FSSpec* chosen)
     return any;
 }
 
-// Reads the whole file into a scratch document; shows the step's alert on failure.
+// Reads the whole file into a scratch document; shows the step's alert on failure, with the
+// file's name and the reason under it.
 static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries)
 {
     FileRefNum file;
-    if (FSpOpenDF(location, fsRdPerm, &file) != noErr) {
-        DoAlert("Error opening file");
+    const OSErr opened = FSpOpenDF(location, fsRdPerm, &file);
+    if (opened != noErr) {
+        DoErrorAlert("Error opening file", FileAlertExplanation(location, FileFailureReason(opened, FileUse::reading)));
         return false;
     }
     // One byte more than the layout, so that a longer file can be told from one of the
@@ -63,10 +66,18 @@ static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, Pay
     FSClose(file);
     // The end of the file before the buffer is full is no error here: a short file is
     // refused by the decode, as is a count outside 0..50, which could not be held.
-    const bool read = (result == noErr || result == eofErr) && count <= static_cast<long>(kEmployeeFileSize) &&
-                      DecodeEmployeeFile(bytes.data(), static_cast<size_t>(count), employee, entries);
-    if (!read) {
-        DoAlert("Error reading file");
+    std::string reason;
+    if (result != noErr && result != eofErr)
+        reason = FileFailureReason(result, FileUse::reading);
+    else if (static_cast<size_t>(count) != kEmployeeFileSize)
+        reason = WrongLengthReason(static_cast<size_t>(count));
+    else if (!DecodeEmployeeFile(bytes.data(), static_cast<size_t>(count), employee, entries)) {
+        EmployeeType refused;
+        DecodeEmployeeRecord(bytes.data(), refused);
+        reason = PaymentCountReason(refused.numPayrollEntries);
+    }
+    if (!reason.empty()) {
+        DoErrorAlert("Error reading file", FileAlertExplanation(location, reason));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "app/alerts.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
+#include "files/file_alerts.h"
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
@@ -44,24 +45,20 @@ static bool WriteEmployeeFile(const FSSpec& location)
     const ByteSpan all(bytes);
     const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize)};
     OSErr error = noErr;
-    switch (ReplaceFileSafely(location, pieces, kEmployeeFileKind, &error)) {
-    case ReplaceStep::none:
+    const ReplaceStep failed = ReplaceFileSafely(location, pieces, kEmployeeFileKind, &error);
+    if (failed == ReplaceStep::none)
         return true;
+    const std::string explanation = FileAlertExplanation(location, FileFailureReason(error, FileUse::writing));
+    switch (failed) {
     case ReplaceStep::create:
-        DoAlert("Error creating Save file");
-        return false;
+        DoErrorAlert("Error creating Save file", explanation);
+        break;
     case ReplaceStep::open:
-        // A file its owner protected; Save As can still put the document elsewhere.
-        DoAlert(error == wrPermErr ? "Error opening Save file\nThe file is read-only. Use Save As to save the employee "
-                                     "under another name or in another folder."
-                                   : "Error opening Save file");
-        return false;
-    case ReplaceStep::write:
-    case ReplaceStep::flush:
-    case ReplaceStep::close:
-    case ReplaceStep::replace:
-        DoAlert("Error writing Save file");
-        return false;
+        DoErrorAlert("Error opening Save file", explanation);
+        break;
+    default:
+        DoErrorAlert("Error writing Save file", explanation);
+        break;
     }
     return false;
 }

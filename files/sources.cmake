@@ -8,4 +8,5 @@ set(KESTOVA_FILES_SOURCES
   files/globals.cpp
   files/save_employee.cpp
   files/load_employee.cpp
+  files/file_alerts.cpp
 )

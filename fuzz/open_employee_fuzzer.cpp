@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The open dialog picks the file under test; a save dialog has no reason to appear.
     SetNavDialogScriptForTests([](const NavDialogRequest& request) -> std::optional<std::string> {
         FUZZ_CHECK(request.kind == NavDialogKind::Open, "a save dialog opened: " + request.title);
-        FUZZ_CHECK(request.title == "Select A Saved Game File", "open dialog titled \"" + request.title + "\"");
+        FUZZ_CHECK(request.title == "Open Employee File", "open dialog titled \"" + request.title + "\"");
         FUZZ_CHECK(!gChosenInDialog.empty(), "an open dialog that nothing should have asked for");
         return std::exchange(gChosenInDialog, std::string());
     });

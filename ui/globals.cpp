@@ -15,7 +15,7 @@ IBNibRef gNibs;                                          // "Resources", opened 
 QWidget* gFrameWindow;                                   // the frame: made by the first SetMenuBarFromNib, lives to the end
 std::function<void()> gAfterCommandHook;                 // run after every command; the shell sets it to retitle the frame
 std::function<void(WindowRef)> gModalLoopDriver;         // tests only: plays the user in each modal loop
-std::function<void(const std::string&)> gAlertRecorder;  // tests only: answers alerts instead of showing them
+std::function<void(const std::string&, const std::string&)> gAlertRecorder; // tests only: answers alerts instead of showing them
 std::map<QWidget*, QEventLoop*> gModalLoops;             // the loop each modal window runs in, while it runs
 EventTarget gApplicationTarget;                          // the application's handlers, newest last
 std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets; // each window's handlers, until it is disposed

@@ -176,7 +176,11 @@ void SetAfterCommandHook(std::function<void()> hook);
 OSStatus RunAppModalLoopForWindow(WindowRef window);
 OSStatus QuitAppModalLoopForWindow(WindowRef window);
 
+constexpr int16_t kAlertStopAlert = 0;
 constexpr int16_t kAlertNoteAlert = 1;
+constexpr int16_t kAlertCautionAlert = 2;
+// A note shows the information icon, a stop or caution alert the warning icon. The
+// explanation, when given, is the smaller line under the message.
 OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const unsigned char* explanation,
                        const void* params, int16_t* itemHit);
 
@@ -215,5 +219,7 @@ void SetFrameTitle(const std::string& title, bool modified);
 void SetModalLoopDriverForTests(std::function<void(WindowRef)> driver);
 // Answers alerts in place of the user: each message is handed over and the alert not shown.
 void SetAlertRecorderForTests(std::function<void(const std::string&)> recorder);
+// The same, handed the explanation too (empty when the alert has none).
+void SetAlertRecorderForTests(std::function<void(const std::string& message, const std::string& explanation)> recorder);
 // The name a window was built from ("PayrollPayment").
 std::string WindowNibName(WindowRef window);

@@ -42,19 +42,30 @@ void DressReadOnlyFields(QWidget* window)
         edit->setPalette(palette);
         edit->setFocusPolicy(Qt::ClickFocus);
         edit->setProperty("definedMinimumWidth", edit->minimumWidth());
+        // A whole amount ("wholeAmount") among amounts with cents keeps the cents' room on its
+        // right, so that its units stand under theirs.
+        if (edit->property("wholeAmount").toBool())
+            edit->setTextMargins(0, 0, edit->fontMetrics().horizontalAdvance(QStringLiteral(".00")), 0);
     }
 }
 
-// However narrow its window is made, a read-only field keeps room for its whole figure.
+// However narrow its window is made, a read-only field keeps room for its whole figure: the
+// text, the style's frame, and the 2 pixels a line edit keeps on each side with its cursor.
+constexpr int kLineEditTextMargins = 2 * 2 + 2;
+
 static void KeepRoomForText(QLineEdit* edit)
 {
     if (!edit->isReadOnly())
         return;
     QStyleOptionFrame option;
     option.initFrom(edit);
-    const int text = edit->fontMetrics().horizontalAdvance(edit->text());
-    const QSize needed = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text + 4, 0), edit);
-    edit->setMinimumWidth(std::max(edit->property("definedMinimumWidth").toInt(), needed.width()));
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const int frame = option.rect.width() - contents.width();
+    const QMargins margins = edit->textMargins();
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + frame + margins.left() +
+                       margins.right() + kLineEditTextMargins;
+    edit->setMinimumWidth(std::max(edit->property("definedMinimumWidth").toInt(), needed));
 }
 
 OSStatus SetControlData(ControlRef control, int16_t, OSType tag, size_t size, const void* data)

@@ -40,21 +40,32 @@ static QWidget* AlertParent()
     return gFrameWindow;
 }
 
-OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const unsigned char*, const void*,
-                       int16_t* itemHit)
+OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const unsigned char* explanation,
+                       const void*, int16_t* itemHit)
 {
     const std::string text = message ? PascalStringText(message) : std::string();
+    const std::string more = explanation ? PascalStringText(explanation) : std::string();
     if (itemHit)
         *itemHit = 1;
     if (gAlertRecorder) {
-        gAlertRecorder(text);
+        gAlertRecorder(text, more);
         return noErr;
     }
     QMessageBox box(alertType == kAlertNoteAlert ? QMessageBox::Information : QMessageBox::Warning,
                     QStringLiteral("Kestova Payroll"), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, AlertParent());
     box.setTextFormat(Qt::PlainText);
+    // The explanation may hold a file's name, any text at all: escaped, and marked as rich
+    // text so that Qt shows the escapes as the characters they stand for.
+    if (!more.empty())
+        box.setInformativeText(QStringLiteral("<p>") +
+                               QString::fromUtf8(more.data(), static_cast<qsizetype>(more.size()))
+                                   .toHtmlEscaped()
+                                   .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                               QStringLiteral("</p>"));
     box.setWindowModality(Qt::ApplicationModal);
+    // An alert is answered, not minimized or maximized.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.exec();
     return noErr;
 }
@@ -65,6 +76,15 @@ void SetModalLoopDriverForTests(std::function<void(WindowRef)> driver)
 }
 
 void SetAlertRecorderForTests(std::function<void(const std::string&)> recorder)
+{
+    if (!recorder) {
+        gAlertRecorder = nullptr;
+        return;
+    }
+    gAlertRecorder = [recorder](const std::string& message, const std::string&) { recorder(message); };
+}
+
+void SetAlertRecorderForTests(std::function<void(const std::string&, const std::string&)> recorder)
 {
     gAlertRecorder = std::move(recorder);
 }

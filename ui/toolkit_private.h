@@ -32,7 +32,7 @@ struct EventLoop {};
 extern QWidget* gFrameWindow;                                   // the frame: menu bar and content
 extern std::function<void()> gAfterCommandHook;                 // set by the application
 extern std::function<void(WindowRef)> gModalLoopDriver;         // tests only
-extern std::function<void(const std::string&)> gAlertRecorder;  // tests only
+extern std::function<void(const std::string&, const std::string&)> gAlertRecorder; // tests only
 extern std::map<QWidget*, QEventLoop*> gModalLoops;             // the loop each modal window runs in
 extern EventTarget gApplicationTarget;                          // the application's handlers
 extern std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets; // each window's handlers

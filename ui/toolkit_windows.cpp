@@ -191,9 +191,12 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window)
     CheckCommands(made, name);
     if (qobject_cast<QDialog*>(made)) {
         made->setWindowModality(Qt::ApplicationModal);
-        // A dialog with no close command can only be ended by its buttons: no close button.
-        if (!made->property("closeCommand").isValid())
-            made->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        // A dialog is never minimized or maximized; one with no close command can only be
+        // ended by its buttons, so it has no close button either.
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (made->property("closeCommand").isValid())
+            flags |= Qt::WindowCloseButtonHint;
+        made->setWindowFlags(flags);
     }
     ConnectCommands(made);
     DressReadOnlyFields(made);

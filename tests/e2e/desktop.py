@@ -223,7 +223,7 @@ class Desktop:
         return self.run("xdotool", *arguments, may_fail=may_fail)
 
     def program_windows(self, name_pattern="."):
-        result = self.xdo("search", "--onlyvisible", "--pid", str(self.program.pid), "--name", name_pattern,
+        result = self.xdo("search", "--all", "--onlyvisible", "--pid", str(self.program.pid), "--name", name_pattern,
                           may_fail=True)
         return result.stdout.split()
 

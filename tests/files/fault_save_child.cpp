@@ -1,7 +1,7 @@
 // One save of the fault table, in a process of its own. The new document goes to
 // <folder>/<name> in one of two ways:
 //   employee  through SaveEmployee, exactly as a plain Save of an opened file does; prints
-//             each alert as "alert: <message>"
+//             each alert as "alert: <message>" and "because: <the reason under it>"
 //   replace   through the safe replace itself, with the bytes the employee save writes;
 //             prints the step that failed as "step: <step>"
 // then "result: saved" or "result: not saved".
@@ -49,8 +49,10 @@ static bool ReplaceWithNewDocument(const FSSpec& location)
 
 static bool SaveNewDocument(const FSSpec& location)
 {
-    SetAlertRecorderForTests([](const std::string& message) {
+    SetAlertRecorderForTests([](const std::string& message, const std::string& explanation) {
         std::printf("alert: %s\n", message.c_str());
+        // The explanation's last line is the reason.
+        std::printf("because: %s\n", explanation.substr(explanation.rfind('\n') + 1).c_str());
         std::fflush(stdout);
     });
     PutDocument(1);

@@ -71,6 +71,18 @@ std::vector<std::string> AlertsForStep(const std::string& step)
     return {"Error writing Save file"};
 }
 
+// The reason under that alert, in the user's words, for the row's fault.
+std::vector<std::string> ReasonsForRow(const FaultRow& row)
+{
+    if (row.step == "none")
+        return {};
+    if (row.kind == std::string("space"))
+        return {"The disk is full."};
+    if (row.kind == std::string("permission"))
+        return {"You do not have permission to save here, or the disk is read-only."};
+    return {"The disk could not be written."};
+}
+
 std::vector<FaultRow> Rows()
 {
     std::vector<FaultRow> rows;
@@ -286,6 +298,7 @@ TEST_F(SaveFaults, TheFileOnDiskIsAlwaysTheOldDocumentOrTheNewOne)
                     EXPECT_EQ(LinesIn(outcome.output, "step: "), std::vector<std::string>{row.step});
                 } else {
                     EXPECT_EQ(LinesIn(outcome.output, "alert: "), AlertsForStep(row.step));
+                    EXPECT_EQ(LinesIn(outcome.output, "because: "), ReasonsForRow(row));
                 }
                 // A failed save cleans up after itself: nothing but the document's own file is left.
                 const std::vector<std::string> expectedEntries =

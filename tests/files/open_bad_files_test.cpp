@@ -56,6 +56,7 @@ struct BadFile {
     const char* name;
     std::function<void(const std::string& path)> make;
     const char* alert; // null: the file opens
+    const char* reason = nullptr; // the line under the alert that says why
     bool unreadable = false;
 };
 
@@ -65,17 +66,21 @@ std::vector<BadFile> BadFiles()
     const char* opening = "Error opening file";
     auto bytes = [](std::vector<uint8_t> b) { return [b](const std::string& path) { WriteBytes(path, b); }; };
     return {
-        {"empty", bytes({}), reading},
-        {"563 bytes", bytes(Prefix(563)), reading},
-        {"564 bytes", bytes(Prefix(564)), reading},
-        {"600 bytes", bytes(Prefix(600)), reading},
-        {"29563 bytes", bytes(Prefix(29563)), reading},
-        {"count -1", bytes(WithCount(-1)), reading},
-        {"count 51", bytes(WithCount(51)), reading},
-        {"every byte 0xFF", bytes(std::vector<uint8_t>(kEmployeeFileSize, 0xFF)), reading},
-        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, opening},
-        {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, opening},
-        {"no such file", [](const std::string&) {}, opening},
+        {"empty", bytes({}), reading, "The file is 0 bytes long; an employee file is 29,564 bytes."},
+        {"563 bytes", bytes(Prefix(563)), reading, "The file is 563 bytes long; an employee file is 29,564 bytes."},
+        {"564 bytes", bytes(Prefix(564)), reading, "The file is 564 bytes long; an employee file is 29,564 bytes."},
+        {"600 bytes", bytes(Prefix(600)), reading, "The file is 600 bytes long; an employee file is 29,564 bytes."},
+        {"29563 bytes", bytes(Prefix(29563)), reading,
+         "The file is 29,563 bytes long; an employee file is 29,564 bytes."},
+        {"count -1", bytes(WithCount(-1)), reading, "The file says it holds -1 payments; an employee file holds 0 to 50."},
+        {"count 51", bytes(WithCount(51)), reading, "The file says it holds 51 payments; an employee file holds 0 to 50."},
+        {"every byte 0xFF", bytes(std::vector<uint8_t>(kEmployeeFileSize, 0xFF)), reading,
+         "The file says it holds -1 payments; an employee file holds 0 to 50."},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, opening,
+         "That is a folder or a device, not a file."},
+        {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, opening,
+         "That is a folder or a device, not a file."},
+        {"no such file", [](const std::string&) {}, opening, "There is no file of that name."},
         {"no read permission",
          [](const std::string& path) {
              WriteBytes(path, EncodedFaultDocument(1));
@@ -84,10 +89,12 @@ std::vector<BadFile> BadFiles()
              }
              chmod(path.c_str(), 0200);
          },
-         opening, true},
+         opening, "You do not have permission to read this file.", true},
         // The program never writes more than 29564 bytes, and a save would cut such a file short.
-        {"29565 bytes", bytes(Prefix(kEmployeeFileSize + 1)), reading},
-        {"10 MB beginning as a sound file", bytes(Prefix(10 * 1024 * 1024)), reading},
+        {"29565 bytes", bytes(Prefix(kEmployeeFileSize + 1)), reading,
+         "The file is longer than an employee file, which is 29,564 bytes."},
+        {"10 MB beginning as a sound file", bytes(Prefix(10 * 1024 * 1024)), reading,
+         "The file is longer than an employee file, which is 29,564 bytes."},
         {"exactly 29564 bytes", bytes(Prefix(kEmployeeFileSize)), nullptr},
     };
 }
@@ -180,6 +187,9 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
                                        gEmployeeFileSpec.name == "own.empy" && gHaveFileName && !gChangedSinceSave;
                 EXPECT_TRUE(unchanged) << "the document or its location changed";
                 EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{bad.alert});
+                // Under it: the file's name and folder, then the reason.
+                EXPECT_EQ(RecordedAlertExplanations(),
+                          std::vector<std::string>{"\u201C" + name + "\u201D in " + dir_ + "\n" + bad.reason});
 
                 // A later plain Save writes the document's own file, without a dialog.
                 gEmployee.fedRate = 0.31;

@@ -209,8 +209,10 @@ TEST_F(SaveRoundTrip, AReadOnlyFileIsNotReplaced)
     ASSERT_EQ(chmod(Path("kept.empy").c_str(), 0444), 0);
     const std::vector<uint8_t> changed = DocumentBytes();
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
-    EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error opening Save file\nThe file is read-only. Use Save As "
-                                                         "to save the employee under another name or in another folder."});
+    EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error opening Save file"});
+    EXPECT_EQ(RecordedAlertExplanations(),
+              std::vector<std::string>{"\u201Ckept.empy\u201D in " + dir_ + "\nThe file is read-only. Use Save As "
+                                       "to save the employee under another name or in another folder."});
     EXPECT_EQ(FileBytes(Path("kept.empy")), EncodedFaultDocument(0));
     EXPECT_EQ(std::filesystem::status(Path("kept.empy")).permissions() & std::filesystem::perms::all,
               std::filesystem::perms(0444));

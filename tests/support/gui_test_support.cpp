@@ -26,6 +26,7 @@
 
 static std::deque<std::function<void(WindowRef)>> gScripts;
 static std::vector<std::string> gAlerts;
+static std::vector<std::string> gAlertExplanations;
 
 static void DriveModalLoop(WindowRef window)
 {
@@ -64,6 +65,7 @@ void ResetProgramState()
     gEmployeeFileSpec = FSSpec{std::filesystem::temp_directory_path().string(), ""};
     gScripts.clear();
     gAlerts.clear();
+    gAlertExplanations.clear();
     SetNavDialogScriptForTests(nullptr);
 
     if (gEmployeeInfoWindow) {
@@ -82,7 +84,10 @@ void ResetProgramState()
     }
     InitMyEventHandler();
     SetModalLoopDriverForTests(DriveModalLoop);
-    SetAlertRecorderForTests([](const std::string& message) { gAlerts.push_back(message); });
+    SetAlertRecorderForTests([](const std::string& message, const std::string& explanation) {
+        gAlerts.push_back(message);
+        gAlertExplanations.push_back(explanation);
+    });
 }
 
 void ScriptModalLoops(std::vector<std::function<void(WindowRef)>> scripts)
@@ -101,6 +106,11 @@ size_t UnusedModalScripts()
 const std::vector<std::string>& RecordedAlerts()
 {
     return gAlerts;
+}
+
+const std::vector<std::string>& RecordedAlertExplanations()
+{
+    return gAlertExplanations;
 }
 
 static QWidget* ControlOf(WindowRef window, const char* signature)

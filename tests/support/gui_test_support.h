@@ -26,6 +26,8 @@ size_t UnusedModalScripts();
 
 // Every alert shown since the last ResetProgramState.
 const std::vector<std::string>& RecordedAlerts();
+// The line under each of those alerts, in the same order; empty for an alert without one.
+const std::vector<std::string>& RecordedAlertExplanations();
 
 // Typing into and reading from a control by its signature; clicking a button by its command.
 void Type(WindowRef window, const char* signature, const std::string& text);
