@@ -1,8 +1,8 @@
 // The whole opening path on any bytes: they are written to a file, chosen in the open dialog
 // of the Open command (which refreshes the summary window and the Payroll menu), saved back
 // with SaveEmployee and handed over again in an open-documents event. A sound file must come back field for field, and the saved file must hold
-// exactly the bytes that were opened; a short file, or one whose count lies outside 0..50,
-// must be refused with "Error reading file" and change nothing.
+// exactly the bytes that were opened; a file shorter or longer than an employee file, or one
+// whose count lies outside 0..50, must be refused with "Error reading file" and change nothing.
 #include <QApplication>
 
 #include <fcntl.h>
@@ -198,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProcessHICommand(GetFrameWindow(), FOUR_CHAR_CODE("open"));
     FUZZ_CHECK(gChosenInDialog.empty(), "Open did not ask for a file");
 
-    bool sound = size >= kEmployeeFileSize;
+    bool sound = size == kEmployeeFileSize;
     if (sound) {
         const int count = static_cast<int16_t>((data[560] << 8) | data[561]);
         sound = count >= 0 && count <= MAX_PAYROLL_ENTRIES;

@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
-"""A person's session with the installed program, in a real X server.
+"""A person's session with the installed program, on an X desktop with a window manager.
 
-The program is installed into a fresh prefix and started under Xvfb with a fresh home folder.
-Keystrokes and clicks go in through xdotool, as a user's would: set up an employee, enter three
-payments of which the third crosses the wage base, save through the save dialog, reopen the
-second payment from the Payroll menu and change its note, quit and answer Save to the question.
-Then the program is started again with the saved file, and its frame's title must name the
-file; Save As then writes what it read under another name, which must give the same bytes. The
-file's fields are compared with figures computed here from the typed values, after the first
-save and after the save on quitting.
+Keystrokes and clicks go in through xdotool, as a user's would:
+
+1. Set up an employee, first with a year of two digits: the alert, then the year field holds
+   the focus with its text selected, so typing the right year replaces it. The wage base is
+   typed with a thousands comma. Enter three payments, the first with a month typed as a
+   word (refused the same way), the third confirmed without Calculate and crossing the wage
+   base. Save through the save dialog; the file's fields are compared with figures worked out
+   here by hand from the typed text.
+2. New Employee, then Cancel: the document stays as it was, file name and title included.
+3. Reopen the second payment from the Payroll menu, change its note, its day and its gross
+   pay, and press Return without Calculate: the stored payment is the one the fields say,
+   worked against the wage base left before it.
+4. With those changes unsaved: New Employee answered Cancel in the question (a click),
+   Save As cancelled (Escape), Quit answered by the title-bar close of the question (the
+   window manager's Alt+F4): each leaves the program running with its document, name and
+   unsaved-changes mark. Then Quit, answered Save: the file holds the changed payment.
+5. The program started again with the file names it in its title; Save As under another name
+   gives the same bytes.
 
 A screenshot is taken after every step into the screenshot folder, so that a failure can be
 looked at; the program's output goes to program-*.log beside them.
@@ -17,113 +27,112 @@ Usage: user_session_test.py --build <build folder> --cmake <cmake> --screens <fo
 """
 
 import argparse
-import ctypes
 import os
-import select
-import shutil
 import struct
-import subprocess
 import sys
-import tempfile
-import time
-import traceback
 from decimal import ROUND_HALF_UP, Decimal
 
-APP_TITLE = " \u2014 Kestova Payroll"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import APP_TITLE, Desktop, check, report, wait_until  # noqa: E402
+
 SUGGESTED_NAME = "Kestova Payroll Saved Employee"
 FILE_SIZE = 29564
 EMPLOYEE_SIZE = 564
 SLOT_SIZE = 580
 MAX_ENTRIES = 50
 
-# What the user types.
+# What the user types, after mending what was refused.
 EMPLOYEE = {
     "name": "Dana Whitfield",
     "year": "2027",
     "fed": "12.35",
     "sser": "6.2",
     "ssee": "6.2",
-    "wgbl": "20000",
+    "wgbl": "20,000",
     "mcer": "1.45",
     "mcee": "1.45",
 }
+BAD_YEAR = "27"
 PAYMENTS = [  # month, day, gross, note
-    ("1", "15", "8000", "January pay"),
+    ("1", "15", "$8,000.00", "January pay"),
     ("2", "15", "9000.50", "February pay"),
     ("3", "15", "7250.25", "March pay, crosses the wage base"),
 ]
-COPY_NAME = "Copy of Dana"
+BAD_MONTH = "Jan"
 CHANGED_SLOT = 1
-CHANGED_NOTE = "February pay, bonus included"
-
-# Every wait for the program is bounded by this; a slow machine only makes the test slower.
-WAIT_LIMIT = 90.0
+CHANGED = ("2", "14", "9,100", "February pay, bonus included")  # month, day, gross, note
+COPY_NAME = "Copy of Dana"
 
 
-class Failure(Exception):
-    pass
+# --- The expected document, worked out by hand ------------------------------------------------
 
+def plain(text):
+    """The number a typed amount stands for: "$8,000.00" is 8000.00."""
+    return Decimal(text.replace("$", "").replace(",", ""))
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-# --- The expected document, with the program's arithmetic -------------------------------------
 
 def cents(value):
     """A decimal amount to the cent, halves away from zero, as a pay check is worked by hand."""
     return value.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
 
 
-def expected_document():
-    """Employee fields and the three entries, worked by hand from the typed text.
-
-    Rates are stored as typed * 0.01. Each tax is the taxable wage times the typed percentage,
-    rounded to the cent, halves away from zero; social security is taken on the gross or, when
-    less of the wage base is left, on what is left. The withheld total and the net pay are sums
-    and differences of those cents. The base left for each new payment is the wage base less
-    the gross pays stored before it, never below 0.
-    """
-    employee = {
+def employee_record():
+    return {
         "name": EMPLOYEE["name"].encode(),
         "year": EMPLOYEE["year"].encode(),
+        # The conversion stores a rate as the typed percentage times the double 0.01.
         "fedRate": float(EMPLOYEE["fed"]) * 0.01,
         "ssEmployerRate": float(EMPLOYEE["sser"]) * 0.01,
         "ssEmployeeRate": float(EMPLOYEE["ssee"]) * 0.01,
-        "ssWageBase": float(EMPLOYEE["wgbl"]),
+        "ssWageBase": float(plain(EMPLOYEE["wgbl"])),
         "medicareEmployerRate": float(EMPLOYEE["mcer"]) * 0.01,
         "medicareEmployeeRate": float(EMPLOYEE["mcee"]) * 0.01,
         "numPayrollEntries": len(PAYMENTS),
     }
+
+
+def payment(month, day, gross_text, note, base_left):
+    """One payment's stored fields. Each tax is the taxable wage times the typed percentage,
+    rounded to the cent; social security is taken on the gross or, when less of the wage base
+    is left, on what is left. Net pay is the gross less the three withheld cents."""
     percent = {field: Decimal(EMPLOYEE[field]) / 100 for field in ("fed", "sser", "ssee", "mcer", "mcee")}
-    entries = []
-    remaining = Decimal(EMPLOYEE["wgbl"])
-    for month, day, gross_text, note in PAYMENTS:
-        gross = Decimal(gross_text)
-        taxable = min(remaining, gross) if remaining > 0 else Decimal(0)
-        taxes = {
-            "federalTax": cents(gross * percent["fed"]),
-            "ssEmployer": cents(taxable * percent["sser"]),
-            "ssEmployee": cents(taxable * percent["ssee"]),
-            "medicareEmployer": cents(gross * percent["mcer"]),
-            "medicareEmployee": cents(gross * percent["mcee"]),
-        }
-        withheld = taxes["federalTax"] + taxes["ssEmployee"] + taxes["medicareEmployee"]
-        entry = {"day": int(day), "month": int(month), "grossPay": float(gross)}
-        entry.update({field: float(value) for field, value in taxes.items()})
-        entry["netPay"] = float(gross - withheld)
-        entry["note"] = note.encode()
-        entries.append(entry)
-        remaining = max(Decimal(0), remaining - gross)
-    return employee, entries
+    gross = plain(gross_text)
+    taxable = min(base_left, gross) if base_left > 0 else Decimal(0)
+    taxes = {
+        "federalTax": cents(gross * percent["fed"]),
+        "ssEmployer": cents(taxable * percent["sser"]),
+        "ssEmployee": cents(taxable * percent["ssee"]),
+        "medicareEmployer": cents(gross * percent["mcer"]),
+        "medicareEmployee": cents(gross * percent["mcee"]),
+    }
+    withheld = taxes["federalTax"] + taxes["ssEmployee"] + taxes["medicareEmployee"]
+    entry = {"day": int(day), "month": int(month), "grossPay": float(gross)}
+    entry.update({field: float(value) for field, value in taxes.items()})
+    entry["netPay"] = float(gross - withheld)
+    entry["note"] = note.encode()
+    return entry
 
 
-def crossing_checked(entries):
-    """The scenario is only worth running if the third payment really crosses the base."""
-    third = entries[2]
-    check(0 < third["ssEmployer"] < third["grossPay"] * float(EMPLOYEE["sser"]) * 0.01,
+def entries_as_entered():
+    """Each new payment is worked against the wage base less every payment stored before it."""
+    entries, left = [], plain(EMPLOYEE["wgbl"])
+    for month, day, gross, note in PAYMENTS:
+        entries.append(payment(month, day, gross, note, left))
+        left = max(Decimal(0), left - plain(gross))
+    check(0 < entries[2]["ssEmployer"] < entries[2]["grossPay"] * 0.062,
           "the typed figures do not make the third payment cross the wage base")
+    return entries
+
+
+def entries_after_change(entries):
+    """The changed payment is worked against the base left before it in date order (only the
+    January payment); the March payment keeps the figures it was stored with."""
+    changed = list(entries)
+    month, day, gross, note = CHANGED
+    before = plain(EMPLOYEE["wgbl"]) - plain(PAYMENTS[0][2])
+    changed[CHANGED_SLOT] = payment(month, day, gross, note, before)
+    return changed
 
 
 # --- The saved file ---------------------------------------------------------------------------
@@ -179,366 +188,245 @@ def compare_file(path, employee, entries):
     check(not problems, "the saved file differs:\n  " + "\n  ".join(problems))
 
 
-# --- The X server and the program -------------------------------------------------------------
+# --- Steps of the session ---------------------------------------------------------------------
 
-def end_with_this_test():
-    """Run in each child before it starts: it gets SIGTERM when the test itself dies, as on a
-    CTest timeout, so that no server or program outlives the test."""
-    ctypes.CDLL(None, use_errno=True).prctl(1, 15)  # PR_SET_PDEATHSIG, SIGTERM
+ALERT_TITLE = "^Kestova Payroll$"
 
 
-class Session:
-    def __init__(self, screens, work, prefix, home):
-        self.screens = screens
-        self.work = work
-        self.prefix = prefix
-        self.home = home
-        self.step_number = 0
-        self.xvfb = None
-        self.program = None
-        self.program_runs = 0
-        self.env = None
-
-    # The server picks a free display itself and tells us its number, so that parallel tests
-    # never race for one.
-    def start_server(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            # -noreset: the server would otherwise reset, refusing connections for a moment,
-            # whenever its last client leaves, as between the program's two runs.
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), preexec_fn=end_with_this_test, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.screens, "xvfb.log"), "w"))
-        os.close(write_end)
-        text = b""
-        deadline = time.monotonic() + WAIT_LIMIT
-        while not text.endswith(b"\n"):
-            remaining = deadline - time.monotonic()
-            check(remaining > 0 and self.xvfb.poll() is None, "Xvfb did not start")
-            ready, _, _ = select.select([read_end], [], [], remaining)
-            if ready:
-                chunk = os.read(read_end, 64)
-                check(chunk, "Xvfb did not tell its display number")
-                text += chunk
-        os.close(read_end)
-        display = ":" + text.decode().strip()
-        runtime = tempfile.mkdtemp(prefix="runtime-", dir=self.work)
-        self.env = {k: v for k, v in os.environ.items()
-                    if not k.startswith(("XDG_", "QT_", "WAYLAND_")) and k not in ("DISPLAY", "XAUTHORITY")}
-        self.env.update({
-            "DISPLAY": display,
-            "HOME": self.home,
-            "XDG_RUNTIME_DIR": runtime,
-            "QT_QPA_PLATFORM": "xcb",
-        })
-        print(f"X server on display {display}", flush=True)
-
-    def stop(self):
-        # A terminated server removes its lock file and socket; a killed one would leave them.
-        for process in (self.program, self.xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=WAIT_LIMIT)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-    def start_program(self, *arguments):
-        self.program_runs += 1
-        log = open(os.path.join(self.screens, f"program-{self.program_runs}.log"), "w")
-        self.program = subprocess.Popen([os.path.join(self.prefix, "bin", "kestova-payroll"), *arguments],
-                                        env=self.env, cwd=self.home, stdin=subprocess.DEVNULL,
-                                        preexec_fn=end_with_this_test,
-                                        stdout=log, stderr=subprocess.STDOUT)
-
-    def wait_program_exit(self):
-        try:
-            return self.program.wait(timeout=WAIT_LIMIT)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
-
-    # --- xdotool ---
-
-    def xdo(self, *arguments, may_fail=False):
-        try:
-            result = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True,
-                                    timeout=WAIT_LIMIT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"xdotool {' '.join(arguments)} did not finish")
-        if result.returncode != 0 and not may_fail:
-            raise Failure(f"xdotool {' '.join(arguments)} failed: {result.stderr.strip()}")
-        return result
-
-    def visible_windows(self, name_pattern):
-        result = self.xdo("search", "--onlyvisible", "--name", name_pattern, may_fail=True)
-        return result.stdout.split()
-
-    def wait_window(self, name_pattern, what):
-        """The one visible window whose title matches; waits until it is there."""
-        deadline = time.monotonic() + WAIT_LIMIT
-        while True:
-            check(self.program.poll() is None, f"the program ended (status {self.program.returncode}) "
-                                               f"while waiting for {what}")
-            found = self.visible_windows(name_pattern)
-            if found:
-                return found[-1]
-            check(time.monotonic() < deadline, f"{what} did not appear")
-            time.sleep(0.1)
-
-    def wait_gone(self, window, what):
-        deadline = time.monotonic() + WAIT_LIMIT
-        while True:
-            result = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True)
-            if result.returncode != 0 or "IsViewable" not in result.stdout:
-                return
-            check(time.monotonic() < deadline, f"{what} did not close")
-            time.sleep(0.1)
-
-    def popups(self):
-        found = []
-        result = self.xdo("search", "--onlyvisible", "--pid", str(self.program.pid), may_fail=True)
-        for window in result.stdout.split():
-            kind = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], env=self.env,
-                                  capture_output=True, text=True).stdout
-            if "_NET_WM_WINDOW_TYPE_POPUP_MENU" in kind:
-                found.append(window)
-        return found
-
-    def wait_popup(self, what):
-        """The open menu; waits until it is shown, so that keys and clicks reach it."""
-        deadline = time.monotonic() + WAIT_LIMIT
-        while True:
-            found = self.popups()
-            if found:
-                return found[-1]
-            check(time.monotonic() < deadline, f"{what} did not open")
-            time.sleep(0.1)
-
-    def wait_title(self, expected):
-        """The frame's title, once it reads as expected."""
-        deadline = time.monotonic() + WAIT_LIMIT
-        frame = self.frame()
-        while True:
-            title = self.xdo("getwindowname", frame).stdout.rstrip("\n")
-            if title == expected:
-                return
-            check(time.monotonic() < deadline, f"the frame's title is {title!r}, not {expected!r}")
-            time.sleep(0.1)
-
-    def frame(self):
-        return self.wait_window("\u2014 Kestova Payroll$", "the program's frame")
-
-    def focus(self, window):
-        # No window manager runs, so focus does not follow new windows on its own.
-        self.xdo("windowfocus", "--sync", window)
-
-    def keys(self, window, *keys):
-        self.focus(window)
-        self.xdo("key", "--clearmodifiers", "--delay", "40", *keys)
-
-    def type(self, window, text):
-        self.focus(window)
-        self.xdo("type", "--clearmodifiers", "--delay", "30", text)
-
-    def geometry(self, window):
-        """Left, top, width and height of the window on the screen."""
-        values = dict(line.split("=", 1) for line in
-                      self.xdo("getwindowgeometry", "--shell", window).stdout.split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
-
-    def click(self, window, x, y):
-        """A left click at (x, y) in the window; negative values count from its right or bottom."""
-        left, top, width, height = self.geometry(window)
-        at_x = left + (x if x >= 0 else width + x)
-        at_y = top + (y if y >= 0 else height + y)
-        self.xdo("mousemove", "--sync", str(at_x), str(at_y))
-        self.xdo("click", "1")
-
-    def screenshot(self, name):
-        self.step_number += 1
-        path = os.path.join(self.screens, f"{self.step_number:02d}-{name}.png")
-        try:
-            subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True,
-                           timeout=WAIT_LIMIT)
-        except subprocess.TimeoutExpired:
-            print(f"no screenshot {path}", flush=True)
-        print(f"step {self.step_number:02d}: {name}", flush=True)
+def opened_by(d, title, action, what):
+    """The window of that title that `action` opens: a new one, as Qt may keep windows of the
+    same title about after they closed."""
+    before = set(d.program_windows(title))
+    action()
+    return wait_until(lambda: next(iter(set(d.program_windows(title)) - before), None), what)
 
 
-# --- The session ------------------------------------------------------------------------------
+def alerts_now(d):
+    """Windows titled as an alert is. Qt keeps windows of its own under the program's name, so
+    an alert is told by being new."""
+    return set(d.program_windows(ALERT_TITLE))
 
-def set_up_employee(s):
-    s.keys(s.frame(), "ctrl+n")
-    dialog = s.wait_window("^Employee Setup$", "the Employee Setup dialog")
-    s.screenshot("employee-setup-opened")
+
+def dismiss_alert(d, before, what):
+    """The program's alert for a refused field, new since `before`: seen, then dismissed with Return."""
+    alert = wait_until(lambda: next(iter(alerts_now(d) - before), None), f"the alert for {what}")
+    d.screenshot(f"alert-{what.replace(' ', '-')}")
+    d.keys(alert, "Return")
+    d.wait_gone(alert, f"the alert for {what}")
+
+
+def set_up_employee(d):
+    d.keys(d.frame(), "ctrl+n")
+    dialog = d.wait_window("^Employee Setup$", "the Employee Setup dialog")
+    d.screenshot("employee-setup-opened")
     # The name field has the focus; Tab walks the fields in reading order and selects what
     # each holds, so typing replaces the defaults.
     order = ["name", "year", "fed", "sser", "ssee", "wgbl", "mcer", "mcee"]
     for i, field in enumerate(order):
         if i:
-            s.keys(dialog, "Tab")
-        s.type(dialog, EMPLOYEE[field])
-    s.screenshot("employee-setup-filled")
-    s.keys(dialog, "Return")  # OK is the default button
-    s.wait_gone(dialog, "the Employee Setup dialog")
-    s.wait_title("Untitled*" + APP_TITLE)
-    s.screenshot("employee-set-up")
+            d.keys(dialog, "Tab")
+        d.type(dialog, BAD_YEAR if field == "year" else EMPLOYEE[field])
+    d.screenshot("employee-setup-filled")
+    before = alerts_now(d)
+    d.keys(dialog, "Return")  # OK is the default button
+    dismiss_alert(d, before, "the year")
+    check(d.viewable(dialog), "the setup dialog closed on a refused year")
+    # The refused year is focused and selected: what is typed now replaces it.
+    d.type(dialog, EMPLOYEE["year"])
+    d.screenshot("year-mended")
+    d.keys(dialog, "Return")
+    d.wait_gone(dialog, "the Employee Setup dialog")
+    d.wait_title("Untitled*" + APP_TITLE)
+    d.screenshot("employee-set-up")
 
 
-def enter_payment(s, number, month, day, gross, note):
+def enter_payment(d, number, month, day, gross, note):
+    before = set(d.program_windows("^Payroll Payment$"))
     if number == 0:
         # The first through the Employee menu, by its mnemonic; the others by the shortcut.
-        s.keys(s.frame(), "alt+e")
-        s.wait_popup("the Employee menu")
-        s.keys(s.frame(), "p")
+        d.keys(d.frame(), "alt+e")
+        d.wait_popup("the Employee menu")
+        d.keys(d.frame(), "p")
     else:
-        s.keys(s.frame(), "ctrl+shift+p")
-    dialog = s.wait_window("^Payroll Payment$", "the Payroll Payment dialog")
-    s.keys(dialog, "alt+m")
-    s.type(dialog, month)
-    s.keys(dialog, "Tab")
-    s.type(dialog, day)
-    s.keys(dialog, "Tab")
-    s.type(dialog, gross)
-    s.keys(dialog, "alt+c")  # Calculate
-    s.keys(dialog, "alt+o")  # the note
-    s.type(dialog, note)
-    s.screenshot(f"payment-{number + 1}-calculated")
+        d.keys(d.frame(), "ctrl+shift+p")
+    dialog = wait_until(lambda: next(iter(set(d.program_windows("^Payroll Payment$")) - before), None),
+                        f"the Payroll Payment dialog of payment {number + 1}")
+    d.keys(dialog, "alt+m")
+    d.type(dialog, BAD_MONTH if number == 0 else month)
+    d.keys(dialog, "Tab")
+    d.type(dialog, day)
+    d.keys(dialog, "Tab")
+    d.type(dialog, gross)
+    before = alerts_now(d)
+    if number < 2:
+        d.keys(dialog, "alt+c")  # Calculate, to look first; the third is confirmed without
     if number == 0:
-        s.click(dialog, -50, -22)  # OK, at the dialog's lower right
+        dismiss_alert(d, before, "the month")
+        d.type(dialog, month)  # over the selected month
+        d.keys(dialog, "alt+c")
+    d.keys(dialog, "alt+o")  # the note
+    d.type(dialog, note)
+    d.screenshot(f"payment-{number + 1}-typed")
+    if number == 0:
+        d.click(dialog, -50, -22)  # OK, at the dialog's lower right
     else:
-        s.keys(dialog, "Return")
-    s.wait_gone(dialog, f"the Payroll Payment dialog of payment {number + 1}")
-    s.screenshot(f"payment-{number + 1}-stored")
+        d.keys(dialog, "Return")
+    d.wait_gone(dialog, f"the Payroll Payment dialog of payment {number + 1}")
+    d.screenshot(f"payment-{number + 1}-stored")
 
 
-def save_through_dialog(s, desktop):
-    s.keys(s.frame(), "ctrl+s")
-    dialog = s.wait_window("^Save Employee$", "the save dialog")
-    s.screenshot("save-dialog")
+def save_through_dialog(d):
+    d.keys(d.frame(), "ctrl+s")
+    dialog = d.wait_window("^Save Employee$", "the save dialog")
+    d.screenshot("save-dialog")
     # The suggested name is selected in the name field; the user takes it.
-    s.keys(dialog, "Return")
-    s.wait_gone(dialog, "the save dialog")
-    s.wait_title(SUGGESTED_NAME + APP_TITLE)
-    s.screenshot("saved")
+    d.keys(dialog, "Return")
+    d.wait_gone(dialog, "the save dialog")
+    d.wait_title(SUGGESTED_NAME + APP_TITLE)
+    d.screenshot("saved")
+    desktop = os.path.join(d.home, "Desktop")
     path = os.path.join(desktop, SUGGESTED_NAME + ".empy")
     check(os.path.isfile(path), f"no file {SUGGESTED_NAME}.empy in the desktop folder; it holds "
                                 f"{sorted(os.listdir(desktop))}")
     return path
 
 
-def save_copy(s, desktop):
-    s.keys(s.frame(), "ctrl+shift+s")
-    dialog = s.wait_window("^Save Employee$", "the Save As dialog")
-    s.keys(dialog, "ctrl+a")
-    s.type(dialog, COPY_NAME)
-    s.screenshot("save-as-dialog")
-    s.keys(dialog, "Return")
-    s.wait_gone(dialog, "the Save As dialog")
-    s.wait_title(COPY_NAME + APP_TITLE)
-    s.screenshot("saved-as")
-    path = os.path.join(desktop, COPY_NAME + ".empy")
-    check(os.path.isfile(path), f"no file {COPY_NAME}.empy beside the opened file; the folder holds "
-                                f"{sorted(os.listdir(desktop))}")
+def new_employee_cancelled(d):
+    # Nothing is unsaved: no question.
+    dialog = opened_by(d, "^Employee Setup$", lambda: d.keys(d.frame(), "ctrl+n"),
+                       "the Employee Setup dialog of a new employee")
+    d.type(dialog, "Someone Else")
+    d.keys(dialog, "Escape")
+    d.wait_gone(dialog, "the cancelled Employee Setup dialog")
+    d.wait_title(SUGGESTED_NAME + APP_TITLE)
+    d.screenshot("new-employee-cancelled")
+
+
+def change_payment(d):
+    frame = d.frame()
+    # The Payroll menu's title, then its second item (February 15), with the mouse. Of three
+    # items of one height, the second lies in the middle of the menu.
+    d.click(frame, 140, 9)
+    menu = d.wait_popup("the Payroll menu")
+    d.screenshot("payroll-menu")
+    check(len(d.popups()) == 1, "more than one menu is open")
+    dialog = opened_by(d, "^Payroll Payment$", lambda: d.click(menu, 50, d.geometry(menu)[3] // 2),
+                       "the Payroll Payment dialog of the stored payment")
+    month, day, gross, note = CHANGED
+    d.keys(dialog, "alt+d")
+    d.type(dialog, day)
+    d.keys(dialog, "alt+g")
+    d.type(dialog, gross)
+    d.keys(dialog, "alt+o", "ctrl+a")
+    d.type(dialog, note)
+    d.screenshot("payment-changed")
+    d.keys(dialog, "Return")  # OK, without Calculate
+    d.wait_gone(dialog, "the Payroll Payment dialog of the stored payment")
+    d.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
+    d.screenshot("payment-replaced")
+
+
+def question(d, keys, what):
+    """The Unsaved Changes question that `keys` in the frame bring up."""
+    window = opened_by(d, "^Unsaved Changes$", lambda: d.keys(d.frame(), keys),
+                       f"the Unsaved Changes question of {what}")
+    d.screenshot(f"question-{what.replace(' ', '-')}")
+    return window
+
+
+def cancelled_commands(d):
+    """Each command that would drop the changes, abandoned; the document stays as it is."""
+    unsaved = SUGGESTED_NAME + "*" + APP_TITLE
+    # New Employee, and a click on the question's Cancel, left of Save.
+    setups = set(d.program_windows("^Employee Setup$"))  # Qt may keep old ones about, unmapped or not
+    window = question(d, "ctrl+n", "new employee")
+    d.click(window, -140, -22)
+    d.wait_gone(window, "the question of New Employee")
+    d.wait_title(unsaved)
+    check(set(d.program_windows("^Employee Setup$")) <= setups, "the setup dialog opened after Cancel")
+
+    # Save As, and Escape in the save dialog.
+    dialog = opened_by(d, "^Save Employee$", lambda: d.keys(d.frame(), "ctrl+shift+s"), "the Save As dialog")
+    d.screenshot("save-as-to-cancel")
+    d.keys(dialog, "Escape")
+    d.wait_gone(dialog, "the cancelled Save As dialog")
+    d.wait_title(unsaved)
+
+    # Quit, and the question closed by the window manager.
+    window = question(d, "ctrl+q", "quit closed")
+    d.keys(window, "alt+F4")
+    d.wait_gone(window, "the question of Quit")
+    d.check_running("the question closed by the window manager")
+    d.wait_title(unsaved)
+    d.screenshot("commands-cancelled")
+
+
+def quit_saving(d):
+    window = question(d, "ctrl+q", "quit")
+    d.click(window, -50, -22)  # Save, at the dialog's lower right
+    status = d.wait_program_exit()
+    check(status == 0, f"the program ended with status {status}")
+    d.screenshot("quit")
+
+
+def save_copy(d, folder):
+    d.keys(d.frame(), "ctrl+shift+s")
+    dialog = d.wait_window("^Save Employee$", "the Save As dialog")
+    d.keys(dialog, "ctrl+a")
+    d.type(dialog, COPY_NAME)
+    d.screenshot("save-as-dialog")
+    d.keys(dialog, "Return")
+    d.wait_gone(dialog, "the Save As dialog")
+    d.wait_title(COPY_NAME + APP_TITLE)
+    d.screenshot("saved-as")
+    path = os.path.join(folder, COPY_NAME + ".empy")
+    wait_until(lambda: os.path.isfile(path), f"{COPY_NAME}.empy beside the opened file")
     return path
 
 
-def change_note(s):
-    frame = s.frame()
-    # The Payroll menu's title, then its second item (February 15), with the mouse. Of three
-    # items of one height, the second lies in the middle of the menu.
-    s.click(frame, 140, 9)
-    menu = s.wait_popup("the Payroll menu")
-    s.screenshot("payroll-menu")
-    s.click(menu, 50, s.geometry(menu)[3] // 2)
-    dialog = s.wait_window("^Payroll Payment$", "the Payroll Payment dialog of the stored payment")
-    s.keys(dialog, "alt+o", "ctrl+a")
-    s.type(dialog, CHANGED_NOTE)
-    s.screenshot("note-changed")
-    s.keys(dialog, "Return")
-    s.wait_gone(dialog, "the Payroll Payment dialog of the stored payment")
-    s.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
-    s.screenshot("payment-replaced")
-
-
-def quit_saving(s):
-    s.keys(s.frame(), "ctrl+q")
-    question = s.wait_window("^Unsaved Changes$", "the Unsaved Changes question")
-    s.screenshot("unsaved-changes")
-    s.click(question, -50, -22)  # Save, at the dialog's lower right
-    status = s.wait_program_exit()
-    check(status == 0, f"the program ended with status {status}")
-    s.screenshot("quit")
-
-
 def run(args):
-    screens = os.path.abspath(args.screens)
-    shutil.rmtree(screens, ignore_errors=True)
-    os.makedirs(screens)
-    for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import"):
-        check(shutil.which(tool), f"{tool} is missing: run scripts/setup.sh")
+    employee = employee_record()
+    entries = entries_as_entered()
+    changed = entries_after_change(entries)
 
-    employee, entries = expected_document()
-    crossing_checked(entries)
+    with Desktop(args.build, args.cmake, args.screens) as d:
+        d.start_program()
+        d.wait_title("Untitled" + APP_TITLE)
+        d.screenshot("started")
 
-    work = tempfile.mkdtemp(prefix="kestova-user-e2e-")
-    try:
-        prefix = os.path.join(work, "prefix")
-        home = os.path.join(work, "home")
-        desktop = os.path.join(home, "Desktop")
-        os.makedirs(desktop)
-        # An empty DESTDIR installs into the prefix as given.
-        install = subprocess.run([args.cmake, "--install", args.build, "--prefix", prefix],
-                                 env={**os.environ, "DESTDIR": ""}, capture_output=True, text=True)
-        check(install.returncode == 0, "cmake --install failed:\n" + install.stdout + install.stderr)
+        set_up_employee(d)
+        for number, (month, day, gross, note) in enumerate(PAYMENTS):
+            enter_payment(d, number, month, day, gross, note)
+        path = save_through_dialog(d)
+        compare_file(path, employee, entries)
 
-        s = Session(screens, work, prefix, home)
-        try:
-            s.start_server()
-            s.start_program()
-            s.wait_title("Untitled" + APP_TITLE)
-            s.screenshot("started")
+        new_employee_cancelled(d)
+        change_payment(d)
+        cancelled_commands(d)
+        compare_file(path, employee, entries)  # nothing of the cancelled commands was saved
+        quit_saving(d)
+        compare_file(path, employee, changed)
+        with open(path, "rb") as f:
+            saved = f.read()
 
-            set_up_employee(s)
-            for number, (month, day, gross, note) in enumerate(PAYMENTS):
-                enter_payment(s, number, month, day, gross, note)
-            path = save_through_dialog(s, desktop)
-            compare_file(path, employee, entries)
-
-            change_note(s)
-            quit_saving(s)
-            entries[CHANGED_SLOT]["note"] = CHANGED_NOTE.encode()
-            compare_file(path, employee, entries)
-            with open(path, "rb") as f:
-                saved = f.read()
-
-            # Again, with the file, as a file manager starts it.
-            s.start_program(path)
-            s.wait_title(SUGGESTED_NAME + APP_TITLE)
-            s.screenshot("reopened")
-            s.keys(s.frame(), "alt+y")
-            menu = s.wait_popup("the Payroll menu")
-            s.screenshot("reopened-payroll-menu")
-            s.keys(s.frame(), "Escape")
-            s.wait_gone(menu, "the Payroll menu")
-            # What was read comes back out unchanged under another name.
-            copy = save_copy(s, desktop)
-            with open(copy, "rb") as f:
-                check(f.read() == saved, f"{COPY_NAME}.empy, saved from the opened file, differs from it")
-            s.keys(s.frame(), "ctrl+q")  # nothing changed since: no question
-            status = s.wait_program_exit()
-            check(status == 0, f"the program ended with status {status}")
-            with open(path, "rb") as f:
-                check(f.read() == saved, "opening the file changed it")
-        except Exception:
-            s.screenshot("failure")
-            raise
-        finally:
-            s.stop()
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+        # Again, with the file, as a file manager starts it.
+        d.start_program(path)
+        d.wait_title(SUGGESTED_NAME + APP_TITLE)
+        d.screenshot("reopened")
+        d.keys(d.frame(), "alt+y")
+        menu = d.wait_popup("the Payroll menu")
+        d.screenshot("reopened-payroll-menu")
+        d.keys(d.frame(), "Escape")
+        d.wait_gone(menu, "the Payroll menu")
+        # What was read comes back out unchanged under another name.
+        copy = save_copy(d, os.path.dirname(path))
+        with open(copy, "rb") as f:
+            check(f.read() == saved, f"{COPY_NAME}.empy, saved from the opened file, differs from it")
+        d.keys(d.frame(), "ctrl+q")  # nothing changed since: no question
+        status = d.wait_program_exit()
+        check(status == 0, f"the program ended with status {status}")
+        with open(path, "rb") as f:
+            check(f.read() == saved, "opening the file changed it")
 
 
 def main():
@@ -550,16 +438,7 @@ def main():
     try:
         run(args)
     except Exception as failure:
-        if not isinstance(failure, Failure):
-            traceback.print_exc()
-        print(f"FAILED: {failure}\nScreenshots and the program's output: {os.path.abspath(args.screens)}",
-              file=sys.stderr)
-        for log in sorted(os.listdir(args.screens)) if os.path.isdir(args.screens) else []:
-            if log.endswith(".log"):
-                with open(os.path.join(args.screens, log)) as f:
-                    text = f.read().strip()
-                if text:
-                    print(f"--- {log}\n{text}", file=sys.stderr)
+        report(args.screens, failure)
         return 1
     print("The user session went as expected.")
     return 0
