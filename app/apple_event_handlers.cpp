@@ -6,6 +6,7 @@
 #include "app/alerts.h"
 #include "app/dispatch.h"
 #include "app/recent_files.h"
+#include "app/recovery.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
@@ -71,12 +72,33 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
     return result;
 }
 
-OSErr MyAE_QuitApplication(const AppleEvent*, AppleEvent*, long)
+static OSType QuitReasonOf(const AppleEvent* event)
 {
+    char reason[4];
+    long size = 0;
+    if (AEGetAttributePtr(event, keyAEQuitReason, typeType, nullptr, reason, sizeof reason, &size) != noErr ||
+        size != sizeof reason)
+        return 0;
+    return FourCharCodeFromText(std::string(reason, sizeof reason));
+}
+
+OSErr MyAE_QuitApplication(const AppleEvent* event, AppleEvent*, long)
+{
+    switch (QuitReasonOf(event)) {
+    case kAEQuitFromSignal:
+        EndFromOutside();
+    case kAELogOut:
+        return KeepWorkForLogout(true);
+    case kAEReallyLogOut:
+        return KeepWorkForLogout(false);
+    default:
+        break;
+    }
     // A save the user asked for that did not complete keeps the program running.
     if (!SaveChangesIfWanted()) {
         UpdateFrameTitle();
         return userCanceledErr;
     }
+    RetireRecoveryCopy();
     CleanQuit();
 }

@@ -6,6 +6,7 @@
 #include "app/alerts.h"
 #include "app/globals.h"
 #include "app/recent_files.h"
+#include "app/recovery.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
@@ -22,11 +23,13 @@
 #define KESTOVA_WEBSITE_URL ""
 #endif
 
-// Whatever a command did to the document shows in the frame's title and in Open Recent.
+// Whatever a command did to the document shows in the frame's title and in Open Recent; the
+// recovery copy follows once the event loop is back.
 static void AfterEveryCommand()
 {
     NoteDocumentFile();
     UpdateFrameTitle();
+    KeepRecoveryCopyCurrent();
 }
 
 void InitMyEventHandler()

@@ -15,4 +15,5 @@ set(KESTOVA_APP_SOURCES
   app/startup.cpp
   app/unsaved_changes.cpp
   app/recent_files.cpp
+  app/recovery.cpp
 )

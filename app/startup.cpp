@@ -6,6 +6,7 @@
 #include "app/apple_event_handlers.h"
 #include "app/startup.h"
 #include "app/globals.h"
+#include "app/recovery.h"
 #include "files/employee_io.h"
 #include "platform/folders.h"
 
@@ -54,9 +55,15 @@ void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::stri
         DoAlert("Unable to install AppleEvent!");
 
     SetMyMainLoopEventTimer(NewEventLoopTimerUPP(MyMainLoop));
+    // The work a program that did not close normally left comes first; files handed over are
+    // opened after the question about it, and a quit signal during it ends the program.
+    StartDeliveringQuitRequests();
+    OfferRecoveryCopies();
     StartDeliveringSystemEvents(files, startFolder);
     RunApplicationEventLoop();
 
     RemoveMyMainLoopEventTimer();
+    // The loop ends only by Quit, after the save question: a clean quit.
+    RetireRecoveryCopy();
     CleanQuit();
 }

@@ -1,6 +1,8 @@
-# The employee file layout (standard library only), and saving and opening over the platform.
+# The stored layouts of the employee file and of a recovery copy (standard library only), and
+# saving, opening and the recovery copies over the platform.
 set(KESTOVA_LAYOUT_SOURCES
   files/employee_file.cpp
+  files/recovery_format.cpp
   files/exports.cpp
   files/pay_stub_document.cpp
 )
@@ -9,4 +11,5 @@ set(KESTOVA_FILES_SOURCES
   files/save_employee.cpp
   files/load_employee.cpp
   files/file_alerts.cpp
+  files/recovery.cpp
 )

@@ -2,12 +2,15 @@
 
 #include "platform/globals.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -84,13 +87,16 @@ OSErr AEGetParamDesc(const AppleEvent* event, AEKeyword keyword, DescType type, 
 }
 
 OSErr AEGetAttributePtr(const AppleEvent* event, AEKeyword keyword, DescType, DescType* actualType,
-                        void*, long, long* actualSize)
+                        void* data, long maximumSize, long* actualSize)
 {
     const auto found = event->attributes.find(keyword);
     if (found == event->attributes.end())
         return errAEDescNotFound;
     if (actualType)
         *actualType = found->second.descriptorType;
+    if (data && maximumSize > 0)
+        std::memcpy(data, found->second.data.data(),
+                    std::min(static_cast<size_t>(maximumSize), found->second.data.size()));
     if (actualSize)
         *actualSize = static_cast<long>(found->second.data.size());
     return noErr;
@@ -141,18 +147,51 @@ static void NoteQuitSignal(int)
     errno = saved;
 }
 
-static void DeliverQuitEvent()
+static OSErr DeliverQuitEvent(OSType reason)
 {
-    // A second signal while the first quit is still asking about unsaved changes adds nothing.
-    static bool delivering = false;
-    if (delivering)
-        return;
-    delivering = true;
     AppleEvent event;
     event.eventClass = kCoreEventClass;
     event.eventID = kAEQuitApplication;
-    AEProcessAppleEvent(&event);
-    delivering = false;
+    AEDesc why;
+    why.descriptorType = typeType;
+    why.data = FourCharCodeText(reason);
+    event.attributes[keyAEQuitReason] = why;
+    return AEProcessAppleEvent(&event);
+}
+
+static void DeliverLogout(QSessionManager& manager)
+{
+    // Asking for interaction waits until the session manager grants it, or says no.
+    const bool interact = manager.allowsInteraction();
+    if (DeliverQuitEvent(interact ? kAELogOut : kAEReallyLogOut) == userCanceledErr && interact)
+        manager.cancel();
+    if (interact)
+        manager.release();
+}
+
+void StartDeliveringQuitRequests()
+{
+    if (gSignalPipe[0] >= 0 || pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp, DeliverLogout,
+                         Qt::DirectConnection);
+    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char bytes[64];
+        bool any = false;
+        while (read(gSignalPipe[0], bytes, sizeof bytes) > 0)
+            any = true;
+        // The handler ends the program; a signal is never asked about.
+        if (any)
+            DeliverQuitEvent(kAEQuitFromSignal);
+    });
+    struct sigaction action = {};
+    action.sa_handler = NoteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 void StartDeliveringSystemEvents(const std::vector<std::string>& paths, const std::string& startFolder)
@@ -161,22 +200,5 @@ void StartDeliveringSystemEvents(const std::vector<std::string>& paths, const st
         const AppleEvent openEvent = MakeOpenDocumentsEvent(paths, startFolder);
         QTimer::singleShot(0, qApp, [openEvent] { AEProcessAppleEvent(&openEvent); });
     }
-
-    if (gSignalPipe[0] >= 0 || pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char bytes[64];
-        bool any = false;
-        while (read(gSignalPipe[0], bytes, sizeof bytes) > 0)
-            any = true;
-        if (any)
-            DeliverQuitEvent();
-    });
-    struct sigaction action = {};
-    action.sa_handler = NoteQuitSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(signal, &action, nullptr);
+    StartDeliveringQuitRequests();
 }

@@ -1,6 +1,7 @@
-// Apple events and their descriptors as plain values, the handler table, and the two ways
-// other programs reach us on Linux: files named on the command line become one "odoc" event,
-// and SIGTERM, SIGINT and SIGHUP become a "quit" event, both delivered in the event loop.
+// Apple events and their descriptors as plain values, the handler table, and the ways other
+// programs reach us on Linux: files named on the command line become one "odoc" event;
+// SIGTERM, SIGINT and SIGHUP, and the session manager's logout, become "quit" events that
+// carry their reason. All are delivered in the event loop.
 #pragma once
 
 #include <map>
@@ -19,11 +20,19 @@ constexpr DescType typeFileURL = FOUR_CHAR_CODE("furl"); // a path, as bytes
 constexpr DescType typeAEList = FOUR_CHAR_CODE("list");
 constexpr DescType typeWildCard = FOUR_CHAR_CODE("****");
 constexpr DescType typeNull = FOUR_CHAR_CODE("null");
+constexpr DescType typeType = FOUR_CHAR_CODE("type");
 constexpr AEKeyword keyDirectObject = FOUR_CHAR_CODE("----");
 constexpr AEKeyword keyMissedKeywordAttr = FOUR_CHAR_CODE("miss");
 constexpr AEEventClass kCoreEventClass = FOUR_CHAR_CODE("aevt");
 constexpr AEEventID kAEOpenDocuments = FOUR_CHAR_CODE("odoc");
 constexpr AEEventID kAEQuitApplication = FOUR_CHAR_CODE("quit");
+
+// Why a "quit" event came: an attribute of type typeType holding the four characters. A quit
+// without one is a plain request, which may ask the user.
+constexpr AEKeyword keyAEQuitReason = FOUR_CHAR_CODE("why?");
+constexpr OSType kAEQuitFromSignal = FOUR_CHAR_CODE("sgnl"); // SIGTERM, SIGINT, SIGHUP: nobody to ask
+constexpr OSType kAELogOut = FOUR_CHAR_CODE("logo");         // the session ends; the user may be asked
+constexpr OSType kAEReallyLogOut = FOUR_CHAR_CODE("rlgo");   // the session ends; nobody may be asked
 
 // A descriptor: a type and its bytes, or a list of descriptors. A "fss " descriptor holds a
 // location as its folder and name; a "furl" one holds a path.
@@ -51,7 +60,8 @@ OSErr AECountItems(const AEDescList* list, long* count);
 OSErr AEGetNthFSSpec(const AEDescList* list, long index, FSSpec* location);
 
 OSErr AEGetParamDesc(const AppleEvent* event, AEKeyword keyword, DescType type, AEDesc* result);
-// errAEDescNotFound when the event carries no such attribute.
+// errAEDescNotFound when the event carries no such attribute. Copies at most `maximumSize`
+// of its bytes into `data` (when given); *actualSize is the whole size.
 OSErr AEGetAttributePtr(const AppleEvent* event, AEKeyword keyword, DescType type,
                         DescType* actualType, void* data, long maximumSize, long* actualSize);
 
@@ -74,6 +84,10 @@ OSErr AEProcessAppleEvent(const AppleEvent* event);
 // an item, which the handler then skips.
 AppleEvent MakeOpenDocumentsEvent(const std::vector<std::string>& paths, const std::string& startFolder);
 
-// Once the event loop runs: delivers the "odoc" event for `paths` (when there are any), and
-// from then on turns SIGTERM, SIGINT and SIGHUP into "quit" events.
+// From now on turns SIGTERM, SIGINT and SIGHUP, and the session manager's request to save
+// before a logout, into "quit" events with their reason. The session's "quit" is handled at
+// once: a handler result of userCanceledErr cancels the logout.
+void StartDeliveringQuitRequests();
+// Once the event loop runs: delivers the "odoc" event for `paths` (when there are any); and
+// delivers the quit requests, as StartDeliveringQuitRequests says.
 void StartDeliveringSystemEvents(const std::vector<std::string>& paths, const std::string& startFolder);

@@ -3,6 +3,7 @@
 set(KESTOVA_PLATFORM_FILES_SOURCES
   platform/file_kinds.cpp
   platform/files.cpp
+  platform/recovery_folder.cpp
 )
 set(KESTOVA_PLATFORM_SOURCES
   platform/bundle.cpp

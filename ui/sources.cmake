@@ -21,4 +21,5 @@ set(KESTOVA_UI_SOURCES
   ui/year_end_window.cpp
   ui/export_dialogs.cpp
   ui/official_rates.cpp
+  ui/recovery_question_dialog.cpp
 )

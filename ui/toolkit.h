@@ -210,6 +210,9 @@ OSStatus RemoveEventLoopTimer(EventLoopTimerRef timer);
 void RunApplicationEventLoop();
 // Ends RunApplicationEventLoop without sending close events to any window.
 void QuitApplicationEventLoop();
+// Runs `action` once, when the event loop (or a modal loop inside it) next gets to it: after
+// the command being handled, and any window it closes, is done.
+void CallSoonInEventLoop(void (*action)());
 
 // Sets the frame's title and its unsaved-changes mark.
 void SetFrameTitle(const std::string& title, bool modified);

@@ -117,3 +117,8 @@ void QuitApplicationEventLoop()
     // answers a close with the quit command.
     QCoreApplication::exit(0);
 }
+
+void CallSoonInEventLoop(void (*action)())
+{
+    QTimer::singleShot(0, qApp, action);
+}

@@ -57,7 +57,7 @@ done
 export DISPLAY=":$(tr -dc '0-9' < "$work/display")"
 
 cd "$work/documents"
-HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" \
+HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" \
   QT_QPA_PLATFORM=xcb "$program" "${files[@]}" > "$work/program.log" 2>&1 &
 app_pid=$!
 

@@ -1,0 +1,103 @@
+// Encoding and checking a recovery copy: the employee file's bytes and the trailer of
+// recovery_format.h. Nothing here touches a file.
+#include "files/recovery_format.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t kMark[4] = {'K', 'P', 'R', 'C'};
+constexpr uint16_t kLayoutVersion = 1;
+constexpr uint16_t kHasFileFlag = 0x0001;
+
+void PutBigEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; i--)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+uint64_t GetBigEndian(const uint8_t* in, int bytes)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < bytes; i++)
+        value = (value << 8) | in[i];
+    return value;
+}
+
+const std::array<uint32_t, 256>& ChecksumTable()
+{
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> made{};
+        for (uint32_t n = 0; n < 256; n++) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; k++)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            made[n] = c;
+        }
+        return made;
+    }();
+    return table;
+}
+
+} // namespace
+
+uint32_t RecoveryChecksum(const uint8_t* bytes, size_t size)
+{
+    const auto& table = ChecksumTable();
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; i++)
+        c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
+{
+    std::vector<uint8_t> out;
+    out.reserve(kRecoveryCopyMinimumSize + copy.filePath.size());
+    out.insert(out.end(), copy.document.begin(), copy.document.end());
+    out.resize(kEmployeeFileSize); // a short document would shift the trailer
+    out.insert(out.end(), kMark, kMark + 4);
+    PutBigEndian(out, kLayoutVersion, 2);
+    const bool hasFile = copy.hasFile && !copy.filePath.empty();
+    PutBigEndian(out, hasFile ? kHasFileFlag : 0, 2);
+    PutBigEndian(out, static_cast<uint64_t>(copy.writtenAt), 8);
+    const std::string path = hasFile ? copy.filePath.substr(0, kRecoveryPathLimit) : std::string();
+    PutBigEndian(out, path.size(), 4);
+    out.insert(out.end(), path.begin(), path.end());
+    PutBigEndian(out, RecoveryChecksum(out.data(), out.size()), 4);
+    return out;
+}
+
+RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, RecoveryCopy* copy)
+{
+    if (size < kRecoveryCopyMinimumSize)
+        return RecoveryCopyFault::tooShort;
+    const uint8_t* trailer = bytes + kEmployeeFileSize;
+    if (std::memcmp(trailer, kMark, 4) != 0)
+        return RecoveryCopyFault::notACopy;
+    // The path's length places the checksum, so only it is looked at before the checksum
+    // vouches for the rest.
+    const uint64_t pathLength = GetBigEndian(trailer + 16, 4);
+    if (pathLength > kRecoveryPathLimit || size != kRecoveryCopyMinimumSize + pathLength)
+        return RecoveryCopyFault::badLength;
+    if (RecoveryChecksum(bytes, size - 4) != GetBigEndian(bytes + size - 4, 4))
+        return RecoveryCopyFault::badChecksum;
+    if (GetBigEndian(trailer + 4, 2) != kLayoutVersion)
+        return RecoveryCopyFault::newerLayout;
+    const bool hasFile = (GetBigEndian(trailer + 6, 2) & kHasFileFlag) != 0;
+    if (hasFile != (pathLength > 0))
+        return RecoveryCopyFault::badLength;
+
+    // The document must be one that opening would accept.
+    EmployeeType employee;
+    DecodeEmployeeRecord(bytes, employee);
+    if (!EmployeeCountIsValid(employee))
+        return RecoveryCopyFault::badCount;
+
+    copy->document.assign(bytes, bytes + kEmployeeFileSize);
+    copy->hasFile = hasFile;
+    copy->filePath.assign(reinterpret_cast<const char*>(trailer + 20), pathLength);
+    copy->writtenAt = static_cast<int64_t>(GetBigEndian(trailer + 8, 8));
+    return RecoveryCopyFault::sound;
+}

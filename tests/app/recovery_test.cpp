@@ -1,0 +1,491 @@
+// The recovery copy in-process: it follows every stored change once the event loop is back,
+// goes with a save and New, is offered at start (Recover, Discard, Later), is set aside when
+// damaged, and is what a logout leaves. Signals, kills and full disks: recovery_process_test.
+#include <QCoreApplication>
+#include <QSessionManager>
+
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/apple_event_handlers.h"
+#include "app/globals.h"
+#include "app/recovery.h"
+#include "files/employee_io.h"
+#include "files/recovery.h"
+#include "platform/apple_events.h"
+#include "platform/navigation.h"
+#include "tests/files/fault_documents.h"
+#include "ui/dialog_scripts.h"
+#include "ui/recovery_question.h"
+#include "ui/windows.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kQuestionStart = "Kestova Payroll did not close normally. Recover the changes made to ";
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The copy at `path`, when there is a sound one.
+std::optional<RecoveryCopy> CopyAt(const std::string& path)
+{
+    const std::vector<uint8_t> bytes = FileBytes(path);
+    RecoveryCopy copy;
+    if (bytes.empty() || DecodeRecoveryCopy(bytes.data(), bytes.size(), &copy) != RecoveryCopyFault::sound)
+        return std::nullopt;
+    return copy;
+}
+
+std::optional<RecoveryCopy> OwnCopy()
+{
+    return CopyAt(FSSpecPath(OwnRecoveryCopyLocation()));
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> StateFolderNames()
+{
+    std::vector<std::string> names = FolderFileNames(RecoveryFolderPath());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+OSErr SendQuitEvent(OSType reason)
+{
+    AppleEvent event;
+    event.eventClass = kCoreEventClass;
+    event.eventID = kAEQuitApplication;
+    if (reason) {
+        event.attributes[keyAEQuitReason].descriptorType = typeType;
+        event.attributes[keyAEQuitReason].data = FourCharCodeText(reason);
+    }
+    return MyAE_QuitApplication(&event, nullptr, 0);
+}
+
+class RecoveryTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        RetireRecoveryCopy();
+        fs::remove_all(RecoveryFolderPath());
+        ASSERT_EQ(MakePrivateFolder(RecoveryFolderPath()), noErr);
+        std::string pattern = (fs::temp_directory_path() / "kestova-recovery-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override
+    {
+        QCoreApplication::processEvents();
+        RetireRecoveryCopy();
+        fs::remove_all(dir_);
+        GuiTest::TearDown();
+    }
+
+    // The old document opened from a.empy, with three payments.
+    void OpenDocument()
+    {
+        PutDocument(0);
+        WriteBytes(dir_ + "/a.empy", EncodedFaultDocument(0));
+        gEmployeeFileSpec = FSSpec{dir_, "a.empy"};
+        gHaveFileName = true;
+        ShowEmployeeInfoWindow();
+    }
+
+    // A copy that a program which has ended left under `run`.
+    std::string PlantLeftCopy(const std::string& run, const RecoveryCopy& copy)
+    {
+        const std::string path = RecoveryFolderPath() + "/" + run + ".recovery";
+        WriteBytes(path, EncodeRecoveryCopy(copy));
+        return path;
+    }
+
+    RecoveryCopy LeftCopyOfNewDocument()
+    {
+        RecoveryCopy copy;
+        copy.document = EncodedFaultDocument(1);
+        copy.hasFile = true;
+        copy.filePath = dir_ + "/Tomas.empy";
+        copy.writtenAt = 1798761600;
+        return copy;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
+{
+    struct Change {
+        const char* name;
+        uint32_t command;
+        std::function<void(WindowRef)> script;
+    };
+    const std::vector<Change> changes = {
+        {"a stored payment", FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March")},
+        {"a deleted payment", 1, PressButton("PayrollPayment", "clea")},
+        {"a confirmed setup", FOUR_CHAR_CODE("edit"), FillEmployee(EmployeeFields{})},
+    };
+    OpenDocument();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const std::vector<uint8_t> before = DocumentBytes();
+        ScriptModalLoops({change.script});
+        ChooseMenuCommand(change.command);
+        ASSERT_TRUE(gChangedSinceSave);
+        ASSERT_NE(DocumentBytes(), before);
+        // The command, and the dialog it ran, did not wait for the copy.
+        EXPECT_NE(OwnCopy() ? OwnCopy()->document : std::vector<uint8_t>(), DocumentBytes());
+
+        QCoreApplication::processEvents();
+        const std::optional<RecoveryCopy> copy = OwnCopy();
+        ASSERT_TRUE(copy) << "no sound copy after " << change.name;
+        EXPECT_EQ(copy->document, DocumentBytes());
+        EXPECT_TRUE(copy->hasFile);
+        EXPECT_EQ(copy->filePath, dir_ + "/a.empy");
+    }
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(RecoveryTest, CommandsThatChangeNothingWriteNothing)
+{
+    OpenDocument();
+    ScriptModalLoops({Payment("3", "15", "1200")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    QCoreApplication::processEvents();
+    const std::string path = FSSpecPath(OwnRecoveryCopyLocation());
+    // Held open, the copy's inode cannot be given to a new file: a rewrite shows as a new one.
+    const int held = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    struct stat first;
+    fstat(held, &first);
+
+    ScriptModalLoops({PressButton("PayrollPayment", "not!"),
+                      [](WindowRef w) { Type(w, "gros", "999"); Click(w, "calc"); Click(w, "not!"); },
+                      PressButton("NewEmployee", "not!"),
+                      PressButton("PayrollPayment", "not!")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
+    ChooseMenuCommand(0);
+    QCoreApplication::processEvents();
+    struct stat now;
+    ASSERT_EQ(stat(path.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, first.st_ino) << "the copy was written again without a change";
+
+    ScriptModalLoops({Payment("4", "15", "1300")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(stat(path.c_str(), &now), 0);
+    EXPECT_NE(now.st_ino, first.st_ino) << "a change was not written";
+    EXPECT_EQ(OwnCopy()->document, DocumentBytes());
+    close(held);
+}
+
+TEST_F(RecoveryTest, ASaveAndNewRemoveTheCopy)
+{
+    OpenDocument();
+    const std::string path = FSSpecPath(OwnRecoveryCopyLocation());
+    ScriptModalLoops({Payment("3", "15", "1200")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Exists(path));
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(Exists(path)) << "the copy outlived the save";
+
+    ScriptModalLoops({Payment("4", "15", "1300")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Exists(path));
+    // New asks first; Don't Save, then the new employee's setup is left.
+    ScriptModalLoops({PressButton("VerifySave", "not!"), PressButton("NewEmployee", "not!")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Exists(path)) << "the copy outlived New";
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(RecoveryTest, AnUntitledDocumentsCopyNamesNoFile)
+{
+    ScriptModalLoops({FillEmployee(EmployeeFields{})});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    QCoreApplication::processEvents();
+    const std::optional<RecoveryCopy> copy = OwnCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->hasFile);
+    EXPECT_EQ(copy->filePath, "");
+    EXPECT_EQ(copy->document, DocumentBytes());
+}
+
+TEST_F(RecoveryTest, AnOfferedCopyIsRecoveredDiscardedOrKeptForLater)
+{
+    for (RecoveryAnswer answer : {RecoveryAnswer::recover, RecoveryAnswer::discard, RecoveryAnswer::later}) {
+        const char* button = answer == RecoveryAnswer::recover ? "rcvr" : answer == RecoveryAnswer::discard ? "dscd" : "latr";
+        SCOPED_TRACE(button);
+        ResetProgramState();
+        RetireRecoveryCopy();
+        const RecoveryCopy left = LeftCopyOfNewDocument();
+        const std::string leftPath = PlantLeftCopy("4242-17", left);
+        const std::vector<uint8_t> leftBytes = FileBytes(leftPath);
+
+        std::string question, details;
+        ScriptModalLoops({[&](WindowRef w) {
+            EXPECT_EQ(WindowNibName(w), "RecoverChanges");
+            question = TextOf(w, "mesg");
+            details = TextOf(w, "info");
+            Click(w, button);
+        }});
+        OfferRecoveryCopies();
+        EXPECT_EQ(question, std::string(kQuestionStart) + "Tomas since it was last saved?");
+        EXPECT_NE(details.find("Employee: Tomas Oyelaran, year 2026, 50 payments."), std::string::npos) << details;
+        EXPECT_NE(details.find(left.filePath), std::string::npos) << details;
+
+        switch (answer) {
+        case RecoveryAnswer::recover: {
+            EXPECT_EQ(DocumentBytes(), left.document);
+            EXPECT_TRUE(gChangedSinceSave);
+            EXPECT_TRUE(gHaveFileName);
+            EXPECT_EQ(FSSpecPath(gEmployeeFileSpec), left.filePath);
+            EXPECT_NE(GetFrameWindow()->windowTitle().toStdString().find("Tomas"), std::string::npos);
+            // The recovered work is this program's copy now; the old one is gone.
+            EXPECT_FALSE(Exists(leftPath));
+            ASSERT_TRUE(OwnCopy());
+            EXPECT_EQ(OwnCopy()->document, left.document);
+            // Save writes it to its own file, without a dialog.
+            ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(FileBytes(left.filePath), left.document);
+            EXPECT_FALSE(gChangedSinceSave);
+            EXPECT_FALSE(OwnCopy());
+            break;
+        }
+        case RecoveryAnswer::discard:
+            EXPECT_FALSE(Exists(leftPath));
+            EXPECT_FALSE(gChangedSinceSave);
+            EXPECT_NE(DocumentBytes(), left.document);
+            break;
+        case RecoveryAnswer::later: {
+            EXPECT_EQ(FileBytes(leftPath), leftBytes);
+            EXPECT_FALSE(gChangedSinceSave);
+            // Let go of: the next start may take it.
+            FileLockRef lock;
+            EXPECT_EQ(FSpLockFile(FSSpec{RecoveryFolderPath(), "4242-17.lock"}, true, &lock), noErr);
+            FSpUnlockFile(&lock);
+            break;
+        }
+        }
+        EXPECT_TRUE(RecordedAlerts().empty());
+        fs::remove_all(RecoveryFolderPath());
+        fs::create_directories(RecoveryFolderPath());
+    }
+}
+
+TEST_F(RecoveryTest, OnlyTheNewestOfSeveralCopiesIsRecovered)
+{
+    RecoveryCopy older = LeftCopyOfNewDocument();
+    older.hasFile = false;
+    older.filePath.clear();
+    older.writtenAt -= 3600;
+    const std::string olderPath = PlantLeftCopy("100-1", older);
+    const std::string newerPath = PlantLeftCopy("200-2", LeftCopyOfNewDocument());
+    std::string question;
+    ScriptModalLoops({[&](WindowRef w) { question = TextOf(w, "mesg"); Click(w, "rcvr"); }});
+    OfferRecoveryCopies();
+    EXPECT_EQ(question, std::string(kQuestionStart) + "Tomas since it was last saved?");
+    EXPECT_FALSE(Exists(newerPath));
+    EXPECT_TRUE(Exists(olderPath)) << "the other copy waits for the next start";
+}
+
+TEST_F(RecoveryTest, TheCopyOfAProgramStillRunningIsNotOffered)
+{
+    const std::string path = PlantLeftCopy("777-1", LeftCopyOfNewDocument());
+    const std::vector<uint8_t> bytes = FileBytes(path);
+    FileLockRef running;
+    ASSERT_EQ(FSpLockFile(FSSpec{RecoveryFolderPath(), "777-1.lock"}, true, &running), noErr);
+    // Its half-written replacement is its own business too.
+    WriteBytes(RecoveryFolderPath() + "/.777-1.recovery.saving-777-3", {1, 2, 3});
+    OfferRecoveryCopies(); // a question would find no script and fail the test
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_TRUE(Exists(RecoveryFolderPath() + "/.777-1.recovery.saving-777-3"));
+    FSpUnlockFile(&running);
+}
+
+TEST_F(RecoveryTest, WhatEndedRunsLeftHalfDoneIsCleared)
+{
+    PlantLeftCopy("300-1", LeftCopyOfNewDocument());
+    WriteBytes(RecoveryFolderPath() + "/.300-1.recovery.saving-300-4", {1, 2, 3});
+    WriteBytes(RecoveryFolderPath() + "/400-9.lock", {}); // killed before its first copy
+    ScriptModalLoops({PressButton("RecoverChanges", "latr")});
+    OfferRecoveryCopies();
+    EXPECT_EQ(StateFolderNames(), (std::vector<std::string>{"300-1.lock", "300-1.recovery"}));
+}
+
+TEST_F(RecoveryTest, DamagedCopiesAreSetAsideWithAnAlertAndTheStartGoesOn)
+{
+    struct Damaged {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool folder = false;
+    };
+    std::vector<uint8_t> badCount = EncodeRecoveryCopy(LeftCopyOfNewDocument());
+    badCount[561] = 51;
+    std::vector<uint8_t> badSum = EncodeRecoveryCopy(LeftCopyOfNewDocument());
+    badSum[kEmployeeRecordSize + 7] ^= 0x40;
+    const std::vector<Damaged> damaged = {
+        {"short", std::vector<uint8_t>(100, 0x5A)},
+        {"empty", {}},
+        {"an employee file alone", EncodedFaultDocument(1)},
+        {"a bad count", badCount},
+        {"changed bytes", badSum},
+        {"unreadable: a folder", {}, true},
+    };
+    for (size_t i = 0; i < damaged.size(); i++) {
+        const std::string path = RecoveryFolderPath() + "/" + std::to_string(500 + i) + "-1.recovery";
+        if (damaged[i].folder)
+            fs::create_directory(path);
+        else
+            WriteBytes(path, damaged[i].bytes);
+    }
+    // A sound copy beside them is still offered.
+    PlantLeftCopy("900-1", LeftCopyOfNewDocument());
+    ScriptModalLoops({PressButton("RecoverChanges", "latr")});
+    OfferRecoveryCopies();
+
+    ASSERT_EQ(RecordedAlerts().size(), damaged.size());
+    for (size_t i = 0; i < damaged.size(); i++) {
+        SCOPED_TRACE(damaged[i].name);
+        const std::string run = std::to_string(500 + i) + "-1";
+        EXPECT_FALSE(Exists(RecoveryFolderPath() + "/" + run + ".recovery")) << "still offered at the next start";
+        std::string setAside;
+        for (const std::string& name : StateFolderNames())
+            if (name.rfind(run + ".recovery.damaged-", 0) == 0)
+                setAside = name;
+        ASSERT_FALSE(setAside.empty()) << "not set aside";
+        const std::string path = RecoveryFolderPath() + "/" + setAside;
+        if (damaged[i].folder)
+            EXPECT_TRUE(fs::is_directory(path));
+        else
+            EXPECT_EQ(FileBytes(path), damaged[i].bytes) << "the set-aside copy was changed";
+        bool alerted = false;
+        for (const std::string& alert : RecordedAlerts())
+            alerted = alerted || alert.find("\"" + setAside + "\"") != std::string::npos;
+        EXPECT_TRUE(alerted) << "no alert names " << setAside;
+    }
+    EXPECT_TRUE(Exists(RecoveryFolderPath() + "/900-1.recovery"));
+}
+
+TEST_F(RecoveryTest, ALogoutAsksWhenItMayAndIsCancelledWhenTheSaveDidNotHappen)
+{
+    struct Row {
+        const char* name;
+        OSType reason;
+        const char* answer; // the save question's button, or null when no question may come
+        bool saveFails;
+        OSErr result;
+        bool changedAfter;
+        bool copyAfter;
+    };
+    const Row rows[] = {
+        {"interaction allowed, Save", kAELogOut, "ok  ", false, noErr, false, false},
+        {"interaction allowed, Don't Save", kAELogOut, "not!", false, noErr, false, false},
+        {"interaction allowed, the save fails", kAELogOut, "ok  ", true, userCanceledErr, true, true},
+        {"no interaction allowed", kAEReallyLogOut, nullptr, false, noErr, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetProgramState();
+        RetireRecoveryCopy();
+        OpenDocument();
+        ScriptModalLoops({Payment("3", "15", "1200")});
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+        // The copy is written by the logout itself when it was not yet.
+        if (row.reason == kAELogOut)
+            QCoreApplication::processEvents();
+        if (row.saveFails)
+            gEmployeeFileSpec = FSSpec{dir_ + "/missing-folder", "a.empy"};
+        const std::vector<uint8_t> document = DocumentBytes();
+        if (row.answer)
+            ScriptModalLoops({PressButton("VerifySave", row.answer)});
+        EXPECT_EQ(SendQuitEvent(row.reason), row.result);
+        EXPECT_FALSE(gQuitApplication) << "the session manager ends the program, not the logout request";
+        EXPECT_EQ(gChangedSinceSave, row.changedAfter);
+        EXPECT_EQ(DocumentBytes(), document);
+        const std::optional<RecoveryCopy> copy = OwnCopy();
+        EXPECT_EQ(copy.has_value(), row.copyAfter);
+        if (copy) {
+            EXPECT_EQ(copy->document, document);
+        }
+        if (row.answer && std::string(row.answer) == "ok  " && !row.saveFails) {
+            EXPECT_EQ(FileBytes(dir_ + "/a.empy"), document);
+        }
+    }
+}
+
+TEST_F(RecoveryTest, TheSessionManagersRequestReachesTheLogout)
+{
+    auto* manager = qApp->findChild<QSessionManager*>();
+    if (!manager)
+        GTEST_SKIP() << "this platform has no session manager";
+    AEInstallEventHandler(kCoreEventClass, kAEQuitApplication, MyAE_QuitApplication, 0, false);
+    StartDeliveringQuitRequests();
+    OpenDocument();
+    PutDocument(1);
+    gChangedSinceSave = true;
+    // Whether the question comes is the session manager's to say (offscreen allows none).
+    bool asked = false;
+    if (manager->allowsInteraction())
+        ScriptModalLoops({[&](WindowRef w) { asked = true; PressButton("VerifySave", "ok  ")(w); }});
+    emit qApp->commitDataRequest(*manager);
+    if (asked) {
+        EXPECT_EQ(FileBytes(dir_ + "/a.empy"), EncodedFaultDocument(1));
+        EXPECT_FALSE(gChangedSinceSave);
+    } else {
+        ASSERT_TRUE(OwnCopy());
+        EXPECT_EQ(OwnCopy()->document, EncodedFaultDocument(1));
+    }
+}
+
+TEST_F(RecoveryTest, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn)
+{
+    const std::string saved = std::getenv("XDG_STATE_HOME");
+    // A file where the state folder would be: nothing can be made inside it.
+    WriteBytes(dir_ + "/not-a-folder", {0});
+    setenv("XDG_STATE_HOME", (dir_ + "/not-a-folder").c_str(), 1);
+    OpenDocument();
+    for (const char* gross : {"1200", "1300", "1400"}) {
+        ScriptModalLoops({Payment("3", "15", gross)});
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+        QCoreApplication::processEvents();
+    }
+    setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0].rfind("Recovery is unavailable", 0), 0u) << RecordedAlerts()[0];
+    EXPECT_EQ(gEmployee.numPayrollEntries, 6);
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_EQ(FileBytes(dir_ + "/a.empy"), DocumentBytes());
+    EXPECT_EQ(RecordedAlerts().size(), 1u);
+}
+
+} // namespace

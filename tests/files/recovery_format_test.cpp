@@ -1,0 +1,98 @@
+// The stored recovery copy: the employee file's bytes unchanged, its trailer read back, and
+// every kind of damage told apart from a sound copy.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/recovery_format.h"
+#include "tests/files/fault_documents.h"
+
+namespace {
+
+RecoveryCopy MakeCopy(bool hasFile)
+{
+    RecoveryCopy copy;
+    copy.document = EncodedFaultDocument(1);
+    copy.hasFile = hasFile;
+    copy.filePath = hasFile ? "/home/ana/Desktop/Tomas Oyelaran, \xc3\xa9t\xc3\xa9.empy" : "";
+    copy.writtenAt = 1798761600; // 2027-01-01 00:00 UTC
+    return copy;
+}
+
+// Puts a new checksum on bytes changed on purpose, so that only the change itself is wrong.
+void Reseal(std::vector<uint8_t>& bytes)
+{
+    const uint32_t sum = RecoveryChecksum(bytes.data(), bytes.size() - 4);
+    for (int i = 0; i < 4; i++)
+        bytes[bytes.size() - 4 + i] = static_cast<uint8_t>(sum >> (24 - 8 * i));
+}
+
+TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
+{
+    for (bool hasFile : {true, false}) {
+        SCOPED_TRACE(hasFile ? "with a file" : "untitled");
+        const RecoveryCopy written = MakeCopy(hasFile);
+        const std::vector<uint8_t> bytes = EncodeRecoveryCopy(written);
+        ASSERT_EQ(bytes.size(), kRecoveryCopyMinimumSize + written.filePath.size());
+        // Whatever reads employee files can read the front of a copy.
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + kEmployeeFileSize), written.document);
+        EXPECT_EQ(std::string(bytes.begin() + kEmployeeFileSize, bytes.begin() + kEmployeeFileSize + 4), "KPRC");
+
+        RecoveryCopy read;
+        ASSERT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), RecoveryCopyFault::sound);
+        EXPECT_EQ(read.document, written.document);
+        EXPECT_EQ(read.hasFile, hasFile);
+        EXPECT_EQ(read.filePath, written.filePath);
+        EXPECT_EQ(read.writtenAt, written.writtenAt);
+    }
+}
+
+TEST(RecoveryFormat, ChecksumIsTheOneZlibComputes)
+{
+    const std::string text = "123456789";
+    EXPECT_EQ(RecoveryChecksum(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 0xCBF43926u);
+}
+
+TEST(RecoveryFormat, DamagedCopiesAreToldApartAndLeaveTheRecordUntouched)
+{
+    const std::vector<uint8_t> sound = EncodeRecoveryCopy(MakeCopy(true));
+    const size_t trailer = kEmployeeFileSize;
+    struct Damage {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> apply;
+        RecoveryCopyFault expected;
+    };
+    const std::vector<Damage> damages = {
+        {"empty", [](auto& b) { b.clear(); }, RecoveryCopyFault::tooShort},
+        {"cut inside the document", [](auto& b) { b.resize(1000); }, RecoveryCopyFault::tooShort},
+        {"an employee file alone", [](auto& b) { b.resize(kEmployeeFileSize); }, RecoveryCopyFault::tooShort},
+        {"an employee file with other bytes after it", [&](auto& b) { b[trailer] = 'X'; }, RecoveryCopyFault::notACopy},
+        {"cut inside the path", [](auto& b) { b.resize(b.size() - 10); }, RecoveryCopyFault::badLength},
+        {"bytes added at the end", [](auto& b) { b.push_back(0); }, RecoveryCopyFault::badLength},
+        {"a path length of 4 GiB", [&](auto& b) { b[trailer + 16] = 0xFF; }, RecoveryCopyFault::badLength},
+        {"one payment's byte changed", [&](auto& b) { b[kEmployeeRecordSize + 100] ^= 0x01; }, RecoveryCopyFault::badChecksum},
+        {"the time changed", [&](auto& b) { b[trailer + 15] ^= 0x80; }, RecoveryCopyFault::badChecksum},
+        {"a layout version from a later program", [&](auto& b) { b[trailer + 5] = 2; Reseal(b); }, RecoveryCopyFault::newerLayout},
+        {"a file flag without a path", [&](auto& b) {
+             b.erase(b.begin() + static_cast<long>(trailer) + 20, b.end() - 4);
+             b[trailer + 16] = b[trailer + 17] = b[trailer + 18] = b[trailer + 19] = 0;
+             Reseal(b);
+         }, RecoveryCopyFault::badLength},
+        {"a count of 51", [&](auto& b) { b[561] = 51; Reseal(b); }, RecoveryCopyFault::badCount},
+        {"a count of -1", [&](auto& b) { b[560] = b[561] = 0xFF; Reseal(b); }, RecoveryCopyFault::badCount},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::vector<uint8_t> bytes = sound;
+        damage.apply(bytes);
+        RecoveryCopy read = MakeCopy(false);
+        read.writtenAt = 42;
+        EXPECT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), damage.expected);
+        EXPECT_EQ(read.writtenAt, 42) << "a damaged copy was read into the record";
+        EXPECT_FALSE(read.hasFile);
+    }
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+// The question asked at start when a program did not close normally and left a recovery copy.
+#pragma once
+
+#include <string>
+
+#include "ui/toolkit.h"
+
+enum class RecoveryAnswer {
+    recover, // open the copy as the document, with its unsaved changes
+    discard, // throw the copy away
+    later,   // keep the copy for the next start; also the title-bar close and Escape
+};
+
+extern WindowRef gRecoverChangesWindow;              // while the question is open
+extern EventHandlerUPP gRecoverChangesWinEvtHandler; // while the question is open
+extern RecoveryAnswer gRecoveryReply;                // the last answer
+
+// Asks about the changes made to the document called `name`; `details` says what the copy
+// holds and when it was made.
+RecoveryAnswer AskToRecoverChanges(const std::string& name, const std::string& details);
+OSStatus RecoverChangesDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
