@@ -2,13 +2,15 @@
 // the ones that programs which did not close normally left behind.
 #include "files/recovery.h"
 
+#include "platform/file_kinds.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 
 namespace {
 
-constexpr const char kCopySuffix[] = ".recovery";
+constexpr const char* kCopySuffix = kRecoveryCopyKind.suffix;
 constexpr const char kLockSuffix[] = ".lock";
 
 FileLockRef gOwnLock = kNoFileLock; // this run's lock, taken with its first copy
@@ -22,35 +24,6 @@ bool EndsWith(const std::string& text, const std::string& end)
 FSSpec InStateFolder(const std::string& name)
 {
     return FSSpec{RecoveryFolderPath(), name};
-}
-
-// TODO: swap for the shared safe replace of platform/files once it is there; this is the
-// same sequence (write beside, check each step, fsync, rename, fsync the folder, remove the
-// half-made file on failure).
-OSErr ReplaceFileWithBytes(const FSSpec& target, const std::vector<uint8_t>& bytes)
-{
-    const FSSpec replacement = FSpReplacementBeside(target);
-    OSErr result = FSpCreate(replacement, 0, 0, 0);
-    if (result != noErr)
-        return result;
-    FileRefNum file;
-    result = FSpOpenDF(replacement, fsRdWrPerm, &file);
-    if (result != noErr) {
-        FSpDelete(replacement);
-        return result;
-    }
-    long count = static_cast<long>(bytes.size());
-    result = FSWrite(file, &count, bytes.data());
-    if (result == noErr)
-        result = FSFlushFork(file);
-    const OSErr closed = FSClose(file);
-    if (result == noErr)
-        result = closed;
-    if (result == noErr)
-        result = FSpReplaceWith(replacement, target);
-    if (result != noErr)
-        FSpDelete(replacement);
-    return result;
 }
 
 // The hidden files that a replacement of `run`'s copy was being written into when it ended.
@@ -81,10 +54,11 @@ OSErr WriteOwnRecoveryCopy(const RecoveryCopy& copy)
         if (result != noErr)
             return result;
     }
-    result = ReplaceFileWithBytes(OwnRecoveryCopyLocation(), EncodeRecoveryCopy(copy));
-    if (result == noErr)
-        gOwnCopyMayExist = true;
-    return result;
+    const std::vector<uint8_t> bytes = EncodeRecoveryCopy(copy);
+    if (ReplaceFileSafely(OwnRecoveryCopyLocation(), bytes, kRecoveryCopyKind, &result) != ReplaceStep::none)
+        return result == noErr ? ioErr : result;
+    gOwnCopyMayExist = true;
+    return noErr;
 }
 
 void RemoveOwnRecoveryCopy()

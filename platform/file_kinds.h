@@ -26,6 +26,10 @@ inline constexpr FileKind kPdfFileKind = {kPdfFileType, kKestovaCreator, ".pdf",
                                           "PDF files (*.pdf)"};
 
 inline constexpr const FileKind* kFileKinds[] = {&kEmployeeFileKind, &kCsvFileKind, &kPdfFileKind};
+// The recovery copies in the user's state folder. No dialog offers them and no file manager
+// opens them, so they are not among the kinds above.
+inline constexpr FileKind kRecoveryCopyKind = {FOUR_CHAR_CODE("Rcvy"), kKestovaCreator, ".recovery",
+                                               "application/octet-stream", ""};
 
 // The kind with this type code, or null.
 const FileKind* FileKindOfType(OSType fileType);
