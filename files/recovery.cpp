@@ -107,9 +107,12 @@ std::vector<LeftRecoveryCopy> ClaimLeftRecoveryCopies()
         if (locked == fBsyErr)
             continue; // its program is still running
         if (isLock) {
-            // A lock file without a copy: what a run that was killed before its first copy leaves.
-            if (locked == noErr)
+            // A lock file without a copy: what a run that was killed before its first copy was
+            // in place leaves.
+            if (locked == noErr) {
+                RemoveHalfWrittenCopies(folder, names, run);
                 FSpDelete(lockLocation);
+            }
             FSpUnlockFile(&lock);
             continue;
         }
