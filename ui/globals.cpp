@@ -1,11 +1,13 @@
 // The window layer's program-wide state, defined in one place and grouped by its owner; the
 // headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h and the headers
-// of the dialogs added since (employer, gross from net, pay stub). All of it is empty at start.
+// of the dialogs added since (employer, gross from net, pay stub, recovery question). All of it
+// is empty at start.
 #include <QEventLoop>
 
 #include "ui/employer_dialog.h"
 #include "ui/gross_from_net_dialog.h"
 #include "ui/pay_stub_dialog.h"
+#include "ui/recovery_question.h"
 #include "ui/toolkit_private.h"
 #include "ui/windows.h"
 #include "ui/year_end_window.h"
@@ -60,3 +62,8 @@ int gPayStubNumber; // the payment the dialog is for, from 1 in date order; set 
 WindowRef gYearEndWindow;
 EventHandlerUPP gYearEndWinEvtHandler;
 PrintableDocument gYearEndDocument; // made as the window opens; its exports and print use it
+
+// The recovery question: the window and its handler exist only while AskToRecoverChanges runs.
+WindowRef gRecoverChangesWindow;
+EventHandlerUPP gRecoverChangesWinEvtHandler;
+RecoveryAnswer gRecoveryReply; // the last answer; Later whenever the question ends without one

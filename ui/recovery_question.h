@@ -6,14 +6,14 @@
 #include "ui/toolkit.h"
 
 enum class RecoveryAnswer {
+    later,   // keep the copy for the next start; also the title-bar close and Escape
     recover, // open the copy as the document, with its unsaved changes
     discard, // throw the copy away
-    later,   // keep the copy for the next start; also the title-bar close and Escape
 };
 
 extern WindowRef gRecoverChangesWindow;              // while the question is open
 extern EventHandlerUPP gRecoverChangesWinEvtHandler; // while the question is open
-extern RecoveryAnswer gRecoveryReply;                // the last answer
+extern RecoveryAnswer gRecoveryReply;                // the last answer; Later when it ended without one
 
 // Asks about the changes made to the document called `name`; `details` says what the copy
 // holds and when it was made.

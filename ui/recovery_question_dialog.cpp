@@ -4,10 +4,6 @@
 #include "ui/recovery_question.h"
 #include "ui/windows.h"
 
-WindowRef gRecoverChangesWindow;
-EventHandlerUPP gRecoverChangesWinEvtHandler;
-RecoveryAnswer gRecoveryReply = RecoveryAnswer::later;
-
 RecoveryAnswer AskToRecoverChanges(const std::string& name, const std::string& details)
 {
     if (CreateWindowFromNib(gNibs, "RecoverChanges", &gRecoverChangesWindow) != noErr)

@@ -23,3 +23,13 @@ target_compile_definitions(test_recovery_processes PRIVATE
   KESTOVA_RECOVERY_CHILD="$<TARGET_FILE:recovery_child>")
 add_test(NAME recovery_processes COMMAND test_recovery_processes)
 set_tests_properties(recovery_processes PROPERTIES TIMEOUT 300)
+
+# Under Xvfb with a window manager: a payment typed, SIGKILL, Recover, Save, byte for byte the
+# file a Save before the kill writes; SIGTERM within a second. Screenshots stay in the build folder.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME e2e_recovery_session
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/e2e/recovery_session_test.py"
+          --build "${CMAKE_BINARY_DIR}"
+          --cmake "${CMAKE_COMMAND}"
+          --screens "${CMAKE_BINARY_DIR}/e2e-recovery-screens")
+set_tests_properties(e2e_recovery_session PROPERTIES TIMEOUT 900 LABELS e2e)
