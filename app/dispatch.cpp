@@ -23,9 +23,7 @@
 #define KESTOVA_WEBSITE_URL ""
 #endif
 
-// Whatever a command did to the document shows in the frame's title and in Open Recent; the
-// recovery copy follows once the event loop is back.
-static void AfterEveryCommand()
+void AfterEveryCommand()
 {
     NoteDocumentFile();
     UpdateFrameTitle();

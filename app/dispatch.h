@@ -19,3 +19,6 @@ std::string WebSiteAddress();
 
 // Brings the frame's title up to date: the file's name and the unsaved-changes mark.
 void UpdateFrameTitle();
+// What follows every command, as the toolkit's after-command hook: the title and Open Recent
+// at once, the recovery copy once the event loop is back.
+void AfterEveryCommand();

@@ -442,6 +442,9 @@ def main():
         (windows, "BM_OpenDialog/PayrollPayment", "open the payment dialog for a new payment, cancel, dispose"),
         (windows, "BM_OpenDialog/PayrollPaymentEdit", "open it on a stored payment, cancel, dispose"),
         (windows, "BM_OpenDialog/VerifySave", "the save question, answered, disposed"),
+        (windows, "BM_StorePayment/NoCopy/real_time", "a stored payment without a recovery copy: the payment dialog from the Payroll menu, a new gross, Calculate, OK, disposed, one turn of the event loop"),
+        (windows, "BM_StorePayment/WithCopy/real_time", "the same with the recovery copy, written in that turn of the event loop (a safe replace: two fsyncs)"),
+        (windows, "BM_StorePayment/WithCopyUntilDialogGone/real_time", "the same, timed only until the dialog is gone: what the copy makes the dialog wait"),
     ]
     for group, name, what in described:
         if name in group:
@@ -452,6 +455,15 @@ def main():
     L.append("a dialog's figure is one whole round: built from its file, filled, shown, its modal loop run")
     L.append("and ended by a scripted click, disposed.")
     L.append("")
+    if "BM_StorePayment/NoCopy/real_time" in windows and "BM_StorePayment/WithCopy/real_time" in windows:
+        without = med(windows["BM_StorePayment/NoCopy/real_time"]["real"])
+        with_copy = med(windows["BM_StorePayment/WithCopy/real_time"]["real"])
+        until_gone = med(windows["BM_StorePayment/WithCopyUntilDialogGone/real_time"]["real"])
+        L.append(f"The recovery copy adds {fmt_ns(with_copy - without)} of wall time to a stored payment, nearly all of it")
+        L.append("the two fsyncs of its safe replace, and none of it while the dialog is open: the copy is written")
+        L.append("in the event loop's turn after the command, so the dialog is gone in "
+                 f"{fmt_ns(until_gone)} with the copy and {fmt_ns(without)} without.")
+        L.append("")
 
     L.append("## Start-up and peak memory")
     L.append("")

@@ -1,11 +1,14 @@
-// The summary refresh with 50 payments (14 controls filled, the Payroll menu rebuilt) and
-// opening each dialog, on the offscreen platform with the real interface definition.
+// The summary refresh with 50 payments (14 controls filled, the Payroll menu rebuilt), opening
+// each dialog, and storing a payment with and without its recovery copy, on the offscreen
+// platform with the real interface definition.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/dispatch.h"
@@ -92,9 +95,54 @@ BENCHMARK_TEMPLATE(BM_OpenDialog, OpenNewPayment)->Name("BM_OpenDialog/PayrollPa
 BENCHMARK_TEMPLATE(BM_OpenDialog, OpenPaymentForEditing)->Name("BM_OpenDialog/PayrollPaymentEdit");
 BENCHMARK_TEMPLATE(BM_OpenDialog, OpenSaveQuestion)->Name("BM_OpenDialog/VerifySave");
 
+// A stored payment: the payment dialog opened on entry 0 from the Payroll menu, a new gross
+// typed, Calculate, OK, the dialog disposed, then one turn of the event loop, in which the
+// recovery copy is written. Each round changes the gross, so each is a change to write.
+static void StoreChangedPayment(WindowRef window)
+{
+    static bool odd = false;
+    odd = !odd;
+    SetControlText(window, FOUR_CHAR_CODE("gros"), odd ? "1234.56" : "1234.57");
+    ProcessHICommand(window, FOUR_CHAR_CODE("calc"));
+    ProcessHICommand(window, FOUR_CHAR_CODE("ok  "));
+}
+
+enum class CopyTiming { none, wholeRound, untilTheDialogIsGone };
+
+template <CopyTiming timing>
+static void BM_StorePayment(benchmark::State& state)
+{
+    MakeFullDocument();
+    // Without the copy the hook is what it was before there were copies: the title alone.
+    SetAfterCommandHook(timing == CopyTiming::none ? std::function<void()>(UpdateFrameTitle)
+                                                   : std::function<void()>(AfterEveryCommand));
+    SetModalLoopDriverForTests(StoreChangedPayment);
+    for (auto _ : state) {
+        ProcessHICommand(GetFrameWindow(), 0);
+        if (timing == CopyTiming::untilTheDialogIsGone)
+            state.PauseTiming();
+        QCoreApplication::processEvents();
+        if (timing == CopyTiming::untilTheDialogIsGone)
+            state.ResumeTiming();
+    }
+    SetModalLoopDriverForTests(nullptr);
+    SetAfterCommandHook(AfterEveryCommand);
+    Failed(state);
+}
+BENCHMARK_TEMPLATE(BM_StorePayment, CopyTiming::none)->Name("BM_StorePayment/NoCopy")->UseRealTime();
+BENCHMARK_TEMPLATE(BM_StorePayment, CopyTiming::wholeRound)->Name("BM_StorePayment/WithCopy")->UseRealTime();
+BENCHMARK_TEMPLATE(BM_StorePayment, CopyTiming::untilTheDialogIsGone)
+    ->Name("BM_StorePayment/WithCopyUntilDialogGone")
+    ->UseRealTime();
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recovery copies go where the save benchmark's files go, never to the user's folder.
+    std::string state = (std::filesystem::temp_directory_path() / "kestova-bench-state-XXXXXX").string();
+    if (!mkdtemp(state.data()))
+        return 1;
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
