@@ -17,6 +17,7 @@ Usage: menus_test.py --build <build folder> --cmake <cmake> --make-file <make_em
 
 import argparse
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -113,6 +114,8 @@ def empty_menu_then_payment(d):
     close_menu(d, popup)
     d.program.kill()
     d.program.wait()
+    # Killed with the payment unsaved, it left a recovery copy; the next start is not about that.
+    shutil.rmtree(os.path.join(d.home, ".local", "state", "kestova-payroll"), ignore_errors=True)
 
 
 def fifty_payments(d):
