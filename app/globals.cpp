@@ -9,3 +9,6 @@ EventLoopTimerRef gMainLoopTimer;
 EventHandlerUPP gMyEventHandlerUPP;
 EventHandlerRef gMyEventHandlerRef;
 std::string gLastRecentFile;
+RecoveryCopy gRecoveryWritten;
+bool gRecoveryUpdatePending;
+bool gRecoveryUnavailableSaid;

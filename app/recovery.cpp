@@ -8,6 +8,7 @@
 
 #include "app/alerts.h"
 #include "app/dispatch.h"
+#include "app/globals.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
 #include "files/recovery.h"
@@ -17,10 +18,6 @@
 #include "ui/windows.h"
 
 namespace {
-
-RecoveryCopy gRecoveryWritten;          // what this program's copy holds; its document is empty when there is none
-bool gRecoveryUpdatePending = false;    // an update waits for the event loop
-bool gRecoveryUnavailableSaid = false;  // the alert that copies cannot be written was shown this run
 
 RecoveryCopy CopyOfDocument()
 {

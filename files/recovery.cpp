@@ -13,9 +13,6 @@ namespace {
 constexpr const char* kCopySuffix = kRecoveryCopyKind.suffix;
 constexpr const char kLockSuffix[] = ".lock";
 
-FileLockRef gOwnLock = kNoFileLock; // this run's lock, taken with its first copy
-bool gOwnCopyMayExist = false;      // a copy of this run was written and not removed since
-
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -49,35 +46,35 @@ OSErr WriteOwnRecoveryCopy(const RecoveryCopy& copy)
     if (result != noErr)
         return result;
     // The lock comes first: no other program may ever see this run's copy unlocked.
-    if (gOwnLock == kNoFileLock) {
-        result = FSpLockFile(InStateFolder(ThisRunName() + kLockSuffix), true, &gOwnLock);
+    if (gOwnRecoveryLock == kNoFileLock) {
+        result = FSpLockFile(InStateFolder(ThisRunName() + kLockSuffix), true, &gOwnRecoveryLock);
         if (result != noErr)
             return result;
     }
     const std::vector<uint8_t> bytes = EncodeRecoveryCopy(copy);
     if (ReplaceFileSafely(OwnRecoveryCopyLocation(), bytes, kRecoveryCopyKind, &result) != ReplaceStep::none)
         return result == noErr ? ioErr : result;
-    gOwnCopyMayExist = true;
+    gOwnRecoveryCopyMayExist = true;
     return noErr;
 }
 
 void RemoveOwnRecoveryCopy()
 {
-    if (!gOwnCopyMayExist)
+    if (!gOwnRecoveryCopyMayExist)
         return;
     const OSErr removed = FSpDelete(OwnRecoveryCopyLocation());
     // A copy that could not be removed is still there, and is tried again next time.
     if (removed == noErr || removed == fnfErr)
-        gOwnCopyMayExist = false;
+        gOwnRecoveryCopyMayExist = false;
 }
 
 void RetireOwnRecoveryCopy()
 {
     RemoveOwnRecoveryCopy();
-    if (gOwnLock == kNoFileLock || gOwnCopyMayExist)
+    if (gOwnRecoveryLock == kNoFileLock || gOwnRecoveryCopyMayExist)
         return; // a copy still there keeps its lock file, so that it is offered next time
     FSpDelete(InStateFolder(ThisRunName() + kLockSuffix));
-    FSpUnlockFile(&gOwnLock);
+    FSpUnlockFile(&gOwnRecoveryLock);
 }
 
 std::vector<LeftRecoveryCopy> ClaimLeftRecoveryCopies()

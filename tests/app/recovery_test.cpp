@@ -202,7 +202,7 @@ TEST_F(RecoveryTest, CommandsThatChangeNothingWriteNothing)
     close(held);
 }
 
-TEST_F(RecoveryTest, ASaveAndNewRemoveTheCopy)
+TEST_F(RecoveryTest, ASaveRemovesTheCopyAndNewReplacesIt)
 {
     OpenDocument();
     const std::string path = FSSpecPath(OwnRecoveryCopyLocation());
@@ -219,11 +219,21 @@ TEST_F(RecoveryTest, ASaveAndNewRemoveTheCopy)
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     QCoreApplication::processEvents();
     ASSERT_TRUE(Exists(path));
-    // New asks first; Don't Save, then the new employee's setup is left.
+    const std::vector<uint8_t> changed = DocumentBytes();
+    // New asks first. Don't Save, then Cancel in the setup: nothing happened, the copy stays.
     ScriptModalLoops({PressButton("VerifySave", "not!"), PressButton("NewEmployee", "not!")});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Exists(path)) << "the copy outlived New";
+    ASSERT_TRUE(OwnCopy());
+    EXPECT_EQ(OwnCopy()->document, changed);
+    // Don't Save, then OK: the old employee's changes are gone from the copy too; what it
+    // holds now is the new, untitled employee.
+    ScriptModalLoops({PressButton("VerifySave", "not!"), FillEmployee(EmployeeFields{})});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(OwnCopy());
+    EXPECT_EQ(OwnCopy()->document, DocumentBytes());
+    EXPECT_FALSE(OwnCopy()->hasFile);
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
