@@ -17,66 +17,37 @@ Usage: recovery_session_test.py --build <build folder> --cmake <cmake> --screens
 
 import argparse
 import os
-import shutil
 import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import time
-import traceback
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import user_session_test as session  # noqa: E402  the same person at the same keyboard
-from user_session_test import APP_TITLE, SUGGESTED_NAME, Failure, check  # noqa: E402
+from desktop import APP_TITLE, Desktop, Failure, check, report  # noqa: E402
 
+SUGGESTED_NAME = "Kestova Payroll Saved Employee"
 FILE_SIZE = 29564
+# What the user types: the setup's fields in their tab order, and the payments.
+EMPLOYEE = ["Dana Whitfield", "2026", "12.35", "6.2", "6.2", "20000", "1.45", "1.45"]
+PAYMENTS = [  # month, day, gross, note
+    ("1", "15", "8000", "January pay"),
+    ("2", "15", "9000.50", "February pay"),
+    ("3", "15", "7250.25", "March pay, crosses the wage base"),
+]
 
 
-class ManagedSession(session.Session):
-    """The session's X server with openbox managing the windows, and a state folder of its own."""
+def copies(d):
+    folder = os.path.join(d.home, ".local", "state", "kestova-payroll")
+    if not os.path.isdir(folder):
+        return []
+    return sorted(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".recovery"))
 
-    def __init__(self, screens, work, prefix, home, state):
-        super().__init__(screens, work, prefix, home)
-        self.state = state
-        self.window_manager = None
 
-    def start_server(self):
-        super().start_server()
-        self.env["XDG_STATE_HOME"] = self.state
-        self.window_manager = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.screens, "openbox.log"), "w"),
-            preexec_fn=session.end_with_this_test)
-        # Openbox announces itself on the root window once it manages the screen.
-        deadline = time.monotonic() + session.WAIT_LIMIT
-        while True:
-            check(self.window_manager.poll() is None, "openbox did not start")
-            found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                   capture_output=True, text=True).stdout
-            if "window id" in found:
-                return
-            check(time.monotonic() < deadline, "openbox did not take the screen")
-            time.sleep(0.1)
-
-    def stop(self):
-        for process in (self.program, self.window_manager):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=session.WAIT_LIMIT)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.program = None
-        super().stop()
-
-    def copies(self):
-        folder = os.path.join(self.state, "kestova-payroll")
-        if not os.path.isdir(folder):
-            return []
-        return sorted(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".recovery"))
+def state_folder_names(d):
+    folder = os.path.join(d.home, ".local", "state", "kestova-payroll")
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
 
 
 def copy_document(path):
@@ -93,150 +64,145 @@ def payments_in(document):
     return struct.unpack_from(">h", document, 560)[0]
 
 
-def enter_payment(s, number):
-    """Payment `number` of the session's list, by the keyboard alone: with a window manager the
-    dialog's frame moves it, so clicks by position are left to the session test."""
-    month, day, gross, note = session.PAYMENTS[number]
-    s.keys(s.frame(), "ctrl+shift+p")
-    dialog = s.wait_window("^Payroll Payment$", "the Payroll Payment dialog")
-    s.keys(dialog, "alt+m")
-    s.type(dialog, month)
-    s.keys(dialog, "Tab")
-    s.type(dialog, day)
-    s.keys(dialog, "Tab")
-    s.type(dialog, gross)
-    s.keys(dialog, "alt+c")  # Calculate
-    s.keys(dialog, "alt+o")  # the note
-    s.type(dialog, note)
-    s.screenshot(f"payment-{number + 1}-calculated")
-    s.keys(dialog, "Return")  # OK is the default button
-    s.wait_gone(dialog, f"the Payroll Payment dialog of payment {number + 1}")
+def set_up_employee(d):
+    d.keys(d.frame(), "ctrl+n")
+    dialog = d.wait_window("^Employee Setup$", "the Employee Setup dialog")
+    # The name field has the focus; Tab walks the fields and selects what each holds.
+    for i, text in enumerate(EMPLOYEE):
+        if i:
+            d.keys(dialog, "Tab")
+        d.type(dialog, text)
+    d.keys(dialog, "Return")  # OK is the default button
+    d.wait_gone(dialog, "the Employee Setup dialog")
+    d.wait_title("Untitled*" + APP_TITLE)
 
 
-def type_session(s, payments, save_after):
-    """The employee and `payments` payments, saved through the dialog after payment `save_after`."""
-    session.set_up_employee(s)
-    path = None
-    for number in range(payments):
-        enter_payment(s, number)
-        if number == save_after:
-            path = session.save_through_dialog(s, os.path.join(s.home, "Desktop"))
+def enter_payment(d, number):
+    """Payment `number` of the list, by the keyboard alone."""
+    month, day, gross, note = PAYMENTS[number]
+    d.keys(d.frame(), "ctrl+shift+p")
+    dialog = d.wait_window("^Payroll Payment$", "the Payroll Payment dialog")
+    d.keys(dialog, "alt+m")
+    d.type(dialog, month)
+    d.keys(dialog, "Tab")
+    d.type(dialog, day)
+    d.keys(dialog, "Tab")
+    d.type(dialog, gross)
+    d.keys(dialog, "alt+c")  # Calculate
+    d.keys(dialog, "alt+o")  # the note
+    d.type(dialog, note)
+    d.screenshot(f"payment-{number + 1}-calculated")
+    d.keys(dialog, "Return")  # OK is the default button
+    d.wait_gone(dialog, f"the Payroll Payment dialog of payment {number + 1}")
+
+
+def save_through_dialog(d):
+    d.keys(d.frame(), "ctrl+s")
+    dialog = d.wait_window("^Save Employee$", "the save dialog")
+    d.keys(dialog, "Return")  # the suggested name, in the desktop folder
+    d.wait_gone(dialog, "the save dialog")
+    d.wait_title(SUGGESTED_NAME + APP_TITLE)
+    path = os.path.join(d.home, "Desktop", SUGGESTED_NAME + ".empy")
+    check(os.path.isfile(path), f"no file {SUGGESTED_NAME}.empy in the desktop folder")
     return path
 
 
-def answer_question(s, key, name):
-    question = s.wait_window("^Recover Changes$", "the recovery question")
-    s.screenshot(name)
-    s.keys(question, key)
-    s.wait_gone(question, "the recovery question")
+def type_session(d, payments, save_after):
+    """The employee and `payments` payments, saved through the dialog after payment `save_after`."""
+    set_up_employee(d)
+    path = None
+    for number in range(payments):
+        enter_payment(d, number)
+        if number == save_after:
+            path = save_through_dialog(d)
+    return path
+
+
+def answer_question(d, key, name):
+    question = d.wait_window("^Recover Changes$", "the recovery question")
+    d.screenshot(name)
+    d.keys(question, key)
+    d.wait_gone(question, "the recovery question")
 
 
 def run(args):
-    screens = os.path.abspath(args.screens)
-    shutil.rmtree(screens, ignore_errors=True)
-    os.makedirs(screens)
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
-        check(shutil.which(tool), f"{tool} is missing: run scripts/setup.sh")
+    with Desktop(args.build, args.cmake, args.screens) as d:
+        saved_path = os.path.join(d.home, "Desktop", SUGGESTED_NAME + ".empy")
+        control_path = os.path.join(d.documents, "control.empy")
 
-    work = tempfile.mkdtemp(prefix="kestova-recovery-e2e-")
-    try:
-        prefix = os.path.join(work, "prefix")
-        home = os.path.join(work, "home")
-        desktop = os.path.join(home, "Desktop")
-        saved_path = os.path.join(desktop, SUGGESTED_NAME + ".empy")
-        control_path = os.path.join(home, "control.empy")
-        os.makedirs(desktop)
-        install = subprocess.run([args.cmake, "--install", args.build, "--prefix", prefix],
-                                 env={**os.environ, "DESTDIR": ""}, capture_output=True, text=True)
-        check(install.returncode == 0, "cmake --install failed:\n" + install.stdout + install.stderr)
+        # What a Save before the kill would have written.
+        d.start_program()
+        d.wait_title("Untitled" + APP_TITLE)
+        type_session(d, 2, save_after=1)
+        d.keys(d.frame(), "ctrl+q")  # saved: no question
+        check(d.wait_program_exit() == 0, "the control run did not end with status 0")
+        check(state_folder_names(d) == [], "a clean quit left something in the state folder")
+        os.rename(saved_path, control_path)
+        with open(control_path, "rb") as f:
+            control = f.read()
 
-        s = ManagedSession(screens, work, prefix, home, os.path.join(work, "state"))
+        # The same typing, saved after the first payment, killed right after the second.
+        d.start_program()
+        d.wait_title("Untitled" + APP_TITLE)
+        type_session(d, 2, save_after=0)
+        d.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
+        d.program.send_signal(signal.SIGKILL)
+        d.program.wait()
+        d.screenshot("killed")
+        left = copies(d)
+        check(len(left) == 1, f"after the kill the state folder holds {left}")
+        check(payments_in(copy_document(left[0])) == 2, "the copy does not hold the second payment")
+
+        # Started again: the question, Recover, Save.
+        d.start_program()
+        answer_question(d, "Return", "recovery-question")  # Recover is the default button
+        d.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
+        d.screenshot("recovered")
+        d.keys(d.frame(), "ctrl+s")  # to its own file, without a dialog
+        d.wait_title(SUGGESTED_NAME + APP_TITLE)
+        with open(saved_path, "rb") as f:
+            recovered = f.read()
+        check(recovered == control, "the recovered and saved file differs from what a Save before the kill wrote")
+        check(copies(d) == [], "the copy outlived the save")
+
+        # A third payment, then SIGTERM: status 0 within a second, the copy in place.
+        enter_payment(d, 2)
+        d.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
+        sent = time.monotonic()
+        d.program.send_signal(signal.SIGTERM)
         try:
-            s.start_server()
+            status = d.program.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure("SIGTERM with unsaved changes did not end the program")
+        took = time.monotonic() - sent
+        print(f"SIGTERM with unsaved changes: ended in {took * 1000:.0f} ms, status {status}", flush=True)
+        check(status == 0, f"SIGTERM ended the program with status {status}")
+        check(took < 1.0, f"SIGTERM took {took:.2f} s to end the program")
+        left = copies(d)
+        check(len(left) == 1 and payments_in(copy_document(left[0])) == 3,
+              f"after SIGTERM the state folder holds {left}")
+        with open(saved_path, "rb") as f:
+            check(f.read() == control, "SIGTERM saved the file")
 
-            # What a Save before the kill would have written.
-            s.start_program()
-            s.wait_title("Untitled" + APP_TITLE)
-            type_session(s, 2, save_after=1)
-            s.keys(s.frame(), "ctrl+q")  # saved: no question
-            check(s.wait_program_exit() == 0, "the control run did not end with status 0")
-            check(s.copies() == [], "a clean quit left a recovery copy")
-            os.rename(saved_path, control_path)
-            with open(control_path, "rb") as f:
-                control = f.read()
+        # A file handed over is opened after the question; Later keeps the copy.
+        d.start_program(control_path)
+        question = d.wait_window("^Recover Changes$", "the recovery question before the handed-over file")
+        check(d.title(d.frame()) == "Untitled" + APP_TITLE, "the handed-over file was opened before the question")
+        d.keys(question, "alt+l")
+        d.wait_title("control" + APP_TITLE)
+        d.screenshot("later-then-handed-over-file")
+        d.keys(d.frame(), "ctrl+q")
+        check(d.wait_program_exit() == 0, "the program did not end with status 0")
+        check(len(copies(d)) == 1, "Later did not keep the copy")
 
-            # The same typing, saved after the first payment, killed right after the second.
-            s.start_program()
-            s.wait_title("Untitled" + APP_TITLE)
-            type_session(s, 2, save_after=0)
-            s.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
-            s.program.send_signal(signal.SIGKILL)
-            s.program.wait()
-            s.screenshot("killed")
-            copies = s.copies()
-            check(len(copies) == 1, f"after the kill the state folder holds {copies}")
-            check(payments_in(copy_document(copies[0])) == 2, "the copy does not hold the second payment")
-
-            # Started again: the question, Recover, Save.
-            s.start_program()
-            answer_question(s, "Return", "recovery-question")  # Recover is the default button
-            s.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
-            s.screenshot("recovered")
-            s.keys(s.frame(), "ctrl+s")  # to its own file, without a dialog
-            s.wait_title(SUGGESTED_NAME + APP_TITLE)
-            with open(saved_path, "rb") as f:
-                recovered = f.read()
-            check(recovered == control,
-                  "the recovered and saved file differs from what a Save before the kill wrote")
-            check(s.copies() == [], "the copy outlived the save")
-
-            # A third payment, then SIGTERM: status 0 within a second, the copy in place.
-            enter_payment(s, 2)
-            s.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
-            sent = time.monotonic()
-            s.program.send_signal(signal.SIGTERM)
-            try:
-                status = s.program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                raise Failure("SIGTERM with unsaved changes did not end the program")
-            took = time.monotonic() - sent
-            print(f"SIGTERM with unsaved changes: ended in {took * 1000:.0f} ms, status {status}", flush=True)
-            check(status == 0, f"SIGTERM ended the program with status {status}")
-            check(took < 1.0, f"SIGTERM took {took:.2f} s to end the program")
-            copies = s.copies()
-            check(len(copies) == 1 and payments_in(copy_document(copies[0])) == 3,
-                  f"after SIGTERM the state folder holds {copies}")
-            with open(saved_path, "rb") as f:
-                check(f.read() == control, "SIGTERM saved the file")
-
-            # A file handed over is opened after the question; Later keeps the copy.
-            s.start_program(control_path)
-            question = s.wait_window("^Recover Changes$", "the recovery question before the handed-over file")
-            check(s.xdo("getwindowname", s.frame()).stdout.strip() == "Untitled" + APP_TITLE,
-                  "the handed-over file was opened before the question")
-            s.keys(question, "alt+l")
-            s.wait_title("control" + APP_TITLE)
-            s.screenshot("later-then-handed-over-file")
-            s.keys(s.frame(), "ctrl+q")
-            check(s.wait_program_exit() == 0, "the program did not end with status 0")
-            check(len(s.copies()) == 1, "Later did not keep the copy")
-
-            # Discard.
-            s.start_program()
-            answer_question(s, "alt+d", "discard")
-            s.wait_title("Untitled" + APP_TITLE)
-            check(s.copies() == [], "Discard kept the copy")
-            s.keys(s.frame(), "ctrl+q")
-            check(s.wait_program_exit() == 0, "the program did not end with status 0")
-            left = os.listdir(os.path.join(s.state, "kestova-payroll"))
-            check(left == [], f"the state folder still holds {left}")
-        except Exception:
-            s.screenshot("failure")
-            raise
-        finally:
-            s.stop()
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+        # Discard.
+        d.start_program()
+        answer_question(d, "alt+d", "discard")
+        d.wait_title("Untitled" + APP_TITLE)
+        check(copies(d) == [], "Discard kept the copy")
+        d.keys(d.frame(), "ctrl+q")
+        check(d.wait_program_exit() == 0, "the program did not end with status 0")
+        check(state_folder_names(d) == [], f"the state folder still holds {state_folder_names(d)}")
 
 
 def main():
@@ -248,16 +214,7 @@ def main():
     try:
         run(args)
     except Exception as failure:
-        if not isinstance(failure, Failure):
-            traceback.print_exc()
-        print(f"FAILED: {failure}\nScreenshots and the program's output: {os.path.abspath(args.screens)}",
-              file=sys.stderr)
-        for log in sorted(os.listdir(args.screens)) if os.path.isdir(args.screens) else []:
-            if log.endswith(".log"):
-                with open(os.path.join(args.screens, log)) as f:
-                    text = f.read().strip()
-                if text:
-                    print(f"--- {log}\n{text}", file=sys.stderr)
+        report(args.screens, failure)
         return 1
     print("Typed work survived the kill, and SIGTERM kept it.")
     return 0
