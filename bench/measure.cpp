@@ -7,6 +7,9 @@
 //   measure map -- PROGRAM [ARGS]       under X: the time from before the fork until the
 //                                       program's first top-level window is mapped, then
 //                                       SIGTERM after a short settle, and the peak memory.
+//   measure run -- PROGRAM [ARGS]       the time from before the fork until the program has
+//                                       ended, its CPU time, peak memory and exit status: a
+//                                       command-line export as a whole process.
 //   measure idle [--x] SECONDS -- PROGRAM [ARGS]
 //                                       lets the program settle (under X once its window is
 //                                       mapped), then counts its CPU time and its context
@@ -252,6 +255,20 @@ int Map(char** argv)
     return 0;
 }
 
+int Run(char** argv)
+{
+    const int64_t start = NowNs();
+    const pid_t pid = Start(argv, nullptr);
+    const Ended ended = Wait(pid);
+    const int64_t end = NowNs();
+    const int status = WIFEXITED(ended.status) ? WEXITSTATUS(ended.status) : 128 + WTERMSIG(ended.status);
+    if (status != 0)
+        Fail("the program ended with status " + std::to_string(status));
+    std::printf("{\"run_ms\": %.3f, \"cpu_ms\": %.3f, \"maxrss_kib\": %ld}\n", (end - start) / 1e6, ended.cpuMs,
+                ended.maxRssKiB);
+    return 0;
+}
+
 int Idle(double seconds, bool underX, char** argv)
 {
     MapWatch* watch = underX ? new MapWatch : nullptr;
@@ -290,13 +307,15 @@ int main(int argc, char** argv)
     signal(SIGALRM, OnAlarm);
     alarm(90);
     if (argc < 2 || dash + 1 >= argc)
-        Fail("usage: measure startup|map|idle [--x] [SECONDS] -- PROGRAM [ARGS]");
+        Fail("usage: measure startup|map|run|idle [--x] [SECONDS] -- PROGRAM [ARGS]");
     char** program = argv + dash + 1;
     const std::string mode = argv[1];
     if (mode == "startup")
         return Startup(program);
     if (mode == "map")
         return Map(program);
+    if (mode == "run")
+        return Run(program);
     if (mode == "idle") {
         bool underX = false;
         double seconds = 10;

@@ -132,6 +132,29 @@ def callgrind_count(program, env, *arguments):
     return int(found.group(1))
 
 
+def pay_stub_runs(build, bin_, env, runs):
+    """The command-line pay stubs as whole processes: one stub, all 50, and --version beside."""
+    folder = tempfile.mkdtemp(prefix="kestova-bench-stubs-", dir=os.path.join(build, "tmp"))
+    source = os.path.join(folder, "fifty.empy")
+    result = run([os.path.join(bin_, "make-bench-file"), source, "Fifty payments", "50"])
+    if result.returncode != 0:
+        sys.exit("make-bench-file failed: " + result.stderr)
+    config = os.path.join(folder, "config", "kestova-payroll")
+    os.makedirs(config)
+    with open(os.path.join(config, "kestova-payroll.conf"), "w", encoding="utf-8") as f:
+        f.write('[EmployerDetails]\nname=Rivera Household\naddress=12 Elm Street, "Springfield, IL 62704"\n'
+                "phone=(555) 010-2030\nssnLastFour=0042\n")
+    program = os.path.join(bin_, "kestova-payroll")
+    out = os.path.join(folder, "stubs.pdf")
+    commands = [("version", [program, "--version"]),
+                ("one", [program, "--pay-stub", "1", out, source]),
+                ("fifty", [program, "--pay-stubs", out, source])]
+    stub_env = dict(env, XDG_CONFIG_HOME=os.path.join(folder, "config"))
+    results = alternate(commands, runs, lambda argv: measure(build, ["run", "--"] + argv, stub_env))
+    shutil.rmtree(folder, ignore_errors=True)
+    return results
+
+
 class Xvfb:
     def __init__(self):
         read, write = os.pipe()
@@ -282,6 +305,9 @@ def main():
     idle_off = alternate(idle_programs, idle_runs,
                          lambda p: measure(build, ["idle", str(idle_seconds), "--", p], offscreen))
 
+    log("pay stubs from the command line")
+    stubs = pay_stub_runs(build, bin_, base_env, pairs_runs)
+
     log("Xvfb")
     xvfb = Xvfb()
     try:
@@ -380,6 +406,12 @@ def main():
         targets.append((f"Idle wake-ups per second, {label}", spread(k_wake, lambda v: f"{v:.2f}"),
                         spread(b_wake, lambda v: f"{v:.2f}"), "—", "no more than bare", verdict(ok_wake),
                         "context switches, all threads"))
+
+    fifty = field(stubs, "fifty", "run_ms")
+    fifty_ok = med(fifty) < 1000
+    targets.append(("50 pay stubs in one PDF, a whole process (wall time)", spread(fifty, fmt_ms),
+                    spread(field(stubs, "one", "run_ms"), fmt_ms), f"{med(fifty) / med(field(stubs, 'one', 'run_ms')):.2f}",
+                    "< 1 s", verdict(fifty_ok), "floor: one stub, the same process"))
 
     # --- The report ---
     L = []
@@ -545,6 +577,22 @@ def main():
     L.append("`QUiLoader`'s constructor would load every Designer plugin on the library path, which brings")
     L.append("QtQuick and QtQml into the process; the toolkit hides the library paths while the loader is")
     L.append("made, so the loader costs only its own parsing of the interface definition.")
+    L.append("")
+
+    L.append("## Pay stubs from the command line")
+    L.append("")
+    L.append("The real executable, from just before the fork until it has ended (`measure run`), on the")
+    L.append("employee file of 50 payments with the employer's details set: it reads the file, loads")
+    L.append("the desktop module, lays the stubs out on the offscreen platform and writes the PDF through the")
+    L.append(f"safe replace. Beside it `--version`, the same program started and ended with no Qt. {pairs_runs}")
+    L.append("runs each, alternating.")
+    L.append("")
+    L.append("| Run | Wall time | CPU time | Peak memory |")
+    L.append("|---|---|---|---|")
+    for name, what in (("version", "`--version`"), ("one", "`--pay-stub 1`: one stub, one page"),
+                       ("fifty", "`--pay-stubs`: 50 stubs, 50 pages")):
+        L.append(f"| {what} | {spread(field(stubs, name, 'run_ms'), fmt_ms)} | "
+                 f"{spread(field(stubs, name, 'cpu_ms'), fmt_ms)} | {spread(field(stubs, name, 'maxrss_kib'), fmt_mib)} |")
     L.append("")
 
     L.append("## Idle cost")
