@@ -72,7 +72,7 @@ void UpdateEmployeeCommands()
     // an employee to edit and to pay, rather than a payment taxed at rates nobody typed.
     const bool haveEmployee = gEmployeeInfoWindow != nullptr;
     for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp"), FOUR_CHAR_CODE("yend"),
-                                 FOUR_CHAR_CODE("xcsv")}) {
+                                 FOUR_CHAR_CODE("xcsv"), FOUR_CHAR_CODE("stbs")}) {
         if (haveEmployee)
             EnableMenuCommand(nullptr, command);
         else

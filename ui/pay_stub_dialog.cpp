@@ -11,63 +11,11 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/pay_stub.h"
 #include "platform/documents.h"
-#include "platform/files.h"
-#include "platform/navigation.h"
 #include "platform/settings.h"
+#include "ui/export_dialogs.h"
 #include "ui/windows.h"
 
 namespace {
-
-// How writing a stub PDF ended: made and put in place, not made at all, or made but not
-// written, with the step of the safe replace that failed.
-struct PdfWriteResult {
-    bool rendered = false;
-    ReplaceStep step = ReplaceStep::none;
-    OSErr error = noErr;
-    bool Written() const { return rendered && step == ReplaceStep::none; }
-};
-
-// Lays the document out as a PDF and puts it at `location` through the safe replace, so that
-// a failure leaves any file there as it was.
-PdfWriteResult WritePayStubsPdf(const FSSpec& location, const PrintableDocument& document)
-{
-    PdfWriteResult result;
-    std::string pdf;
-    result.rendered = RenderDocumentPdf(document, &pdf);
-    if (!result.rendered)
-        return result;
-    const ByteSpan bytes(reinterpret_cast<const uint8_t*>(pdf.data()), pdf.size());
-    result.step = ReplaceFileSafely(location, bytes, kPdfFileKind, &result.error);
-    return result;
-}
-
-// Why the write failed, as a sentence naming the file.
-std::string PdfWriteFailure(const PdfWriteResult& result, const std::string& fileName)
-{
-    const std::string file = "\u201c" + fileName + "\u201d";
-    if (!result.rendered)
-        return "The pay stubs could not be laid out as a PDF, so " + file + " was not written.";
-    std::string why;
-    switch (result.step) {
-    case ReplaceStep::none:
-        return std::string();
-    case ReplaceStep::create:
-        why = "no new file can be made in its folder (is the folder missing or read-only?)";
-        break;
-    case ReplaceStep::open:
-        why = "the new file could not be opened for writing";
-        break;
-    case ReplaceStep::write:
-    case ReplaceStep::flush:
-    case ReplaceStep::close:
-        why = result.error == dskFulErr ? "the disk is full" : "writing it failed";
-        break;
-    case ReplaceStep::replace:
-        why = "the new file could not take the place of the old one";
-        break;
-    }
-    return "The pay stubs could not be saved as " + file + ": " + why + ". Any file of that name is unchanged.";
-}
 
 // The stubs of `number`, or of every payment for 0, with this user's employer details (not
 // those of whoever made the file).
@@ -76,22 +24,21 @@ bool BuildPayStubDocument(int number, PrintableDocument* document)
     return PayStubDocumentOf(gEmployee, gPayrollEntries, number, ReadEmployerDetails(), document);
 }
 
-// "Ana Lima pay stub 2025-03-15.pdf"; "Ana Lima pay stubs 2025.pdf" for all of them. A slash
-// in a name would make it a folder, so it becomes a dash.
+// "Ana Lima pay stub 2025-03-15.pdf"; "Ana Lima pay stubs 2025.pdf" for all of them.
 std::string SuggestedPdfName(int number)
 {
+    PayStubFigures stub;
+    if (number == 0 || !PayStubByNumber(gEmployee, gPayrollEntries, number, &stub))
+        return SuggestedExportName("pay stubs", ".pdf");
+    std::string date = PayDateText(std::atoi(PascalStringText(gEmployee.year).c_str()), stub.month, stub.day);
+    if (date.empty())
+        date = "payment " + std::to_string(number);
+    // As the other exports are named, with the pay date in place of the year.
     std::string name = PascalStringText(gEmployee.name);
     for (char& c : name)
         if (c == '/')
             c = '-';
-    const std::string year = PascalStringText(gEmployee.year);
-    PayStubFigures stub;
-    if (number == 0 || !PayStubByNumber(gEmployee, gPayrollEntries, number, &stub))
-        return name + " pay stubs " + year + ".pdf";
-    std::string date = PayDateText(std::atoi(year.c_str()), stub.month, stub.day);
-    if (date.empty())
-        date = "payment " + std::to_string(number);
-    return name + " pay stub " + date + ".pdf";
+    return (name.empty() ? std::string("Employee") : name) + " pay stub " + date + ".pdf";
 }
 
 // Asks where with the save dialog (beside the employee file at first) and writes the PDF
@@ -103,24 +50,7 @@ void SavePayStubsWithDialog(int number)
         DoAlert("There is no stored payment to make a pay stub for.");
         return;
     }
-    NavDialogOptions options;
-    NavGetDefaultDialogOptions(&options);
-    CopyCStringToPascal(SuggestedPdfName(number).c_str(), options.savedFileName);
-    AEDesc defaultLocation;
-    AECreateDesc(typeFSS, FSSpec{gEmployeeFileSpec.folder, ""}, &defaultLocation);
-    NavReplyRecord reply;
-    const OSErr asked = NavPutFile(&defaultLocation, &reply, &options, nullptr, kPdfFileType, kKestovaCreator,
-                                   nullptr);
-    AEDisposeDesc(&defaultLocation);
-    FSSpec chosen;
-    if (asked == noErr && reply.validRecord && AEGetNthFSSpec(&reply.selection, 1, &chosen) == noErr) {
-        const PdfWriteResult written = WritePayStubsPdf(chosen, document);
-        if (written.Written())
-            NavCompleteSave(&reply, 0);
-        else
-            DoAlert(PdfWriteFailure(written, chosen.name).c_str());
-    }
-    NavDisposeReply(&reply);
+    SaveDocumentPdfWithDialog(SuggestedPdfName(number), document, number == 0 ? "pay stubs" : "pay stub");
 }
 
 void PrintPayStub(int number)

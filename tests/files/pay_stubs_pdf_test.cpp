@@ -390,7 +390,9 @@ TEST_F(PayStubsTest, APdfThatCannotBeWrittenIsSaidSoAndWhatWasThereStays)
 
 TEST_F(PayStubsTest, ExportWithNoPaymentsSaysSoAndAsksNothing)
 {
+    EXPECT_FALSE(IsMenuCommandEnabled(nullptr, FOUR_CHAR_CODE("stbs"))) << "no employee yet";
     SetUpEmployee();
+    EXPECT_TRUE(IsMenuCommandEnabled(nullptr, FOUR_CHAR_CODE("stbs")));
     bool asked = false;
     SetNavDialogScriptForTests([&](const NavDialogRequest&) -> std::optional<std::string> {
         asked = true;
