@@ -14,6 +14,7 @@
 #include "platform/browser.h"
 #include "platform/file_kinds.h"
 #include "ui/employer_dialog.h"
+#include "ui/help_windows.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
 #include "ui/export_dialogs.h"
@@ -21,6 +22,9 @@
 
 #ifndef KESTOVA_WEBSITE_URL
 #define KESTOVA_WEBSITE_URL ""
+#endif
+#ifndef KESTOVA_VERSION
+#define KESTOVA_VERSION ""
 #endif
 
 void AfterEveryCommand()
@@ -62,8 +66,15 @@ static void OpenWebSite()
 {
     Str255 address;
     c2pstrcpy(address, WebSiteAddress().c_str());
-    LaunchURL(address);
+    // With no browser to hand the address to, the user hears so, and where the guide is.
+    if (LaunchURL(address) != noErr)
+        DoErrorAlert("No web browser could be started.",
+                     "The address is " + WebSiteAddress() +
+                         "\nHelp \u203A Kestova Payroll Help (F1) needs no browser.");
 }
+
+static void ShowHelp() { ShowHelpWindow(gMyResourcesFolder + "/help/guide.html"); }
+static void ShowAbout() { DoAboutDialog(KESTOVA_VERSION, KESTOVA_WEBSITE_URL); }
 
 static void EditEmployee() { DoNewEmployeeDialog(true); }
 static void NewEmployee()
@@ -99,6 +110,8 @@ struct CommandEntry {
 
 static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("Kweb"), OpenWebSite, eventNotHandledErr},
+    {FOUR_CHAR_CODE("help"), ShowHelp, eventNotHandledErr},
+    {FOUR_CHAR_CODE("abou"), ShowAbout, eventNotHandledErr},
     {FOUR_CHAR_CODE("edit"), EditEmployee, eventNotHandledErr},
     {FOUR_CHAR_CODE("new "), NewEmployee, eventNotHandledErr},
     {FOUR_CHAR_CODE("newp"), NewPayment, eventNotHandledErr},

@@ -1,11 +1,12 @@
 // The window layer's program-wide state, defined in one place and grouped by its owner; the
 // headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h and the headers
-// of the dialogs added since (employer, gross from net, pay stub, recovery question). All of it
-// is empty at start.
+// of the windows added since (employer, gross from net, pay stub, year end, recovery question,
+// about and help). All of it is empty at start.
 #include <QEventLoop>
 
 #include "ui/employer_dialog.h"
 #include "ui/gross_from_net_dialog.h"
+#include "ui/help_windows.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/recovery_question.h"
 #include "ui/toolkit_private.h"
@@ -67,3 +68,10 @@ PrintableDocument gYearEndDocument; // made as the window opens; its exports and
 WindowRef gRecoverChangesWindow;
 EventHandlerUPP gRecoverChangesWinEvtHandler;
 RecoveryAnswer gRecoveryReply; // the last answer; Later whenever the question ends without one
+
+// The About dialog: the window and its handler exist only while DoAboutDialog runs.
+WindowRef gAboutWindow;
+EventHandlerUPP gAboutWinEvtHandler;
+
+// The user guide's window.
+WindowRef gHelpWindow; // made by the first Help command, then only hidden and shown again

@@ -22,4 +22,6 @@ set(KESTOVA_UI_SOURCES
   ui/export_dialogs.cpp
   ui/official_rates.cpp
   ui/recovery_question_dialog.cpp
+  ui/about_dialog.cpp
+  ui/help_window.cpp
 )

@@ -74,6 +74,9 @@ OSStatus GetControlData(ControlRef control, int16_t part, OSType tag, size_t buf
 void EnableControl(ControlRef control);
 void DisableControl(ControlRef control);
 bool IsControlEnabled(ControlRef control);
+// A hidden control takes no room and is not read by a screen reader.
+void ShowControl(ControlRef control);
+void HideControl(ControlRef control);
 
 // Gives the control the keyboard focus; a text field's whole text is then selected, ready to
 // be typed over, as after tabbing into it.

@@ -137,6 +137,18 @@ void DisableControl(ControlRef control)
         control->setEnabled(false);
 }
 
+void ShowControl(ControlRef control)
+{
+    if (control)
+        control->setVisible(true);
+}
+
+void HideControl(ControlRef control)
+{
+    if (control)
+        control->setVisible(false);
+}
+
 bool IsControlEnabled(ControlRef control)
 {
     return control && control->isEnabled();

@@ -124,10 +124,12 @@ def find(root, role=None, name=None, only_showing=True):
     return matches[0] if matches else None
 
 
-def window(app, title_pattern):
-    """The program's showing top-level window (frame or dialog) whose name contains the text."""
+def window(app, title, exact=False):
+    """The program's showing top-level window (frame, dialog or alert) whose name contains
+    `title`, or is `title` when exact."""
     for child in children(app):
-        if title_pattern in (child.name or "") and showing(child):
+        name = child.name or ""
+        if (name == title if exact else title in name) and showing(child):
             return child
     return None
 

@@ -18,9 +18,10 @@ function(kestova_desktop_test name script)
     COMMAND "${KESTOVA_A11Y_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/${script}"
             --build "${CMAKE_BINARY_DIR}" --cmake "${CMAKE_COMMAND}"
             --make-file "$<TARGET_FILE:make_employee_file>"
-            --screens "${CMAKE_BINARY_DIR}/e2e-screens/${name}")
+            --screens "${CMAKE_BINARY_DIR}/e2e-screens/${name}" ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS e2e)
 endfunction()
 
 kestova_desktop_test(e2e_menus menus_test.py)
 kestova_desktop_test(e2e_summary_read summary_test.py)
+kestova_desktop_test(e2e_help help_test.py --version "${PROJECT_VERSION}")

@@ -143,9 +143,9 @@ class Desktop:
                                 env={**os.environ, "DESTDIR": ""}, capture_output=True, text=True)
         check(result.returncode == 0, "cmake --install failed:\n" + result.stdout + result.stderr)
 
-    def spawn(self, arguments, log_name, **options):
+    def spawn(self, arguments, log_name, env=None, **options):
         log = open(os.path.join(self.screens, log_name), "w")
-        process = subprocess.Popen(arguments, env=self.env, stdin=subprocess.DEVNULL, stdout=log,
+        process = subprocess.Popen(arguments, env=env or self.env, stdin=subprocess.DEVNULL, stdout=log,
                                    stderr=subprocess.STDOUT, preexec_fn=end_with_this_test, **options)
         self.children.append(process)
         return process
@@ -191,10 +191,18 @@ class Desktop:
         check(result.returncode == 0, f"make_employee_file failed: {result.stderr}")
         return path
 
-    def start_program(self, *arguments):
+    def start_program(self, *arguments, env_changes=None):
+        """The installed program, started in the documents folder; `env_changes` are added to
+        its environment only ({"PATH": ...}), a value of None taking the variable away."""
+        env = dict(self.env)
+        for key, value in (env_changes or {}).items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
         self.program_runs += 1
         self.program = self.spawn([os.path.join(self.prefix, "bin", "kestova-payroll"), *arguments],
-                                  f"program-{self.program_runs}.log", cwd=self.documents)
+                                  f"program-{self.program_runs}.log", env=env, cwd=self.documents)
         return self.program
 
     def wait_program_exit(self):

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <cstring>
@@ -76,7 +77,8 @@ void ExpectEveryControlReadable(QWidget* window, const std::string& name)
             }
             continue;
         }
-        const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+        const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+                           qobject_cast<QTextEdit*>(widget);
         if (!field && !qobject_cast<QAbstractButton*>(widget))
             continue;
         if (widget->inherits("QTableCornerButton"))

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""The Help menu of the installed program on an X desktop, read through the accessibility bus.
+
+F1 opens "Kestova Payroll Help", a window of its own holding the guide that ships with the
+program; Help > Kestova Payroll on the Web, with no browser to be found, says so in an alert;
+Help > About Kestova Payroll shows the version the build was given.
+
+Usage: help_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
+                    --screens <folder> --version <project version>
+"""
+
+import argparse
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import a11y  # noqa: E402
+from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
+
+
+def guide_text(window):
+    """What the guide's text browser holds, as the bus reads it."""
+    # A read-only text browser is read as a label that has a text, named by its caption.
+    for role in ("text", "label", "document text"):
+        browser = a11y.find(window, role, "Kestova Payroll Help")
+        if browser is not None:
+            return a11y.shown_value(browser)
+    return None
+
+
+def labels(window):
+    return [label.name for label in a11y.find_all(window, "label")]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--make-file", required=True)
+    parser.add_argument("--screens", required=True)
+    parser.add_argument("--version", required=True)
+    args = parser.parse_args()
+    try:
+        with Desktop(args.build, args.cmake, args.screens, accessibility=True, make_file=args.make_file) as d:
+            a11y.connect(d.env)
+            # A desktop with no browser at all: nothing on the program's PATH to hand an address to.
+            d.start_program(env_changes={"PATH": tempfile.mkdtemp(prefix="no-browser-", dir=d.work),
+                                         "BROWSER": None, "DEFAULT_BROWSER": None})
+            d.wait_title("Untitled" + APP_TITLE)
+            app = a11y.application(d.program.pid)
+
+            d.keys(d.frame(), "F1")
+            d.wait_window("^Kestova Payroll Help$", "the help window")
+            window = a11y.wait_for(lambda: a11y.window(app, "Kestova Payroll Help"), "the help window on the bus")
+            guide = a11y.wait_for(lambda: guide_text(window), "the guide's text")
+            for part in ("Setting up an employee", "The rates and the wage base", "Entering a payment",
+                         "Changing or deleting a payment", "Files"):
+                check(part in guide, f"the guide read through the bus has no part {part!r}")
+            d.screenshot("help")
+
+            d.keys(d.frame(), "alt+h")
+            d.wait_popup("the Help menu")
+            # Opened from the keyboard, the menu has its first item (Help) chosen; the web command is next.
+            d.xdo("key", "--delay", "100", "Down", "Return")
+            alert = d.wait_window("^Kestova Payroll$", "the alert that no browser could be started")
+            shown = a11y.wait_for(lambda: labels(a11y.window(app, "Kestova Payroll", exact=True)), "the alert's text")
+            check("No web browser could be started." in shown, f"the alert reads {shown}")
+            d.screenshot("no-browser")
+            d.keys(alert, "Return")
+            d.wait_gone(alert, "the alert")
+
+            d.keys(d.frame(), "alt+h")
+            d.wait_popup("the Help menu")
+            d.xdo("key", "--delay", "100", "Up", "Return")  # up from the first item: the last, About
+            about = d.wait_window("^About Kestova Payroll$", "the About dialog")
+            shown = a11y.wait_for(lambda: labels(a11y.window(app, "About Kestova Payroll")), "the About text")
+            check(f"Version {args.version}" in shown, f"About reads {shown}, without \"Version {args.version}\"")
+            check(any("MIT License" in text for text in shown), f"About names no licence: {shown}")
+            d.screenshot("about")
+            d.keys(about, "Return")
+            d.wait_gone(about, "the About dialog")
+    except Exception as failure:
+        report(args.screens, failure)
+        return 1
+    print("Help, About and the web command behaved.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,27 @@
+// The user guide's window: the guide that ships with the program, read in a text browser of
+// its own, so that help works with no web browser installed. Closing it only hides it.
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "app/alerts.h"
+#include "ui/help_windows.h"
+#include "ui/windows.h"
+
+void ShowHelpWindow(const std::string& guidePath)
+{
+    if (!gHelpWindow) {
+        if (CreateWindowFromNib(gNibs, "Help", &gHelpWindow) != noErr)
+            DoFatalAlert("ShowHelpWindow: CreateWindowFromNib failed!");
+        const ControlID id = {FOUR_CHAR_CODE("guid"), 0};
+        ControlRef control = nullptr;
+        if (GetControlByID(gHelpWindow, &id, &control) != noErr || !qobject_cast<QTextBrowser*>(control))
+            DoFatalAlert("ShowHelpWindow: GetControlByID failed!");
+        auto* browser = qobject_cast<QTextBrowser*>(control);
+        // Links out of the guide go to the web browser; its own links stay in the window.
+        browser->setOpenExternalLinks(true);
+        browser->setSource(QUrl::fromLocalFile(QString::fromStdString(guidePath)));
+    }
+    ShowWindow(gHelpWindow);
+    gHelpWindow->raise();
+    gHelpWindow->activateWindow();
+}
