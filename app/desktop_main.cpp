@@ -1,9 +1,12 @@
 // The entries of the desktop module: the desktop program itself, from the application object
 // to CleanQuit, and for the command line PDF rendering on the offscreen platform and the
 // user's employer details.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QMainWindow>
+#include <QTimer>
 
 #include "app/desktop_module.h"
 #include "app/startup.h"
@@ -11,17 +14,47 @@
 #include "platform/documents.h"
 #include "platform/settings.h"
 
-// The icon from the desktop's theme, where a package puts it, or else from the hicolor folder
-// beside the resources folder (the build tree, or a prefix the desktop does not search).
-// Looked up by name, each size is read only when a window system asks for it: reading them all
-// now would cost more than the rest of start-up outside the frame.
+// The program's icon, from the hicolor folder beside the resources folder: where the package
+// puts it for the desktop's theme, and where the build tree and any prefix have it too.
 static void SetApplicationIcon()
 {
-    if (CFBundleRef bundle = CFBundleGetMainBundle())
-        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths()
-                                   << QFile::decodeName(bundle->resourcesFolder.c_str()) + QStringLiteral("/../icons"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestova-payroll")));
+    QIcon icon;
+    if (CFBundleRef bundle = CFBundleGetMainBundle()) {
+        const QString hicolor = QFile::decodeName(bundle->resourcesFolder.c_str()) + QStringLiteral("/../icons/hicolor/");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            icon.addFile(hicolor + QStringLiteral("%1x%1/apps/kestova-payroll.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
 }
+
+// Gives the windows their icon once the frame has been painted and the event loop goes idle.
+// Decoding its sizes (and on X11 handing them to the window manager) costs more than the whole
+// first summary; the frame and an opened file's summary show that much sooner without it.
+class IconWhenShown : public QObject {
+public:
+    IconWhenShown() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!framePainted_)
+                return;
+            QTimer::singleShot(0, qApp, SetApplicationIcon);
+            deleteLater();
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(watched)) {
+            framePainted_ = true;
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    bool framePainted_ = false;
+};
 
 extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* argc, char** argv,
                                                                         const char* startFolder)
@@ -30,7 +63,7 @@ extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* arg
     QApplication::setApplicationName(QStringLiteral("Kestova Payroll"));
     QApplication::setDesktopFileName(QStringLiteral("kestova-payroll"));
     QApplication::setQuitOnLastWindowClosed(false);
-    SetApplicationIcon();
+    new IconWhenShown;
 
     // Qt has taken its own options out of argv; the rest name files, as bytes, whatever their
     // encoding.

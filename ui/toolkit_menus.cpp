@@ -116,9 +116,16 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
     action->setProperty("command", commandID);
     QWidget* frame = gFrameWindow;
     QObject::connect(action, &QAction::triggered, menu, [frame, commandID] { ProcessHICommand(frame, commandID); });
-    ShowPlaceholderIfEmpty(menu);
+    // A placeholder is only ever the one item of an empty menu, so only the first of two can
+    // be one: looking through every item at each of 50 appends cost more than the appends.
+    QList<QAction*> actions = menu->actions();
+    if (actions.size() == 2 && IsPlaceholder(actions.first())) {
+        menu->removeAction(actions.first());
+        delete actions.first();
+        actions.removeFirst();
+    }
     if (outIndex)
-        *outIndex = static_cast<uint16_t>(ItemsOf(menu).size());
+        *outIndex = static_cast<uint16_t>(actions.size());
     return noErr;
 }
 

@@ -79,13 +79,17 @@ while :; do
   sleep 0.1
 done
 
-# The frame carries the program's own icon, found beside its resources folder: no icon theme
-# of the system holds it.
+# The frame gets the program's own icon once start-up is over, found beside its resources
+# folder: no icon theme of the system holds it.
 frame=$(xdotool search --all --onlyvisible --pid "$app_pid" --name ' — Kestova Payroll$' | head -n 1)
-icons=$(xprop -id "$frame" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+until icons=$(xprop -id "$frame" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') \
+      && [ -n "$icons" ]; do
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its frame had an icon"
+  sleep 0.1
+done
 case "$icons" in
-  *"Icon (48 x 48)"*"Icon (32 x 32)"*) echo "window icons: $icons" ;;
-  *) fail "the frame has not the program's icon: ${icons:-none}" ;;
+  *"Icon (16 x 16)"*"Icon (48 x 48)"*) echo "window icons: $icons" ;;
+  *) fail "the frame has not the program's icon: $icons" ;;
 esac
 
 kill -TERM "$app_pid"
