@@ -225,15 +225,16 @@ PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::stri
     PrintableDocument d;
     d.title = "Year-End Summary";
     d.facts = {{"Employee", employeeName}, {"Payroll year", figures.yearText}, {"Made on", dateMade}};
-    d.sections.push_back(QuarterSection(figures));
-    d.sections.push_back(FormW2Section(figures));
-    d.sections.push_back(ScheduleHSection(figures));
+    // The warnings come first: they are what the user has to act on before filing.
     DocumentSection warnings;
     warnings.heading = "Warnings";
     warnings.lines = figures.warnings;
     if (warnings.lines.empty())
         warnings.lines.push_back("None: the year's payments and the forms agree.");
     d.sections.push_back(warnings);
+    d.sections.push_back(QuarterSection(figures));
+    d.sections.push_back(FormW2Section(figures));
+    d.sections.push_back(ScheduleHSection(figures));
     return d;
 }
 

@@ -89,6 +89,7 @@ bool PaintOnDevice(QPagedPaintDevice* device, void* description)
         painter.translate(0, -page * body.height());
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = QRectF(QPointF(0, page * body.height()), body);
+        painter.setClipRect(context.clip); // the layout draws whole blocks; this page shows only its own part
         text.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(DocumentFont(7.5));

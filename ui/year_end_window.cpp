@@ -24,10 +24,10 @@ struct SectionControls {
     OSType heading, lines, table, notes;
 };
 constexpr SectionControls kSections[] = {
+    {FOUR_CHAR_CODE("hwrn"), FOUR_CHAR_CODE("warn"), 0, 0},
     {FOUR_CHAR_CODE("hqtr"), 0, FOUR_CHAR_CODE("qtrs"), 0},
     {FOUR_CHAR_CODE("hw2 "), 0, FOUR_CHAR_CODE("w2bx"), 0},
     {FOUR_CHAR_CODE("hsch"), FOUR_CHAR_CODE("schl"), FOUR_CHAR_CODE("schh"), FOUR_CHAR_CODE("schn")},
-    {FOUR_CHAR_CODE("hwrn"), FOUR_CHAR_CODE("warn"), 0, 0},
 };
 constexpr uint32_t kRowCommand = FOUR_CHAR_CODE("yrow"); // a row of figures opens nothing
 

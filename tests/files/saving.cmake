@@ -38,3 +38,14 @@ set_tests_properties(save_faults PROPERTIES TIMEOUT 300)
 # by the test, so it knows its class.
 kestova_gui_test(pay_stubs files/pay_stubs_pdf_test.cpp)
 target_link_libraries(test_pay_stubs PRIVATE Qt6::PrintSupport)
+
+# The exports' fault table: the real program's command-line exports, one fault each.
+add_executable(test_export_faults files/export_faults_test.cpp)
+target_link_libraries(test_export_faults PRIVATE GTest::gtest_main)
+add_dependencies(test_export_faults fault_shim kestova-payroll make_year_files)
+target_compile_definitions(test_export_faults PRIVATE
+  KESTOVA_FAULT_SHIM="$<TARGET_FILE:fault_shim>"
+  KESTOVA_PROGRAM="$<TARGET_FILE:kestova-payroll>"
+  KESTOVA_MAKE_YEAR_FILES="$<TARGET_FILE:make_year_files>")
+add_test(NAME export_faults COMMAND test_export_faults)
+set_tests_properties(export_faults PROPERTIES TIMEOUT 300)

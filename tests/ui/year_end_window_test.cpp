@@ -105,7 +105,7 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
         const char* tables[] = {"qtrs", "w2bx", "schh"};
         for (int s = 0; s < 3; s++) {
             SCOPED_TRACE(tables[s]);
-            const DocumentTable& t = expected.sections[static_cast<size_t>(s)].table;
+            const DocumentTable& t = expected.sections[static_cast<size_t>(s) + 1].table; // after the warnings
             QTableWidget* table = Table(w, tables[s]);
             ASSERT_NE(table, nullptr);
             ASSERT_EQ(table->rowCount(), static_cast<int>(t.rows.size()));

@@ -1,0 +1,242 @@
+// The fault table of the exports. Each row runs the real program's command-line export over an
+// old file with one fault: a preloaded library (fault_shim) that fails or kills at a chosen
+// call, a file size limit, or a folder the user may not write. Whatever happens, the file on
+// disk is the old one or the whole new export, the exit status says which, a failure prints
+// one line naming the file, and nothing half-made is left beside it.
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+const std::string kOld = "the accountant's old copy\n";
+
+enum class OnDisk { Old, New, Absent, Other };
+
+const char* Describe(OnDisk state)
+{
+    switch (state) {
+    case OnDisk::Old: return "the old file";
+    case OnDisk::New: return "the new export";
+    case OnDisk::Absent: return "no file";
+    default: return "neither";
+    }
+}
+
+struct Export {
+    const char* option;
+    const char* name; // of the output
+};
+const Export kExports[] = {
+    {"--export-csv", "payments.csv"},
+    {"--year-end", "year-end.csv"},
+    {"--year-end", "year-end.pdf"},
+};
+
+struct FaultRow {
+    const char* name;
+    bool oldFile;
+    long sizeLimit; // RLIMIT_FSIZE in bytes, or -1
+    std::string op, at, action; // the shim's fault, or none when op is empty
+    bool readOnlyFolder;
+    OnDisk expected;
+    bool killed;
+};
+
+const FaultRow kRows[] = {
+    {"no fault", true, -1, "", "", "", false, OnDisk::New, false},
+    {"no fault, no old file", false, -1, "", "", "", false, OnDisk::New, false},
+    {"file size limit", true, 1, "", "", "", false, OnDisk::Old, false},
+    {"disk full", true, -1, "space", "0", "ENOSPC", false, OnDisk::Old, false},
+    {"disk full part way", true, -1, "space", "100", "ENOSPC", false, OnDisk::Old, false},
+    {"disk full, no old file", false, -1, "space", "100", "ENOSPC", false, OnDisk::Absent, false},
+    {"the new file cannot be made", true, -1, "open", "1", "EIO", false, OnDisk::Old, false},
+    {"the new file cannot be opened", true, -1, "open", "2", "EIO", false, OnDisk::Old, false},
+    {"the write fails", true, -1, "write", "1", "EIO", false, OnDisk::Old, false},
+    {"fsync fails", true, -1, "fsync", "1", "EIO", false, OnDisk::Old, false},
+    {"close reports a late error", true, -1, "close", "2", "EIO", false, OnDisk::Old, false},
+    {"rename fails", true, -1, "rename", "1", "EIO", false, OnDisk::Old, false},
+    {"rename across devices", true, -1, "rename", "1", "EXDEV", false, OnDisk::Old, false},
+    {"folder fsync fails after the rename", true, -1, "dirsync", "1", "EIO", false, OnDisk::New, false},
+    {"folder without write permission", true, -1, "", "", "", true, OnDisk::Old, false},
+    {"killed at the write", true, -1, "write", "1", "KILL", false, OnDisk::Old, true},
+    {"killed at the rename", true, -1, "rename", "1", "KILL", false, OnDisk::Old, true},
+    {"killed after the rename", true, -1, "dirsync", "1", "KILL", false, OnDisk::New, true},
+};
+
+std::string ReadFile(const std::string& path, bool* exists)
+{
+    std::ifstream in(path, std::ios::binary);
+    *exists = static_cast<bool>(in);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Outcome {
+    std::string errors;
+    int status = 0;
+};
+
+// Runs the export in a child with the row's fault; its standard error comes back.
+Outcome RunExport(const Export& e, const FaultRow* row, const std::string& folder, const std::string& input,
+                  bool dropRoot)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const std::string out = folder + "/" + e.name;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDERR_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        if (row && row->sizeLimit >= 0) {
+            signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+            const rlimit limit = {static_cast<rlim_t>(row->sizeLimit), static_cast<rlim_t>(row->sizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (row && !row->op.empty()) {
+            setenv("LD_PRELOAD", KESTOVA_FAULT_SHIM, 1);
+            setenv("FAULT_DIR", folder.c_str(), 1);
+            setenv("FAULT_OP", row->op.c_str(), 1);
+            setenv("FAULT_AT", row->at.c_str(), 1);
+            setenv("FAULT_DO", row->action.c_str(), 1);
+            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+            setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
+        }
+        if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(126);
+        execl(KESTOVA_PROGRAM, KESTOVA_PROGRAM, e.option, out.c_str(), input.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    Outcome outcome;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            outcome.errors.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    while (waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
+    }
+    return outcome;
+}
+
+// A PDF carries the moment it was made, so a new one is told by being whole; a CSV must be
+// the very bytes of a run without fault.
+bool IsNewExport(const std::string& bytes, const std::string& expected, const Export& e)
+{
+    if (std::string(e.name).ends_with(".pdf"))
+        return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string::npos && bytes.size() > 1000;
+    return bytes == expected;
+}
+
+class ExportFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestova-export-faults-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        chmod(root_.c_str(), 0755); // the unprivileged rows must reach their folders and the input
+        input_ = root_ + "/input/high-2024.empy";
+        ASSERT_EQ(mkdir((root_ + "/input").c_str(), 0755), 0);
+        ASSERT_EQ(std::system((std::string(KESTOVA_MAKE_YEAR_FILES) + " '" + root_ + "/input'").c_str()), 0);
+        chmod(input_.c_str(), 0644);
+    }
+    void TearDown() override
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(root_))
+            chmod(entry.path().c_str(), 0755);
+        std::filesystem::remove_all(root_);
+    }
+    std::string root_, input_;
+};
+
+TEST_F(ExportFaults, TheFileOnDiskIsAlwaysTheOldOneOrTheWholeExport)
+{
+    const bool root = geteuid() == 0;
+    int cases = 0, lost = 0;
+    for (size_t x = 0; x < std::size(kExports); x++) {
+        const Export& e = kExports[x];
+        // The export as a run without fault writes it.
+        const std::string reference = root_ + "/reference" + std::to_string(x);
+        ASSERT_EQ(mkdir(reference.c_str(), 0755), 0);
+        const Outcome made = RunExport(e, nullptr, reference, input_, false);
+        ASSERT_EQ(made.status, 0) << made.errors;
+        bool exists = false;
+        const std::string expected = ReadFile(reference + "/" + e.name, &exists);
+        ASSERT_TRUE(exists);
+
+        for (size_t i = 0; i < std::size(kRows); i++) {
+            const FaultRow& row = kRows[i];
+            SCOPED_TRACE(std::string(e.option) + " " + e.name + ", row " + std::to_string(i) + ": " + row.name);
+            cases++;
+            const std::string folder = root_ + "/" + std::to_string(x) + "-" + std::to_string(i);
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+            const std::string target = folder + "/" + e.name;
+            if (row.oldFile) {
+                std::ofstream(target, std::ios::binary) << kOld;
+            }
+            const bool dropRoot = row.readOnlyFolder && root;
+            if (dropRoot) {
+                ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+                ASSERT_EQ(chown(target.c_str(), kNobody, kNobody), 0);
+            }
+            if (row.readOnlyFolder) {
+                ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+            }
+
+            const Outcome outcome = RunExport(e, &row, folder, input_, dropRoot);
+            SCOPED_TRACE("standard error: " + outcome.errors);
+            const std::string onDisk = ReadFile(target, &exists);
+            const OnDisk state = !exists ? OnDisk::Absent
+                                 : IsNewExport(onDisk, expected, e) ? OnDisk::New
+                                 : onDisk == kOld ? OnDisk::Old
+                                                  : OnDisk::Other;
+            const bool killed = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
+            const bool succeeded = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
+            const bool sound = (state == OnDisk::New || state == (row.oldFile ? OnDisk::Old : OnDisk::Absent)) &&
+                               (killed || succeeded == (state == OnDisk::New));
+            if (!sound)
+                lost++;
+            EXPECT_TRUE(sound) << "on disk: " << Describe(state) << ", status " << outcome.status;
+            EXPECT_STREQ(Describe(state), Describe(row.expected));
+            EXPECT_EQ(killed, row.killed) << "status " << outcome.status;
+            if (row.killed)
+                continue;
+            if (row.expected == OnDisk::New) {
+                EXPECT_TRUE(succeeded);
+                EXPECT_EQ(outcome.errors, "");
+            } else {
+                EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 1) << "status " << outcome.status;
+                EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << "one line";
+                EXPECT_NE(outcome.errors.find(target + ": cannot be written"), std::string::npos);
+            }
+            std::vector<std::string> entries;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                entries.push_back(entry.path().filename().string());
+            EXPECT_EQ(entries, state == OnDisk::Absent ? std::vector<std::string>{} : std::vector<std::string>{e.name})
+                << "a half-made file was left";
+        }
+    }
+    std::cout << "[reliability] export faults: " << cases << " cases, " << std::size(kRows)
+              << " faults for each of the register CSV, the year-end CSV and the year-end PDF from the command"
+              << " line; lost or corrupted: " << lost << std::endl;
+}
+
+} // namespace
