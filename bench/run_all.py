@@ -281,6 +281,8 @@ def main():
     log("save benchmarks")
     save, _ = gbench(os.path.join(bin_, "bench_save"), reps, 0.5,
                      env=dict(base_env, TMPDIR=os.path.join(build, "tmp")))
+    log("year-end benchmarks")
+    year_end, _ = gbench(os.path.join(bin_, "bench_year_end"), reps, 0.3)
     log("window benchmarks")
     windows, _ = gbench(os.path.join(bin_, "bench_windows"), reps, 0.3, env=offscreen)
 
@@ -307,6 +309,23 @@ def main():
 
     log("pay stubs from the command line")
     stubs = pay_stub_runs(build, bin_, base_env, pairs_runs)
+    log("command-line exports")
+    exports_dir = tempfile.mkdtemp(prefix="kestova-bench-exports-", dir=os.path.join(build, "tmp"))
+    full_file = os.path.join(exports_dir, "Fifty payments.empy")
+    if run([os.path.join(bin_, "make-bench-file"), full_file, "Fifty payments", "50"]).returncode != 0:
+        sys.exit("make-bench-file failed")
+    program = os.path.join(bin_, "kestova-payroll")
+    # The CSV exports alternate with their floor alone; the PDF, a dozen times heavier, runs
+    # on its own afterwards, so that it does not weigh on the runs around it.
+    export_programs = [
+        ("register", [program, "--export-csv", os.path.join(exports_dir, "payments.csv"), full_file]),
+        ("year-end csv", [program, "--year-end", os.path.join(exports_dir, "year-end.csv"), full_file]),
+        ("bare", [os.path.join(bin_, "bare-core")]),
+    ]
+    exports = alternate(export_programs, pairs_runs * 4, lambda cmd: measure(build, ["run", "--"] + cmd, base_env))
+    pdf = [program, "--year-end", os.path.join(exports_dir, "year-end.pdf"), full_file]
+    exports.update(alternate([("year-end pdf", pdf)], pairs_runs, lambda cmd: measure(build, ["run", "--"] + cmd, base_env)))
+    shutil.rmtree(exports_dir, ignore_errors=True)
 
     log("Xvfb")
     xvfb = Xvfb()
@@ -392,6 +411,16 @@ def main():
     wayland_ok = ratio_row("Start-up to idle, Wayland (wall time)", field(cases_w[0], "kestova", "startup_ms"),
                            field(cases_w[0], "bare", "startup_ms"), fmt_ms, 1.15,
                            "floor: the bare Qt program under the same headless Weston")
+    export_ok = {}
+    for name, label in (("register", "Register CSV from the command line, 50 payments (CPU time, start to exit)"),
+                        ("year-end csv", "Year-end CSV from the command line, 50 payments (CPU time, start to exit)")):
+        export_ok[name] = ratio_row(label, field(exports, name, "cpu_ms"), field(exports, "bare", "cpu_ms"), fmt_ms,
+                                    1.2, "floor: a bare QCoreApplication program; no GUI is started")
+    pdf_ms = field(exports, "year-end pdf", "run_ms")
+    own_start = field(start_off, "kestova", "startup_ms")
+    targets.append(("Year-end PDF from the command line, 50 payments (wall time, start to exit)", spread(pdf_ms, fmt_ms),
+                    spread(own_start, fmt_ms), f"{med(pdf_ms) / med(own_start):.2f}", "—", "—",
+                    "beside: the program's own start-up to idle, offscreen"))
 
     idle_ok = {}
     for label, results in (("offscreen", idle_off), ("Xvfb", idle_x)):
@@ -468,6 +497,9 @@ def main():
         (save, "BM_BareSaveSameCalls/real_time", "its floor alone: the same system calls, bare, bytes already encoded"),
         (save, "BM_SaveBesideBare/real_time", "one save and one bare floor in turn, each timed (the target's figures)"),
         (save, "BM_BareSaveMinimal/real_time", "the least a durable replacement needs: create, 1 write, fsync, rename, folder fsync"),
+        (year_end, "BM_YearEndFigures50", "the year-end figures of 50 payments: quarters, W-2, Schedule H, warnings"),
+        (year_end, "BM_RegisterCsv50", "the payment register of 50 payments as CSV bytes"),
+        (year_end, "BM_YearEndCsv50", "the year-end summary as its document and as label,value CSV bytes"),
         (windows, "BM_RefreshSummary50", "summary refresh with 50 entries: 14 controls, Payroll menu rebuilt"),
         (windows, "BM_RefreshSummary50AndPaint", "the same and the repaint of the frame"),
         (windows, "BM_OpenDialog/NewEmployee", "open the setup dialog for editing, cancel, dispose"),
@@ -596,6 +628,26 @@ def main():
                        ("fifty", "`--pay-stubs`: 50 stubs, 50 pages")):
         L.append(f"| {what} | {spread(field(stubs, name, 'run_ms'), fmt_ms)} | "
                  f"{spread(field(stubs, name, 'cpu_ms'), fmt_ms)} | {spread(field(stubs, name, 'maxrss_kib'), fmt_mib)} |")
+    L.append("## The year's paperwork from the command line")
+    L.append("")
+    L.append("The real executable as a whole process, from just before the fork until it has ended")
+    L.append(f"(`measure run`), on an employee file of 50 payments: the CSV exports {pairs_runs * 4} runs each, alternating with a bare")
+    L.append("`QCoreApplication` program (`bench/bare_core.cpp`), then the PDF export "
+             f"{pairs_runs} runs on its own.")
+    L.append("CPU time is the child's user and system time as the kernel counts it, the steadier figure on")
+    L.append("a loaded machine; the targets are taken from it. A CSV export's wall time also holds the two")
+    L.append("fsyncs of the safe replace (the file, then its folder), waits for the shared disk that the bare")
+    L.append("program, which writes nothing, does not have. The executable holds none of Qt: a CSV export")
+    L.append("reads the file, writes the CSV through the safe replace and ends without loading any Qt")
+    L.append("library; the PDF export loads the desktop module and renders on the offscreen platform.")
+    L.append("")
+    L.append("| Export | CPU time | Wall time | Peak memory |")
+    L.append("|---|---|---|---|")
+    for name, label in (("register", "`--export-csv`"), ("year-end csv", "`--year-end OUT.csv`"),
+                        ("year-end pdf", "`--year-end OUT.pdf`"), ("bare", "bare QCoreApplication (the floor)")):
+        L.append(f"| {label} | {spread(field(exports, name, 'cpu_ms'), fmt_ms)} | "
+                 f"{spread(field(exports, name, 'run_ms'), fmt_ms)} | "
+                 f"{spread(field(exports, name, 'maxrss_kib'), fmt_mib)} |")
     L.append("")
 
     L.append("## Idle cost")
@@ -674,6 +726,10 @@ def main():
             short.append(f"**Start-up with a file of {count}, {label}.** See \"What the first summary costs\" below.")
     if not wayland_ok:
         short.append("**Start-up, Wayland.** The program's extra work is the same as offscreen; see above.")
+    for name in ("register", "year-end csv"):
+        if not export_ok[name]:
+            short.append(f"**Command-line export ({name}).** It costs more than 1.2 times a bare\n"
+                         "QCoreApplication start; see the table of exports above.")
     for label in ("offscreen", "Xvfb"):
         if not idle_ok[label]:
             short.append(f"**Idle, {label}.** Something other than the main loop timer wakes the program.")
