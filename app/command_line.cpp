@@ -236,7 +236,7 @@ int ExportYearEnd(const Request& request)
 }
 
 // The stubs of `number`, or of every payment for 0, from the file and this user's employer
-// details, written as one PDF.
+// details with the digits given for the file's employee, written as one PDF.
 int ExportStubs(int number, const std::string& out, const std::string& source, const Request& request)
 {
     if (!EndsWith(out, ".pdf"))
@@ -250,7 +250,8 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     if (!readEmployer)
         return Fail(out, "cannot be made: the program's desktop module is missing (" + failure + ")");
     EmployerDetails employer;
-    readEmployer(&employer);
+    const std::string employeeName = PascalStringText(file.employee.name);
+    readEmployer(&employeeName, &employer);
     PrintableDocument document;
     if (!PayStubDocumentOf(file.employee, file.entries.get(), number, employer, &document)) {
         const int count = file.employee.numPayrollEntries;

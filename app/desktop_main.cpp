@@ -86,9 +86,10 @@ extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const Pr
     return RenderDocumentPdf(*document, pdf);
 }
 
-extern "C" __attribute__((visibility("default"))) void KestovaReadEmployerDetails(EmployerDetails* details)
+extern "C" __attribute__((visibility("default"))) void KestovaReadEmployerDetails(const std::string* employeeName,
+                                                                                  EmployerDetails* details)
 {
-    *details = ReadEmployerDetails();
+    *details = ReadEmployerDetails(*employeeName);
 }
 
 // The signatures above are the ones the program calls.

@@ -14,8 +14,9 @@ using RunDesktopFunction = int (*)(int* argc, char** argv, const char* startFold
 // Renders `document` as PDF on the offscreen platform; false when it could not be made.
 using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::string* pdf);
 
-// Reads this user's employer details from the settings, for the pay stubs.
-using ReadEmployerDetailsFunction = void (*)(EmployerDetails* details);
+// Reads this user's employer details from the settings, with the digits given for the employee
+// so named, for the pay stubs.
+using ReadEmployerDetailsFunction = void (*)(const std::string* employeeName, EmployerDetails* details);
 
 #define KESTOVA_DESKTOP_MODULE "kestova-desktop.so"
 #define KESTOVA_RUN_DESKTOP_SYMBOL "KestovaRunDesktop"

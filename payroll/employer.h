@@ -1,6 +1,7 @@
 // The employer's details that pay stubs print: a plain record. They belong to the user rather
 // than to an employee file, so platform/settings keeps them; a file opened on another machine
-// prints with that machine's details.
+// prints with that machine's details. The settings keep the social security digits apart for
+// each employee and fill them in for the employee whose stubs are made.
 #pragma once
 
 #include <string>
@@ -10,6 +11,6 @@ struct EmployerDetails {
     std::string name;                      // the employer's name as it heads a stub
     std::vector<std::string> addressLines; // the address, top line first; no empty lines
     std::string phone;
-    std::string ssnLastFour; // the last four digits of the employee's social security number,
-                             // or empty; the whole number is never kept
+    std::string ssnLastFour; // the last four digits of the social security number of the
+                             // employee whose stubs these are, or empty; never the whole number
 };

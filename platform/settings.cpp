@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,25 +40,65 @@ static QSettings* NewUserSettings()
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestova-payroll", "kestova-payroll");
 }
 
-EmployerDetails ReadEmployerDetails()
+// The digits of each employee, as an array of name and digits. The name is kept as the bytes
+// the employee file holds, whatever their encoding, and is a value rather than a key, since a
+// name may hold anything a key may not.
+namespace {
+struct EmployeeDigits {
+    QByteArray employee;
+    QString digits;
+};
+} // namespace
+
+static std::vector<EmployeeDigits> ReadEveryEmployeesDigits(QSettings* settings)
+{
+    std::vector<EmployeeDigits> all;
+    const int count = settings->beginReadArray("EmployeeSsnLastFour");
+    for (int i = 0; i < count; ++i) {
+        settings->setArrayIndex(i);
+        all.push_back({settings->value("employee").toByteArray(), settings->value("digits").toString()});
+    }
+    settings->endArray();
+    return all;
+}
+
+EmployerDetails ReadEmployerDetails(const std::string& employeeName)
 {
     std::unique_ptr<QSettings> settings(NewUserSettings());
-    settings->beginGroup("EmployerDetails");
     EmployerDetails details;
+    if (!employeeName.empty())
+        for (const EmployeeDigits& entry : ReadEveryEmployeesDigits(settings.get()))
+            if (entry.employee == QByteArray::fromStdString(employeeName) && IsFourDigits(Utf8(entry.digits)))
+                details.ssnLastFour = Utf8(entry.digits);
+    settings->beginGroup("EmployerDetails");
     details.name = Utf8(settings->value("name").toString());
     for (const QString& line : settings->value("address").toStringList())
         if (!line.trimmed().isEmpty())
             details.addressLines.push_back(Utf8(line));
     details.phone = Utf8(settings->value("phone").toString());
-    const std::string digits = Utf8(settings->value("ssnLastFour").toString());
-    if (IsFourDigits(digits))
-        details.ssnLastFour = digits;
     return details;
 }
 
-bool WriteEmployerDetails(const EmployerDetails& details)
+bool WriteEmployerDetails(const EmployerDetails& details, const std::string& employeeName)
 {
     std::unique_ptr<QSettings> settings(NewUserSettings());
+    if (!employeeName.empty()) {
+        std::vector<EmployeeDigits> all = ReadEveryEmployeesDigits(settings.get());
+        std::erase_if(all, [&](const EmployeeDigits& entry) {
+            return entry.employee == QByteArray::fromStdString(employeeName);
+        });
+        // Anything but four digits might be more of the number than its last four: kept as none.
+        if (IsFourDigits(details.ssnLastFour))
+            all.push_back({QByteArray::fromStdString(employeeName), Text(details.ssnLastFour)});
+        settings->remove("EmployeeSsnLastFour");
+        settings->beginWriteArray("EmployeeSsnLastFour", static_cast<int>(all.size()));
+        for (size_t i = 0; i < all.size(); ++i) {
+            settings->setArrayIndex(static_cast<int>(i));
+            settings->setValue("employee", all[i].employee);
+            settings->setValue("digits", all[i].digits);
+        }
+        settings->endArray();
+    }
     settings->beginGroup("EmployerDetails");
     settings->setValue("name", Text(details.name));
     QStringList address;
@@ -65,8 +106,9 @@ bool WriteEmployerDetails(const EmployerDetails& details)
         address.append(Text(line));
     settings->setValue("address", address);
     settings->setValue("phone", Text(details.phone));
-    // Anything but four digits might be more of the number than its last four: kept as none.
-    settings->setValue("ssnLastFour", IsFourDigits(details.ssnLastFour) ? Text(details.ssnLastFour) : QString());
+    // Earlier versions kept one employee's digits here for every file; whose they were is not
+    // known, so they are never read and go with the first write.
+    settings->remove("ssnLastFour");
     settings->endGroup();
     settings->sync();
     if (settings->status() != QSettings::NoError)

@@ -5,13 +5,16 @@
 
 #include "payroll/employer.h"
 
-// The details as last written; empty ones when there are none yet. A social security entry
-// that is not four digits (a hand-edited file) is read as empty, so it is never printed.
-EmployerDetails ReadEmployerDetails();
-// Writes the details and waits until the settings file holds them, readable by the user alone.
-// A social security entry that is not four digits is written as empty. False when the file
-// could not be written.
-bool WriteEmployerDetails(const EmployerDetails& details);
+// The employer's details as last written, one set for the user, with the social security digits
+// kept for `employeeName` (the name as the employee file stores it, bytes compared exactly).
+// Empty ones when there are none yet; an unnamed employee has no digits. Digits that are not
+// four (a hand-edited file) are read as none, so they are never printed.
+EmployerDetails ReadEmployerDetails(const std::string& employeeName);
+// Writes the employer's details, and the digits as those of `employeeName` (none given removes
+// that employee's; an unnamed employee's are not kept), and waits until the settings file holds
+// them, readable by the user alone. Digits that are not four are written as none. Every other
+// employee's digits stay as they were. False when the file could not be written.
+bool WriteEmployerDetails(const EmployerDetails& details, const std::string& employeeName);
 
 // The employee files last opened or saved, newest first, as paths (bytes, whatever their
 // encoding). Empty when there are none.

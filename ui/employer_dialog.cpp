@@ -1,11 +1,14 @@
 // The employer details dialog: filled from the user's settings, each field checked on OK, and
-// the details written back to the settings. Nothing here touches the employee document.
+// the details written back to the settings. The social security digits shown and kept are
+// those of the employee open now. Nothing here touches the employee document.
 #include "ui/employer_dialog.h"
 
 #include <cstring>
 #include <string>
 
 #include "app/alerts.h"
+#include "payroll/pascal_strings.h"
+#include "payroll/payroll.h"
 #include "platform/settings.h"
 #include "ui/windows.h"
 
@@ -15,6 +18,7 @@ constexpr OSType kName = FOUR_CHAR_CODE("enam");
 constexpr OSType kAddress[] = {FOUR_CHAR_CODE("adr1"), FOUR_CHAR_CODE("adr2"), FOUR_CHAR_CODE("adr3")};
 constexpr OSType kPhone = FOUR_CHAR_CODE("phon");
 constexpr OSType kSsnLastFour = FOUR_CHAR_CODE("ssn4");
+constexpr OSType kSsnNote = FOUR_CHAR_CODE("ssnw");
 
 // A stub has room for this many characters on a line.
 constexpr size_t kMaxLineCharacters = 100;
@@ -70,6 +74,13 @@ bool IsFourDigitsOrNothing(const std::string& text)
     return true;
 }
 
+// The employee whose digits the dialog shows: the one open now, by the name the file stores;
+// empty when there is none, or it has no name yet.
+std::string EmployeeOfDialog()
+{
+    return gEmployeeInfoWindow ? PascalStringText(gEmployee.name) : std::string();
+}
+
 std::string FieldText(WindowRef window, OSType signature)
 {
     char text[1024];
@@ -122,7 +133,7 @@ bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
 
 void FillFromSettings(WindowRef window)
 {
-    const EmployerDetails details = ReadEmployerDetails();
+    const EmployerDetails details = ReadEmployerDetails(EmployeeOfDialog());
     SetControlText(window, kName, details.name);
     // Lines beyond the dialog's three (a hand-edited file) join the last one, so none is lost.
     for (size_t i = 0; i < details.addressLines.size(); ++i) {
@@ -134,6 +145,21 @@ void FillFromSettings(WindowRef window)
     }
     SetControlText(window, kPhone, details.phone);
     SetControlText(window, kSsnLastFour, details.ssnLastFour);
+
+    const ControlID id = {kSsnLastFour, 0};
+    ControlRef ssn = nullptr;
+    GetControlByID(window, &id, &ssn);
+    if (EmployeeOfDialog().empty()) {
+        DisableControl(ssn);
+        SetControlText(window, kSsnNote,
+                       "The digits are kept for each employee by name: set up or open a named employee "
+                       "to give theirs.");
+    } else {
+        SetControlText(window, kSsnNote,
+                       "The digits are those of " + EmployeeOfDialog() +
+                           " only. Never type the whole social security number: only its last four "
+                           "digits are printed.");
+    }
 }
 
 } // namespace
@@ -168,7 +194,7 @@ OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, 
         if (!ReadEmployerFields(gEmployerDetailsWindow, details))
             break;
         // The dialog stays open when the settings cannot be written, so nothing typed is lost.
-        if (!WriteEmployerDetails(details)) {
+        if (!WriteEmployerDetails(details, EmployeeOfDialog())) {
             DoAlert("The employer details could not be saved: the settings file in your configuration "
                     "folder cannot be written.");
             break;

@@ -18,10 +18,11 @@
 namespace {
 
 // The stubs of `number`, or of every payment for 0, with this user's employer details (not
-// those of whoever made the file).
+// those of whoever made the file) and the digits this user gave for this employee.
 bool BuildPayStubDocument(int number, PrintableDocument* document)
 {
-    return PayStubDocumentOf(gEmployee, gPayrollEntries, number, ReadEmployerDetails(), document);
+    return PayStubDocumentOf(gEmployee, gPayrollEntries, number, ReadEmployerDetails(PascalStringText(gEmployee.name)),
+                             document);
 }
 
 // "Ana Lima pay stub 2025-03-15.pdf"; "Ana Lima pay stubs 2025.pdf" for all of them.

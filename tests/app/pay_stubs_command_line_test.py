@@ -123,10 +123,16 @@ class Fixture(unittest.TestCase):
         full_env.update(env or {})
         return subprocess.run([ARGS.program, *args], capture_output=True, env=full_env, cwd=cwd, timeout=120)
 
-    def set_employer(self, lines):
+    def set_employer(self, lines, digits=None):
+        """The settings as the program writes them: the employer's lines, and the digits given for
+        each employee by name."""
         os.makedirs(os.path.join(self.config, "kestova-payroll"), exist_ok=True)
         with open(os.path.join(self.config, "kestova-payroll", "kestova-payroll.conf"), "w", encoding="utf-8") as f:
             f.write("[EmployerDetails]\n" + "".join(line + "\n" for line in lines))
+            if digits:
+                f.write(f"[EmployeeSsnLastFour]\nsize={len(digits)}\n")
+                for i, (name, four) in enumerate(digits.items(), 1):
+                    f.write(f"{i}\\employee={name}\n{i}\\digits={four}\n")
 
     def assertQuietSuccess(self, result):
         self.assertEqual(result.returncode, 0, result.stderr.decode())
@@ -168,9 +174,10 @@ class Fixture(unittest.TestCase):
 
 class PayStubs(Fixture):
     def test_every_stub_holds_its_payment_and_year_to_date_in_date_order(self):
+        high_name, notes_name = decode(self.high)[0], decode(self.notes)[0]
         self.set_employer(['name=Rivera Household', 'address=12 Elm Street, "Springfield, IL 62704"',
-                           'phone=(555) 010-2030', 'ssnLastFour=0042'])
-        for source in (self.high, self.notes):
+                           'phone=(555) 010-2030'], {high_name: "0042", notes_name: "9876"})
+        for source, digits, others in ((self.high, "0042", "9876"), (self.notes, "9876", "0042")):
             with self.subTest(source=os.path.basename(source)):
                 name, year, entries = decode(source)
                 ordered = in_date_order(entries)
@@ -182,9 +189,10 @@ class PayStubs(Fixture):
                     self.assertStubPage(page, ordered, number, year)
                     flat = words(page)
                     for text in ("Employer: Rivera Household", "12 Elm Street", "Springfield, IL 62704",
-                                 "Phone: (555) 010-2030", "Social security number: XXX-XX-0042",
+                                 "Phone: (555) 010-2030", "Social security number: XXX-XX-" + digits,
                                  words("Employee: " + name)):
                         self.assertIn(text, flat)
+                    self.assertNotIn("XXX-XX-" + others, flat, "another employee's digits")
                 info = subprocess.run(["pdfinfo", out], capture_output=True, check=True, text=True).stdout
                 self.assertRegex(info, r"Page size:\s+612 x 792 pts \(letter\)")
                 fonts = subprocess.run(["pdffonts", out], capture_output=True, check=True, text=True).stdout
@@ -206,13 +214,22 @@ class PayStubs(Fixture):
                 self.assertIn("Employer: not given (File > Employer Details)", words(pages[0]))
                 self.assertNotIn("Social security number", pages[0])
 
-    def test_a_whole_number_in_the_settings_is_never_printed(self):
-        self.set_employer(["name=Kim", "ssnLastFour=123-45-6789"])
-        out = self.path("one.pdf")
-        self.assertQuietSuccess(self.run_program("--pay-stub", "1", out, self.notes))
-        page = pages_of(out)[0]
-        self.assertNotIn("6789", page)
-        self.assertNotIn("Social security number", page)
+    def test_digits_that_are_not_this_employees_last_four_are_never_printed(self):
+        notes_name = decode(self.notes)[0]
+        cases = [
+            ("a whole number", [], {notes_name: "123-45-6789"}),
+            ("another employee's", [], {decode(self.high)[0]: "6789"}),
+            ("the one set of an earlier version", ["ssnLastFour=6789"], {}),
+        ]
+        for what, lines, digits in cases:
+            with self.subTest(what):
+                self.set_employer(["name=Kim"] + lines, digits)
+                out = self.path("one.pdf")
+                self.assertQuietSuccess(self.run_program("--pay-stub", "1", out, self.notes))
+                page = pages_of(out)[0]
+                self.assertIn("Employer: Kim", words(page))
+                self.assertNotIn("6789", page)
+                self.assertNotIn("Social security number", page)
 
 
 class Failures(Fixture):

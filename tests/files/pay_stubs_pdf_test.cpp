@@ -187,7 +187,8 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         gEmployeeFileSpec = FSSpec{folder_.path().toStdString(), ""};
         ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", {"12 Elm Street", "Springfield, IL 62704"},
-                                          "(555) 010-2030", "0042"}));
+                                          "(555) 010-2030", "0042"},
+                                         "Ana Lima"));
     }
 
     void SetUpEmployee(const std::string& name = "Ana Lima")
@@ -349,7 +350,8 @@ TEST_F(PayStubsTest, NamesOfAnyScriptAreReadable)
 {
     // Latin with accents for the employer, CJK for the employee, Arabic in the address.
     ASSERT_TRUE(WriteEmployerDetails({"Zo\xc3\xab & Jos\xc3\xa9 N\xc3\xba\xc3\xb1\x65z", {"\xd8\xb4\xd8\xa7\xd8\xb1\xd8\xb9 \xd8\xa7\xd9\x84\xd9\x86\xd9\x8a\xd9\x84"},
-                                      "", ""}));
+                                      "", ""},
+                                      "Ana Lima"));
     SetUpEmployee("\xe5\xb1\xb1\xe7\x94\xb0 \xe8\x8a\xb1\xe5\xad\x90"); // 山田 花子
     Pay({{{7, 4}, 321'09}});
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("names.pdf"));
@@ -366,8 +368,37 @@ TEST_F(PayStubsTest, NamesOfAnyScriptAreReadable)
     QString reversed = arabic;
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_TRUE(compact.contains(arabic) || compact.contains(reversed)) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Social security number"))) << "no digits given, none printed";
+    EXPECT_FALSE(text.contains(QStringLiteral("Social security number"))) << "none given for this employee";
     ExpectFontsEmbedded(pdf, true);
+}
+
+TEST_F(PayStubsTest, EachEmployeesStubsCarryTheirOwnDigits)
+{
+    // Ana Lima's digits are 0042 (SetUp); Ben Okafor's are given with his file open.
+    ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", {}, "", "7777"}, "Ben Okafor"));
+    const auto stubText = [&](const QString& name) {
+        Pay({{{7, 4}, 321'09}});
+        const QString pdf = AnswerSaveDialogWith(name);
+        ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+        return Words(PagesOf(pdf).join(QLatin1Char(' ')));
+    };
+    SetUpEmployee("Ana Lima");
+    const QString ana = stubText(QStringLiteral("ana.pdf"));
+    AsIfSaved();
+    SetUpEmployee("Ben Okafor");
+    const QString ben = stubText(QStringLiteral("ben.pdf"));
+    AsIfSaved();
+    SetUpEmployee("Ana Lima Junior"); // given none, though another name holds hers
+    const QString junior = stubText(QStringLiteral("junior.pdf"));
+
+    EXPECT_TRUE(ana.contains(QStringLiteral("Social security number: XXX-XX-0042"))) << ana.toStdString();
+    EXPECT_FALSE(ana.contains(QStringLiteral("7777"))) << ana.toStdString();
+    EXPECT_TRUE(ben.contains(QStringLiteral("Employee: Ben Okafor"))) << ben.toStdString();
+    EXPECT_TRUE(ben.contains(QStringLiteral("Social security number: XXX-XX-7777"))) << ben.toStdString();
+    EXPECT_FALSE(ben.contains(QStringLiteral("0042"))) << ben.toStdString();
+    EXPECT_TRUE(junior.contains(QStringLiteral("Employer: Rivera Household"))) << junior.toStdString();
+    EXPECT_FALSE(junior.contains(QStringLiteral("Social security number"))) << junior.toStdString();
+    EXPECT_TRUE(RecordedAlerts().empty());
 }
 
 TEST_F(PayStubsTest, APdfThatCannotBeWrittenIsSaidSoAndWhatWasThereStays)

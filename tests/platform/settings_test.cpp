@@ -1,5 +1,6 @@
 // The user's settings: the employer's details kept in the configuration folder the test main
-// points XDG_CONFIG_HOME at, read back as written, and never the whole social security number.
+// points XDG_CONFIG_HOME at, read back as written, the social security digits of each employee
+// apart, and never the whole number.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -45,7 +46,7 @@ void ExpectSame(const EmployerDetails& read, const EmployerDetails& written)
 
 TEST_F(SettingsTest, NothingWrittenYetReadsAsEmptyDetails)
 {
-    const EmployerDetails details = ReadEmployerDetails();
+    const EmployerDetails details = ReadEmployerDetails("Ana Lima");
     EXPECT_EQ(details.name, "");
     EXPECT_TRUE(details.addressLines.empty());
     EXPECT_EQ(details.phone, "");
@@ -63,14 +64,14 @@ TEST_F(SettingsTest, DetailsOfAnyScriptAndPunctuationReadBackAsWritten)
     };
     for (const EmployerDetails& details : cases) {
         SCOPED_TRACE(details.name);
-        ASSERT_TRUE(WriteEmployerDetails(details));
-        ExpectSame(ReadEmployerDetails(), details);
+        ASSERT_TRUE(WriteEmployerDetails(details, "Ana Lima"));
+        ExpectSame(ReadEmployerDetails("Ana Lima"), details);
     }
 }
 
 TEST_F(SettingsTest, TheFileLiesInTheUsersConfigurationFolderForTheUserAlone)
 {
-    ASSERT_TRUE(WriteEmployerDetails({"Kim", {"1 Main St"}, "555 0100", "1234"}));
+    ASSERT_TRUE(WriteEmployerDetails({"Kim", {"1 Main St"}, "555 0100", "1234"}, "Ana Lima"));
     const QFileInfo file(QString::fromStdString(SettingsFile()));
     ASSERT_TRUE(file.exists()) << SettingsFile();
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
@@ -80,8 +81,8 @@ TEST_F(SettingsTest, TheFileLiesInTheUsersConfigurationFolderForTheUserAlone)
 
 TEST_F(SettingsTest, MoreThanFourDigitsOfTheNumberAreNeverKeptNorRead)
 {
-    ASSERT_TRUE(WriteEmployerDetails({"Kim", {}, "", "123-45-6789"}));
-    EXPECT_EQ(ReadEmployerDetails().ssnLastFour, "");
+    ASSERT_TRUE(WriteEmployerDetails({"Kim", {}, "", "123-45-6789"}, "Ana Lima"));
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "");
     std::ifstream in(SettingsFile());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("6789"), std::string::npos) << text;
@@ -89,17 +90,64 @@ TEST_F(SettingsTest, MoreThanFourDigitsOfTheNumberAreNeverKeptNorRead)
     // A hand-edited file with the whole number, or letters, prints no digits at all.
     for (const char* edited : {"123456789", "12a4", "123", " 1234"}) {
         fs::create_directories(SettingsFolder());
-        std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=Kim\nssnLastFour=\"" << edited << "\"\n";
-        EXPECT_EQ(ReadEmployerDetails().ssnLastFour, "") << edited;
-        EXPECT_EQ(ReadEmployerDetails().name, "Kim") << edited;
+        std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=Kim\n[EmployeeSsnLastFour]\nsize=1\n"
+                                      << "1\\employee=Ana Lima\n1\\digits=\"" << edited << "\"\n";
+        EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "") << edited;
+        EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Kim") << edited;
     }
+}
+
+TEST_F(SettingsTest, EachEmployeeHasTheirOwnDigitsAndTheEmployerOneSet)
+{
+    // Names that differ by a letter's case, by a trailing space, or hold what a key may not.
+    const std::pair<std::string, std::string> employees[] = {
+        {"Ana Lima", "1111"}, {"ana lima", "2222"}, {"Ana Lima ", "3333"}, {"Lima/Ana, \"A\"", "4444"},
+        {"山田 花子", "5555"},  {"\x8e\x41na", "6666"}, // bytes of another encoding, as a Mac file may hold
+    };
+    for (const auto& [name, digits] : employees)
+        ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", {"12 Elm Street"}, "555 0100", digits}, name));
+    for (const auto& [name, digits] : employees) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadEmployerDetails(name).ssnLastFour, digits);
+        EXPECT_EQ(ReadEmployerDetails(name).name, "Rivera Household");
+    }
+    EXPECT_EQ(ReadEmployerDetails("Ana").ssnLastFour, "") << "an employee never given digits has none";
+    EXPECT_EQ(ReadEmployerDetails("").ssnLastFour, "") << "an unnamed employee has none";
+
+    // The employer's details changed with one employee open are everyone's; none given removes
+    // that employee's digits alone.
+    ASSERT_TRUE(WriteEmployerDetails({"Moved", {}, "", ""}, "ana lima"));
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Moved");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "1111");
+    EXPECT_EQ(ReadEmployerDetails("ana lima").ssnLastFour, "");
+    EXPECT_EQ(ReadEmployerDetails("山田 花子").ssnLastFour, "5555");
+
+    // With no employee named, digits given are nobody's and go nowhere.
+    ASSERT_TRUE(WriteEmployerDetails({"Moved", {}, "", "9999"}, ""));
+    EXPECT_EQ(ReadEmployerDetails("").ssnLastFour, "");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "1111");
+    std::ifstream in(SettingsFile());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("9999"), std::string::npos) << text;
+}
+
+TEST_F(SettingsTest, TheOneSetOfDigitsOfEarlierVersionsIsNobodysAndGoesAtTheNextWrite)
+{
+    fs::create_directories(SettingsFolder());
+    std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=Kim\nssnLastFour=0042\n";
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Kim");
+    ASSERT_TRUE(WriteEmployerDetails({"Kim", {}, "", ""}, ""));
+    std::ifstream in(SettingsFile());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("0042"), std::string::npos) << text;
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReported)
 {
     // A file where the settings' folder should be: nothing can be written under it, even by root.
     std::ofstream(SettingsFolder()) << "in the way";
-    EXPECT_FALSE(WriteEmployerDetails({"Kim", {}, "", ""}));
+    EXPECT_FALSE(WriteEmployerDetails({"Kim", {}, "", ""}, "Ana Lima"));
 }
 
 } // namespace

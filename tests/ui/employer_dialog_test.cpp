@@ -1,5 +1,6 @@
 // The employer details dialog through its real window: details of any script kept in the
-// user's settings, each bad field refused with one alert and the user put back into it.
+// user's settings, the social security digits those of the employee open, each bad field
+// refused with one alert and the user put back into it.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,15 @@ protected:
     {
         GuiTest::SetUp();
         fs::remove_all(SettingsFolder());
+        SetUpEmployee("Ana Lima");
+    }
+    static void SetUpEmployee(const std::string& name)
+    {
+        EmployeeFields f;
+        f.name = name;
+        ScriptModalLoops({FillEmployee(f)});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+        AsIfSaved();
     }
     void TearDown() override
     {
@@ -69,7 +79,7 @@ TEST_F(EmployerDialogTest, OkKeepsTheDetailsForTheUserAndTheDialogShowsThemAgain
     }});
     ChooseMenuCommand(kEmployerDetailsCommand);
 
-    const EmployerDetails kept = ReadEmployerDetails();
+    const EmployerDetails kept = ReadEmployerDetails("Ana Lima");
     EXPECT_EQ(kept.name, "Zoë Núñez 山田 سارة") << "spaces around are not kept";
     EXPECT_EQ(kept.addressLines, (std::vector<std::string>{"12 Elm Street", "Springfield, IL 62704"}));
     EXPECT_EQ(kept.phone, "(555) 010-2030");
@@ -94,14 +104,14 @@ TEST_F(EmployerDialogTest, OkKeepsTheDetailsForTheUserAndTheDialogShowsThemAgain
 
 TEST_F(EmployerDialogTest, CancelKeepsWhatWasThere)
 {
-    ASSERT_TRUE(WriteEmployerDetails({"Before", {"1 Old Road"}, "555 0100", "1111"}));
+    ASSERT_TRUE(WriteEmployerDetails({"Before", {"1 Old Road"}, "555 0100", "1111"}, "Ana Lima"));
     ScriptModalLoops({[](WindowRef w) {
         TypeDetails(w, Typed{});
         Click(w, "not!");
     }});
     ChooseMenuCommand(kEmployerDetailsCommand);
-    EXPECT_EQ(ReadEmployerDetails().name, "Before");
-    EXPECT_EQ(ReadEmployerDetails().ssnLastFour, "1111");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Before");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "1111");
 }
 
 TEST_F(EmployerDialogTest, EachBadFieldIsRefusedByNameWithNothingStored)
@@ -128,10 +138,10 @@ TEST_F(EmployerDialogTest, EachBadFieldIsRefusedByNameWithNothingStored)
         {"ssn4", "12a4", "last four digits"},
         {"ssn4", "１２３４", "last four digits"}, // full-width digits are not digits here
     };
-    ASSERT_TRUE(WriteEmployerDetails({"Before", {"1 Old Road"}, "555 0100", "1111"}));
+    ASSERT_TRUE(WriteEmployerDetails({"Before", {"1 Old Road"}, "555 0100", "1111"}, "Ana Lima"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = \"" + c.text + "\"");
-        ResetProgramState();
+        const size_t before = RecordedAlerts().size();
         bool stayedOpen = false, focused = false, selected = false;
         ScriptModalLoops({[&](WindowRef w) {
             TypeDetails(w, Typed{});
@@ -147,13 +157,13 @@ TEST_F(EmployerDialogTest, EachBadFieldIsRefusedByNameWithNothingStored)
             Click(w, "not!");
         }});
         ChooseMenuCommand(kEmployerDetailsCommand);
-        ASSERT_EQ(RecordedAlerts().size(), 1u);
-        EXPECT_NE(RecordedAlerts()[0].find(c.alertNames), std::string::npos) << RecordedAlerts()[0];
+        ASSERT_EQ(RecordedAlerts().size(), before + 1);
+        EXPECT_NE(RecordedAlerts().back().find(c.alertNames), std::string::npos) << RecordedAlerts().back();
         EXPECT_TRUE(stayedOpen);
         EXPECT_TRUE(focused);
         EXPECT_TRUE(selected);
-        EXPECT_EQ(ReadEmployerDetails().name, "Before");
-        EXPECT_EQ(ReadEmployerDetails().ssnLastFour, "1111");
+        EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Before");
+        EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "1111");
     }
     ReportTypedInputs("employer details", std::size(cases), "names, address lines, phones, SSN digits");
 }
@@ -163,7 +173,6 @@ TEST_F(EmployerDialogTest, AcceptedFormsOfPhoneAndDigits)
     for (const char* phone : {"", "555 0100", "+1 (555) 010-2030", "+44 20 7946 0018 x12", "555.010.2030"}) {
         for (const char* ssn : {"", "0000", " 9876 "}) {
             SCOPED_TRACE(std::string(phone) + " / " + ssn);
-            ResetProgramState();
             Typed typed;
             typed.phone = phone;
             typed.ssn = ssn;
@@ -173,10 +182,83 @@ TEST_F(EmployerDialogTest, AcceptedFormsOfPhoneAndDigits)
             }});
             ChooseMenuCommand(kEmployerDetailsCommand);
             EXPECT_TRUE(RecordedAlerts().empty());
-            EXPECT_EQ(ReadEmployerDetails().phone, phone);
-            EXPECT_EQ(ReadEmployerDetails().ssnLastFour, std::string(ssn) == " 9876 " ? "9876" : ssn);
+            EXPECT_EQ(ReadEmployerDetails("Ana Lima").phone, phone);
+            EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, std::string(ssn) == " 9876 " ? "9876" : ssn);
         }
     }
+}
+
+// What the dialog shows of the digits and for whom, when it is opened and cancelled.
+struct Shown {
+    std::string digits, note;
+    bool enabled = false;
+};
+
+Shown OpenAndCancel()
+{
+    Shown shown;
+    ScriptModalLoops({[&](WindowRef w) {
+        shown.digits = TextOf(w, "ssn4");
+        shown.note = TextOf(w, "ssnw");
+        const ControlID id = {FourCharCodeFromText("ssn4"), 0};
+        ControlRef control = nullptr;
+        GetControlByID(w, &id, &control);
+        shown.enabled = control && IsControlEnabled(control);
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+    return shown;
+}
+
+TEST_F(EmployerDialogTest, EachEmployeeIsShownAndGivenTheirOwnDigits)
+{
+    Typed typed;
+    typed.ssn = "1111";
+    ScriptModalLoops({[&](WindowRef w) {
+        TypeDetails(w, typed);
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+
+    SetUpEmployee("Ben Okafor");
+    Shown ben = OpenAndCancel();
+    EXPECT_EQ(ben.digits, "") << "Ana Lima's digits are not Ben Okafor's";
+    EXPECT_TRUE(ben.enabled);
+    EXPECT_NE(ben.note.find("Ben Okafor"), std::string::npos) << ben.note;
+    typed.name = "Rivera Household, moved";
+    typed.ssn = "2222";
+    ScriptModalLoops({[&](WindowRef w) {
+        TypeDetails(w, typed);
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+    EXPECT_EQ(OpenAndCancel().digits, "2222");
+
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "1111");
+    EXPECT_EQ(ReadEmployerDetails("Ben Okafor").ssnLastFour, "2222");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Rivera Household, moved") << "one employer for both";
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(EmployerDialogTest, WithNoEmployeeTheDigitsCannotBeGivenAndTheDialogSaysWhy)
+{
+    ASSERT_TRUE(WriteEmployerDetails({"Before", {}, "", "1111"}, "Ana Lima"));
+    ResetProgramState();
+    const Shown shown = OpenAndCancel();
+    EXPECT_FALSE(shown.enabled);
+    EXPECT_EQ(shown.digits, "") << "no employee's digits are shown";
+    EXPECT_NE(shown.note.find("each employee"), std::string::npos) << shown.note;
+
+    // The employer's details are still kept, and the digits of the employees as they were.
+    ScriptModalLoops({[&](WindowRef w) {
+        TypeDetails(w, Typed{});
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Rivera Household");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "1111");
+    EXPECT_EQ(ReadEmployerDetails("").ssnLastFour, "");
 }
 
 TEST_F(EmployerDialogTest, SettingsThatCannotBeWrittenKeepTheDialogAndWhatWasTyped)
