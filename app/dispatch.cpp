@@ -123,6 +123,9 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("xcsv"), ExportPaymentsCsv, eventNotHandledErr},
     {FOUR_CHAR_CODE("yend"), DoYearEndWindow, eventNotHandledErr},
     {FOUR_CHAR_CODE("clrr"), ClearRecentFiles, eventNotHandledErr},
+    // Only "quit" is reported as handled, so that the toolkit's own quit never runs: the
+    // program ends through gQuitApplication and the timer. Every other command, also the ones
+    // acted on here, goes on as not handled, as the Mac program's did.
     {FOUR_CHAR_CODE("quit"), Quit, noErr},
 };
 
@@ -147,7 +150,8 @@ OSStatus MyEventHandler(EventHandlerCallRef, EventRef event, void*)
     if (const int recent = RecentFileIndex(command.commandID); recent >= 0)
         OpenRecentFile(recent);
 
-    // Command numbers 0..49 are the Payroll menu's items: edit that slot.
+    // Command numbers 0..49 are the Payroll menu's items: edit that slot. The number is not
+    // compared with the count: the menu offers only live entries.
     if (command.commandID < MAX_PAYROLL_ENTRIES) {
         gEditingPayrollEntryNum = static_cast<int16_t>(command.commandID);
         DoNewPayrollDialog(true);

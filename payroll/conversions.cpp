@@ -73,6 +73,8 @@ double ReadAmount(const char* text)
 
 double ReadRate(const char* text)
 {
+    // Times the double 0.01, not divided by 100: the stored bits are the Mac program's
+    // (6.2 gives 6.2 * 0.01, one bit off 0.062).
     return ReadAmount(text) * 0.01;
 }
 

@@ -32,6 +32,8 @@ void LoadPayrollEntry(int slot, PayrollEntryType& entry)
     std::memmove(&entry, &gPayrollEntries[slot], sizeof entry);
 }
 
+// Only live entries move down; the former last live slot keeps its old bytes, which the file
+// stores as they are.
 void DeletePayrollEntry(int slot)
 {
     const int count = gEmployee.numPayrollEntries;

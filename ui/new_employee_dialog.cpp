@@ -38,6 +38,8 @@ void FillFromRecord(WindowRef window)
     for (const RateField& rate : kRatesBeforeBase)
         SetControlText(window, rate.signature, FormatRate(gEmployee.*rate.field));
     SetControlText(window, kWageBase, FormatWageBase(gEmployee.ssWageBase));
+    // Of the eight lookups only "mcer" is checked, and its alert names the summary's routine:
+    // the Mac program did exactly this, and its messages are kept word for word.
     for (const RateField& rate : kRatesAfterBase)
         if (SetControlText(window, rate.signature, FormatRate(gEmployee.*rate.field)) != noErr &&
             rate.signature == FOUR_CHAR_CODE("mcer"))

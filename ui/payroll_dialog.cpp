@@ -79,6 +79,7 @@ static double WageBaseLeftForThisPayment(int16_t month, int16_t day)
 {
     if (gEditingPayroll)
         return RemainingBaseBefore(gEmployee, gPayrollEntries, gEditingPayrollEntryNum, month, day);
+    // Not worked out again here: the remaining base changes only at a summary refresh.
     return gRemainingSocialSecurityBaseLimit;
 }
 

@@ -8,6 +8,7 @@ SaveAnswer AskIfSave()
     if (CreateWindowFromNib(gNibs, "VerifySave", &gAskSaveWindow) != noErr)
         DoFatalAlert("AskIfSave: CreateWindowFromNib failed!");
 
+    // gSaveReply is not reset here: each of the three buttons sets it.
     gAskSaveWinEvtHandler = NewEventHandlerUPP(AskSaveDialogEventHandler);
     InstallEventHandler(GetWindowEventTarget(gAskSaveWindow), gAskSaveWinEvtHandler, 4, kDialogEventTypes,
                         nullptr, nullptr);
