@@ -47,7 +47,7 @@ static void BM_SaveEmployee(benchmark::State& state)
             break;
         }
     }
-    SetAlertRecorderForTests(nullptr);
+    SetAlertRecorderForTests(std::function<void(const std::string&)>());
 }
 BENCHMARK(BM_SaveEmployee)->UseRealTime();
 
@@ -139,7 +139,7 @@ static void BM_SaveBesideBare(benchmark::State& state)
             break;
         }
     }
-    SetAlertRecorderForTests(nullptr);
+    SetAlertRecorderForTests(std::function<void(const std::string&)>());
     state.counters["save_ns"] = Median(saves);
     state.counters["bare_ns"] = Median(bares);
     state.counters["ratio"] = Median(saves) / Median(bares);
