@@ -11,9 +11,11 @@
 #include "app/globals.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
+#include "files/file_alerts.h"
 #include "files/recovery.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
+#include "platform/file_kinds.h"
 #include "ui/recovery_question.h"
 #include "ui/windows.h"
 
@@ -36,19 +38,20 @@ bool HoldsTheSame(const RecoveryCopy& a, const RecoveryCopy& b)
     return a.document == b.document && a.hasFile == b.hasFile && a.filePath == b.filePath;
 }
 
-// Writes the copy when it lacks what the document holds. False when it could not be written.
-bool WriteCopyIfBehind()
+// Writes the copy when it lacks what the document holds; the failed step's error otherwise.
+OSErr WriteCopyIfBehind()
 {
     RecoveryCopy copy = CopyOfDocument();
     if (HoldsTheSame(copy, gRecoveryWritten))
-        return true;
-    if (WriteOwnRecoveryCopy(copy) != noErr) {
+        return noErr;
+    const OSErr written = WriteOwnRecoveryCopy(copy);
+    if (written != noErr) {
         // Whatever is on disk now is older than the document; the next change tries again.
         gRecoveryWritten.document.clear();
-        return false;
+        return written;
     }
     gRecoveryWritten = std::move(copy);
-    return true;
+    return noErr;
 }
 
 void RemoveCopy()
@@ -63,15 +66,12 @@ void RunPendingUpdate()
     UpdateRecoveryCopyNow();
 }
 
-// The name the frame's title gives a document of `path`: its file name without ".empy".
+// The name the frame's title gives the copy's document: its file's name without the suffix.
 std::string DisplayName(const RecoveryCopy& copy)
 {
     if (!copy.hasFile)
         return "Untitled";
-    std::string name = copy.filePath.substr(copy.filePath.rfind('/') + 1);
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".empy") == 0)
-        name.resize(name.size() - 5);
-    return name;
+    return NameWithoutSuffix(copy.filePath.substr(copy.filePath.rfind('/') + 1), kEmployeeFileKind);
 }
 
 // What the copy holds and when it was made, in numbers that do not depend on the locale.
@@ -115,17 +115,33 @@ void InstallRecoveredDocument(const RecoveryCopy& copy)
     UpdateFrameTitle();
 }
 
+// Why a left copy cannot be recovered, in the words of the file alerts.
+std::string DamageReason(const LeftRecoveryCopy& left)
+{
+    if (left.readError != noErr)
+        return FileFailureReason(left.readError, FileUse::reading);
+    switch (left.fault) {
+    case RecoveryCopyFault::tooShort:
+    case RecoveryCopyFault::badLength: return "It is not as long as a recovery copy is.";
+    case RecoveryCopyFault::notACopy: return "It is not a recovery copy.";
+    case RecoveryCopyFault::newerLayout: return "It was written by a later version of Kestova Payroll.";
+    case RecoveryCopyFault::badChecksum: return "Its contents changed after it was written.";
+    case RecoveryCopyFault::badCount: return "Its count of payments is outside what an employee file holds.";
+    case RecoveryCopyFault::sound: break;
+    }
+    return std::string();
+}
+
 void SetDamagedCopyAside(LeftRecoveryCopy& left)
 {
+    const std::string reason = DamageReason(left);
     FSSpec setAside;
-    std::string message;
     if (SetLeftRecoveryCopyAside(left, &setAside) == noErr)
-        message = "A recovery copy could not be read, so it has been set aside as \"" + setAside.name +
-                  "\" in " + setAside.folder + ".";
+        DoErrorAlert("A recovery copy could not be read, so it has been set aside under a new name.",
+                     FileAlertExplanation(setAside, reason));
     else
-        message = "A recovery copy could not be read and could not be set aside: \"" +
-                  FSSpecPath(left.location) + "\".";
-    DoAlert(message.c_str());
+        DoErrorAlert("A recovery copy could not be read, and could not be set aside.",
+                     FileAlertExplanation(left.location, reason));
 }
 
 } // namespace
@@ -145,15 +161,17 @@ void UpdateRecoveryCopyNow()
         RemoveCopy();
         return;
     }
-    if (WriteCopyIfBehind() || gRecoveryUnavailableSaid)
+    const OSErr written = WriteCopyIfBehind();
+    if (written == noErr || gRecoveryUnavailableSaid)
         return;
     // Said once a run: the program goes on, and every later change tries again.
     gRecoveryUnavailableSaid = true;
-    const std::string message = "Recovery is unavailable: Kestova Payroll cannot write its recovery copy in " +
-                                RecoveryFolderPath() +
-                                ", so a crash would lose the changes made since the last save. Save your work "
-                                "to keep it safe.";
-    DoAlert(message.c_str());
+    const std::string folder = RecoveryFolderPath();
+    const size_t slash = folder.rfind('/');
+    DoErrorAlert("Recovery is unavailable: a crash would lose the changes made since the last save. Save your "
+                 "work to keep it safe.",
+                 FileAlertExplanation(FSSpec{folder.substr(0, slash), folder.substr(slash + 1)},
+                                      FileFailureReason(written, FileUse::writing)));
 }
 
 void RetireRecoveryCopy()
@@ -181,7 +199,7 @@ void OfferRecoveryCopies()
             InstallRecoveredDocument(one.copy);
             recovered = true;
             // This program's own copy takes over before the old one goes.
-            if (WriteCopyIfBehind())
+            if (WriteCopyIfBehind() == noErr)
                 RemoveLeftRecoveryCopy(one);
             else
                 ReleaseLeftRecoveryCopy(one);

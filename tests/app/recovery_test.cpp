@@ -384,6 +384,8 @@ TEST_F(RecoveryTest, DamagedCopiesAreSetAsideWithAnAlertAndTheStartGoesOn)
     OfferRecoveryCopies();
 
     ASSERT_EQ(RecordedAlerts().size(), damaged.size());
+    for (const std::string& alert : RecordedAlerts())
+        EXPECT_EQ(alert, "A recovery copy could not be read, so it has been set aside under a new name.");
     for (size_t i = 0; i < damaged.size(); i++) {
         SCOPED_TRACE(damaged[i].name);
         const std::string run = std::to_string(500 + i) + "-1";
@@ -399,8 +401,8 @@ TEST_F(RecoveryTest, DamagedCopiesAreSetAsideWithAnAlertAndTheStartGoesOn)
         else
             EXPECT_EQ(FileBytes(path), damaged[i].bytes) << "the set-aside copy was changed";
         bool alerted = false;
-        for (const std::string& alert : RecordedAlerts())
-            alerted = alerted || alert.find("\"" + setAside + "\"") != std::string::npos;
+        for (const std::string& explanation : RecordedAlertExplanations())
+            alerted = alerted || explanation.find("\u201C" + setAside + "\u201D") != std::string::npos;
         EXPECT_TRUE(alerted) << "no alert names " << setAside;
     }
     EXPECT_TRUE(Exists(RecoveryFolderPath() + "/900-1.recovery"));
