@@ -523,10 +523,11 @@ def main():
         without = med(windows["BM_StorePayment/NoCopy/real_time"]["real"])
         with_copy = med(windows["BM_StorePayment/WithCopy/real_time"]["real"])
         until_gone = med(windows["BM_StorePayment/WithCopyUntilDialogGone/real_time"]["real"])
-        L.append(f"The recovery copy adds {fmt_ns(with_copy - without)} of wall time to a stored payment, nearly all of it")
-        L.append("the two fsyncs of its safe replace, and none of it while the dialog is open: the copy is written")
-        L.append("in the event loop's turn after the command, so the dialog is gone in "
-                 f"{fmt_ns(until_gone)} with the copy and {fmt_ns(without)} without.")
+        L.append(f"The recovery copy adds {fmt_ns(with_copy - without)} of wall time to a stored payment (the medians), nearly")
+        L.append("all of it the two fsyncs of its safe replace, and none of it while the dialog is open: the copy")
+        L.append("is written in the event loop's turn after the command, once the dialog is gone. Timed to that")
+        L.append(f"moment, a payment stored with the copy takes {fmt_ns(until_gone)}, against {fmt_ns(without)} for the whole")
+        L.append("round without the copy, which also counts the loop's turn.")
         L.append("")
 
     L.append("## Start-up and peak memory")
