@@ -378,6 +378,10 @@ def main():
     refresh_ok = med(refresh) < 1e6
     targets.append(("Summary refresh, 50 entries (CPU time)", spread(refresh, fmt_ns), "—", "—", "< 1 ms",
                     verdict(refresh_ok), "offscreen"))
+    register = cpu(windows, "BM_RefreshRegister50")
+    register_ok = med(register) < 0.5e6
+    targets.append(("Payment register's part of that refresh, 50 rows (CPU time)", spread(register, fmt_ns), "—", "—",
+                    "< 0.5 ms", verdict(register_ok), "offscreen"))
 
     def field(results, name, key):
         return [r[key] for r in results[name]]
@@ -500,7 +504,8 @@ def main():
         (year_end, "BM_YearEndFigures50", "the year-end figures of 50 payments: quarters, W-2, Schedule H, warnings"),
         (year_end, "BM_RegisterCsv50", "the payment register of 50 payments as CSV bytes"),
         (year_end, "BM_YearEndCsv50", "the year-end summary as its document and as label,value CSV bytes"),
-        (windows, "BM_RefreshSummary50", "summary refresh with 50 entries: 14 controls, Payroll menu rebuilt"),
+        (windows, "BM_RefreshSummary50", "summary refresh with 50 entries: 14 controls, Payroll menu and payment register rebuilt"),
+        (windows, "BM_RefreshRegister50", "the payment register's part of it alone: 50 rows of 7 cells in date order"),
         (windows, "BM_RefreshSummary50AndPaint", "the same and the repaint of the frame"),
         (windows, "BM_OpenDialog/NewEmployee", "open the setup dialog for editing, cancel, dispose"),
         (windows, "BM_OpenDialog/PayrollPayment", "open the payment dialog for a new payment, cancel, dispose"),

@@ -1,4 +1,5 @@
-// The summary refresh with 50 payments (14 controls filled, the Payroll menu rebuilt), opening
+// The summary refresh with 50 payments (14 controls filled, the Payroll menu and the payment
+// register rebuilt) and the register's part of it alone, opening
 // each dialog, and storing a payment with and without its recovery copy, on the offscreen
 // platform with the real interface definition.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "app/dispatch.h"
 #include "app/globals.h"
 #include "bench_document.h"
+#include "ui/payment_register.h"
 #include "ui/windows.h"
 
 static std::string gAlert; // the first alert shown; none is expected
@@ -51,6 +53,16 @@ static void BM_RefreshSummary50(benchmark::State& state)
     Failed(state);
 }
 BENCHMARK(BM_RefreshSummary50);
+
+// The payment register's part of that refresh: 50 rows of 7 cells, in date order.
+static void BM_RefreshRegister50(benchmark::State& state)
+{
+    MakeFullDocument();
+    for (auto _ : state)
+        ShowPaymentRegister();
+    Failed(state);
+}
+BENCHMARK(BM_RefreshRegister50);
 
 // The refresh and the repaint of the frame that it causes.
 static void BM_RefreshSummary50AndPaint(benchmark::State& state)

@@ -1,11 +1,12 @@
 // The summary window: the employee's setup, the year-to-date totals and the remaining wage
-// base, and the Payroll menu that lists every payment by its date.
+// base; its refresh also rebuilds the Payroll menu and the payment register.
 #include <string>
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
+#include "ui/payment_register.h"
 #include "ui/windows.h"
 
 constexpr int16_t kPayrollMenuID = 100;
@@ -64,6 +65,9 @@ void ShowEmployeeInfoWindow()
         {FOUR_CHAR_CODE("netp"), FormatAmount(gTotalEmployeePay)},
     };
     ShowSummaryFigures(totals);
+
+    // The register lists what the totals add up.
+    ShowPaymentRegister();
 }
 
 void UpdateEmployeeCommands()

@@ -1,7 +1,7 @@
 // The window layer's program-wide state, defined in one place and grouped by its owner; the
 // headers that declare it are ui/toolkit.h, ui/toolkit_private.h, ui/windows.h and the headers
 // of the windows added since (employer, gross from net, pay stub, year end, recovery question,
-// about and help). All of it is empty at start.
+// about and help, the payment register). All of it is empty at start.
 #include <QEventLoop>
 
 #include "ui/employer_dialog.h"
@@ -9,6 +9,7 @@
 #include "ui/help_windows.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/recovery_question.h"
+#include "ui/payment_register.h"
 #include "ui/toolkit_private.h"
 #include "ui/windows.h"
 #include "ui/year_end_window.h"
@@ -26,6 +27,13 @@ EventLoop gMainEventLoop;                                // the one event loop t
 
 // The summary window.
 WindowRef gEmployeeInfoWindow; // built at the first refresh, never disposed by the program
+
+// The payment register below the summary, and the question before a payment is deleted from it.
+WindowRef gRegisterWindow;              // built at the first refresh, never disposed by the program
+EventHandlerUPP gRegisterWinEvtHandler; // installed with the register, for its whole life
+WindowRef gDeletePaymentWindow;              // while AskToDeletePayment runs
+EventHandlerUPP gDeletePaymentWinEvtHandler; // while AskToDeletePayment runs
+bool gDeletePaymentReply;                    // set by the question's buttons: true for Delete
 
 // The employee setup dialog: both exist only while DoNewEmployeeDialog runs.
 WindowRef gNewEmployeeWindow;

@@ -24,4 +24,5 @@ set(KESTOVA_UI_SOURCES
   ui/recovery_question_dialog.cpp
   ui/about_dialog.cpp
   ui/help_window.cpp
+  ui/payment_register.cpp
 )

@@ -325,6 +325,25 @@ class Desktop:
         return path
 
 
+EMPLOYEE = [  # the setup dialog's fields in their Tab order, as a user types them
+    ("name", "Dana Whitfield"), ("year", "2026"), ("fed", "12"), ("sser", "6.2"), ("ssee", "6.2"),
+    ("wgbl", "176100"), ("mcer", "1.45"), ("mcee", "1.45"),
+]
+
+
+def set_up_employee(d, fields=EMPLOYEE):
+    """File > New Employee, every field typed over in Tab order, then OK (the default button)."""
+    d.keys(d.frame(), "ctrl+n")
+    dialog = d.wait_window("^Employee Setup$", "the Employee Setup dialog")
+    for i, (_, text) in enumerate(fields):
+        if i:
+            d.keys(dialog, "Tab")
+        d.keys(dialog, "ctrl+a")
+        d.type(dialog, text)
+    d.keys(dialog, "Return")
+    d.wait_gone(dialog, "the Employee Setup dialog")
+
+
 def report(screens, failure):
     """What a failed test prints: the failure, where the screenshots are, and every log."""
     import sys

@@ -22,6 +22,7 @@
 #include "payroll/payroll.h"
 #include "payroll/totals.h"
 #include "platform/navigation.h"
+#include "ui/payment_register.h"
 #include "ui/windows.h"
 
 static std::deque<std::function<void(WindowRef)>> gScripts;
@@ -71,6 +72,10 @@ void ResetProgramState()
     if (gEmployeeInfoWindow) {
         DisposeWindow(gEmployeeInfoWindow);
         gEmployeeInfoWindow = nullptr;
+    }
+    if (gRegisterWindow) {
+        DisposeWindow(gRegisterWindow);
+        gRegisterWindow = nullptr;
     }
     const std::string definition = std::string(KESTOVA_TEST_RESOURCES) + "/Resources";
     if (!gNibs || gNibs->folder != definition) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -79,7 +80,7 @@ void ExpectEveryControlReadable(QWidget* window, const std::string& name)
         }
         const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
                            qobject_cast<QTextEdit*>(widget);
-        if (!field && !qobject_cast<QAbstractButton*>(widget))
+        if (!field && !qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QTableView*>(widget))
             continue;
         if (widget->inherits("QTableCornerButton"))
             continue; // a part of its table, which has the name

@@ -37,21 +37,24 @@ TEST_F(FrameAreasTest, TheHintStaysUntilTheFirstContentAndEachWindowGoesIntoItsA
     EXPECT_EQ(reg->parentWidget(), Area("register"));
     EXPECT_FALSE(Area("summary")->isVisibleTo(GetFrameWindow())) << "an empty area takes no room";
 
-    ShowEmployeeInfoWindow();
-    EXPECT_EQ(gEmployeeInfoWindow->parentWidget(), Area("summary"));
+    // The summary window itself, shown as content; its refresh would show the program's own
+    // register too.
+    WindowRef summary = Make("EmployeeInfo");
+    ShowWindow(summary);
+    EXPECT_EQ(summary->parentWidget(), Area("summary"));
     EXPECT_TRUE(reg->isVisible()) << "the summary does not push the register out";
-    EXPECT_TRUE(gEmployeeInfoWindow->isVisible());
+    EXPECT_TRUE(summary->isVisible());
     GetFrameWindow()->resize(700, 600);
     QApplication::processEvents();
-    const int summaryBottom = gEmployeeInfoWindow->mapTo(GetFrameWindow(), QPoint(0, gEmployeeInfoWindow->height())).y();
+    const int summaryBottom = summary->mapTo(GetFrameWindow(), QPoint(0, summary->height())).y();
     EXPECT_LE(summaryBottom, reg->mapTo(GetFrameWindow(), QPoint(0, 0)).y()) << "the register is below the summary";
 
     DisposeWindow(reg);
     Forget(reg);
     EXPECT_FALSE(Area("register")->isVisibleTo(GetFrameWindow()));
     EXPECT_FALSE(HintShows()) << "the summary still shows";
-    DisposeWindow(gEmployeeInfoWindow);
-    gEmployeeInfoWindow = nullptr;
+    DisposeWindow(summary);
+    Forget(summary);
     EXPECT_TRUE(HintShows()) << "nothing left to show: the hint is back";
 }
 

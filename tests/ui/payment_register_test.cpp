@@ -1,0 +1,264 @@
+// The payment register below the summary: the live payments in date order, ties as entered,
+// opened by Enter or a double-click as their Payroll menu item opens them, deleted after a
+// question, refreshed with the summary, reached by Tab, read as a table.
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include <cstdio>
+#include <cstring>
+
+#include "payroll/calculation.h"
+#include "payroll/conversions.h"
+#include "payroll/pascal_strings.h"
+#include "payroll/totals.h"
+#include "support/gui_test_support.h"
+#include "ui/dialog_scripts.h"
+#include "ui/payment_register.h"
+#include "ui/windows.h"
+
+namespace {
+
+// Payments entered out of date order, with two on May 1 (entered as the second and the fourth).
+struct Entered {
+    int16_t month, day;
+    double gross;
+};
+const Entered kEntered[] = {{6, 15, 1200}, {5, 1, 1000.5}, {1, 31, 800}, {5, 1, 999.99}, {12, 3, 2500.25}};
+
+void EnterDocument()
+{
+    c2pstrcpy(gEmployee.name, "Ana Lima");
+    c2pstrcpy(gEmployee.year, "2026");
+    gEmployee.fedRate = 0.1;
+    gEmployee.ssEmployerRate = gEmployee.ssEmployeeRate = 0.062;
+    gEmployee.ssWageBase = 176100;
+    gEmployee.medicareEmployerRate = gEmployee.medicareEmployeeRate = 0.0145;
+    gEmployee.numPayrollEntries = 0;
+    for (size_t i = 0; i < std::size(kEntered); i++) {
+        PayrollEntryType entry = {};
+        CalculatePayroll(entry, kEntered[i].day, kEntered[i].month, kEntered[i].gross, gEmployee, 176100);
+        DeriveFigures(entry);
+        std::snprintf(entry.note, sizeof entry.note, "entered %zu", i + 1);
+        AppendPayrollEntry(entry);
+    }
+    ShowEmployeeInfoWindow();
+}
+
+QTableWidget* Table()
+{
+    const ControlID id = {FOUR_CHAR_CODE("regi"), 0};
+    ControlRef control = nullptr;
+    EXPECT_EQ(GetControlByID(gRegisterWindow, &id, &control), noErr);
+    return qobject_cast<QTableWidget*>(control);
+}
+
+std::vector<std::vector<std::string>> Shown()
+{
+    std::vector<std::vector<std::string>> rows;
+    QTableWidget* table = Table();
+    for (int r = 0; r < table->rowCount(); r++) {
+        rows.emplace_back();
+        for (int c = 0; c < table->columnCount(); c++)
+            rows.back().push_back(table->item(r, c)->text().toStdString());
+    }
+    return rows;
+}
+
+// The row on screen that shows the payment with this note.
+int RowOfNote(const std::string& note)
+{
+    QTableWidget* table = Table();
+    for (int r = 0; r < table->rowCount(); r++)
+        if (table->item(r, 6)->text().toStdString() == note)
+            return r;
+    ADD_FAILURE() << "no row shows " << note;
+    return -1;
+}
+
+void PressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+void DoubleClickRow(int row)
+{
+    QTableWidget* table = Table();
+    const QPoint at = table->visualItemRect(table->item(row, 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &press);
+    QApplication::sendEvent(table->viewport(), &release);
+    QApplication::sendEvent(table->viewport(), &twice);
+    QApplication::sendEvent(table->viewport(), &release);
+}
+
+// The payment dialog opened on a stored payment: which one, by its note; then Cancel.
+std::function<void(WindowRef)> ReadOpenedPayment(std::string& note, int& slot)
+{
+    return [&note, &slot](WindowRef window) {
+        EXPECT_EQ(WindowNibName(window), "PayrollPayment");
+        EXPECT_TRUE(gEditingPayroll) << "opened for a new payment, not the stored one";
+        note = TextOf(window, "Note");
+        slot = gEditingPayrollEntryNum;
+        Click(window, "not!");
+    };
+}
+
+class PaymentRegisterTest : public GuiTest {};
+
+TEST_F(PaymentRegisterTest, ListsThePaymentsByDateTiesAsEnteredWithTwoDecimalsRightAligned)
+{
+    EnterDocument();
+    QTableWidget* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisibleTo(GetFrameWindow()));
+    std::vector<std::string> headers;
+    for (int c = 0; c < table->columnCount(); c++)
+        headers.push_back(table->horizontalHeaderItem(c)->text().toStdString());
+    EXPECT_EQ(headers, (std::vector<std::string>{"Date", "Gross pay", "Federal tax", "Social security", "Medicare",
+                                                 "Net pay", "Note"}));
+    const auto rows = Shown();
+    ASSERT_EQ(rows.size(), std::size(kEntered));
+    std::vector<std::string> order;
+    for (const auto& row : rows)
+        order.push_back(row[0] + " / " + row[6]);
+    EXPECT_EQ(order, (std::vector<std::string>{"January 31 / entered 3", "May 1 / entered 2", "May 1 / entered 4",
+                                               "June 15 / entered 1", "December 3 / entered 5"}));
+    // May 1, entered second: each figure as the payment dialog shows it.
+    const PayrollEntryType& may = gPayrollEntries[1];
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"May 1", "1000.50", FormatAmount(may.federalTax),
+                                                 FormatAmount(may.ssEmployee), FormatAmount(may.medicareEmployee),
+                                                 FormatAmount(may.netPay), "entered 2"}));
+    EXPECT_EQ(rows[1][2], "100.05");
+    for (int c = 1; c <= 5; c++)
+        EXPECT_TRUE(table->item(0, c)->textAlignment() & Qt::AlignRight) << "column " << c;
+    EXPECT_TRUE(table->item(0, 6)->textAlignment() & Qt::AlignLeft);
+
+    // The Payroll menu keeps the order the payments were entered in.
+    std::vector<std::string> menu;
+    for (const auto& [label, command] : PayrollMenuContents())
+        menu.push_back(label);
+    EXPECT_EQ(menu, (std::vector<std::string>{"June 15", "May 1", "January 31", "May 1", "December 3"}));
+}
+
+TEST_F(PaymentRegisterTest, EnterOrADoubleClickOpensThatPaymentAsItsPayrollMenuItemDoes)
+{
+    EnterDocument();
+    std::string note;
+    int slot = -1;
+    for (const char* wanted : {"entered 4", "entered 5"}) {
+        SCOPED_TRACE(wanted);
+        ScriptModalLoops({ReadOpenedPayment(note, slot)});
+        SetTableSelectedRow(Table(), RowOfNote(wanted)); // rows are given in date order
+        PressKey(Table(), Qt::Key_Return);
+        EXPECT_EQ(note, wanted);
+    }
+    EXPECT_EQ(slot, 4);
+
+    // Sorted by another column, a row still opens its own payment.
+    Table()->sortItems(1, Qt::DescendingOrder);
+    ScriptModalLoops({ReadOpenedPayment(note, slot)});
+    DoubleClickRow(RowOfNote("entered 3"));
+    EXPECT_EQ(note, "entered 3");
+    EXPECT_EQ(slot, 2);
+
+    // The same path as the Payroll menu: the slot's number as the command.
+    ScriptModalLoops({ReadOpenedPayment(note, slot)});
+    ChooseMenuCommand(2);
+    EXPECT_EQ(note, "entered 3");
+}
+
+TEST_F(PaymentRegisterTest, DeleteAsksByTheDateThenDeletesAsThePaymentDialogDoes)
+{
+    EnterDocument();
+    gChangedSinceSave = false;
+    std::string asked;
+    auto answer = [&asked](const char* button) {
+        return [&asked, button](WindowRef window) {
+            EXPECT_EQ(WindowNibName(window), "DeletePayment");
+            asked = TextOf(window, "ques");
+            Click(window, button);
+        };
+    };
+
+    ScriptModalLoops({answer("not!")});
+    SetTableSelectedRow(Table(), RowOfNote("entered 4"));
+    PressKey(Table(), Qt::Key_Delete);
+    EXPECT_EQ(asked, "Delete the payment of May 1?");
+    EXPECT_EQ(gEmployee.numPayrollEntries, 5) << "Cancel deleted it";
+    EXPECT_FALSE(gChangedSinceSave);
+
+    ScriptModalLoops({answer("clea")});
+    SetTableSelectedRow(Table(), RowOfNote("entered 4"));
+    PressKey(Table(), Qt::Key_Delete);
+    EXPECT_EQ(gEmployee.numPayrollEntries, 4);
+    EXPECT_TRUE(gChangedSinceSave);
+    for (int i = 0; i < gEmployee.numPayrollEntries; i++)
+        EXPECT_STRNE(gPayrollEntries[i].note, "entered 4");
+    EXPECT_EQ(Shown().size(), 4u) << "the register is refreshed";
+    EXPECT_EQ(PayrollMenuContents().size(), 4u) << "and so is the Payroll menu";
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), FormatAmount(1200 + 1000.5 + 800 + 2500.25)) << "and the totals";
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(PaymentRegisterTest, EmptyItShowsItsHintAndEveryRefreshFollowsThePayments)
+{
+    ScriptModalLoops({FillEmployee({})});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    ASSERT_NE(gRegisterWindow, nullptr) << "the register comes with the summary";
+    EXPECT_FALSE(Table()->isVisibleTo(gRegisterWindow));
+    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee > New Payment\u2026");
+
+    ScriptModalLoops({Payment("3", "15", "1000", "first")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_TRUE(Table()->isVisibleTo(gRegisterWindow));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0][0], "March 15");
+    EXPECT_EQ(Shown()[0][1], "1000.00");
+    EXPECT_NE(TextOf(gRegisterWindow, "hint").find("No payments yet"), 0u);
+
+    ScriptModalLoops({PressButton("PayrollPayment", "clea")});
+    ChooseMenuCommand(0);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(Table()->isVisibleTo(gRegisterWindow));
+    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee > New Payment\u2026");
+}
+
+TEST_F(PaymentRegisterTest, TabReachesTheTableFirstAndItIsReadAsANamedTableWithHeaders)
+{
+    EnterDocument();
+    QWidget* frame = GetFrameWindow();
+    frame->show();
+    QWidget* first = nullptr;
+    for (QWidget* w = frame->nextInFocusChain(); w != frame; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(frame) && w->isEnabled()) {
+            first = w;
+            break;
+        }
+    }
+    EXPECT_EQ(first, Table()) << "Tab from the menu bar goes first to "
+                              << (first ? first->objectName().toStdString() : "nothing");
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Table);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Payments");
+    QAccessibleTableInterface* grid = face->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 5);
+    EXPECT_EQ(grid->columnCount(), 7);
+    EXPECT_EQ(grid->columnDescription(1).toStdString(), "Gross pay");
+    ASSERT_NE(grid->cellAt(1, 0), nullptr);
+    EXPECT_EQ(grid->cellAt(1, 0)->text(QAccessible::Name).toStdString(), "May 1");
+}
+
+} // namespace

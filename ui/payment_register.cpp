@@ -1,0 +1,167 @@
+// The payment register: a table of the live payments below the summary, sorted by date with
+// ties in the order entered, filled at every summary refresh. A row opens its payment through
+// the same command as its Payroll menu item; Delete asks first, then deletes as the payment
+// dialog's Delete does.
+#include "ui/payment_register.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "app/alerts.h"
+#include "payroll/conversions.h"
+#include "payroll/totals.h"
+#include "ui/windows.h"
+
+static constexpr OSType kTable = FOUR_CHAR_CODE("regi");
+static constexpr uint32_t kDeleteCommand = FOUR_CHAR_CODE("delp");
+
+static ControlRef RegisterControl(OSType signature)
+{
+    const ControlID id = {signature, 0};
+    ControlRef control = nullptr;
+    if (GetControlByID(gRegisterWindow, &id, &control) != noErr)
+        DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
+    return control;
+}
+
+// The register's columns: the date, the pay and what was withheld from it, the note.
+static const std::vector<TableColumn> kColumns = {
+    {"Date", kTableAlignLeft},
+    {"Gross pay", kTableAlignRight},
+    {"Federal tax", kTableAlignRight},
+    {"Social security", kTableAlignRight},
+    {"Medicare", kTableAlignRight},
+    {"Net pay", kTableAlignRight},
+    {"Note", kTableAlignLeft},
+};
+
+// Each column as wide as its header or the widest figure it will hold, set once: measuring
+// every cell at every refresh would cost more than filling them. The note takes the rest.
+static void SizeColumns(ControlRef control)
+{
+    auto* table = qobject_cast<QTableWidget*>(control);
+    if (!table)
+        return;
+    const QFontMetrics cells = table->fontMetrics();
+    const QFontMetrics headers = table->horizontalHeader()->fontMetrics();
+    const int padding = 4 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+    const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
+    for (size_t c = 0; c + 1 < kColumns.size(); c++) {
+        const QString widest = c == 0 ? QStringLiteral("September 30") : QStringLiteral("999999.99");
+        const int width = std::max(headers.horizontalAdvance(QString::fromStdString(kColumns[c].header)) + sortMark,
+                                   cells.horizontalAdvance(widest));
+        table->setColumnWidth(static_cast<int>(c), width + padding);
+    }
+}
+
+static TableCell AmountCell(double amount)
+{
+    return {FormatAmount(amount), amount};
+}
+
+void ShowPaymentRegister()
+{
+    if (!gRegisterWindow) {
+        if (CreateWindowFromNib(gNibs, "PaymentRegister", &gRegisterWindow) != noErr)
+            DoFatalAlert("ShowPaymentRegister: CreateWindowFromNib failed!");
+        gRegisterWinEvtHandler = NewEventHandlerUPP(RegisterWindowEventHandler);
+        InstallEventHandler(GetWindowEventTarget(gRegisterWindow), gRegisterWinEvtHandler, 4, kDialogEventTypes,
+                            nullptr, nullptr);
+        ShowWindow(gRegisterWindow);
+        SizeColumns(RegisterControl(kTable));
+    }
+
+    // The date sorts by its place in date order, so that payments of one day keep the order
+    // they were entered in whichever way the table was sorted before.
+    const std::vector<int> inDateOrder = SlotsInDateOrder(gEmployee, gPayrollEntries);
+    std::vector<TableRow> rows;
+    rows.reserve(inDateOrder.size());
+    for (size_t place = 0; place < inDateOrder.size(); place++) {
+        const PayrollEntryType& entry = gPayrollEntries[inDateOrder[place]];
+        rows.push_back({static_cast<uint32_t>(inDateOrder[place]),
+                        {{PayrollMenuLabel(entry), static_cast<double>(place)},
+                         AmountCell(entry.grossPay),
+                         AmountCell(entry.federalTax),
+                         AmountCell(entry.ssEmployee),
+                         AmountCell(entry.medicareEmployee),
+                         AmountCell(entry.netPay),
+                         {NoteText(entry.note)}}});
+    }
+    ControlRef table = RegisterControl(kTable);
+    SetTableRows(table, kColumns, rows);
+
+    ControlRef hint = RegisterControl(FOUR_CHAR_CODE("hint"));
+    if (rows.empty()) {
+        HideControl(table);
+        SetControlText(gRegisterWindow, FOUR_CHAR_CODE("hint"), "No payments yet: choose Employee > New Payment\u2026");
+    } else {
+        ShowControl(table);
+        SetControlText(gRegisterWindow, FOUR_CHAR_CODE("hint"),
+                       "Enter or a double-click opens a payment; Delete removes it.");
+    }
+    ShowControl(hint);
+}
+
+// Delete on a row: the payment of that row, if it is still live, after the question.
+static void DeleteChosenPayment()
+{
+    const int32_t row = GetTableSelectedRow(RegisterControl(kTable));
+    const std::vector<int> inDateOrder = SlotsInDateOrder(gEmployee, gPayrollEntries);
+    if (row < 0 || row >= static_cast<int32_t>(inDateOrder.size()))
+        return;
+    const int slot = inDateOrder[static_cast<size_t>(row)];
+    if (!AskToDeletePayment(PayrollMenuLabel(gPayrollEntries[slot])))
+        return;
+    DeletePayrollEntry(slot);
+    ShowEmployeeInfoWindow();
+    gChangedSinceSave = true;
+}
+
+OSStatus RegisterWindowEventHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    if (CommandOfEvent(event) == kDeleteCommand)
+        DeleteChosenPayment();
+    // A row's own command goes on to the application, which edits that payment.
+    return eventNotHandledErr;
+}
+
+bool AskToDeletePayment(const std::string& label)
+{
+    if (CreateWindowFromNib(gNibs, "DeletePayment", &gDeletePaymentWindow) != noErr)
+        DoFatalAlert("AskToDeletePayment: CreateWindowFromNib failed!");
+    SetControlText(gDeletePaymentWindow, FOUR_CHAR_CODE("ques"), "Delete the payment of " + label + "?");
+    gDeletePaymentReply = false;
+
+    gDeletePaymentWinEvtHandler = NewEventHandlerUPP(DeletePaymentDialogEventHandler);
+    InstallEventHandler(GetWindowEventTarget(gDeletePaymentWindow), gDeletePaymentWinEvtHandler, 4,
+                        kDialogEventTypes, nullptr, nullptr);
+    ShowWindow(gDeletePaymentWindow);
+    RunAppModalLoopForWindow(gDeletePaymentWindow);
+
+    DisposeWindow(gDeletePaymentWindow);
+    gDeletePaymentWindow = nullptr;
+    DisposeEventHandlerUPP(gDeletePaymentWinEvtHandler);
+    gDeletePaymentWinEvtHandler = nullptr;
+    return gDeletePaymentReply;
+}
+
+OSStatus DeletePaymentDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+{
+    switch (CommandOfEvent(event)) {
+    case FOUR_CHAR_CODE("clea"):
+        gDeletePaymentReply = true;
+        QuitAppModalLoopForWindow(gDeletePaymentWindow);
+        break;
+    case FOUR_CHAR_CODE("not!"): // also Escape and the title-bar button
+        gDeletePaymentReply = false;
+        QuitAppModalLoopForWindow(gDeletePaymentWindow);
+        break;
+    default:
+        break;
+    }
+    return eventNotHandledErr;
+}
