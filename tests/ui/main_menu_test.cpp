@@ -105,11 +105,16 @@ TEST_F(MainMenuTest, EmployeeCommandsAreOnOnceAFileIsOpened)
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
     std::fclose(file);
 
-    SetNavDialogScriptForTests([&](const NavDialogRequest&) -> std::optional<std::string> { return path; });
+    std::string title;
+    SetNavDialogScriptForTests([&](const NavDialogRequest& request) -> std::optional<std::string> {
+        title = request.title;
+        return path;
+    });
     ChooseMenuCommand(FOUR_CHAR_CODE("open"));
     SetNavDialogScriptForTests(nullptr);
     std::filesystem::remove_all(dir);
 
+    EXPECT_EQ(title, "Open Employee File");
     EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
     EXPECT_TRUE(EmployeeCommandsEnabled(true));
     EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "a file without payments";
