@@ -163,5 +163,7 @@ int main(int argc, char** argv)
     SetUpProgram();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(state, ignored);
     return 0;
 }
