@@ -28,6 +28,7 @@
 #include "platform/navigation.h"
 #include "tests/files/fault_documents.h"
 #include "ui/dialog_scripts.h"
+#include "ui/payment_register.h"
 #include "ui/recovery_question.h"
 #include "ui/windows.h"
 
@@ -136,22 +137,35 @@ protected:
 
 TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
 {
+    // Each change as the user makes it: a menu command and the dialog it opens.
     struct Change {
         const char* name;
-        uint32_t command;
-        std::function<void(WindowRef)> script;
+        std::function<void()> make;
+    };
+    const auto command = [](uint32_t id, std::function<void(WindowRef)> script) {
+        return [id, script] {
+            ScriptModalLoops({script});
+            ChooseMenuCommand(id);
+        };
     };
     const std::vector<Change> changes = {
-        {"a stored payment", FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March")},
-        {"a deleted payment", 1, PressButton("PayrollPayment", "clea")},
-        {"a confirmed setup", FOUR_CHAR_CODE("edit"), FillEmployee(EmployeeFields{})},
+        {"a stored payment", command(FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March"))},
+        {"a payment deleted in its dialog", command(1, PressButton("PayrollPayment", "clea"))},
+        {"a payment deleted from the register", [] {
+             const ControlID id = {FOUR_CHAR_CODE("regi"), 0};
+             ControlRef table = nullptr;
+             ASSERT_EQ(GetControlByID(gRegisterWindow, &id, &table), noErr);
+             SetTableSelectedRow(table, 0);
+             ScriptModalLoops({[](WindowRef w) { Click(w, "clea"); }});
+             ProcessHICommand(gRegisterWindow, FOUR_CHAR_CODE("delp"));
+         }},
+        {"a confirmed setup", command(FOUR_CHAR_CODE("edit"), FillEmployee(EmployeeFields{}))},
     };
     OpenDocument();
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         const std::vector<uint8_t> before = DocumentBytes();
-        ScriptModalLoops({change.script});
-        ChooseMenuCommand(change.command);
+        change.make();
         ASSERT_TRUE(gChangedSinceSave);
         ASSERT_NE(DocumentBytes(), before);
         // The command, and the dialog it ran, did not wait for the copy.
