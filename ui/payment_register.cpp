@@ -14,10 +14,13 @@
 #include "app/alerts.h"
 #include "payroll/conversions.h"
 #include "payroll/totals.h"
+#include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
 
 static constexpr OSType kTable = FOUR_CHAR_CODE("regi");
 static constexpr uint32_t kDeleteCommand = FOUR_CHAR_CODE("delp");
+static constexpr uint32_t kOpenCommand = FOUR_CHAR_CODE("opnp");    // the context menu's Open Payment
+static constexpr uint32_t kPayStubCommand = FOUR_CHAR_CODE("pstb"); // the context menu's Pay Stub
 
 static ControlRef RegisterControl(OSType signature)
 {
@@ -73,6 +76,9 @@ void ShowPaymentRegister()
                             nullptr, nullptr);
         ShowWindow(gRegisterWindow);
         SizeColumns(RegisterControl(kTable));
+        SetTableContextMenu(RegisterControl(kTable), {{"Open Payment\u2026", kOpenCommand},
+                                                      {"Pay Stub\u2026", kPayStubCommand},
+                                                      {"Delete Payment\u2026", kDeleteCommand}});
     }
 
     // The date sorts by its place in date order, so that payments of one day keep the order
@@ -106,14 +112,22 @@ void ShowPaymentRegister()
     ShowControl(hint);
 }
 
-// Delete on a row: the payment of that row, if it is still live, after the question.
-static void DeleteChosenPayment()
+// The slot of the payment in the selected row, or -1 when no live payment is selected.
+static int ChosenSlot()
 {
     const int32_t row = GetTableSelectedRow(RegisterControl(kTable));
     const std::vector<int> inDateOrder = SlotsInDateOrder(gEmployee, gPayrollEntries);
     if (row < 0 || row >= static_cast<int32_t>(inDateOrder.size()))
+        return -1;
+    return inDateOrder[static_cast<size_t>(row)];
+}
+
+// Delete on a row: the payment of that row, if it is still live, after the question.
+static void DeleteChosenPayment()
+{
+    const int slot = ChosenSlot();
+    if (slot < 0)
         return;
-    const int slot = inDateOrder[static_cast<size_t>(row)];
     if (!AskToDeletePayment(PayrollMenuLabel(gPayrollEntries[slot])))
         return;
     DeletePayrollEntry(slot);
@@ -123,8 +137,22 @@ static void DeleteChosenPayment()
 
 OSStatus RegisterWindowEventHandler(EventHandlerCallRef, EventRef event, void*)
 {
-    if (CommandOfEvent(event) == kDeleteCommand)
+    switch (CommandOfEvent(event)) {
+    case kDeleteCommand:
         DeleteChosenPayment();
+        break;
+    case kOpenCommand:
+        // The row's own command, the slot number, edits it as its Payroll menu item does.
+        if (const int slot = ChosenSlot(); slot >= 0)
+            ProcessHICommand(gRegisterWindow, static_cast<uint32_t>(slot));
+        break;
+    case kPayStubCommand:
+        if (const int slot = ChosenSlot(); slot >= 0)
+            DoPayStubDialog(slot);
+        break;
+    default:
+        break;
+    }
     // A row's own command goes on to the application, which edits that payment.
     return eventNotHandledErr;
 }

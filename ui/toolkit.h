@@ -116,6 +116,14 @@ int32_t GetTableSelectedRow(ControlRef table);
 // Selects row `row` (an index in the last SetTableRows) and makes it current; -1 selects none.
 OSStatus SetTableSelectedRow(ControlRef table, int32_t row);
 
+// The table's context menu (a right click, which first selects the row under it, or the Menu
+// key), in place of any it had: each item sends its command as the table's rows do.
+struct ContextMenuItem {
+    std::string text;
+    uint32_t commandID;
+};
+OSStatus SetTableContextMenu(ControlRef table, const std::vector<ContextMenuItem>& items);
+
 // --- Events ---
 constexpr uint32_t kEventClassCommand = FOUR_CHAR_CODE("cmds");
 constexpr uint32_t kEventClassWindow = FOUR_CHAR_CODE("wind");

@@ -1,6 +1,7 @@
 // The table control: a QTableWidget filled by rows, one row per record, each row sending its
 // own command when activated and the table's delete command on Delete. Read by assistive
 // technology as a table, with its headers.
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
@@ -29,6 +30,9 @@ public:
 
 class ToolkitTable : public QTableWidget {
 public:
+    // Sends a command to the window that holds the table, as a row or a menu item does.
+    void Send(uint32_t command) { ProcessHICommand(OwningWindow(this), command); }
+
     explicit ToolkitTable(QWidget* parent) : QTableWidget(parent)
     {
         setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,8 +74,6 @@ private:
         if (QTableWidgetItem* first = item(viewRow, 0))
             Send(first->data(kRowCommandRole).toUInt());
     }
-
-    void Send(uint32_t command) { ProcessHICommand(OwningWindow(this), command); }
 };
 
 Qt::Alignment AlignmentOf(TableAlignment alignment)
@@ -158,6 +160,25 @@ int32_t GetTableSelectedRow(ControlRef control)
         if (QTableWidgetItem* first = table->item(item->row(), 0))
             return first->data(kRowIndexRole).toInt();
     return -1;
+}
+
+OSStatus SetTableContextMenu(ControlRef control, const std::vector<ContextMenuItem>& items)
+{
+    ToolkitTable* table = TableOf(control);
+    if (!table)
+        return paramErr;
+    for (QAction* old : table->actions()) {
+        table->removeAction(old);
+        delete old;
+    }
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const ContextMenuItem& item : items) {
+        auto* action = new QAction(QString::fromStdString(item.text), table);
+        const uint32_t command = item.commandID;
+        QObject::connect(action, &QAction::triggered, table, [table, command] { table->Send(command); });
+        table->addAction(action);
+    }
+    return noErr;
 }
 
 OSStatus SetTableSelectedRow(ControlRef control, int32_t row)

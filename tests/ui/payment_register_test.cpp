@@ -2,6 +2,7 @@
 // opened by Enter or a double-click as their Payroll menu item opens them, deleted after a
 // question, refreshed with the summary, reached by Tab, read as a table.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "payroll/totals.h"
 #include "support/gui_test_support.h"
 #include "ui/dialog_scripts.h"
+#include "ui/pay_stub_dialog.h"
 #include "ui/payment_register.h"
 #include "ui/windows.h"
 
@@ -175,6 +177,50 @@ TEST_F(PaymentRegisterTest, EnterOrADoubleClickOpensThatPaymentAsItsPayrollMenuI
     ScriptModalLoops({ReadOpenedPayment(note, slot)});
     ChooseMenuCommand(2);
     EXPECT_EQ(note, "entered 3");
+}
+
+// The context menu acts on the row it was opened on: its payment opened, its pay stub offered.
+TEST_F(PaymentRegisterTest, TheContextMenuOpensThePaymentAndOffersItsPayStub)
+{
+    EnterDocument();
+    auto trigger = [](const char* text) {
+        for (QAction* action : Table()->actions())
+            if (action->text() == QString::fromUtf8(text)) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "the register's context menu has no " << text;
+    };
+    EXPECT_EQ(Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    std::string note;
+    int slot = -1;
+    ScriptModalLoops({ReadOpenedPayment(note, slot)});
+    SetTableSelectedRow(Table(), RowOfNote("entered 4"));
+    trigger("Open Payment\u2026");
+    EXPECT_EQ(note, "entered 4");
+    EXPECT_EQ(slot, 3);
+
+    // "entered 4" is the third payment in date order (January 31, then May 1 twice).
+    for (const auto& [wanted, number] : {std::pair{"entered 4", 3}, std::pair{"entered 5", 5}}) {
+        SCOPED_TRACE(wanted);
+        std::string opened;
+        int shownNumber = 0;
+        ScriptModalLoops({[&opened, &shownNumber](WindowRef window) {
+            opened = WindowNibName(window);
+            shownNumber = gPayStubNumber;
+            Click(window, "not!");
+        }});
+        SetTableSelectedRow(Table(), RowOfNote(wanted));
+        trigger("Pay Stub\u2026");
+        EXPECT_EQ(opened, "PayStub");
+        EXPECT_EQ(shownNumber, number);
+    }
+
+    // Nothing selected: nothing opens.
+    SetTableSelectedRow(Table(), -1);
+    trigger("Pay Stub\u2026");
+    EXPECT_TRUE(RecordedAlerts().empty());
 }
 
 TEST_F(PaymentRegisterTest, DeleteAsksByTheDateThenDeletesAsThePaymentDialogDoes)
