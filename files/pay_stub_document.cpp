@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "payroll/input_checks.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 
@@ -69,21 +70,11 @@ DocumentSection EmployerTaxesSection(const PayStubFigures& stub)
     return s;
 }
 
-bool IsYearText(const std::string& text)
-{
-    if (text.size() != 4)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::string PayDateWords(const std::string& yearText, int month, int day)
 {
-    const int year = IsYearText(yearText) ? std::atoi(yearText.c_str()) : 0;
+    const int year = IsFourDigits(yearText) ? std::atoi(yearText.c_str()) : 0;
     if (!PayDateText(year, month, day).empty())
         return std::string(kMonthNames[month - 1]) + " " + std::to_string(day) + ", " + yearText;
     // Only an old file holds such a date: it is shown as stored rather than guessed at.

@@ -147,12 +147,12 @@ bool ParseSmallNumber(const char* text, size_t maxDigits, int& value)
     return true;
 }
 
-bool IsFourDigitYear(std::string_view text)
+} // namespace
+
+bool IsFourDigits(std::string_view text)
 {
     return text.size() == 4 && AllDigits(text);
 }
-
-} // namespace
 
 FieldCheck CheckGrossPay(const char* text, double& gross)
 {
@@ -211,7 +211,7 @@ int DaysInMonth(int month, const std::string& yearText)
         return 31;
     if (month != 2)
         return kDays[month];
-    if (!IsFourDigitYear(yearText))
+    if (!IsFourDigits(yearText))
         return 29;
     const int year = ReadWholeNumber(yearText.c_str());
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -226,7 +226,7 @@ FieldCheck CheckDay(const char* text, int month, const std::string& yearText, in
         std::string alert = "Day must be a number from 1 to " + std::to_string(last);
         if (month >= 1 && month <= 12) {
             std::string name = months[month]; // "February ", with its space
-            alert += " for " + (IsFourDigitYear(yearText) ? name + yearText : name.substr(0, name.size() - 1));
+            alert += " for " + (IsFourDigits(yearText) ? name + yearText : name.substr(0, name.size() - 1));
         }
         return Refused(alert + ".");
     }
@@ -237,7 +237,7 @@ FieldCheck CheckDay(const char* text, int month, const std::string& yearText, in
 FieldCheck CheckYear(const char* text, std::string& year)
 {
     const std::string_view s = Trimmed(text);
-    if (!IsFourDigitYear(s))
+    if (!IsFourDigits(s))
         return Refused("Payroll year must be four digits, such as 2025.");
     year = s;
     return Accepted();

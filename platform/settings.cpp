@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "payroll/input_checks.h"
+
 namespace {
 
 QString Text(const std::string& text)
@@ -20,16 +22,6 @@ QString Text(const std::string& text)
 std::string Utf8(const QString& text)
 {
     return text.toUtf8().toStdString();
-}
-
-bool IsFourDigits(const std::string& text)
-{
-    if (text.size() != 4)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
 }
 
 } // namespace

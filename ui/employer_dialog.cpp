@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/alerts.h"
+#include "payroll/input_checks.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/settings.h"
@@ -64,14 +65,7 @@ bool IsPhoneNumber(const std::string& text)
 
 bool IsFourDigitsOrNothing(const std::string& text)
 {
-    if (text.empty())
-        return true;
-    if (text.size() != 4)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    return text.empty() || IsFourDigits(text);
 }
 
 // The employee whose digits the dialog shows: the one open now, by the name the file stores;
