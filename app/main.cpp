@@ -4,10 +4,24 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/desktop_module.h"
+
+// A display named by the environment, or a platform chosen for Qt (QT_QPA_PLATFORM, -platform).
+static bool HasDisplayToShowOn(int argc, char** argv)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
 
 int main(int argc, char** argv)
 {
@@ -17,6 +31,14 @@ int main(int argc, char** argv)
 
     if (IsCommandLineRequest(argc, argv))
         return RunCommandLine(argc, argv, startFolder);
+
+    // Without any display Qt would abort with its own message about reinstalling; say instead
+    // what is missing, and that the exports need none.
+    if (!HasDisplayToShowOn(argc, argv)) {
+        std::fprintf(stderr, "kestova-payroll: no display to show the window on (neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set); the exports need none: see kestova-payroll --help\n");
+        return kExitFailure;
+    }
 
     std::string failure;
     auto run = reinterpret_cast<RunDesktopFunction>(LoadDesktopModuleEntry(KESTOVA_RUN_DESKTOP_SYMBOL, &failure));

@@ -261,6 +261,10 @@ class Failures(Fixture):
     def test_a_file_name_with_a_line_break_stays_on_one_line(self):
         self.assertFailure(run("--export-csv", self.path("out.csv"), self.path("two\nlines.empy")), 1, "two?lines")
 
+    def test_the_window_without_a_display_says_what_is_missing(self):
+        result = run(self.high, env={"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""})
+        self.assertFailure(result, 1, "no display to show the window on")
+
     def test_wrong_arguments_are_usage_errors(self):
         cases = [
             ["--export-csv"],
