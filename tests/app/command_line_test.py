@@ -17,6 +17,8 @@ import sys
 import tempfile
 import unittest
 
+from command_line_assertions import CommandLineAssertions
+
 ARGS = None
 RECORD = 564
 ENTRY = 580
@@ -67,7 +69,7 @@ def calendar_date(year, month, day):
         return ""
 
 
-class Fixture(unittest.TestCase):
+class Fixture(CommandLineAssertions, unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="kestova-command-line-")
         subprocess.run([ARGS.maker, self.folder], check=True)
@@ -79,20 +81,6 @@ class Fixture(unittest.TestCase):
 
     def path(self, name):
         return os.path.join(self.folder, name)
-
-    def assertQuietSuccess(self, result):
-        self.assertEqual(result.returncode, 0, result.stderr.decode())
-        self.assertEqual(result.stdout, b"")
-        self.assertEqual(result.stderr, b"")
-
-    def assertFailure(self, result, status, *words):
-        self.assertEqual(result.returncode, status, result.stderr.decode())
-        self.assertEqual(result.stdout, b"")
-        message = result.stderr.decode()
-        self.assertEqual(message.count("\n"), 1, f"one line: {message!r}")
-        self.assertTrue(message.startswith("kestova-payroll: "), message)
-        for word in words:
-            self.assertIn(word, message)
 
     def assertNothingLeftBeside(self, name):
         self.assertEqual([n for n in os.listdir(self.folder) if name in n and n != name], [],

@@ -19,6 +19,8 @@ import tempfile
 import unittest
 import unicodedata
 
+from command_line_assertions import CommandLineAssertions
+
 ARGS = None
 RECORD = 564
 ENTRY = 580
@@ -100,7 +102,7 @@ def has_row(page, label, this_payment, ytd):
                      page) is not None
 
 
-class Fixture(unittest.TestCase):
+class Fixture(CommandLineAssertions, unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="kestova-pay-stubs-")
         self.config = os.path.join(self.folder, "config")
@@ -133,20 +135,6 @@ class Fixture(unittest.TestCase):
                 f.write(f"[EmployeeSsnLastFour]\nsize={len(digits)}\n")
                 for i, (name, four) in enumerate(digits.items(), 1):
                     f.write(f"{i}\\employee={name}\n{i}\\digits={four}\n")
-
-    def assertQuietSuccess(self, result):
-        self.assertEqual(result.returncode, 0, result.stderr.decode())
-        self.assertEqual(result.stdout, b"")
-        self.assertEqual(result.stderr, b"")
-
-    def assertFailure(self, result, status, *expected):
-        self.assertEqual(result.returncode, status, result.stderr.decode())
-        self.assertEqual(result.stdout, b"")
-        message = result.stderr.decode()
-        self.assertEqual(message.count("\n"), 1, f"one line: {message!r}")
-        self.assertTrue(message.startswith("kestova-payroll: "), message)
-        for text in expected:
-            self.assertIn(text, message)
 
     def assertStubPage(self, page, ordered, number, year):
         e = ordered[number - 1]
