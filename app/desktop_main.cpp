@@ -13,6 +13,7 @@
 #include "platform/bundle.h"
 #include "platform/documents.h"
 #include "platform/settings.h"
+#include "ui/toolkit.h"
 
 // The program's icon, from the hicolor folder beside the resources folder: where the package
 // puts it for the desktop's theme, and where the build tree and any prefix have it too.
@@ -57,8 +58,11 @@ private:
 };
 
 extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* argc, char** argv,
-                                                                        const char* startFolder)
+                                                                        const char* startFolder,
+                                                                        void (*beforeFirstFrame)())
 {
+    if (beforeFirstFrame)
+        SetBeforeFirstFrameHook(beforeFirstFrame);
     QApplication application(*argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestova Payroll"));
     QApplication::setDesktopFileName(QStringLiteral("kestova-payroll"));

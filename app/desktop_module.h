@@ -10,7 +10,8 @@
 
 // The module's entries. Each is called at most once in a process.
 // Runs the desktop program from the application object to CleanQuit; never returns.
-using RunDesktopFunction = int (*)(int* argc, char** argv, const char* startFolder);
+// `beforeFirstFrame` is called once, just before the frame first lays out its text.
+using RunDesktopFunction = int (*)(int* argc, char** argv, const char* startFolder, void (*beforeFirstFrame)());
 // Renders `document` as PDF on the offscreen platform; false when it could not be made.
 using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::string* pdf);
 

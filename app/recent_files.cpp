@@ -70,7 +70,13 @@ void NoteDocumentFile()
     if (path == gLastRecentFile)
         return;
     gLastRecentFile = path;
-    WriteRecentFiles(WithRecentFile(ReadRecentFiles(), path));
+    // Reopening the file at the top of the list (last week's file, from the file manager)
+    // changes nothing: nothing to write, nothing to show anew.
+    const std::vector<std::string> listed = ReadRecentFiles();
+    const std::vector<std::string> updated = WithRecentFile(listed, path);
+    if (updated == listed)
+        return;
+    WriteRecentFiles(updated);
     RebuildRecentMenu();
 }
 

@@ -1,8 +1,9 @@
 // The floor for start-up, memory and idle cost: a plain Qt Widgets program with the same frame
 // as Kestova Payroll (size, title, hint, the four menus with their items and shortcuts), built
 // in code with no interface definition, no handlers and no timer. Given an employee file, it
-// reads it and shows the same summary, two panels of captions and figures, with one Payroll
-// item a payment, once its event loop runs, as the program does. Built once more with a 1 ms
+// reads it once its event loop runs and shows what the program shows: the summary, two panels
+// of captions and read-only figures, and the register of the payments below it, with one
+// Payroll item a payment. Built once more with a 1 ms
 // repeating timer that never sleeps, as the main loop's timer used to run.
 #include <QAction>
 #include <QApplication>
@@ -10,12 +11,17 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
+#include <QStringList>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -51,24 +57,89 @@ static int ShortAt(const QByteArray& bytes, int offset)
     return static_cast<int16_t>(static_cast<uint8_t>(bytes[offset]) << 8 | static_cast<uint8_t>(bytes[offset + 1]));
 }
 
+// A caption and its figure as the summary shows them: a read-only field without a box, named
+// by its caption, reached by a click but not by Tab.
 static QGroupBox* AddPanel(QHBoxLayout* row, const char* title, const std::vector<std::pair<QString, QString>>& lines)
 {
     auto* panel = new QGroupBox(QString::fromUtf8(title));
     auto* grid = new QGridLayout(panel);
     for (int i = 0; i < static_cast<int>(lines.size()); i++) {
-        grid->addWidget(new QLabel(lines[i].first), i, 0);
-        auto* figure = new QLabel(lines[i].second);
+        auto* caption = new QLabel(lines[i].first);
+        auto* figure = new QLineEdit(lines[i].second);
+        figure->setReadOnly(true);
+        figure->setFrame(false);
+        QPalette palette = figure->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        figure->setPalette(palette);
+        figure->setFocusPolicy(Qt::ClickFocus);
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figure->setMinimumWidth(110);
         figure->setAccessibleName(lines[i].first);
+        caption->setBuddy(figure);
+        grid->addWidget(caption, i, 0);
         grid->addWidget(figure, i, 1);
     }
+    grid->setRowStretch(static_cast<int>(lines.size()), 1);
     row->addWidget(panel);
     return panel;
 }
 
-// The summary of the file, as the program shows it; what it costs to read and show the file
-// with no interface definition.
-static void ShowSummary(QMainWindow* frame, QMenu* payroll, const QString& path)
+static const char* const kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
+                                      "August", "September", "October", "November", "December"};
+
+// One payment of the file, as the register lists it.
+struct Payment {
+    int day, month;
+    double gross, federal, socialSecurity, medicare, net;
+    QString note;
+};
+
+// The register below the summary: every payment in date order, ties as entered, in a sortable
+// table with a column each for the date, the pay, what was withheld and the note.
+static QWidget* Register(const std::vector<Payment>& payments)
+{
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(9, 0, 9, 9);
+    auto* caption = new QLabel(QStringLiteral("Payments, with the taxes withheld from the employee"));
+    column->addWidget(caption);
+    auto* table = new QTableWidget;
+    table->setAccessibleName(QStringLiteral("Payments"));
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    caption->setBuddy(table);
+    const QStringList headers = {QStringLiteral("Date"), QStringLiteral("Gross pay"), QStringLiteral("Federal tax"),
+                                 QStringLiteral("Social security"), QStringLiteral("Medicare"), QStringLiteral("Net pay"),
+                                 QStringLiteral("Note")};
+    table->setColumnCount(static_cast<int>(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->setRowCount(static_cast<int>(payments.size()));
+    const auto money = [](double x) { return QString::number(x, 'f', 2); };
+    for (int r = 0; r < static_cast<int>(payments.size()); r++) {
+        const Payment& p = payments[r];
+        const QString date = QStringLiteral("%1 %2").arg(QString::fromLatin1(p.month >= 1 && p.month <= 12 ? kMonths[p.month - 1] : "?????")).arg(p.day);
+        const QString cells[] = {date, money(p.gross), money(p.federal), money(p.socialSecurity), money(p.medicare), money(p.net), p.note};
+        for (int c = 0; c < 7; c++) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 0 || c == 6 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    }
+    table->setSortingEnabled(true);
+    column->addWidget(table, 1);
+    column->addWidget(new QLabel(QStringLiteral("Enter or a double-click opens a payment; Delete removes it.")));
+    return area;
+}
+
+// The summary and the register of the file, as the program shows them: what it costs to read
+// and show the file with no interface definition.
+static void ShowSummary(QMainWindow* frame, QWidget* hint, QMenu* payroll, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -80,26 +151,27 @@ static void ShowSummary(QMainWindow* frame, QMenu* payroll, const QString& path)
     const auto rate = [](double x) { return QString::number(x * 100, 'f', 2); };
     const int count = ShortAt(bytes, 560);
     double totals[6] = {};
-    static const char* const kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                                          "August", "September", "October", "November", "December"};
+    std::vector<Payment> payments;
     for (int i = 0; i < count && i < 50; i++) {
         const int slot = 564 + 580 * i;
-        const double gross = DoubleAt(bytes, slot + 4);
-        totals[0] += gross;
-        totals[1] += DoubleAt(bytes, slot + 12);
-        totals[2] += DoubleAt(bytes, slot + 20) + DoubleAt(bytes, slot + 28);
-        totals[4] += DoubleAt(bytes, slot + 36) + DoubleAt(bytes, slot + 44);
-        totals[5] += DoubleAt(bytes, slot + 52);
-        const int month = ShortAt(bytes, slot + 2);
-        const QString label = QStringLiteral("%1 %2").arg(QString::fromLatin1(month >= 1 && month <= 12 ? kMonths[month - 1] : "?????")).arg(ShortAt(bytes, slot));
+        Payment p{ShortAt(bytes, slot), ShortAt(bytes, slot + 2), DoubleAt(bytes, slot + 4), DoubleAt(bytes, slot + 12),
+                  DoubleAt(bytes, slot + 28), DoubleAt(bytes, slot + 44), DoubleAt(bytes, slot + 52),
+                  QString::fromUtf8(bytes.constData() + slot + 68)};
+        totals[0] += p.gross;
+        totals[1] += p.federal;
+        totals[2] += DoubleAt(bytes, slot + 20) + p.socialSecurity;
+        totals[4] += DoubleAt(bytes, slot + 36) + p.medicare;
+        totals[5] += p.net;
+        const QString label = QStringLiteral("%1 %2").arg(QString::fromLatin1(p.month >= 1 && p.month <= 12 ? kMonths[p.month - 1] : "?????")).arg(p.day);
         QObject::connect(payroll->addAction(label), &QAction::triggered, payroll, [] {});
+        payments.push_back(p);
     }
+    std::stable_sort(payments.begin(), payments.end(),
+                     [](const Payment& a, const Payment& b) { return a.month != b.month ? a.month < b.month : a.day < b.day; });
     totals[3] = std::max(0.0, DoubleAt(bytes, 536) - totals[0]);
 
     auto* summary = new QWidget;
-    auto* column = new QVBoxLayout(summary);
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
+    auto* row = new QHBoxLayout(summary);
     const QString name = QString::fromUtf8(bytes.constData() + 1, static_cast<uint8_t>(bytes[0]));
     const QString year = QString::fromUtf8(bytes.constData() + 257, static_cast<uint8_t>(bytes[256]));
     AddPanel(row, "Employee setup", {{QStringLiteral("Name:"), name}, {QStringLiteral("Payroll year:"), year},
@@ -115,10 +187,10 @@ static void ShowSummary(QMainWindow* frame, QMenu* payroll, const QString& path)
                                    {QStringLiteral("Wage base remaining:"), money(totals[3])},
                                    {QStringLiteral("Medicare (both shares):"), money(totals[4])},
                                    {QStringLiteral("Net pay to employee:"), money(totals[5])}});
-    column->addWidget(new QLabel(QStringLiteral("Payments are listed in the Payroll menu; choose one to change or delete it.")));
-    column->addStretch();
-    frame->setCentralWidget(summary);
-    summary->show();
+    auto* layout = static_cast<QVBoxLayout*>(frame->centralWidget()->layout());
+    hint->hide();
+    layout->addWidget(summary);
+    layout->addWidget(Register(payments), 1);
     frame->setWindowTitle(QFileInfo(path).completeBaseName() + QString::fromUtf8("[*] \u2014 Kestova Payroll"));
 }
 
@@ -130,37 +202,49 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     QMainWindow frame;
-    frame.resize(680, 380);
+    frame.resize(780, 620);
     frame.setWindowTitle(QString::fromUtf8("Untitled[*] \u2014 Kestova Payroll"));
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto* hint = new QLabel(QString::fromUtf8(
         "To begin, choose File \u203a New Employee\u2026 (Ctrl+N) to set up an employee, or "
         "File \u203a Open\u2026 (Ctrl+O) to open a saved one."));
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     hint->setMargin(24);
-    layout->addWidget(hint);
+    layout->addWidget(hint, 1);
     frame.setCentralWidget(central);
 
     QMenuBar* bar = frame.menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     AddItem(file, "&New Employee\u2026", "Ctrl+N");
     AddItem(file, "&Open\u2026", "Ctrl+O");
+    file->addMenu(QStringLiteral("Open &Recent"));
     file->addSeparator();
     AddItem(file, "&Save", "Ctrl+S");
     AddItem(file, "Save &As\u2026", "Ctrl+Shift+S");
     file->addSeparator();
+    AddItem(file, "Employer &Details\u2026");
+    AddItem(file, "Export All Pay S&tubs\u2026");
+    AddItem(file, "Export Payments as &CSV\u2026")->setEnabled(false);
+    file->addSeparator();
     QAction* quit = AddItem(file, "&Quit", "Ctrl+Q");
     QObject::connect(quit, &QAction::triggered, &application, [] { QCoreApplication::exit(0); });
     QMenu* employee = bar->addMenu(QStringLiteral("&Employee"));
-    AddItem(employee, "&Edit Employee\u2026", "Ctrl+E");
-    AddItem(employee, "New &Payment\u2026", "Ctrl+Shift+P");
+    AddItem(employee, "&Edit Employee\u2026", "Ctrl+E")->setEnabled(false);
+    AddItem(employee, "New &Payment\u2026", "Ctrl+Shift+P")->setEnabled(false);
+    employee->addSeparator();
+    AddItem(employee, "&Year-End Summary\u2026", "Ctrl+Y")->setEnabled(false);
     QMenu* payroll = bar->addMenu(QStringLiteral("Pa&yroll"));
     payroll->setProperty("menuId", 100);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    AddItem(help, "Kestova Payroll &Help", "F1");
     AddItem(help, "Kestova Payroll on the &Web");
+    help->addSeparator();
+    AddItem(help, "&About Kestova Payroll");
 
 #ifdef KESTOVA_BARE_1MS_TIMER
     // The variant that shows what a 1 ms timer left running costs an idle program.
@@ -174,7 +258,7 @@ int main(int argc, char** argv)
     if (argc > 1) {
         // A file handed over is opened once the event loop runs, as the program opens it.
         const QString path = QFile::decodeName(argv[argc - 1]);
-        QTimer::singleShot(0, &frame, [&frame, payroll, path] { ShowSummary(&frame, payroll, path); });
+        QTimer::singleShot(0, &frame, [&frame, hint, payroll, path] { ShowSummary(&frame, hint, payroll, path); });
     }
     return QApplication::exec();
 }

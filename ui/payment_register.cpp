@@ -68,14 +68,14 @@ static TableCell AmountCell(double amount)
 
 void ShowPaymentRegister()
 {
-    if (!gRegisterWindow) {
+    const bool building = !gRegisterWindow;
+    if (building) {
         if (CreateWindowFromNib(gNibs, "PaymentRegister", &gRegisterWindow) != noErr)
             DoFatalAlert("ShowPaymentRegister: CreateWindowFromNib failed!");
         gRegisterWinEvtHandler = NewEventHandlerUPP(RegisterWindowEventHandler);
         InstallEventHandler(GetWindowEventTarget(gRegisterWindow), gRegisterWinEvtHandler, 4, kDialogEventTypes,
                             nullptr, nullptr);
         ShowWindow(gRegisterWindow);
-        SizeColumns(RegisterControl(kTable));
         SetTableContextMenu(RegisterControl(kTable), {{"Open Payment\u2026", kOpenCommand},
                                                       {"Pay Stub\u2026", kPayStubCommand},
                                                       {"Delete Payment\u2026", kDeleteCommand}});
@@ -99,6 +99,8 @@ void ShowPaymentRegister()
     }
     ControlRef table = RegisterControl(kTable);
     SetTableRows(table, kColumns, rows);
+    if (building)
+        SizeColumns(table); // once the table has its columns
 
     ControlRef hint = RegisterControl(FOUR_CHAR_CODE("hint"));
     if (rows.empty()) {

@@ -17,15 +17,35 @@ OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* contr
 {
     if (!window || !id)
         return paramErr;
-    const QString signature = QString::fromLatin1(FourCharCodeText(id->signature).c_str(), 4);
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->property("signature").toString() == signature &&
-            child->property("controlId").toInt() == id->id) {
-            *control = child;
-            return noErr;
-        }
+    // A refresh looks up every figure of its window: one walk through the window notes all of
+    // its controls, each kept while it is still there, in that window. The first control of a
+    // signature and ID in the walk's order is the one found, as it always was.
+    const std::pair<OSType, int32_t> key(id->signature, id->id);
+    auto& known = gControlsFound[window];
+    if (const auto found = known.find(key); found != known.end() && found->second && window->isAncestorOf(found->second)) {
+        *control = found->second;
+        return noErr;
     }
-    return errUnknownControl;
+    known.clear();
+    ControlRef match = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        const QVariant signature = DynamicProperty(child, "signature");
+        if (!signature.isValid())
+            continue;
+        // Four characters of one byte each, as a code's text is; nothing else can match one.
+        const QString text = signature.toString();
+        if (text.size() != 4 || std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+            continue;
+        const std::pair<OSType, int32_t> noted(FourCharCodeFromText(text.toLatin1().toStdString()),
+                                               DynamicProperty(child, "controlId").toInt());
+        known.emplace(noted, child); // keeps the first of a pair
+        if (!match && noted == key)
+            match = child;
+    }
+    if (!match)
+        return errUnknownControl;
+    *control = match;
+    return noErr;
 }
 
 // A read-only field shows a figure, not a box to type in: no frame, no background of its own,
@@ -44,7 +64,7 @@ void DressReadOnlyFields(QWidget* window)
         edit->setProperty("definedMinimumWidth", edit->minimumWidth());
         // A whole amount ("wholeAmount") among amounts with cents keeps the cents' room on its
         // right, so that its units stand under theirs.
-        if (edit->property("wholeAmount").toBool())
+        if (DynamicProperty(edit, "wholeAmount").toBool())
             edit->setTextMargins(0, 0, edit->fontMetrics().horizontalAdvance(QStringLiteral(".00")), 0);
     }
 }
@@ -65,7 +85,7 @@ static void KeepRoomForText(QLineEdit* edit)
     const QMargins margins = edit->textMargins();
     const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + frame + margins.left() +
                        margins.right() + kLineEditTextMargins;
-    edit->setMinimumWidth(std::max(edit->property("definedMinimumWidth").toInt(), needed));
+    edit->setMinimumWidth(std::max(DynamicProperty(edit, "definedMinimumWidth").toInt(), needed));
 }
 
 OSStatus SetControlData(ControlRef control, int16_t, OSType tag, size_t size, const void* data)

@@ -21,6 +21,7 @@ EventTargetRef GetApplicationEventTarget()
 
 void ForgetWindowEventTarget(WindowRef window)
 {
+    gControlsFound.erase(window);
     const auto found = gWindowTargets.find(window);
     if (found == gWindowTargets.end())
         return;
@@ -135,4 +136,9 @@ OSStatus ProcessHICommand(WindowRef window, uint32_t commandID)
 void SetAfterCommandHook(std::function<void()> hook)
 {
     gAfterCommandHook = std::move(hook);
+}
+
+void SetBeforeFirstFrameHook(std::function<void()> hook)
+{
+    gBeforeFirstFrameHook = std::move(hook);
 }

@@ -18,7 +18,7 @@ QList<QWidget*> FrameWidgetsWith(const char* property)
     QList<QWidget*> found;
     if (gFrameWindow)
         for (QWidget* widget : gFrameWindow->findChildren<QWidget*>())
-            if (widget->property(property).isValid())
+            if (DynamicProperty(widget, property).isValid())
                 found.append(widget);
     return found;
 }
@@ -27,10 +27,10 @@ QList<QWidget*> FrameWidgetsWith(const char* property)
 
 bool PutInFrameArea(WindowRef window)
 {
-    const QString name = window->property("frameArea").toString();
+    const QString name = DynamicProperty(window, "frameArea").toString();
     QWidget* area = nullptr;
     for (QWidget* candidate : FrameWidgetsWith("areaName"))
-        if (!name.isEmpty() && candidate->property("areaName").toString() == name)
+        if (!name.isEmpty() && DynamicProperty(candidate, "areaName").toString() == name)
             area = candidate;
     if (!area)
         return false;
@@ -53,7 +53,7 @@ void UpdateFrameAreas()
     for (QWidget* area : FrameWidgetsWith("areaName")) {
         bool holds = false;
         for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            holds = holds || (child->property("frameArea").isValid() && !child->isHidden());
+            holds = holds || (DynamicProperty(child, "frameArea").isValid() && !child->isHidden());
         area->setVisible(holds);
         anyShown = anyShown || holds;
     }
@@ -108,6 +108,11 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
     }
     for (QMenu* menu : bar->findChildren<QMenu*>())
         PrepareMenu(menu);
+    if (gBeforeFirstFrameHook) {
+        const std::function<void()> hook = std::move(gBeforeFirstFrameHook);
+        gBeforeFirstFrameHook = nullptr;
+        hook();
+    }
     UpdateFrameAreas();
     frame->show();
     return noErr;

@@ -14,7 +14,7 @@ namespace {
 // manager: from then on only the title highlights), so a menu that can run empty never does.
 bool IsPlaceholder(const QAction* action)
 {
-    return action->property("emptyMenuPlaceholder").toBool();
+    return DynamicProperty(action, "emptyMenuPlaceholder").toBool();
 }
 
 QList<QAction*> ItemsOf(MenuRef menu)
@@ -38,7 +38,7 @@ QAction* PlaceholderOf(MenuRef menu)
 
 void ShowPlaceholderIfEmpty(MenuRef menu)
 {
-    const QVariant text = menu->property("emptyText");
+    const QVariant text = DynamicProperty(menu, "emptyText");
     if (!text.isValid())
         return;
     QAction* placeholder = PlaceholderOf(menu);
@@ -68,7 +68,7 @@ public:
 
 void PrepareMenu(MenuRef menu)
 {
-    if (menu->property("scrollable").toBool()) {
+    if (DynamicProperty(menu, "scrollable").toBool()) {
         static ScrollingMenuStyle* style = new ScrollingMenuStyle;
         menu->setStyle(style);
     }
@@ -80,7 +80,7 @@ MenuRef GetMenuHandle(int16_t menuID)
     if (!gFrameWindow)
         return nullptr;
     for (QMenu* menu : gFrameWindow->findChildren<QMenu*>())
-        if (menu->property("menuId").isValid() && menu->property("menuId").toInt() == menuID)
+        if (DynamicProperty(menu, "menuId").isValid() && DynamicProperty(menu, "menuId").toInt() == menuID)
             return menu;
     return nullptr;
 }
@@ -137,7 +137,7 @@ static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
     if (!scope)
         return found;
     for (QAction* action : scope->findChildren<QAction*>()) {
-        const QVariant command = action->property("command");
+        const QVariant command = DynamicProperty(action, "command");
         if (!command.isValid())
             continue;
         const uint32_t code = command.typeId() == QMetaType::QString

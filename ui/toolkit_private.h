@@ -3,6 +3,10 @@
 // another when a window goes away.
 #pragma once
 
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,12 +35,14 @@ struct EventLoop {};
 
 extern QWidget* gFrameWindow;                                   // the frame: menu bar and content
 extern std::function<void()> gAfterCommandHook;                 // set by the application
+extern std::function<void()> gBeforeFirstFrameHook;             // set by start-up; run and cleared by the first frame
 extern std::function<void(WindowRef)> gModalLoopDriver;         // tests only
 extern std::function<void(const std::string&, const std::string&)> gAlertRecorder; // tests only
 extern std::map<QWidget*, QEventLoop*> gModalLoops;             // the loop each modal window runs in
 extern EventTarget gApplicationTarget;                          // the application's handlers
 extern std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets; // each window's handlers
 extern EventLoop gMainEventLoop;                                // the one event loop
+extern std::map<QWidget*, std::map<std::pair<OSType, int32_t>, QPointer<QWidget>>> gControlsFound; // by GetControlByID
 
 // Gives a menu its "emptyText" as its one disabled item while it has no other, and takes it
 // away once it has.
@@ -48,6 +54,11 @@ void PrepareMenu(MenuRef menu);
 void DressReadOnlyFields(QWidget* window);
 // Drops the handlers installed on `window`, which is about to be deleted.
 void ForgetWindowEventTarget(WindowRef window);
+
+// One of the properties the interface definition or the program adds to a Qt object (such as
+// "command" or "signature"), or an invalid value when it has none. Reading it this way skips
+// the search through every built-in property of the class that QObject::property makes first.
+QVariant DynamicProperty(const QObject* object, const char* name);
 
 // A widget's "command" property as a code (four characters, or the number the program set),
 // and whether it has one.

@@ -57,8 +57,8 @@ protected:
             }
             break;
         case Qt::Key_Delete:
-            if (!selectedItems().isEmpty() && property("deleteCommand").isValid()) {
-                Send(FourCharCodeFromText(property("deleteCommand").toString().toStdString()));
+            if (!selectedItems().isEmpty() && DynamicProperty(this, "deleteCommand").isValid()) {
+                Send(FourCharCodeFromText(DynamicProperty(this, "deleteCommand").toString().toStdString()));
                 return;
             }
             break;

@@ -19,9 +19,17 @@
 #include "platform/bundle.h"
 #include "ui/toolkit_private.h"
 
+QVariant DynamicProperty(const QObject* object, const char* name)
+{
+    for (const QByteArray& added : object->dynamicPropertyNames())
+        if (added == name)
+            return object->property(name);
+    return {};
+}
+
 uint32_t CommandOf(const QObject* object)
 {
-    const QVariant value = object->property("command");
+    const QVariant value = DynamicProperty(object, "command");
     if (!value.isValid())
         return 0;
     if (value.typeId() == QMetaType::QString)
@@ -31,14 +39,14 @@ uint32_t CommandOf(const QObject* object)
 
 bool HasCommand(const QObject* object)
 {
-    return object->property("command").isValid();
+    return DynamicProperty(object, "command").isValid();
 }
 
 namespace {
 
 void SendCloseCommand(QWidget* window)
 {
-    const QVariant close = window->property("closeCommand");
+    const QVariant close = DynamicProperty(window, "closeCommand");
     if (close.isValid())
         ProcessHICommand(window, FourCharCodeFromText(close.toString().toStdString()));
 }
@@ -131,7 +139,7 @@ void CheckCommands(QWidget* window, const char* name)
     objects.prepend(window);
     for (QObject* object : objects) {
         for (const char* property : {"command", "closeCommand", "deleteCommand"}) {
-            const QVariant value = object->property(property);
+            const QVariant value = DynamicProperty(object, property);
             if (!value.isValid() || IsFourCharacterCommand(value))
                 continue;
             const std::string message = std::string("CreateWindowFromNib: bad ") + property + " \"" +
@@ -152,7 +160,7 @@ void ConnectCommands(QWidget* window)
                          [window, command] { ProcessHICommand(window, command); });
     }
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->property("signature").isValid())
+        if (DynamicProperty(label, "signature").isValid())
             label->setTextFormat(Qt::PlainText);
 }
 
@@ -194,7 +202,7 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window)
         // A dialog is never minimized or maximized; one with no close command can only be
         // ended by its buttons, so it has no close button either.
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (made->property("closeCommand").isValid())
+        if (DynamicProperty(made, "closeCommand").isValid())
             flags |= Qt::WindowCloseButtonHint;
         made->setWindowFlags(flags);
     }
@@ -206,13 +214,13 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window)
 
 std::string WindowNibName(WindowRef window)
 {
-    return window ? window->property("nibName").toString().toStdString() : std::string();
+    return window ? DynamicProperty(window, "nibName").toString().toStdString() : std::string();
 }
 
 WindowRef OwningWindow(QWidget* widget)
 {
     for (QWidget* at = widget; at; at = at->parentWidget())
-        if (at->property("nibName").isValid())
+        if (DynamicProperty(at, "nibName").isValid())
             return at;
     return widget ? widget->window() : nullptr;
 }

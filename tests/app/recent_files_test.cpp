@@ -2,8 +2,11 @@
 // with real employee files in a temporary folder.
 #include <QAction>
 #include <QMenu>
+#include <QSettings>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <unistd.h>
 
@@ -144,6 +147,36 @@ TEST_F(RecentFilesTest, OpenedAndSavedFilesAreListedNewestFirstAndReopened)
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{copy, first, second}));
     EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// Opening again the file at the top of the list, last week's file from the file manager, leaves
+// the settings file as it was: a note added to it by hand is still there afterwards.
+TEST_F(RecentFilesTest, ReopeningTheNewestFileLeavesTheSettingsUnwritten)
+{
+    const std::string newest = MakeFile("Newest"), older = MakeFile("Older");
+    ASSERT_TRUE(WriteRecentFiles({newest, older}));
+    const std::string settings =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestova-payroll", "kestova-payroll")
+            .fileName()
+            .toStdString();
+    std::ofstream(settings, std::ios::app) << "; written by hand\n";
+    const auto contents = [&settings] {
+        std::stringstream text;
+        text << std::ifstream(settings).rdbuf();
+        return text.str();
+    };
+    const std::string before = contents();
+
+    AppleEvent event = MakeOpenDocumentsEvent({newest}, folder_);
+    EXPECT_EQ(MyAE_OpenDocument(&event, nullptr, 0), noErr);
+    EXPECT_EQ(PascalStringText(gEmployee.name), "Newest");
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{newest, older}));
+
+    // The other one does move first, and is written.
+    OpenWithDialog(older);
+    EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{older, newest}));
+    EXPECT_EQ(RecentMenu()[0].first.rfind("Older.empy \u2014 ", 0), 0u) << RecentMenu()[0].first;
 }
 
 TEST_F(RecentFilesTest, AHandedOverFileIsListedToo)

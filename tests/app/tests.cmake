@@ -17,3 +17,9 @@ add_test(NAME pay_stubs_command_line
           --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_year_files>")
 set_tests_properties(pay_stubs_command_line PROPERTIES TIMEOUT 300)
 kestova_gui_test(recent_files app/recent_files_test.cpp app/dropped_files_test.cpp)
+
+# The font configuration read beside the start, in a process that has no Qt to load the font
+# library first.
+add_executable(test_font_warmup app/font_warmup_test.cpp)
+target_link_libraries(test_font_warmup PRIVATE kestova_command_line GTest::gtest_main)
+add_test(NAME font_warmup COMMAND test_font_warmup)

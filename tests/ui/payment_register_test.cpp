@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <cstdio>
@@ -305,6 +307,28 @@ TEST_F(PaymentRegisterTest, TabReachesTheTableFirstAndItIsReadAsANamedTableWithH
     EXPECT_EQ(grid->columnDescription(1).toStdString(), "Gross pay");
     ASSERT_NE(grid->cellAt(1, 0), nullptr);
     EXPECT_EQ(grid->cellAt(1, 0)->text(QAccessible::Name).toStdString(), "May 1");
+}
+
+// The columns are sized for what they hold, in the font the desktop gives: with a large one,
+// Qt's default width of 100 pixels would cut the headers and the amounts short.
+TEST_F(PaymentRegisterTest, EachColumnHoldsItsHeaderAndItsWidestFigureInALargeFont)
+{
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 2);
+    QApplication::setFont(large);
+    EnterDocument();
+    QTableWidget* table = Table();
+    const QFontMetrics cells = table->fontMetrics();
+    const QFontMetrics headers = table->horizontalHeader()->fontMetrics();
+    const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
+    for (int c = 0; c + 1 < table->columnCount(); c++) {
+        const QString header = table->horizontalHeaderItem(c)->text();
+        const QString widest = c == 0 ? QStringLiteral("September 30") : QStringLiteral("999999.99");
+        EXPECT_GE(table->columnWidth(c), headers.horizontalAdvance(header) + sortMark) << header.toStdString();
+        EXPECT_GE(table->columnWidth(c), cells.horizontalAdvance(widest)) << header.toStdString();
+    }
+    QApplication::setFont(normal);
 }
 
 } // namespace

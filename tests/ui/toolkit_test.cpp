@@ -41,6 +41,45 @@ TEST_F(ToolkitTest, ControlsAreFoundBySignatureAndIdOnly)
     EXPECT_NE(CreateWindowFromNib(gNibs, "NoSuchWindow", &missing), noErr);
 }
 
+// Controls found once are found again from what was noted, but never one that has gone or
+// left its window, and one added since is found too.
+TEST_F(ToolkitTest, ControlsFoundOnceFollowTheWindowAsItChanges)
+{
+    ASSERT_EQ(CreateWindowFromNib(gNibs, "PayrollPayment", &window), noErr);
+    const ControlID day = {FOUR_CHAR_CODE("day "), 0}, added = {FOUR_CHAR_CODE("addd"), 0};
+    ControlRef first = nullptr, again = nullptr, control = nullptr;
+    ASSERT_EQ(GetControlByID(window, &day, &first), noErr);
+    ASSERT_EQ(GetControlByID(window, &day, &again), noErr);
+    EXPECT_EQ(again, first);
+
+    auto* late = new QLineEdit(window);
+    late->setProperty("signature", QStringLiteral("addd"));
+    ASSERT_EQ(GetControlByID(window, &added, &control), noErr) << "added after the first lookup";
+    EXPECT_EQ(control, late);
+
+    delete first;
+    EXPECT_NE(GetControlByID(window, &day, &control), noErr) << "deleted";
+    late->setParent(nullptr);
+    EXPECT_NE(GetControlByID(window, &added, &control), noErr) << "moved out of the window";
+    delete late;
+}
+
+// The hook start-up sets runs once, when the next menu bar is built and before the frame
+// lays out its text; a menu bar installed later does not run it again.
+TEST_F(ToolkitTest, TheBeforeFirstFrameHookRunsOnceWithTheMenuBarBuilt)
+{
+    int runs = 0;
+    bool barBuilt = false;
+    SetBeforeFirstFrameHook([&] {
+        runs++;
+        barBuilt = GetMenuHandle(100) != nullptr;
+    });
+    ASSERT_EQ(SetMenuBarFromNib(gNibs, "MainMenu"), noErr);
+    ASSERT_EQ(SetMenuBarFromNib(gNibs, "MainMenu"), noErr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(barBuilt);
+}
+
 TEST_F(ToolkitTest, ControlTextIsReadAsBytesWithinTheBufferWithoutSplittingACharacter)
 {
     ASSERT_EQ(CreateWindowFromNib(gNibs, "PayrollPayment", &window), noErr);

@@ -1,0 +1,33 @@
+// The font configuration read beside the desktop's start: waited for at any time, started once,
+// and loaded into the font library the process uses.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include "app/font_warmup.h"
+
+namespace {
+
+TEST(FontWarmupTest, LoadsTheFontLibrarysConfigurationOnceWaitedFor)
+{
+    FinishLoadingFontConfiguration(); // never started: returns at once
+    StartLoadingFontConfiguration();
+    StartLoadingFontConfiguration(); // the second start finds the first one running or done
+    FinishLoadingFontConfiguration();
+    FinishLoadingFontConfiguration();
+
+    void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << "the font library was loaded, by the warm-up alone in this process";
+    // Its configuration is there, with the system's fonts in it, without being asked to load.
+    using GetCurrent = void* (*)();
+    using GetFonts = void* (*)(void*, int);
+    auto current = reinterpret_cast<GetCurrent>(dlsym(library, "FcConfigGetCurrent"));
+    auto fonts = reinterpret_cast<GetFonts>(dlsym(library, "FcConfigGetFonts"));
+    ASSERT_TRUE(current && fonts);
+    void* config = current();
+    ASSERT_NE(config, nullptr);
+    EXPECT_NE(fonts(config, 0 /* FcSetSystem */), nullptr);
+    dlclose(library);
+}
+
+} // namespace
