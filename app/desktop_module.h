@@ -19,7 +19,9 @@ using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::strin
 // so named, for the pay stubs.
 using ReadEmployerDetailsFunction = void (*)(const std::string* employeeName, EmployerDetails* details);
 
+#ifndef KESTOVA_DESKTOP_MODULE // the benchmarks' measuring variant of the program names its own
 #define KESTOVA_DESKTOP_MODULE "kestova-desktop.so"
+#endif
 #define KESTOVA_RUN_DESKTOP_SYMBOL "KestovaRunDesktop"
 #define KESTOVA_RENDER_PDF_SYMBOL "KestovaRenderPdf"
 #define KESTOVA_READ_EMPLOYER_SYMBOL "KestovaReadEmployerDetails"

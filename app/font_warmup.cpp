@@ -10,16 +10,16 @@ namespace {
 std::thread gLoader;      // the thread reading the configuration, until it is joined
 std::mutex gLoaderMutex;  // guards gLoader: the frame may wait from any thread
 
-// The font library is the one Qt's own GUI library is linked with, found by its soname as
-// any library is; it stays loaded for the life of the process, as Qt keeps it.
-void LoadFontConfiguration()
+using InitFunction = int (*)();
+
+// The font library, the one Qt's own GUI library is linked with, found by its soname as any
+// library is; it stays loaded for the life of the process, as Qt keeps it. Loaded here, on
+// the starting thread, because loading a library waits for any other library being loaded:
+// the reading thread must not wait for the desktop module.
+InitFunction FontLibraryInit()
 {
     void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return; // Qt loads it itself then, as it always does
-    using InitFunction = int (*)();
-    if (auto init = reinterpret_cast<InitFunction>(dlsym(library, "FcInit")))
-        init();
+    return library ? reinterpret_cast<InitFunction>(dlsym(library, "FcInit")) : nullptr;
 }
 
 } // namespace
@@ -29,8 +29,11 @@ void StartLoadingFontConfiguration()
     std::lock_guard<std::mutex> lock(gLoaderMutex);
     if (gLoader.joinable())
         return;
+    const InitFunction init = FontLibraryInit();
+    if (!init)
+        return; // Qt loads it itself then, as it always does
     try {
-        gLoader = std::thread(LoadFontConfiguration);
+        gLoader = std::thread(init);
     } catch (const std::system_error&) {
         // No thread to spare: Qt reads the configuration when it first needs it.
     }

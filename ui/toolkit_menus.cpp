@@ -2,6 +2,7 @@
 // and their commands enabled or disabled. An appended item sends its command to the frame,
 // as the menu bar's own items do.
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QProxyStyle>
 
@@ -133,7 +134,10 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
 static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
 {
     QList<QAction*> found;
-    QWidget* scope = menu ? static_cast<QWidget*>(menu) : gFrameWindow;
+    // The menu bar itself, not the whole frame: the frame also holds the summary and the
+    // register, hundreds of objects that hold no menu item.
+    auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+    QWidget* scope = menu ? static_cast<QWidget*>(menu) : frame ? frame->menuWidget() : nullptr;
     if (!scope)
         return found;
     for (QAction* action : scope->findChildren<QAction*>()) {
