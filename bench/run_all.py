@@ -643,13 +643,15 @@ def main():
     L.append("caches: `FcInit`) is the largest single step of the start, and needs no window, so the program")
     L.append("starts it on a thread of its own before it loads the desktop module, and the frame waits for it")
     L.append("only just before it first lays out its text. Wherever a second core runs that thread, as on any")
-    main_ratios = ", ".join(
+    main_ratios = " and ".join(
         f"{med([g['main'] for g in grind_files[c]['kestova']]) / med([g['main'] for g in grind_files[c]['bare']]):.2f}"
         for c in files)
-    L.append("current desktop, what the user waits for is about the main thread's part, " + main_ratios + " times")
-    L.append("the bare program's with 1 and with 50 payments (the rows \"main thread\" above). This machine gives a process one core's worth of")
-    L.append("time (two threads that only compute take twice as long as one), so the times here are those of")
-    L.append("the work of all threads together.")
+    L.append("current desktop, what the user waits for is about the main thread's part: " + main_ratios)
+    L.append("times the bare program's, with 1 and with 50 payments (the rows \"main thread\" above). This")
+    L.append("machine gives a process about one core's worth of time (two threads that only compute take")
+    L.append("twice as long as one), so here the thread gains only while the main thread waits anyway: the")
+    L.append("times to the summary lie between the main thread's work and the work of all threads, which")
+    L.append("the CPU-time rows count.")
     L.append("")
     L.append("What was cut this time, in instructions of the start with 50 payments: the toolkit reads its")
     L.append("own properties (`command`, `signature`, ...) without `QObject::property` first searching every")
