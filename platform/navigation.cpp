@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/globals.h"
+#include "platform/settings.h"
 
 void SetNavDialogScriptForTests(NavDialogScript script)
 {
@@ -32,6 +34,18 @@ static QWidget* DialogParent()
         if (w->property("kestovaFrame").toBool())
             return w;
     return nullptr;
+}
+
+// The folders of the recent files, newest first, each once.
+static QStringList RecentFolders()
+{
+    QStringList folders;
+    for (const std::string& path : ReadRecentFiles()) {
+        const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
 }
 
 static std::optional<std::string> RunDialog(const NavDialogRequest& request)
@@ -63,6 +77,9 @@ static std::optional<std::string> RunDialog(const NavDialogRequest& request)
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDirectory(QString::fromStdString(request.offeredPath));
     }
+    // Qt's own dialog offers the recent files' folders under "Look in" (given last, as setting
+    // the folder adds to the history); a desktop's native dialog keeps its own recent places.
+    dialog.setHistory(RecentFolders());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();

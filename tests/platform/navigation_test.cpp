@@ -15,6 +15,7 @@
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ TEST(Navigation, TheOpenDialogOffersTheKindsOfItsTypeList)
 struct ShownDialog {
     QStringList filters;
     QString defaultSuffix;
+    QStringList history;
     bool shown = false;
 };
 
@@ -136,6 +138,7 @@ void ReadAndCancelTheDialog(ShownDialog* shown)
         shown->shown = true;
         shown->filters = dialog->nameFilters();
         shown->defaultSuffix = dialog->defaultSuffix();
+        shown->history = dialog->history();
         dialog->reject();
     });
 }
@@ -167,6 +170,35 @@ TEST(Navigation, TheRealDialogsShowTheFilterAndSuffixOfTheirKind)
     NavDisposeReply(&reply);
     ASSERT_TRUE(shown.shown);
     EXPECT_EQ(shown.filters, QStringList{QStringLiteral("Employee files (*.empy)")});
+}
+
+// The recent files' folders are the dialogs' history, newest first and each once, in Qt's own
+// dialog as in the one here (which adds the folder it shows after them).
+TEST(Navigation, TheRealDialogsOfferTheRecentFilesFolders)
+{
+    ASSERT_TRUE(WriteRecentFiles({"/home/dana/payroll/Dana.empy", "/home/dana/2025/Old.empy",
+                                  "/home/dana/payroll/Copy.empy"}));
+    const QStringList expected = {QStringLiteral("/home/dana/payroll"), QStringLiteral("/home/dana/2025")};
+
+    ShownDialog opened;
+    ReadAndCancelTheDialog(&opened);
+    const NavTypeList typeList = {kKestovaCreator, 1, {kEmployeeFileType}};
+    NavDialogOptions options;
+    NavGetDefaultDialogOptions(&options);
+    NavReplyRecord reply;
+    EXPECT_EQ(NavGetFile(nullptr, &reply, &options, nullptr, nullptr, nullptr, &typeList, nullptr), userCanceledErr);
+    NavDisposeReply(&reply);
+    ASSERT_TRUE(opened.shown);
+    EXPECT_EQ(opened.history.mid(0, expected.size()), expected);
+
+    ShownDialog saved;
+    ReadAndCancelTheDialog(&saved);
+    EXPECT_EQ(NavPutFile(nullptr, &reply, &options, nullptr, kEmployeeFileType, kKestovaCreator, nullptr),
+              userCanceledErr);
+    NavDisposeReply(&reply);
+    ASSERT_TRUE(saved.shown);
+    EXPECT_EQ(saved.history.mid(0, expected.size()), expected);
+    WriteRecentFiles({});
 }
 
 } // namespace
