@@ -7,8 +7,11 @@
 
 namespace {
 
-std::thread gLoader;      // the thread reading the configuration, until it is joined
-std::mutex gLoaderMutex;  // guards gLoader: the frame may wait from any thread
+// The thread reading the configuration, until it is joined. Never destroyed: a program that
+// ends before it waits (a fatal alert at start) leaves the thread to the end of the process,
+// where a joinable std::thread's destructor would abort it instead.
+std::thread* gLoader = nullptr;
+std::mutex gLoaderMutex; // guards gLoader: the frame may wait from any thread
 
 using InitFunction = int (*)();
 
@@ -27,13 +30,13 @@ InitFunction FontLibraryInit()
 void StartLoadingFontConfiguration()
 {
     std::lock_guard<std::mutex> lock(gLoaderMutex);
-    if (gLoader.joinable())
+    if (gLoader)
         return;
     const InitFunction init = FontLibraryInit();
     if (!init)
         return; // Qt loads it itself then, as it always does
     try {
-        gLoader = std::thread(init);
+        gLoader = new std::thread(init);
     } catch (const std::system_error&) {
         // No thread to spare: Qt reads the configuration when it first needs it.
     }
@@ -42,6 +45,6 @@ void StartLoadingFontConfiguration()
 void FinishLoadingFontConfiguration()
 {
     std::lock_guard<std::mutex> lock(gLoaderMutex);
-    if (gLoader.joinable())
-        gLoader.join();
+    if (gLoader && gLoader->joinable())
+        gLoader->join();
 }

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 #include "app/font_warmup.h"
 
 namespace {
@@ -28,6 +30,19 @@ TEST(FontWarmupTest, LoadsTheFontLibrarysConfigurationOnceWaitedFor)
     ASSERT_NE(config, nullptr);
     EXPECT_NE(fonts(config, 0 /* FcSetSystem */), nullptr);
     dlclose(library);
+}
+
+// A program that ends while the configuration is still being read (a fatal alert at start)
+// ends as it asked, not aborted by the thread it never waited for.
+TEST(FontWarmupTest, AProgramThatEndsWithoutWaitingEndsAsItAsked)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartLoadingFontConfiguration();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 } // namespace
