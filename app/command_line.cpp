@@ -18,6 +18,7 @@
 #include "files/employee_file.h"
 #include "files/exports.h"
 #include "files/pay_stub_document.h"
+#include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
 #include "platform/file_kinds.h"
@@ -52,17 +53,6 @@ int Usage(const std::string& what)
     return kExitUsage;
 }
 
-std::string Grouped(long long n)
-{
-    std::string digits = std::to_string(n), out;
-    for (size_t i = 0; i < digits.size(); i++) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 struct EmployeeFile {
     EmployeeType employee{};
     std::unique_ptr<PayrollEntryType[]> entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
@@ -92,8 +82,8 @@ bool ReadEmployeeFileAt(const std::string& path, EmployeeFile* file)
     }
     if (st.st_size != static_cast<off_t>(kEmployeeFileSize)) {
         close(fd);
-        Fail(path, "is not an employee file: it is " + Grouped(st.st_size) + " bytes long; an employee file is " +
-                       Grouped(kEmployeeFileSize) + " bytes");
+        Fail(path, "is not an employee file: it is " + GroupedDigits(static_cast<uint64_t>(st.st_size)) + " bytes long; an employee file is " +
+                       GroupedDigits(kEmployeeFileSize) + " bytes");
         return false;
     }
     std::vector<uint8_t> bytes(kEmployeeFileSize);

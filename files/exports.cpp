@@ -87,11 +87,6 @@ void AppendRow(std::string& csv, const std::vector<std::string>& fields)
     csv += "\r\n";
 }
 
-std::string Money(Cents cents)
-{
-    return FormatDollars(cents);
-}
-
 DocumentSection QuarterSection(const YearEndFigures& f)
 {
     DocumentSection s;
@@ -100,9 +95,9 @@ DocumentSection QuarterSection(const YearEndFigures& f)
                        "Medicare withheld", "Social security (employer)", "Medicare (employer)",
                        "Net pay", "Payments"};
     const auto row = [](const std::string& label, const PaymentTotals& t) {
-        return std::vector<std::string>{label, Money(t.gross), Money(t.federalTax), Money(t.ssEmployee),
-                                        Money(t.medicareEmployee), Money(t.ssEmployer),
-                                        Money(t.medicareEmployer), Money(t.netPay), std::to_string(t.count)};
+        return std::vector<std::string>{label, FormatDollars(t.gross), FormatDollars(t.federalTax), FormatDollars(t.ssEmployee),
+                                        FormatDollars(t.medicareEmployee), FormatDollars(t.ssEmployer),
+                                        FormatDollars(t.medicareEmployer), FormatDollars(t.netPay), std::to_string(t.count)};
     };
     for (int q = 0; q < 4; q++)
         s.table.rows.push_back(row(QuarterName(q), f.quarters[q]));
@@ -120,18 +115,20 @@ DocumentSection FormW2Section(const YearEndFigures& f)
     s.heading = "Form W-2 (the employee's wage statement)";
     s.table.columns = {"Box", "Amount"};
     s.table.rows = {
-        {"1 Wages, tips, other compensation", Money(f.box1Wages)},
-        {"2 Federal income tax withheld", Money(f.box2FederalWithheld)},
-        {"3 Social security wages", known ? Money(f.box3SocialSecurityWages) : notKnown},
-        {"4 Social security tax withheld", Money(f.box4SocialSecurityWithheld)},
-        {"5 Medicare wages and tips", known ? Money(f.box5MedicareWages) : notKnown},
-        {"6 Medicare tax withheld", Money(f.box6MedicareWithheld)},
+        {"1 Wages, tips, other compensation", FormatDollars(f.box1Wages)},
+        {"2 Federal income tax withheld", FormatDollars(f.box2FederalWithheld)},
+        {"3 Social security wages", known ? FormatDollars(f.box3SocialSecurityWages) : notKnown},
+        {"4 Social security tax withheld", FormatDollars(f.box4SocialSecurityWithheld)},
+        {"5 Medicare wages and tips", known ? FormatDollars(f.box5MedicareWages) : notKnown},
+        {"6 Medicare tax withheld", FormatDollars(f.box6MedicareWithheld)},
     };
     return s;
 }
 
 std::string QuartersReached(const YearEndFigures& f)
 {
+    if (!f.scheduleH.futaQuarterReached)
+        return "No";
     std::string reached;
     for (int q = 0; q < 4; q++)
         if (f.quarters[q].gross >= f.official.futaQuarterThreshold)
@@ -153,22 +150,22 @@ DocumentSection ScheduleHSection(const YearEndFigures& f)
     const std::string year = std::to_string(o.year);
     s.table.columns = {"Line", "Amount"};
     s.table.rows = {
-        {"A: cash wages of " + Money(o.householdThreshold) + " or more paid to this household "
+        {"A: cash wages of " + FormatDollars(o.householdThreshold) + " or more paid to this household "
          "employee in " + year, h.lineA ? "Yes" : "No"},
-        {"Total cash wages subject to social security tax", Money(h.socialSecurityWages)},
-        {"Social security tax (" + FormatPercent(2 * o.socialSecurityRate) + ")", Money(h.socialSecurityTax)},
-        {"Total cash wages subject to Medicare tax", Money(h.medicareWages)},
-        {"Medicare tax (" + FormatPercent(2 * o.medicareRate) + ")", Money(h.medicareTax)},
+        {"Total cash wages subject to social security tax", FormatDollars(h.socialSecurityWages)},
+        {"Social security tax (" + FormatPercent(2 * o.socialSecurityRate) + ")", FormatDollars(h.socialSecurityTax)},
+        {"Total cash wages subject to Medicare tax", FormatDollars(h.medicareWages)},
+        {"Medicare tax (" + FormatPercent(2 * o.medicareRate) + ")", FormatDollars(h.medicareTax)},
         {"Total cash wages subject to Additional Medicare Tax withholding (above " +
-         Money(o.additionalMedicareThreshold) + ")", Money(h.additionalMedicareWages)},
+         FormatDollars(o.additionalMedicareThreshold) + ")", FormatDollars(h.additionalMedicareWages)},
         {"Additional Medicare Tax withholding (" + FormatPercent(o.additionalMedicareRate) + ")",
-         Money(h.additionalMedicareTax)},
-        {"Federal income tax withheld", Money(h.federalIncomeTaxWithheld)},
-        {"Total social security, Medicare and federal income taxes", Money(h.total)},
-        {"FUTA: cash wages of " + Money(o.futaQuarterThreshold) + " or more in any calendar quarter of " +
+         FormatDollars(h.additionalMedicareTax)},
+        {"Federal income tax withheld", FormatDollars(h.federalIncomeTaxWithheld)},
+        {"Total social security, Medicare and federal income taxes", FormatDollars(h.total)},
+        {"FUTA: cash wages of " + FormatDollars(o.futaQuarterThreshold) + " or more in any calendar quarter of " +
          year, QuartersReached(f)},
-        {"FUTA wages (up to " + Money(o.futaWageBase) + ")", Money(h.futaWages)},
-        {"FUTA tax (" + FormatPercent(o.futaNetRate) + ")", Money(h.futaTax)},
+        {"FUTA wages (up to " + FormatDollars(o.futaWageBase) + ")", FormatDollars(h.futaWages)},
+        {"FUTA tax (" + FormatPercent(o.futaNetRate) + ")", FormatDollars(h.futaTax)},
     };
     s.notes = f.notes;
     return s;

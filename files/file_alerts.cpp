@@ -3,15 +3,8 @@
 #include "files/file_alerts.h"
 
 #include "files/employee_file.h"
+#include "payroll/money.h"
 #include "payroll/payroll.h"
-
-static std::string WithThousands(unsigned long value)
-{
-    std::string digits = std::to_string(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return digits;
-}
 
 std::string FileFailureReason(OSErr error, FileUse use)
 {
@@ -42,9 +35,9 @@ std::string WrongLengthReason(size_t length)
 {
     // Reading stops one byte past the layout, so a longer file's own length is not known.
     if (length > kEmployeeFileSize)
-        return "The file is longer than an employee file, which is " + WithThousands(kEmployeeFileSize) + " bytes.";
-    return "The file is " + WithThousands(length) + (length == 1 ? " byte" : " bytes") +
-           " long; an employee file is " + WithThousands(kEmployeeFileSize) + " bytes.";
+        return "The file is longer than an employee file, which is " + GroupedDigits(kEmployeeFileSize) + " bytes.";
+    return "The file is " + GroupedDigits(length) + (length == 1 ? " byte" : " bytes") +
+           " long; an employee file is " + GroupedDigits(kEmployeeFileSize) + " bytes.";
 }
 
 std::string PaymentCountReason(long count)

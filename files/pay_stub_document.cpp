@@ -7,11 +7,9 @@
 #include "payroll/input_checks.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
+#include "payroll/totals.h"
 
 namespace {
-
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
 
 std::vector<std::string> Row(const char* label, Cents thisPayment, Cents yearToDate)
 {
@@ -76,7 +74,7 @@ std::string PayDateWords(const std::string& yearText, int month, int day)
 {
     const int year = IsFourDigits(yearText) ? std::atoi(yearText.c_str()) : 0;
     if (!PayDateText(year, month, day).empty())
-        return std::string(kMonthNames[month - 1]) + " " + std::to_string(day) + ", " + yearText;
+        return std::string(months[month]) + std::to_string(day) + ", " + yearText; // "March ", with its space
     // Only an old file holds such a date: it is shown as stored rather than guessed at.
     return "month " + std::to_string(month) + ", day " + std::to_string(day) + " of " + yearText +
            " (not a calendar date)";
@@ -113,11 +111,14 @@ PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, cons
 bool PayStubDocumentOf(const EmployeeType& employee, const PayrollEntryType* entries, int number,
                        const EmployerDetails& employer, PrintableDocument* document)
 {
-    std::vector<PayStubFigures> stubs = PayStubsInDateOrder(employee, entries);
-    if (number != 0) {
-        if (number < 1 || number > static_cast<int>(stubs.size()))
+    std::vector<PayStubFigures> stubs;
+    if (number == 0) {
+        stubs = PayStubsInDateOrder(employee, entries);
+    } else {
+        PayStubFigures stub;
+        if (!PayStubByNumber(employee, entries, number, &stub))
             return false;
-        stubs = {stubs[static_cast<size_t>(number - 1)]};
+        stubs = {stub};
     }
     if (stubs.empty())
         return false;

@@ -26,9 +26,9 @@ FSSpec InStateFolder(const std::string& name)
 // The hidden files that a replacement of `run`'s copy was being written into when it ended.
 void RemoveHalfWrittenCopies(const std::string& folder, const std::vector<std::string>& names, const std::string& run)
 {
-    const std::string prefix = "." + run + kCopySuffix;
+    const std::string copyName = run + kCopySuffix;
     for (const std::string& name : names)
-        if (name.compare(0, prefix.size(), prefix) == 0)
+        if (IsReplacementName(name, copyName))
             FSpDelete(FSSpec{folder, name});
 }
 

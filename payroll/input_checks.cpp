@@ -166,8 +166,7 @@ FieldCheck CheckGrossPay(const char* text, double& gross)
 FieldCheck CheckWageBase(const char* text, double& wageBase)
 {
     PlainNumber number;
-    if (!ParseAmount(Trimmed(text), false, 0, number) || !number.decimals.empty() ||
-        std::string_view(text).find('.') != std::string_view::npos)
+    if (!ParseAmount(Trimmed(text), false, 0, number) || std::string_view(text).find('.') != std::string_view::npos)
         return Refused("Social security wage base must be whole dollars such as 176100 or 176,100.");
     wageBase = ReadAmount(PlainText(number).c_str());
     return Accepted();

@@ -65,6 +65,11 @@ static std::string Digits(uint64_t value, bool grouped)
     return out;
 }
 
+std::string GroupedDigits(uint64_t value)
+{
+    return Digits(value, true);
+}
+
 static std::string FormatCents(Cents cents, bool grouped, const char* currency)
 {
     const bool negative = cents < 0;

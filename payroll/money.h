@@ -30,3 +30,5 @@ Cents TaxOn(Cents taxable, double rate);
 std::string FormatCentsPlain(Cents cents);
 // "$1,234.50", "-$0.05": for windows and printed documents.
 std::string FormatDollars(Cents cents);
+// "1,234,567": a count in digits with a "," between each group of three, whatever the locale.
+std::string GroupedDigits(uint64_t value);

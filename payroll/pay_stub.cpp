@@ -2,6 +2,7 @@
 #include "payroll/pay_stub.h"
 
 #include "payroll/conversions.h"
+#include "payroll/input_checks.h"
 
 std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries)
 {
@@ -41,18 +42,11 @@ bool PayStubByNumber(const EmployeeType& employee, const PayrollEntryType* entri
     return true;
 }
 
-static bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 std::string PayDateText(int year, int month, int day)
 {
-    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1)
         return std::string();
-    const int last = lengths[month - 1] + ((month == 2 && IsLeapYear(year)) ? 1 : 0);
-    if (day > last)
+    if (day > DaysInMonth(month, std::to_string(year)))
         return std::string();
     const auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
     return std::to_string(year) + "-" + two(month) + "-" + two(day);

@@ -22,11 +22,6 @@ bool Disagree(Cents a, Cents b, int payments)
     return difference > RoundingAllowance(payments);
 }
 
-std::string Dollars(Cents cents)
-{
-    return FormatDollars(cents);
-}
-
 std::string PaymentsText(int count)
 {
     return std::to_string(count) + (count == 1 ? " payment" : " payments");
@@ -35,8 +30,8 @@ std::string PaymentsText(int count)
 // "is $496.00 less than" / "is $3.00 more than"
 std::string ByHowMuch(Cents actual, Cents expected)
 {
-    return actual < expected ? "is " + Dollars(expected - actual) + " less than"
-                             : "is " + Dollars(actual - expected) + " more than";
+    return actual < expected ? "is " + FormatDollars(expected - actual) + " less than"
+                             : "is " + FormatDollars(actual - expected) + " more than";
 }
 
 void WarnAboutTheYear(const YearEndFigures& f, int yearNumber, std::vector<std::string>& warnings)
@@ -58,7 +53,7 @@ void WarnAboutMonths(const YearEndFigures& f, std::vector<std::string>& warnings
     const PaymentTotals& odd = f.noValidMonth;
     if (odd.count == 0)
         return;
-    warnings.push_back(PaymentsText(odd.count) + " (" + Dollars(odd.gross) +
+    warnings.push_back(PaymentsText(odd.count) + " (" + FormatDollars(odd.gross) +
                        " of gross pay) " + (odd.count == 1 ? "has" : "have") +
                        " no valid month: counted in the year's totals and the forms, but in no "
                        "quarter.");
@@ -76,27 +71,27 @@ void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& war
         if (withheld == 0 && employer == 0)
             return;
         std::string sentence = "The cash wages of " + std::to_string(o.year) + ", " +
-                               Dollars(gross) + ", stay under the " + Dollars(o.householdThreshold) +
+                               FormatDollars(gross) + ", stay under the " + FormatDollars(o.householdThreshold) +
                                " from which a household employee's social security and Medicare "
                                "are owed, so none is owed";
         if (withheld != 0)
-            sentence += ": give back the " + Dollars(f.year.ssEmployee) + " of social security and " +
-                        Dollars(f.year.medicareEmployee) + " of Medicare withheld (" +
-                        Dollars(withheld) + " in all)";
+            sentence += ": give back the " + FormatDollars(f.year.ssEmployee) + " of social security and " +
+                        FormatDollars(f.year.medicareEmployee) + " of Medicare withheld (" +
+                        FormatDollars(withheld) + " in all)";
         if (employer != 0)
             sentence += std::string(withheld != 0 ? "; " : ": ") + "the employer's shares (" +
-                        Dollars(employer) + ") are not owed either";
+                        FormatDollars(employer) + ") are not owed either";
         warnings.push_back(sentence + ".");
         return;
     }
 
     const Cents expectedSocialSecurity = TaxOn(f.box3SocialSecurityWages, o.socialSecurityRate);
     if (Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n))
-        warnings.push_back("Social security withheld (box 4, " + Dollars(f.box4SocialSecurityWithheld) +
+        warnings.push_back("Social security withheld (box 4, " + FormatDollars(f.box4SocialSecurityWithheld) +
                            ") " + ByHowMuch(f.box4SocialSecurityWithheld, expectedSocialSecurity) + " " +
                            FormatPercent(o.socialSecurityRate) + " of the social security wages (box 3, " +
-                           Dollars(f.box3SocialSecurityWages) + "), which is " +
-                           Dollars(expectedSocialSecurity) + ".");
+                           FormatDollars(f.box3SocialSecurityWages) + "), which is " +
+                           FormatDollars(expectedSocialSecurity) + ".");
 
     // Box 6 holds the Additional Medicare withheld too: what lies above 1.45 % of box 5 is
     // taken as that, and only what is left beyond it is a disagreement of box 6.
@@ -106,30 +101,30 @@ void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& war
     const bool less = extra < 0 && Disagree(f.box6MedicareWithheld, regular, n);
     const bool more = extra > additionalDue && Disagree(extra, additionalDue, n);
     if (less || (more && additionalDue == 0))
-        warnings.push_back("Medicare withheld (box 6, " + Dollars(f.box6MedicareWithheld) + ") " +
+        warnings.push_back("Medicare withheld (box 6, " + FormatDollars(f.box6MedicareWithheld) + ") " +
                            ByHowMuch(f.box6MedicareWithheld, regular) + " " +
                            FormatPercent(o.medicareRate) + " of the Medicare wages (box 5, " +
-                           Dollars(f.box5MedicareWages) + "), which is " + Dollars(regular) + ".");
+                           FormatDollars(f.box5MedicareWages) + "), which is " + FormatDollars(regular) + ".");
     else if (more)
-        warnings.push_back("Medicare withheld (box 6, " + Dollars(f.box6MedicareWithheld) + ") " +
+        warnings.push_back("Medicare withheld (box 6, " + FormatDollars(f.box6MedicareWithheld) + ") " +
                            ByHowMuch(f.box6MedicareWithheld, regular + additionalDue) + " " +
                            FormatPercent(o.medicareRate) + " of the Medicare wages and " +
                            FormatPercent(o.additionalMedicareRate) + " of those above " +
-                           Dollars(o.additionalMedicareThreshold) + ", which is " +
-                           Dollars(regular + additionalDue) + ".");
+                           FormatDollars(o.additionalMedicareThreshold) + ", which is " +
+                           FormatDollars(regular + additionalDue) + ".");
 
     if (additionalDue > 0) {
         const Cents additionalWithheld = std::max<Cents>(extra, 0);
         if (Disagree(additionalWithheld, additionalDue, n) && additionalWithheld < additionalDue) {
-            const std::string start = "Wages of " + Dollars(f.box5MedicareWages) + " are " +
-                                      Dollars(f.scheduleH.additionalMedicareWages) + " above " +
-                                      Dollars(o.additionalMedicareThreshold);
+            const std::string start = "Wages of " + FormatDollars(f.box5MedicareWages) + " are " +
+                                      FormatDollars(f.scheduleH.additionalMedicareWages) + " above " +
+                                      FormatDollars(o.additionalMedicareThreshold);
             const std::string due = FormatPercent(o.additionalMedicareRate) + " of that, " +
-                                    Dollars(additionalDue) + ", is Additional Medicare Tax to withhold";
+                                    FormatDollars(additionalDue) + ", is Additional Medicare Tax to withhold";
             if (!Disagree(additionalWithheld, 0, n))
                 warnings.push_back(start + ", but no Additional Medicare Tax was withheld: " + due + ".");
             else
-                warnings.push_back(start + ", but only " + Dollars(additionalWithheld) +
+                warnings.push_back(start + ", but only " + FormatDollars(additionalWithheld) +
                                    " of Additional Medicare Tax was withheld: " + due + ".");
         }
     }
@@ -158,9 +153,9 @@ void WarnAboutSetup(const YearEndFigures& f, const EmployeeType& employee, std::
                   o.year, warnings);
     const Cents base = CentsFromAmount(employee.ssWageBase);
     if (base != o.socialSecurityWageBase)
-        warnings.push_back("The employee's social security wage base is " + Dollars(base) +
+        warnings.push_back("The employee's social security wage base is " + FormatDollars(base) +
                            "; the official one of " + std::to_string(o.year) + " is " +
-                           Dollars(o.socialSecurityWageBase) + ".");
+                           FormatDollars(o.socialSecurityWageBase) + ".");
 }
 
 void WorkOutScheduleH(YearEndFigures& f)
@@ -186,7 +181,7 @@ void WorkOutScheduleH(YearEndFigures& f)
 void AddNotes(YearEndFigures& f)
 {
     const TaxYearFigures& o = f.official;
-    f.notes.push_back("Schedule H also asks whether " + Dollars(o.futaQuarterThreshold) +
+    f.notes.push_back("Schedule H also asks whether " + FormatDollars(o.futaQuarterThreshold) +
                       " or more of cash wages were paid in any calendar quarter of last year: FUTA "
                       "tax is owed if either year did. This program knows only this year's payments.");
     f.notes.push_back("FUTA tax is worked as in Section A of Schedule H: unemployment contributions "

@@ -11,7 +11,7 @@
 #include <atomic>
 #include <utility>
 
-static OSErr ErrorFromErrno(int error)
+OSErr ErrorFromErrno(int error)
 {
     switch (error) {
     case ENOENT: return fnfErr;
@@ -171,7 +171,6 @@ static FSSpec ResolveLink(const FSSpec& location)
     return made == noErr ? resolved : location;
 }
 
-// A name beside `target` for writing its replacement; hidden, and unique to this process.
 // A file that nobody may write (its owner made it read-only) or that we may not write. Its
 // folder would still let a rename put a new file in its place, so the replace asks first.
 static bool IsReadOnlyFile(const FSSpec& target)
@@ -183,6 +182,7 @@ static bool IsReadOnlyFile(const FSSpec& target)
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
 }
 
+// A name beside `target` for writing its replacement; hidden, and unique to this process.
 static FSSpec ReplacementBeside(const FSSpec& target)
 {
     static std::atomic<unsigned> serial{0};
@@ -193,6 +193,12 @@ static FSSpec ReplacementBeside(const FSSpec& target)
     if (replacement.name.size() > 255)
         replacement.name = ".kestova-saving-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
     return replacement;
+}
+
+bool IsReplacementName(const std::string& name, const std::string& targetName)
+{
+    const std::string hidden = "." + targetName; // as ReplacementBeside begins its names
+    return name.compare(0, hidden.size(), hidden) == 0;
 }
 
 // Puts `replacement` in the place of `target` in one step, then forces the folder to disk.

@@ -17,6 +17,9 @@ struct FSSpec {
 
 std::string FSSpecPath(const FSSpec& location);
 
+// The result code for a failed call's errno; ioErr for any the program does not tell apart.
+OSErr ErrorFromErrno(int error);
+
 // Makes a location from a path, relative paths taken against `baseFolder`. Fails with
 // bdNamErr for an empty path or one ending in "/", and dirNFErr when the folder is missing.
 OSErr FSMakeFSSpecFromPath(const std::string& path, const std::string& baseFolder, FSSpec* location);
@@ -72,3 +75,6 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
                               OSErr* error = nullptr);
 ReplaceStep ReplaceFileSafely(const FSSpec& location, ByteSpan bytes, const FileKind& kind,
                               OSErr* error = nullptr);
+// Whether `name`, beside a file named `targetName`, is of the kind of hidden file that a safe
+// replace of that file writes into: one left behind when a replace was cut short.
+bool IsReplacementName(const std::string& name, const std::string& targetName);

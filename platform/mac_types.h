@@ -46,6 +46,7 @@ constexpr OSStatus dskFulErr = -34;
 constexpr OSStatus bdNamErr = -37;
 constexpr OSStatus eofErr = -39;
 constexpr OSStatus fnfErr = -43;
+constexpr OSStatus fBsyErr = -47; // the file is held by another program
 constexpr OSStatus dupFNErr = -48;
 constexpr OSStatus permErr = -54;
 constexpr OSStatus wrPermErr = -61; // the file may be read but not written

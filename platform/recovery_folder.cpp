@@ -14,24 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-static OSErr ErrorOf(int error)
-{
-    switch (error) {
-    case ENOENT: return fnfErr;
-    case ENOTDIR: return dirNFErr;
-    case EEXIST: return dupFNErr;
-    case EISDIR: return notAFileErr;
-    case EWOULDBLOCK: return fBsyErr;
-    case EACCES:
-    case EPERM:
-    case EROFS: return permErr;
-    case ENOSPC:
-    case EDQUOT: return dskFulErr;
-    case ENAMETOOLONG: return bdNamErr;
-    default: return ioErr;
-    }
-}
-
 std::string RecoveryFolderPath()
 {
     // A relative XDG_STATE_HOME is to be ignored, as the base directory rules say.
@@ -62,7 +44,7 @@ OSErr MakePrivateFolder(const std::string& path)
             return parent;
     }
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return ErrorOf(errno);
+        return ErrorFromErrno(errno);
     return (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? noErr : dirNFErr;
 }
 
@@ -98,11 +80,11 @@ OSErr FSpLockFile(const FSSpec& location, bool create, FileLockRef* lock)
     const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0);
     const int fd = open(FSSpecPath(location).c_str(), flags, 0600);
     if (fd < 0)
-        return ErrorOf(errno);
+        return ErrorFromErrno(errno);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(fd);
-        return ErrorOf(error);
+        return error == EWOULDBLOCK ? fBsyErr : ErrorFromErrno(error);
     }
     *lock = fd;
     return noErr;
@@ -121,16 +103,16 @@ OSErr FSpRenameWithoutReplacing(const FSSpec& from, const FSSpec& to)
     if (link(FSSpecPath(from).c_str(), FSSpecPath(to).c_str()) != 0) {
         // Not every file system has hard links; check, then rename, and accept the race.
         if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
-            return ErrorOf(errno);
+            return ErrorFromErrno(errno);
         struct stat st;
         if (lstat(FSSpecPath(to).c_str(), &st) == 0)
             return dupFNErr;
         if (rename(FSSpecPath(from).c_str(), FSSpecPath(to).c_str()) != 0)
-            return ErrorOf(errno);
+            return ErrorFromErrno(errno);
         return noErr;
     }
     if (unlink(FSSpecPath(from).c_str()) != 0)
-        return ErrorOf(errno);
+        return ErrorFromErrno(errno);
     return noErr;
 }
 

@@ -8,8 +8,6 @@
 
 #include "platform/files.h"
 
-constexpr OSStatus fBsyErr = -47; // the file is held by another program
-
 // $XDG_STATE_HOME/kestova-payroll when XDG_STATE_HOME is an absolute path, otherwise
 // ~/.local/state/kestova-payroll. The folder may not exist yet.
 std::string RecoveryFolderPath();
