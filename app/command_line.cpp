@@ -82,8 +82,8 @@ bool ReadEmployeeFileAt(const std::string& path, EmployeeFile* file)
     }
     if (st.st_size != static_cast<off_t>(kEmployeeFileSize)) {
         close(fd);
-        Fail(path, "is not an employee file: it is " + GroupedDigits(static_cast<uint64_t>(st.st_size)) + " bytes long; an employee file is " +
-                       GroupedDigits(kEmployeeFileSize) + " bytes");
+        Fail(path, "is not an employee file: it is " + GroupedDigits(static_cast<uint64_t>(st.st_size)) +
+                       " bytes long; an employee file is " + GroupedDigits(kEmployeeFileSize) + " bytes");
         return false;
     }
     std::vector<uint8_t> bytes(kEmployeeFileSize);

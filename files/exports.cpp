@@ -95,9 +95,15 @@ DocumentSection QuarterSection(const YearEndFigures& f)
                        "Medicare withheld", "Social security (employer)", "Medicare (employer)",
                        "Net pay", "Payments"};
     const auto row = [](const std::string& label, const PaymentTotals& t) {
-        return std::vector<std::string>{label, FormatDollars(t.gross), FormatDollars(t.federalTax), FormatDollars(t.ssEmployee),
-                                        FormatDollars(t.medicareEmployee), FormatDollars(t.ssEmployer),
-                                        FormatDollars(t.medicareEmployer), FormatDollars(t.netPay), std::to_string(t.count)};
+        return std::vector<std::string>{label,
+                                        FormatDollars(t.gross),
+                                        FormatDollars(t.federalTax),
+                                        FormatDollars(t.ssEmployee),
+                                        FormatDollars(t.medicareEmployee),
+                                        FormatDollars(t.ssEmployer),
+                                        FormatDollars(t.medicareEmployer),
+                                        FormatDollars(t.netPay),
+                                        std::to_string(t.count)};
     };
     for (int q = 0; q < 4; q++)
         s.table.rows.push_back(row(QuarterName(q), f.quarters[q]));
