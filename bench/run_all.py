@@ -132,13 +132,10 @@ def callgrind_count(program, env, *arguments):
     return int(found.group(1))
 
 
-def pay_stub_runs(build, bin_, env, runs):
-    """The command-line pay stubs as whole processes: one stub, all 50, and --version beside."""
+def pay_stub_runs(build, bin_, env, runs, source):
+    """The command-line pay stubs of the employee file `source` as whole processes: one stub, all
+    50, and --version beside."""
     folder = tempfile.mkdtemp(prefix="kestova-bench-stubs-", dir=os.path.join(build, "tmp"))
-    source = os.path.join(folder, "fifty.empy")
-    result = run([os.path.join(bin_, "make-bench-file"), source, "Fifty payments", "50"])
-    if result.returncode != 0:
-        sys.exit("make-bench-file failed: " + result.stderr)
     config = os.path.join(folder, "config", "kestova-payroll")
     os.makedirs(config)
     with open(os.path.join(config, "kestova-payroll.conf"), "w", encoding="utf-8") as f:
@@ -331,12 +328,10 @@ def main():
                          lambda p: measure(build, ["idle", str(idle_seconds), "--", p], offscreen))
 
     log("pay stubs from the command line")
-    stubs = pay_stub_runs(build, bin_, base_env, pairs_runs)
+    full_file = files[50][0]
+    stubs = pay_stub_runs(build, bin_, base_env, pairs_runs, full_file)
     log("command-line exports")
     exports_dir = tempfile.mkdtemp(prefix="kestova-bench-exports-", dir=os.path.join(build, "tmp"))
-    full_file = os.path.join(exports_dir, "Fifty payments.empy")
-    if run([os.path.join(bin_, "make-bench-file"), full_file, "Fifty payments", "50"]).returncode != 0:
-        sys.exit("make-bench-file failed")
     program = os.path.join(bin_, "kestova-payroll")
     # The CSV exports alternate with their floor alone; the PDF, a dozen times heavier, runs
     # on its own afterwards, so that it does not weigh on the runs around it.
@@ -628,9 +623,16 @@ def main():
     L.append("")
     L.append("### What the first summary costs")
     L.append("")
+    fifty = grind_files[50]
+    own_all = med([g["all"] for g in fifty["kestova"]])
+    own_other = own_all - med([g["main"] for g in fifty["kestova"]])
+    bare_all = med([g["all"] for g in fifty["bare"]])
     L.append("Callgrind, offscreen, started with the file of 50 payments, beside the bare program showing the")
-    L.append("same window (measured on 2026-12-18: 125.0 M instructions in all threads against 110.1 M, of")
-    L.append("which 28.7 M on a thread of their own). Where the program's work differs from the bare one's:")
+    L.append(f"same window (in this run: {own_all / 1e6:.1f} M instructions in all threads against {bare_all / 1e6:.1f} M,")
+    L.append(f"of which {own_other / 1e6:.1f} M outside the main thread).")
+    L.append("")
+    L.append("A profile of the start with 50 payments, taken on 2026-12-18 with callgrind_annotate: where the")
+    L.append("program's work differs from the bare one's.")
     L.append("")
     L.append("| Where | Instructions | What it is |")
     L.append("|---|---|---|")
@@ -684,6 +686,7 @@ def main():
                        ("fifty", "`--pay-stubs`: 50 stubs, 50 pages")):
         L.append(f"| {what} | {spread(field(stubs, name, 'run_ms'), fmt_ms)} | "
                  f"{spread(field(stubs, name, 'cpu_ms'), fmt_ms)} | {spread(field(stubs, name, 'maxrss_kib'), fmt_mib)} |")
+    L.append("")
     L.append("## The year's paperwork from the command line")
     L.append("")
     L.append("The real executable as a whole process, from just before the fork until it has ended")
