@@ -95,10 +95,6 @@ def enabled(accessible):
     return accessible.getState().contains(_pyatspi.STATE_ENABLED)
 
 
-def focusable(accessible):
-    return accessible.getState().contains(_pyatspi.STATE_FOCUSABLE)
-
-
 def extents(accessible):
     """Left, top, width and height on the screen."""
     box = accessible.queryComponent().getExtents(_pyatspi.DESKTOP_COORDS)

@@ -18,17 +18,17 @@ Usage: recovery_session_test.py --build <build folder> --cmake <cmake> --screens
 import argparse
 import os
 import signal
-import struct
 import subprocess
 import sys
 import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import employee_bytes  # noqa: E402
 from desktop import APP_TITLE, Desktop, Failure, check, report  # noqa: E402
+from employee_bytes import FILE_SIZE  # noqa: E402
 
 SUGGESTED_NAME = "Kestova Payroll Saved Employee"
-FILE_SIZE = 29564
 # What the user types: the setup's fields in their tab order, and the payments.
 EMPLOYEE = ["Dana Whitfield", "2026", "12.35", "6.2", "6.2", "20000", "1.45", "1.45"]
 PAYMENTS = [  # month, day, gross, note
@@ -61,7 +61,7 @@ def copy_document(path):
 
 
 def payments_in(document):
-    return struct.unpack_from(">h", document, 560)[0]
+    return employee_bytes.decode(document)[0]["numPayrollEntries"]
 
 
 def set_up_employee(d):

@@ -15,16 +15,15 @@ Usage: register_test.py --build <build folder> --cmake <cmake> --make-file <make
 
 import argparse
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import a11y  # noqa: E402
+import employee_bytes  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report, set_up_employee  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
-EMPLOYEE_SIZE, SLOT_SIZE = 564, 580
 HEADERS = ["Date", "Gross pay", "Federal tax", "Social security", "Medicare", "Net pay", "Note"]
 MONTHS = ["?????", "January ", "February ", "March ", "April ", "May ", "June ", "July ", "August ",
           "September ", "October ", "November ", "December "]
@@ -35,13 +34,14 @@ def expected_rows(path):
     """The register's rows as the file holds the payments: by month and day, ties as entered."""
     with open(path, "rb") as f:
         data = f.read()
-    count = struct.unpack_from(">h", data, 560)[0]
+    employee, slots = employee_bytes.decode(data)
     payments = []
-    for slot in range(count):
-        base = EMPLOYEE_SIZE + SLOT_SIZE * slot
-        day, month = struct.unpack_from(">hh", data, base)
-        gross, fed, _, ss_ee, _, med_ee, net = struct.unpack_from(">7d", data, base + 4)
-        note = data[base + 68:base + SLOT_SIZE].split(b"\0")[0].decode()
+    for slot in range(employee["numPayrollEntries"]):
+        stored = slots[slot]
+        day, month = stored["day"], stored["month"]
+        gross, fed, ss_ee, med_ee, net = (stored[field] for field in ("grossPay", "federalTax", "ssEmployee",
+                                                                      "medicareEmployee", "netPay"))
+        note = employee_bytes.note_text(stored)
         label = (MONTHS[month] if 0 <= month <= 12 else MONTHS[0]) + str(day)
         payments.append(((month, day, slot), [label] + ["%.2f" % x for x in (gross, fed, ss_ee, med_ee, net)] + [note]))
     return [row for _, row in sorted(payments)]

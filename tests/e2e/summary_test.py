@@ -14,24 +14,23 @@ Usage: summary_test.py --build <build folder> --cmake <cmake> --make-file <make_
 
 import argparse
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import a11y  # noqa: E402
+import employee_bytes  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
-
-EMPLOYEE_SIZE, SLOT_SIZE = 564, 580
 
 
 def read_document(path):
     with open(path, "rb") as f:
         data = f.read()
-    employee = {"name": data[1:1 + data[0]].decode(), "year": data[257:257 + data[256]].decode()}
-    rates = struct.unpack_from(">6d", data, 512)
-    count = struct.unpack_from(">h", data, 560)[0]
-    entries = [struct.unpack_from(">7d", data, EMPLOYEE_SIZE + SLOT_SIZE * i + 4) for i in range(count)]
+    record, slots = employee_bytes.decode(data)
+    employee = {"name": record["name"].decode(), "year": record["year"].decode()}
+    rates = tuple(record[field] for field in employee_bytes.EMPLOYEE_DOUBLES)
+    entries = [tuple(slots[i][field] for field in employee_bytes.ENTRY_DOUBLES)
+               for i in range(record["numPayrollEntries"])]
     return employee, rates, entries
 
 

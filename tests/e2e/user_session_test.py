@@ -28,19 +28,16 @@ Usage: user_session_test.py --build <build folder> --cmake <cmake> --screens <fo
 
 import argparse
 import os
-import struct
 import sys
 from decimal import ROUND_HALF_UP, Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import employee_bytes  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report, wait_until  # noqa: E402
+from employee_bytes import FILE_SIZE, MAX_ENTRIES, SLOT_SIZE  # noqa: E402
 
 SUGGESTED_NAME = "Kestova Payroll Saved Employee"
-FILE_SIZE = 29564
-EMPLOYEE_SIZE = 564
-SLOT_SIZE = 580
-MAX_ENTRIES = 50
 
 # What the user types, after mending what was refused.
 EMPLOYEE = {
@@ -137,35 +134,13 @@ def entries_after_change(entries):
 
 # --- The saved file ---------------------------------------------------------------------------
 
-ENTRY_DOUBLES = ["grossPay", "federalTax", "ssEmployer", "ssEmployee", "medicareEmployer",
-                 "medicareEmployee", "netPay"]
-EMPLOYEE_DOUBLES = ["fedRate", "ssEmployerRate", "ssEmployeeRate", "ssWageBase",
-                    "medicareEmployerRate", "medicareEmployeeRate"]
-
-
 def decode(data):
     check(len(data) == FILE_SIZE, f"the saved file has {len(data)} bytes, not {FILE_SIZE}")
-    employee = {
-        "name": data[1:1 + data[0]],
-        "year": data[257:257 + data[256]],
-        "numPayrollEntries": struct.unpack_from(">h", data, 560)[0],
-    }
-    for i, field in enumerate(EMPLOYEE_DOUBLES):
-        employee[field] = struct.unpack_from(">d", data, 512 + 8 * i)[0]
-    slots = []
-    for i in range(MAX_ENTRIES):
-        base = EMPLOYEE_SIZE + SLOT_SIZE * i
-        raw = data[base:base + SLOT_SIZE]
-        day, month = struct.unpack_from(">hh", raw, 0)
-        slot = {"day": day, "month": month, "raw": raw}
-        for j, field in enumerate(ENTRY_DOUBLES):
-            slot[field] = struct.unpack_from(">d", raw, 4 + 8 * j)[0]
-        slot["reserved"] = raw[60:68]
-        note = raw[68:580]
-        zero = note.find(b"\0")
+    employee, slots = employee_bytes.decode(data)
+    for i, slot in enumerate(slots):
+        zero = slot["note"].find(b"\0")
         check(zero >= 0, f"slot {i}: the note has no terminating zero byte")
-        slot["note"] = note[:zero]
-        slots.append(slot)
+        slot["note"] = slot["note"][:zero]
     return employee, slots
 
 
@@ -241,16 +216,15 @@ def set_up_employee(d):
 
 
 def enter_payment(d, number, month, day, gross, note):
-    before = set(d.program_windows("^Payroll Payment$"))
-    if number == 0:
-        # The first through the Employee menu, by its mnemonic; the others by the shortcut.
-        d.keys(d.frame(), "alt+e")
-        d.wait_popup("the Employee menu")
-        d.keys(d.frame(), "p")
-    else:
-        d.keys(d.frame(), "ctrl+shift+p")
-    dialog = wait_until(lambda: next(iter(set(d.program_windows("^Payroll Payment$")) - before), None),
-                        f"the Payroll Payment dialog of payment {number + 1}")
+    def open_dialog():
+        if number == 0:
+            # The first through the Employee menu, by its mnemonic; the others by the shortcut.
+            d.keys(d.frame(), "alt+e")
+            d.wait_popup("the Employee menu")
+            d.keys(d.frame(), "p")
+        else:
+            d.keys(d.frame(), "ctrl+shift+p")
+    dialog = opened_by(d, "^Payroll Payment$", open_dialog, f"the Payroll Payment dialog of payment {number + 1}")
     d.keys(dialog, "alt+m")
     d.type(dialog, BAD_MONTH if number == 0 else month)
     d.keys(dialog, "Tab")

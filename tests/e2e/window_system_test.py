@@ -19,17 +19,15 @@ import os
 import select
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
 import accessibility as a11y
+import employee_bytes
 
 WAIT_LIMIT = 90.0
-EMPLOYEE_SIZE = 564  # the employee record at the start of the file, then 50 payment slots
-SLOT_SIZE = 580
 EMPLOYEE = "Dana Whitfield"
 PAYMENTS = 6
 # make_employee_file pays twice a month from January 15.
@@ -156,7 +154,7 @@ def install(args, work):
     return os.path.join(prefix, "bin", "kestova-payroll")
 
 
-def read_summary(session, program):
+def read_summary(program):
     """What a screen reader finds in the frame once the file is open."""
     alive = lambda: program.poll() is None
     app = a11y.application("Kestova Payroll", alive, WAIT_LIMIT)
@@ -185,10 +183,10 @@ def stored_payment(path, slot):
     the stored figures, and the withheld total, the employer's share and the total tax."""
     with open(path, "rb") as f:
         data = f.read()
-    base = EMPLOYEE_SIZE + SLOT_SIZE * slot
-    day, month = struct.unpack_from(">hh", data, base)
-    gross, fed, ss_er, ss_ee, med_er, med_ee, net = (round(x * 100) for x in struct.unpack_from(">7d", data, base + 4))
-    note = data[base + 68:base + SLOT_SIZE].split(b"\0")[0].decode()
+    stored = employee_bytes.decode(data)[1][slot]
+    day, month = stored["day"], stored["month"]
+    gross, fed, ss_er, ss_ee, med_er, med_ee, net = (round(stored[field] * 100) for field in employee_bytes.ENTRY_DOUBLES)
+    note = employee_bytes.note_text(stored)
     withheld, employer = fed + ss_ee + med_ee, ss_er + med_er
     money = lambda cents: f"{cents // 100}.{cents % 100:02d}"
     return {"Month of payment, 1 to 12": str(month), "Day of payment": str(day), "Gross pay": money(gross),
@@ -240,7 +238,7 @@ def main():
         session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         program = session.start([executable, f"{EMPLOYEE}.empy"], session.log("program.log"), cwd=documents)
 
-        app, frame = read_summary(session, program)
+        app, frame = read_summary(program)
         session.screenshot(os.path.join(args.screens, "summary.png"))
         open_payment_and_cancel(session, program, app, frame, os.path.join(documents, f"{EMPLOYEE}.empy"))
 
