@@ -7,22 +7,16 @@ the payments decoded here from the file's own bytes, and the year-end PDF read w
 """
 import argparse
 import csv
-import decimal
 import io
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import unittest
 
-from command_line_assertions import CommandLineAssertions
+from command_line_assertions import FILE_SIZE, EmployeeFilesFixture, cents, decode
 
 ARGS = None
-RECORD = 564
-ENTRY = 580
-FILE_SIZE = RECORD + 50 * ENTRY
 
 
 def run(*args, env=None, cwd=None):
@@ -31,34 +25,9 @@ def run(*args, env=None, cwd=None):
     return subprocess.run([ARGS.program, *args], capture_output=True, env=full_env, cwd=cwd, timeout=120)
 
 
-def cents(amount):
-    """A stored double to cents, halves away from zero, as a person rounds."""
-    value = decimal.Decimal(repr(amount)) * 100
-    return int(value.quantize(decimal.Decimal(1), rounding=decimal.ROUND_HALF_UP))
-
-
 def plain(c):
     sign = "-" if c < 0 else ""
     return f"{sign}{abs(c) // 100}.{abs(c) % 100:02d}"
-
-
-def decode(path):
-    """The employee file decoded from its bytes: big-endian, the record, then 50 slots."""
-    data = open(path, "rb").read()
-    assert len(data) == FILE_SIZE
-    name = data[1:1 + data[0]].decode("utf-8")
-    year = data[257:257 + data[256]].decode("utf-8")
-    count = struct.unpack(">h", data[560:562])[0]
-    entries = []
-    for slot in range(count):
-        base = RECORD + slot * ENTRY
-        day, month = struct.unpack(">hh", data[base:base + 4])
-        amounts = struct.unpack(">7d", data[base + 4:base + 60])
-        note = data[base + 68:base + 580].split(b"\0")[0].decode("utf-8")
-        entries.append(dict(slot=slot, day=day, month=month, gross=amounts[0], federal=amounts[1],
-                            ss_employer=amounts[2], ss_employee=amounts[3], medicare_employer=amounts[4],
-                            medicare_employee=amounts[5], net=amounts[6], note=note))
-    return name, year, entries
 
 
 def calendar_date(year, month, day):
@@ -69,18 +38,11 @@ def calendar_date(year, month, day):
         return ""
 
 
-class Fixture(CommandLineAssertions, unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="kestova-command-line-")
-        subprocess.run([ARGS.maker, self.folder], check=True)
-        self.high = os.path.join(self.folder, "high-2024.empy")
-        self.notes = os.path.join(self.folder, "notes-2025.empy")
+class Fixture(EmployeeFilesFixture, unittest.TestCase):
+    folder_prefix = "kestova-command-line-"
 
-    def tearDown(self):
-        shutil.rmtree(self.folder)
-
-    def path(self, name):
-        return os.path.join(self.folder, name)
+    def maker(self):
+        return ARGS.maker
 
     def assertNothingLeftBeside(self, name):
         self.assertEqual([n for n in os.listdir(self.folder) if name in n and n != name], [],
@@ -165,12 +127,7 @@ class YearEndExport(Fixture):
         out = self.path("Year End.PDF")
         self.assertQuietSuccess(run("--year-end", out, source, env=env))
         self.assertEqual(open(out, "rb").read(5), b"%PDF-")
-        info = subprocess.run(["pdfinfo", out], capture_output=True, check=True, text=True).stdout
-        self.assertRegex(info, r"Page size:\s+612 x 792 pts \(letter\)")
-        fonts = subprocess.run(["pdffonts", out], capture_output=True, check=True, text=True).stdout.splitlines()[2:]
-        self.assertTrue(fonts)
-        for line in fonts:
-            self.assertEqual(line.split()[-5], "yes", "font not embedded: " + line)
+        self.assertLetterWithEmbeddedFonts(out, fonts_listed=True)
         text = subprocess.run(["pdftotext", "-raw", out, "-"], capture_output=True, check=True, text=True).stdout
         os.remove(out)
         return " ".join(text.split())

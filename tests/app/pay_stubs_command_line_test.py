@@ -8,31 +8,20 @@ with nothing left behind. Each run has a configuration folder of its own.
 """
 import argparse
 import datetime
-import decimal
 import os
 import re
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import unittest
 import unicodedata
 
-from command_line_assertions import CommandLineAssertions
+import command_line_assertions
+from command_line_assertions import EmployeeFilesFixture, cents
 
 ARGS = None
-RECORD = 564
-ENTRY = 580
-FILE_SIZE = RECORD + 50 * ENTRY
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
           "October", "November", "December"]
-
-
-def cents(amount):
-    """A stored double to cents, halves away from zero, as a person rounds."""
-    value = decimal.Decimal(repr(amount)) * 100
-    return int(value.quantize(decimal.Decimal(1), rounding=decimal.ROUND_HALF_UP))
 
 
 def dollars(c):
@@ -49,22 +38,15 @@ def write(path, data):
         f.write(data)
 
 
+AMOUNTS = {"gross": "gross", "federal": "fed", "ss_employer": "ss_er", "ss_employee": "ss_ee",
+           "medicare_employer": "mc_er", "medicare_employee": "mc_ee", "net": "net"}
+
+
 def decode(path):
-    """The employee file decoded from its bytes: big-endian, the record, then the live slots."""
-    data = read(path)
-    assert len(data) == FILE_SIZE
-    name = data[1:1 + data[0]].decode("utf-8")
-    year = data[257:257 + data[256]].decode("utf-8")
-    count = struct.unpack(">h", data[560:562])[0]
-    entries = []
-    for slot in range(count):
-        base = RECORD + slot * ENTRY
-        day, month = struct.unpack(">hh", data[base:base + 4])
-        gross, fed, ss_er, ss_ee, mc_er, mc_ee, net = (cents(a) for a in struct.unpack(">7d", data[base + 4:base + 60]))
-        note = data[base + 68:base + 580].split(b"\0")[0].decode("utf-8")
-        entries.append(dict(slot=slot, day=day, month=month, gross=gross, fed=fed, ss_er=ss_er, ss_ee=ss_ee,
-                            mc_er=mc_er, mc_ee=mc_ee, net=net, note=note))
-    return name, year, entries
+    """The employee file's live slots with their amounts in cents, under short names."""
+    name, year, entries = command_line_assertions.decode(path)
+    return name, year, [{AMOUNTS.get(key, key): cents(value) if key in AMOUNTS else value
+                         for key, value in e.items()} for e in entries]
 
 
 def is_date(year, month, day):
@@ -102,20 +84,15 @@ def has_row(page, label, this_payment, ytd):
                      page) is not None
 
 
-class Fixture(CommandLineAssertions, unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="kestova-pay-stubs-")
+class Fixture(EmployeeFilesFixture, unittest.TestCase):
+    folder_prefix = "kestova-pay-stubs-"
+
+    def maker(self):
+        return ARGS.maker
+
+    def make_folders(self):
         self.config = os.path.join(self.folder, "config")
         os.makedirs(self.config)
-        subprocess.run([ARGS.maker, self.folder], check=True)
-        self.high = os.path.join(self.folder, "high-2024.empy")
-        self.notes = os.path.join(self.folder, "notes-2025.empy")
-
-    def tearDown(self):
-        shutil.rmtree(self.folder)
-
-    def path(self, name):
-        return os.path.join(self.folder, name)
 
     def run_program(self, *args, env=None, cwd=None):
         full_env = dict(os.environ)
@@ -181,11 +158,7 @@ class PayStubs(Fixture):
                                  words("Employee: " + name)):
                         self.assertIn(text, flat)
                     self.assertNotIn("XXX-XX-" + others, flat, "another employee's digits")
-                info = subprocess.run(["pdfinfo", out], capture_output=True, check=True, text=True).stdout
-                self.assertRegex(info, r"Page size:\s+612 x 792 pts \(letter\)")
-                fonts = subprocess.run(["pdffonts", out], capture_output=True, check=True, text=True).stdout
-                for line in fonts.splitlines()[2:]:
-                    self.assertEqual(line.split()[-5], "yes", "font not embedded: " + line)
+                self.assertLetterWithEmbeddedFonts(out)
                 os.remove(out)
 
     def test_one_stub_is_one_page_of_that_payment(self):
