@@ -1,17 +1,6 @@
 # End-to-end tests on a private X desktop with a window manager, reading the windows through
 # the accessibility bus as a screen reader does (tests/e2e/desktop.py and a11y.py).
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-
-# python3-pyatspi is installed for Debian's own python3; another python3 first on the PATH
-# may not see it.
-set(KESTOVA_A11Y_PYTHON "${Python3_EXECUTABLE}")
-foreach(candidate "${Python3_EXECUTABLE}" /usr/bin/python3)
-  execute_process(COMMAND "${candidate}" -c "import pyatspi" RESULT_VARIABLE found OUTPUT_QUIET ERROR_QUIET)
-  if(found EQUAL 0)
-    set(KESTOVA_A11Y_PYTHON "${candidate}")
-    break()
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/a11y_python.cmake")
 
 function(kestova_desktop_test name script)
   add_test(NAME ${name}
