@@ -6,11 +6,9 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "app/apple_event_handlers.h"
-#include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
@@ -38,16 +36,8 @@ protected:
 
     std::string MakeFile(const std::string& name)
     {
-        static EmployeeType employee;
-        static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
-        c2pstrcpy(employee.name, name.c_str());
-        std::vector<uint8_t> bytes(kEmployeeFileSize);
-        EncodeEmployeeFile(employee, entries, bytes.data());
         const std::string path = folder_ + "/" + name;
-        FILE* file = std::fopen(path.c_str(), "wb");
-        EXPECT_TRUE(file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-        if (file)
-            std::fclose(file);
+        WriteEmployeeFile(path, name);
         return path;
     }
 

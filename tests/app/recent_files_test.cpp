@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QSettings>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <filesystem>
@@ -13,7 +12,6 @@
 #include "app/apple_event_handlers.h"
 #include "app/globals.h"
 #include "app/recent_files.h"
-#include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
@@ -75,17 +73,8 @@ protected:
     // An employee file of that name, holding that employee's name.
     std::string MakeFile(const std::string& name)
     {
-        static EmployeeType employee;
-        static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
-        c2pstrcpy(employee.name, name.c_str());
-        c2pstrcpy(employee.year, "2026");
-        std::vector<uint8_t> bytes(kEmployeeFileSize);
-        EncodeEmployeeFile(employee, entries, bytes.data());
         const std::string path = folder_ + "/" + name + ".empy";
-        FILE* file = std::fopen(path.c_str(), "wb");
-        EXPECT_TRUE(file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-        if (file)
-            std::fclose(file);
+        WriteEmployeeFile(path, name, "2026");
         return path;
     }
 

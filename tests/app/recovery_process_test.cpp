@@ -5,7 +5,6 @@
 // and the next start must offer it without a word about damage.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +18,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,12 +194,11 @@ protected:
     void TearDown() override { fs::remove_all(root_); }
 
     // A fresh state folder and document folder for one row.
-    void NewRow(const std::string& name)
+    void NewRow()
     {
         row_ = root_ + "/" + std::to_string(rows_++);
         fs::create_directories(row_ + "/state");
         fs::create_directories(row_ + "/documents");
-        SCOPED_TRACE(name);
     }
     std::string State() const { return row_ + "/state"; }
     std::string Copies() const { return row_ + "/state/kestova-payroll"; }
@@ -266,7 +262,7 @@ TEST_F(RecoveryProcesses, FaultTable)
 {
     // --- Killed right after a payment is stored: the copy holds it. ---
     for (int payments : {1, 3}) {
-        NewRow("killed after " + std::to_string(payments) + " payments");
+        NewRow();
         SCOPED_TRACE("killed right after payment " + std::to_string(payments));
         std::vector<std::string> steps = {"open"};
         for (int i = 0; i < payments; i++)
@@ -307,7 +303,7 @@ TEST_F(RecoveryProcesses, FaultTable)
         {"write", "2", 1}, {"fsync", "2", 1}, {"rename", "2", 1}, {"dirsync", "2", 2},
     };
     for (const KillRow& row : kills) {
-        NewRow(std::string("killed at ") + row.op + " " + row.at);
+        NewRow();
         SCOPED_TRACE(std::string("killed at ") + row.op + " of copy " + row.at);
         std::string paid[3] = {"", "", ""};
         {
@@ -345,7 +341,7 @@ TEST_F(RecoveryProcesses, FaultTable)
         {"room for half a copy", "15000", 0},
     };
     for (const FullRow& row : fulls) {
-        NewRow(row.name);
+        NewRow();
         SCOPED_TRACE(std::string("full state folder: ") + row.name);
         ProgramRun run(State(), Documents(), {"open", "pay:1000", "pay:2000", "pay:3000", "report", "save", "quit"},
                 Shim{"space", row.room, "ENOSPC"});
@@ -366,7 +362,7 @@ TEST_F(RecoveryProcesses, FaultTable)
     }
     {
         // Room for the first copy only: it stays, whole, when the later ones do not fit.
-        NewRow("room for one copy");
+        NewRow();
         SCOPED_TRACE("full state folder after the first copy");
         std::string first;
         {
@@ -388,7 +384,7 @@ TEST_F(RecoveryProcesses, FaultTable)
     // --- Ended by a signal: the work is in the copy, status 0 within a second, no question. ---
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         for (bool changed : {true, false}) {
-            NewRow(std::string(strsignal(signal)) + (changed ? " with changes" : " without"));
+            NewRow();
             SCOPED_TRACE(std::string(strsignal(signal)) + (changed ? ", unsaved changes" : ", nothing unsaved"));
             const std::vector<std::string> steps =
                 changed ? std::vector<std::string>{"open", "pay:1000", "wait"} : std::vector<std::string>{"open", "report", "wait"};
@@ -418,7 +414,8 @@ TEST_F(RecoveryProcesses, FaultTable)
 
     // --- The desktop's quit, answered Don't Save: a clean quit, nothing left. ---
     {
-        NewRow("quit, Don't Save");
+        NewRow();
+        SCOPED_TRACE("quit, Don't Save");
         ProgramRun run(State(), Documents(), {"open", "pay:1000", "report", "quit"});
         EXPECT_TRUE(ExitedWithZero(run.Wait())) << run.Output();
         EXPECT_EQ(run.Output().find("still running"), std::string::npos);
@@ -430,7 +427,8 @@ TEST_F(RecoveryProcesses, FaultTable)
 
     // --- Two programs at once: one copy each, neither offered while they run. ---
     {
-        NewRow("two programs");
+        NewRow();
+        SCOPED_TRACE("two programs");
         fs::create_directories(Documents() + "/second");
         ProgramRun first(State(), Documents(), {"open", "pay:1111", "report", "wait"});
         ProgramRun second(State(), Documents() + "/second", {"open", "pay:2222", "report", "wait"});

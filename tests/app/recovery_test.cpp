@@ -9,9 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -70,18 +68,6 @@ std::vector<std::string> StateFolderNames()
     std::vector<std::string> names = FolderFileNames(RecoveryFolderPath());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-OSErr SendQuitEvent(OSType reason)
-{
-    AppleEvent event;
-    event.eventClass = kCoreEventClass;
-    event.eventID = kAEQuitApplication;
-    if (reason) {
-        event.attributes[keyAEQuitReason].descriptorType = typeType;
-        event.attributes[keyAEQuitReason].data = FourCharCodeText(reason);
-    }
-    return MyAE_QuitApplication(&event, nullptr, 0);
 }
 
 class RecoveryTest : public GuiTest {
@@ -152,9 +138,8 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
         {"a stored payment", command(FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March"))},
         {"a payment deleted in its dialog", command(1, PressButton("PayrollPayment", "clea"))},
         {"a payment deleted from the register", [] {
-             const ControlID id = {FOUR_CHAR_CODE("regi"), 0};
-             ControlRef table = nullptr;
-             ASSERT_EQ(GetControlByID(gRegisterWindow, &id, &table), noErr);
+             QWidget* table = ControlOf(gRegisterWindow, "regi");
+             ASSERT_NE(table, nullptr);
              SetTableSelectedRow(table, 0);
              ScriptModalLoops({[](WindowRef w) { Click(w, "clea"); }});
              ProcessHICommand(gRegisterWindow, FOUR_CHAR_CODE("delp"));

@@ -2,7 +2,6 @@
 // payment dialog, saved or printed. The PDFs are read back with pdftotext, pdfinfo and pdffonts
 // and checked against payments worked out here, apart from the program's own arithmetic.
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
@@ -276,9 +275,8 @@ TEST_F(PayStubsTest, OneStubFromTheStoredPaymentIsOneLetterPage)
     bool enabled = false;
     std::string offered;
     ScriptModalLoops({[&](WindowRef w) {
-                          const ControlID id = {FOUR_CHAR_CODE("stub"), 0};
-                          ControlRef button = nullptr;
-                          ASSERT_EQ(GetControlByID(w, &id, &button), noErr);
+                          QWidget* button = ControlOf(w, "stub");
+                          ASSERT_NE(button, nullptr);
                           enabled = IsControlEnabled(button);
                           Type(w, "gros", "99999"); // not confirmed: the stub is of the payment as stored
                           Click(w, "stub");
@@ -308,9 +306,8 @@ TEST_F(PayStubsTest, ANewPaymentHasNoStubYet)
     SetUpEmployee();
     bool enabled = true;
     ScriptModalLoops({[&](WindowRef w) {
-        const ControlID id = {FOUR_CHAR_CODE("stub"), 0};
-        ControlRef button = nullptr;
-        ASSERT_EQ(GetControlByID(w, &id, &button), noErr);
+        QWidget* button = ControlOf(w, "stub");
+        ASSERT_NE(button, nullptr);
         enabled = IsControlEnabled(button);
         Click(w, "stub"); // a disabled button does nothing, whatever sends its click
         Click(w, "not!");

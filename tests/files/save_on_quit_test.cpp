@@ -21,14 +21,6 @@
 
 namespace {
 
-OSErr SendQuitEvent()
-{
-    AppleEvent event;
-    event.eventClass = kCoreEventClass;
-    event.eventID = kAEQuitApplication;
-    return MyAE_QuitApplication(&event, nullptr, 0);
-}
-
 class QuitEvent : public GuiTest {
 protected:
     void SetUp() override

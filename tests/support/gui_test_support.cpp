@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -16,11 +17,15 @@
 #include <sstream>
 #include <stdlib.h>
 
+#include "app/apple_event_handlers.h"
 #include "app/dispatch.h"
 #include "app/globals.h"
+#include "files/employee_file.h"
 #include "files/employee_io.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "payroll/totals.h"
+#include "platform/apple_events.h"
 #include "platform/navigation.h"
 #include "ui/payment_register.h"
 #include "ui/windows.h"
@@ -118,7 +123,7 @@ const std::vector<std::string>& RecordedAlertExplanations()
     return gAlertExplanations;
 }
 
-static QWidget* ControlOf(WindowRef window, const char* signature)
+QWidget* ControlOf(WindowRef window, const char* signature)
 {
     const ControlID id = {FourCharCodeFromText(signature), 0};
     ControlRef control = nullptr;
@@ -173,6 +178,34 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
 void ChooseMenuCommand(uint32_t command)
 {
     ProcessHICommand(GetFrameWindow(), command);
+}
+
+OSErr SendQuitEvent(OSType reason)
+{
+    AppleEvent event;
+    event.eventClass = kCoreEventClass;
+    event.eventID = kAEQuitApplication;
+    if (reason) {
+        event.attributes[keyAEQuitReason].descriptorType = typeType;
+        event.attributes[keyAEQuitReason].data = FourCharCodeText(reason);
+    }
+    return MyAE_QuitApplication(&event, nullptr, 0);
+}
+
+void WriteEmployeeFile(const std::string& path, const std::string& name, const std::string& year)
+{
+    EmployeeType employee = {};
+    static const PayrollEntryType entries[MAX_PAYROLL_ENTRIES] = {};
+    c2pstrcpy(employee.name, name.c_str());
+    c2pstrcpy(employee.year, year.c_str());
+    std::vector<uint8_t> bytes(kEmployeeFileSize);
+    EncodeEmployeeFile(employee, entries, bytes.data());
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << "cannot write " << path;
+    const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    const int closed = std::fclose(file);
+    ASSERT_EQ(written, bytes.size()) << path;
+    ASSERT_EQ(closed, 0) << path;
 }
 
 static std::string CopyOfRealDefinition()

@@ -29,6 +29,9 @@ const std::vector<std::string>& RecordedAlerts();
 // The line under each of those alerts, in the same order; empty for an alert without one.
 const std::vector<std::string>& RecordedAlertExplanations();
 
+// The control of that signature in `window`; null, with the test failed, when there is none.
+QWidget* ControlOf(WindowRef window, const char* signature);
+
 // Typing into and reading from a control by its signature; clicking a button by its command.
 void Type(WindowRef window, const char* signature, const std::string& text);
 std::string TextOf(WindowRef window, const char* signature);
@@ -39,6 +42,13 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents();
 
 // Sends a menu command as the user choosing it would.
 void ChooseMenuCommand(uint32_t command);
+
+// The quit event as the system sends it, with that reason attached unless it is 0 (none).
+OSErr SendQuitEvent(OSType reason = 0);
+
+// An employee file at `path` for an employee of that name and payroll year (none when empty),
+// without payments. A file that cannot be written fails the test.
+void WriteEmployeeFile(const std::string& path, const std::string& name, const std::string& year = "");
 
 // A copy of the real interface definition in a new temporary folder, with the first `from` in
 // `file` replaced by `to` (the test fails if there is none). The caller removes the folder.

@@ -135,12 +135,7 @@ TEST_F(AccessibilityTest, TheSummaryReadsEachFigureWithItsCaptionAfterEveryRefre
         {"base", "Social security wage base:"}, {"topy", "Total gross pay:"}, {"ssbl", "Wage base remaining:"},
         {"netp", "Net pay to employee:"},
     };
-    auto control = [](const char* signature) {
-        const ControlID id = {FourCharCodeFromText(signature), 0};
-        ControlRef found = nullptr;
-        EXPECT_EQ(GetControlByID(gEmployeeInfoWindow, &id, &found), noErr) << signature;
-        return found;
-    };
+    auto control = [](const char* signature) { return ControlOf(gEmployeeInfoWindow, signature); };
     for (const Figure& f : figures) {
         SCOPED_TRACE(f.signature);
         QWidget* widget = control(f.signature);
@@ -171,10 +166,10 @@ TEST_F(AccessibilityTest, ThePaymentDialogReadsItsYearAndItsComputedAmounts)
     ASSERT_EQ(CreateWindowFromNib(gNibs, "PayrollPayment", &window), noErr);
     SetControlText(window, FOUR_CHAR_CODE("year"), "2026");
     SetControlText(window, FOUR_CHAR_CODE("netp"), "1933.75");
-    const ControlID year = {FOUR_CHAR_CODE("year"), 0}, net = {FOUR_CHAR_CODE("netp"), 0};
-    ControlRef yearControl = nullptr, netControl = nullptr;
-    ASSERT_EQ(GetControlByID(window, &year, &yearControl), noErr);
-    ASSERT_EQ(GetControlByID(window, &net, &netControl), noErr);
+    QWidget* yearControl = ControlOf(window, "year");
+    ASSERT_NE(yearControl, nullptr);
+    QWidget* netControl = ControlOf(window, "netp");
+    ASSERT_NE(netControl, nullptr);
     EXPECT_EQ(ReadValue(yearControl), "2026");
     EXPECT_EQ(LabelledBy(yearControl), "Payroll year:");
     EXPECT_EQ(ReadValue(netControl), "1933.75");

@@ -25,9 +25,8 @@ protected:
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         ASSERT_EQ(gEmployee.numPayrollEntries, 2);
         gEmployeeFileSpec.name = "ana.empy";
-        gChangedSinceSave = false; // as after a save
         gHaveFileName = true;
-        ChooseMenuCommand(FOUR_CHAR_CODE("zzzz")); // any command brings the title up to date
+        AsIfSaved();
     }
 };
 

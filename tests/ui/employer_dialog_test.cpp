@@ -148,9 +148,7 @@ TEST_F(EmployerDialogTest, EachBadFieldIsRefusedByNameWithNothingStored)
             Type(w, c.field, c.text);
             Click(w, "ok  ");
             stayedOpen = w->isVisible();
-            const ControlID id = {FourCharCodeFromText(c.field), 0};
-            ControlRef control = nullptr;
-            GetControlByID(w, &id, &control);
+            QWidget* control = ControlOf(w, c.field);
             auto* edit = qobject_cast<QLineEdit*>(control);
             focused = w->focusWidget() == control;
             selected = edit && edit->selectedText() == edit->text();
@@ -200,9 +198,7 @@ Shown OpenAndCancel()
     ScriptModalLoops({[&](WindowRef w) {
         shown.digits = TextOf(w, "ssn4");
         shown.note = TextOf(w, "ssnw");
-        const ControlID id = {FourCharCodeFromText("ssn4"), 0};
-        ControlRef control = nullptr;
-        GetControlByID(w, &id, &control);
+        QWidget* control = ControlOf(w, "ssn4");
         shown.enabled = control && IsControlEnabled(control);
         Click(w, "not!");
     }});

@@ -26,11 +26,6 @@ Cents ShownCents(const std::string& text)
     return negative ? -cents : cents;
 }
 
-std::string PlainCents(Cents cents)
-{
-    return FormatCentsPlain(cents);
-}
-
 class GrossFromNetTest : public GuiTest {
 protected:
     // An employee with these percentages; the summary refresh leaves `baseLeft` of the wage base.
@@ -73,7 +68,7 @@ protected:
             o.gross = TextOf(w, "gros");
             o.net = ShownCents(TextOf(w, "netp"));
             const Cents gross = ShownCents(o.gross);
-            Type(w, "gros", PlainCents(gross - 1));
+            Type(w, "gros", FormatCentsPlain(gross - 1));
             Click(w, "calc");
             o.netForACentLess = ShownCents(TextOf(w, "netp"));
             Click(w, "not!");
@@ -121,7 +116,7 @@ TEST_F(GrossFromNetTest, NetReachedAndACentLessFallsShortForRandomRatesBasesAndT
                      " target " + std::to_string(target));
         ResetProgramState();
         SetUpEmployee(fed, ss, mc, baseLeft);
-        const Outcome o = Ask(PlainCents(target));
+        const Outcome o = Ask(FormatCentsPlain(target));
         ASSERT_TRUE(o.asked);
         EXPECT_GE(o.net, target);
         EXPECT_LT(o.netForACentLess, target);
@@ -133,7 +128,6 @@ TEST_F(GrossFromNetTest, NetReachedAndACentLessFallsShortForRandomRatesBasesAndT
 
 TEST_F(GrossFromNetTest, BadAmountsAreRefusedAndTheGrossStaysAsTyped)
 {
-    SetUpEmployee("10", "6.2", "1.45", 100000);
     for (const char* typed : {"", "abc", "0", "0.00", "-50", "1e3", "12.345", "1,20.00", "inf"}) {
         SCOPED_TRACE(std::string("\"") + typed + "\"");
         ResetProgramState();

@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/apple_event_handlers.h"
-#include "files/employee_file.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/apple_events.h"
@@ -28,22 +26,12 @@ protected:
         std::filesystem::remove_all(dir_);
         GuiTest::TearDown();
     }
-    void WriteEmployee(const std::string& name, const char* employee)
-    {
-        static EmployeeType record = {};
-        static PayrollEntryType entries[MAX_PAYROLL_ENTRIES] = {};
-        c2pstrcpy(record.name, employee);
-        std::vector<uint8_t> bytes(kEmployeeFileSize);
-        EncodeEmployeeFile(record, entries, bytes.data());
-        std::ofstream(dir_ + "/" + name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
     std::string dir_;
 };
 
 TEST_F(HandedOverFilesTest, AFileThatIsNotThereIsNamedWithTheReasonAndTheOthersStillOpen)
 {
-    WriteEmployee("ana.empy", "Ana Lima");
+    WriteEmployeeFile(dir_ + "/ana.empy", "Ana Lima");
     const struct {
         std::string path;
         std::string explanation;

@@ -61,9 +61,7 @@ TEST_F(HelpTest, AboutShowsTheVersionTheLicenceAndTheWebAddressOnlyWhenOneIsConf
         return [&shown](WindowRef window) {
             EXPECT_EQ(WindowNibName(window), "About");
             shown.version = TextOf(window, "vers");
-            const ControlID web = {FOUR_CHAR_CODE("webs"), 0};
-            ControlRef control = nullptr;
-            GetControlByID(window, &web, &control);
+            QWidget* control = ControlOf(window, "webs");
             shown.webShown = control && !control->isHidden();
             shown.web = TextOf(window, "webs");
             for (QLabel* label : window->findChildren<QLabel*>())

@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
-#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
 
-#include "files/employee_file.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
 #include "ui/dialog_scripts.h"
@@ -95,15 +93,7 @@ TEST_F(MainMenuTest, EmployeeCommandsAreOnOnceAFileIsOpened)
                                       ("kestova-menu-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "Ana.empy").string();
-    static EmployeeType employee = {};
-    static PayrollEntryType entries[MAX_PAYROLL_ENTRIES] = {};
-    c2pstrcpy(employee.name, "Ana Lima");
-    std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(employee, entries, bytes.data());
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-    std::fclose(file);
+    ASSERT_NO_FATAL_FAILURE(WriteEmployeeFile(path, "Ana Lima"));
 
     std::string title;
     SetNavDialogScriptForTests([&](const NavDialogRequest& request) -> std::optional<std::string> {

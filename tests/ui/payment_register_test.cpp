@@ -54,10 +54,7 @@ void EnterDocument()
 
 QTableWidget* Table()
 {
-    const ControlID id = {FOUR_CHAR_CODE("regi"), 0};
-    ControlRef control = nullptr;
-    EXPECT_EQ(GetControlByID(gRegisterWindow, &id, &control), noErr);
-    return qobject_cast<QTableWidget*>(control);
+    return qobject_cast<QTableWidget*>(ControlOf(gRegisterWindow, "regi"));
 }
 
 std::vector<std::vector<std::string>> Shown()

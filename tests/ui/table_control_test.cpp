@@ -39,9 +39,8 @@ protected:
     {
         RegisterWindowTest::SetUp();
         window = Make("Register");
-        const ControlID id = {FOUR_CHAR_CODE("regi"), 0};
-        ControlRef control = nullptr;
-        ASSERT_EQ(GetControlByID(window, &id, &control), noErr);
+        QWidget* control = ControlOf(window, "regi");
+        ASSERT_NE(control, nullptr);
         table = qobject_cast<QTableWidget*>(control);
         ASSERT_NE(table, nullptr);
         gCommands.clear();

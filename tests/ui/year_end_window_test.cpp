@@ -208,9 +208,8 @@ TEST_F(YearEndWindowTest, OfficialRatesAreFilledOnlyByTheButtonOfAKnownYear)
 {
     ScriptModalLoops({[](WindowRef w) {
         ASSERT_EQ(WindowNibName(w), "NewEmployee");
-        const ControlID id = {FOUR_CHAR_CODE("offr"), 0};
-        ControlRef button = nullptr;
-        ASSERT_EQ(GetControlByID(w, &id, &button), noErr);
+        QWidget* button = ControlOf(w, "offr");
+        ASSERT_NE(button, nullptr);
         Type(w, "sser", "7");
         Type(w, "wgbl", "1000");
 
