@@ -1,13 +1,8 @@
 // Pay stubs as the user makes them: every stub in one PDF from the File menu, one stub from the
 // payment dialog, saved or printed. The PDFs are read back with pdftotext, pdfinfo and pdffonts
 // and checked against payments worked out here, apart from the program's own arithmetic.
-#include <QApplication>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +18,7 @@
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
 #include "platform/settings.h"
+#include "support/pdf_reading.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
 
@@ -95,15 +91,6 @@ std::vector<Paid> InDateOrder(std::vector<Paid> paid)
 
 // --- Reading the PDFs ---
 
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " (poppler-utils, from scripts/setup.sh)";
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The text of each page, laid out as on paper so that a table row stays on one line.
 QStringList PagesOf(const QString& pdf)
 {
@@ -112,15 +99,6 @@ QStringList PagesOf(const QString& pdf)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
-}
-
-// One space between words; the compatibility forms a PDF gives back for shaped Arabic letters
-// and for CJK characters that share a radical's glyph taken as the letters they stand for.
-QString Words(const QString& text)
-{
-    QString words = text.normalized(QString::NormalizationForm_KC);
-    words.remove(QRegularExpression(QStringLiteral("[\u202A-\u202E\u2066-\u2069]")));
-    return words.simplified();
 }
 
 bool HasRow(const QString& page, const std::string& label, int64_t thisPayment, int64_t yearToDate)
@@ -160,20 +138,6 @@ void ExpectStubPage(const QString& page, const std::vector<Paid>& inDateOrder, i
     EXPECT_TRUE(HasRow(box, "Social security, employer's share", p.ssEmployer, ytd.ssEmployer));
     EXPECT_TRUE(HasRow(box, "Medicare, employer's share", p.mcEmployer, ytd.mcEmployer));
     EXPECT_TRUE(HasRow(box, "Employer's taxes", p.ssEmployer + p.mcEmployer, ytd.ssEmployer + ytd.mcEmployer));
-}
-
-void ExpectFontsEmbedded(const QString& pdf, bool cjk)
-{
-    const QStringList lines = RunTool(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts);
-    ASSERT_GT(lines.size(), 2) << "no fonts listed";
-    bool sawCjk = false;
-    for (int i = 2; i < lines.size(); i++) {
-        const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
-        ASSERT_GE(fields.size(), 7) << lines[i].toStdString();
-        EXPECT_EQ(fields[fields.size() - 5], QStringLiteral("yes")) << "not embedded: " << lines[i].toStdString();
-        sawCjk = sawCjk || lines[i].contains(QStringLiteral("CJK"));
-    }
-    EXPECT_EQ(sawCjk, cjk) << "a CJK font is embedded exactly when CJK text is shown";
 }
 
 // --- The user's side ---
@@ -432,23 +396,6 @@ TEST_F(PayStubsTest, ExportWithNoPaymentsSaysSoAndAsksNothing)
     EXPECT_NE(RecordedAlerts()[0].find("no stored payment"), std::string::npos);
 }
 
-// Answers the print dialog once it is up by printing to `pdf`.
-void PrintToFileWhenAsked(const QString& pdf, bool* seen)
-{
-    QTimer::singleShot(50, [pdf, seen] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            PrintToFileWhenAsked(pdf, seen);
-            return;
-        }
-        *seen = true;
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(name, nullptr) << "the print dialog has no file name field";
-        name->setText(pdf);
-        dialog->accept();
-    });
-}
-
 TEST_F(PayStubsTest, PrintingAStubPrintsThePageThePdfHas)
 {
     SetUpEmployee();
@@ -460,7 +407,7 @@ TEST_F(PayStubsTest, PrintingAStubPrintsThePageThePdfHas)
                           Click(w, "not!");
                       },
                       [&](WindowRef stub) {
-                          PrintToFileWhenAsked(printed, &seen);
+                          AnswerPrintDialog(printed, &seen);
                           Click(stub, "prnt");
                       }});
     ChooseMenuCommand(0); // May 1, the last payment of the year

@@ -1,22 +1,18 @@
 // Printable documents: the year-end summary as PDF and as printed through the real print
 // dialog, read back with pdftotext and pdffonts, names of any script and text that looks like
 // markup included.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "files/exports.h"
 #include "platform/documents.h"
+#include "support/pdf_reading.h"
 #include "tests/payroll/year_fixtures.h"
 
 namespace {
@@ -30,27 +26,6 @@ PrintableDocument HandWorkedYearEnd(const std::string& name)
     PayBiweekly(y, 1, 5, 26, 8000, true);
     Pay(y, 0, 9, 125.5); // a row of its own, and a warning
     return YearEndDocument(ComputeYearEndFigures(y.employee, y.entries), name, "2026-12-18");
-}
-
-// Output of a tool from poppler-utils, run without a shell.
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// One space between words, wherever the layout broke a line. The text a PDF gives back names
-// a shaped Arabic letter by its presentation form and a CJK character that shares its glyph
-// with a radical by the radical (小 as ⼩): compatibility forms are taken as the letters they
-// stand for, and the marks around right-to-left text are dropped.
-QString Words(const QString& text)
-{
-    QString words = text.normalized(QString::NormalizationForm_KC);
-    words.remove(QRegularExpression(QStringLiteral("[\u202A-\u202E\u2066-\u2069]")));
-    return words.simplified();
 }
 
 // Every text of the document, each to be found in the PDF's text.
@@ -78,18 +53,6 @@ void ExpectPdfHoldsEveryText(const QString& path, const PrintableDocument& d)
     const QString text = Words(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
     for (const std::string& expected : EveryText(d)) {
         EXPECT_TRUE(text.contains(Words(QString::fromStdString(expected)))) << expected;
-    }
-}
-
-void ExpectFontsEmbedded(const QString& path)
-{
-    const QStringList lines = RunTool(QStringLiteral("pdffonts"), {path}).split('\n', Qt::SkipEmptyParts);
-    ASSERT_GT(lines.size(), 2) << "no fonts listed";
-    // name type encoding emb sub uni object ID: "emb" is the fourth field from the end.
-    for (int i = 2; i < lines.size(); i++) {
-        const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
-        ASSERT_GE(fields.size(), 7) << lines[i].toStdString();
-        EXPECT_EQ(fields[fields.size() - 5], QStringLiteral("yes")) << "not embedded: " << lines[i].toStdString();
     }
 }
 
@@ -151,28 +114,6 @@ TEST(Documents, TextThatLooksLikeMarkupIsShownAsTyped)
     EXPECT_TRUE(text.contains(QStringLiteral("two\u2028lines")) || text.contains(QStringLiteral("two\nlines")))
         << "a line break in the text stays one";
     EXPECT_FALSE(DocumentHtml(d).find("<img") != std::string::npos);
-}
-
-// Answers the print dialog once it is up: printing to `pdf`, or cancelling when it is empty.
-void AnswerPrintDialog(const QString& pdf, bool* seen)
-{
-    QTimer::singleShot(50, [pdf, seen] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            AnswerPrintDialog(pdf, seen);
-            return;
-        }
-        *seen = true;
-        if (pdf.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // With no printer set up, the dialog offers printing to a file; its name is the field's.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(name, nullptr) << "the print dialog has no file name field";
-        name->setText(pdf);
-        dialog->accept();
-    });
 }
 
 TEST(Documents, PrintGoesThroughThePrintDialogAndPrintsTheSamePages)
