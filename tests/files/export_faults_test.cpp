@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +18,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "fault_runs.h"
 
 namespace {
 
@@ -79,13 +79,6 @@ const FaultRow kRows[] = {
     {"killed after the rename", true, -1, "dirsync", "1", "KILL", false, OnDisk::New, true},
 };
 
-std::string ReadFile(const std::string& path, bool* exists)
-{
-    std::ifstream in(path, std::ios::binary);
-    *exists = static_cast<bool>(in);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct Outcome {
     std::string errors;
     int status = 0;
@@ -95,45 +88,19 @@ struct Outcome {
 Outcome RunExport(const Export& e, const FaultRow* row, const std::string& folder, const std::string& input,
                   bool dropRoot)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
     const std::string out = folder + "/" + e.name;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDERR_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        if (row && row->sizeLimit >= 0) {
-            signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
-            const rlimit limit = {static_cast<rlim_t>(row->sizeLimit), static_cast<rlim_t>(row->sizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        if (row && !row->op.empty()) {
-            setenv("LD_PRELOAD", KESTOVA_FAULT_SHIM, 1);
-            setenv("FAULT_DIR", folder.c_str(), 1);
-            setenv("FAULT_OP", row->op.c_str(), 1);
-            setenv("FAULT_AT", row->at.c_str(), 1);
-            setenv("FAULT_DO", row->action.c_str(), 1);
-            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-            setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
-        }
+    const std::optional<ChildRun> run = RunCollecting(STDERR_FILENO, [&] {
+        if (row && row->sizeLimit >= 0)
+            LimitFileSize(row->sizeLimit);
+        if (row && !row->op.empty())
+            UseFaultShim(KESTOVA_FAULT_SHIM, folder, row->op, row->at, row->action);
         if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(126);
         execl(KESTOVA_PROGRAM, KESTOVA_PROGRAM, e.option, out.c_str(), input.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    Outcome outcome;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            outcome.errors.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    while (waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
-    }
-    return outcome;
+    });
+    if (!run)
+        return {};
+    return {run->output, run->status};
 }
 
 // A PDF carries the moment it was made, so a new one is told by being whole; a CSV must be
@@ -179,7 +146,7 @@ TEST_F(ExportFaults, TheFileOnDiskIsAlwaysTheOldOneOrTheWholeExport)
         const Outcome made = RunExport(e, nullptr, reference, input_, false);
         ASSERT_EQ(made.status, 0) << made.errors;
         bool exists = false;
-        const std::string expected = ReadFile(reference + "/" + e.name, &exists);
+        const std::string expected = ReadFile<std::string>(reference + "/" + e.name, &exists);
         ASSERT_TRUE(exists);
 
         for (size_t i = 0; i < std::size(kRows); i++) {
@@ -203,7 +170,7 @@ TEST_F(ExportFaults, TheFileOnDiskIsAlwaysTheOldOneOrTheWholeExport)
 
             const Outcome outcome = RunExport(e, &row, folder, input_, dropRoot);
             SCOPED_TRACE("standard error: " + outcome.errors);
-            const std::string onDisk = ReadFile(target, &exists);
+            const std::string onDisk = ReadFile<std::string>(target, &exists);
             const OnDisk state = !exists ? OnDisk::Absent
                                  : IsNewExport(onDisk, expected, e) ? OnDisk::New
                                  : onDisk == kOld ? OnDisk::Old
@@ -227,10 +194,7 @@ TEST_F(ExportFaults, TheFileOnDiskIsAlwaysTheOldOneOrTheWholeExport)
                 EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << "one line";
                 EXPECT_NE(outcome.errors.find(target + ": cannot be written"), std::string::npos);
             }
-            std::vector<std::string> entries;
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                entries.push_back(entry.path().filename().string());
-            EXPECT_EQ(entries, state == OnDisk::Absent ? std::vector<std::string>{} : std::vector<std::string>{e.name})
+            EXPECT_EQ(FolderEntries(folder), state == OnDisk::Absent ? std::vector<std::string>{} : std::vector<std::string>{e.name})
                 << "a half-made file was left";
         }
     }

@@ -10,13 +10,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +27,7 @@
 #include <vector>
 
 #include "tests/files/fault_documents.h"
+#include "tests/files/fault_runs.h"
 
 namespace {
 
@@ -118,26 +117,11 @@ std::vector<FaultRow> Rows()
     return rows;
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path, bool* exists)
-{
-    std::ifstream in(path, std::ios::binary);
-    *exists = static_cast<bool>(in);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << path;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
 }
 
 struct ChildOutcome {
@@ -147,50 +131,22 @@ struct ChildOutcome {
 
 ChildOutcome RunChild(const char* how, const FaultRow& row, const std::string& folder, bool dropRoot)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-        ADD_FAILURE() << "pipe";
-        return {};
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        if (row.sizeLimit >= 0) {
-            signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
-            const rlimit limit = {static_cast<rlim_t>(row.sizeLimit), static_cast<rlim_t>(row.sizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        if (!row.op.empty()) {
-            setenv("LD_PRELOAD", KESTOVA_FAULT_SHIM, 1);
-            setenv("FAULT_DIR", folder.c_str(), 1);
-            setenv("FAULT_OP", row.op.c_str(), 1);
-            setenv("FAULT_AT", row.at.c_str(), 1);
-            setenv("FAULT_DO", row.action.c_str(), 1);
-            // A sanitized child would refuse a library loaded ahead of its runtime.
-            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-            asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
-            setenv("ASAN_OPTIONS", asan.c_str(), 1);
-        }
+    const std::optional<ChildRun> run = RunCollecting(STDOUT_FILENO, [&] {
+        if (row.sizeLimit >= 0)
+            LimitFileSize(row.sizeLimit);
+        if (!row.op.empty())
+            UseFaultShim(KESTOVA_FAULT_SHIM, folder, row.op, row.at, row.action);
         if (dropRoot)
             setenv("FAULT_RUN_AS", std::to_string(kNobody).c_str(), 1);
         // The toolkit wants a private runtime folder of the user it runs as.
         setenv("XDG_RUNTIME_DIR", (std::filesystem::path(folder).parent_path() / (dropRoot ? "run-nobody" : "run")).c_str(), 1);
         execl(KESTOVA_FAULT_CHILD, KESTOVA_FAULT_CHILD, how, folder.c_str(), kFileName, static_cast<char*>(nullptr));
-        _exit(127);
+    });
+    if (!run) {
+        ADD_FAILURE() << "pipe";
+        return {};
     }
-    close(pipeFds[1]);
-    ChildOutcome outcome;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            outcome.output.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    while (waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
-    }
-    return outcome;
+    return {run->output, run->status};
 }
 
 // The child's lines that begin with `prefix`, without it.
@@ -270,7 +226,7 @@ TEST_F(SaveFaults, TheFileOnDiskIsAlwaysTheOldDocumentOrTheNewOne)
             SCOPED_TRACE("child output:\n" + outcome.output);
 
             bool exists = false;
-            const std::vector<uint8_t> onDisk = ReadFile(target, &exists);
+            const std::vector<uint8_t> onDisk = ReadFile<std::vector<uint8_t>>(target, &exists);
             const OnDisk state = !exists ? OnDisk::Absent
                                  : onDisk == newBytes ? OnDisk::New
                                  : onDisk == oldBytes ? OnDisk::Old
@@ -348,26 +304,9 @@ struct ProgramOutcome {
 ProgramOutcome RunProgram(const std::vector<std::string>& arguments, const ExportFaultRow& row,
                           const std::string& folder, const std::string& root)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-        ADD_FAILURE() << "pipe";
-        return {};
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDERR_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        if (!row.op.empty()) {
-            setenv("LD_PRELOAD", KESTOVA_FAULT_SHIM, 1);
-            setenv("FAULT_DIR", folder.c_str(), 1);
-            setenv("FAULT_OP", row.op.c_str(), 1);
-            setenv("FAULT_AT", row.at.c_str(), 1);
-            setenv("FAULT_DO", row.action.c_str(), 1);
-            std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-            asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
-            setenv("ASAN_OPTIONS", asan.c_str(), 1);
-        }
+    const std::optional<ChildRun> run = RunCollecting(STDERR_FILENO, [&] {
+        if (!row.op.empty())
+            UseFaultShim(KESTOVA_FAULT_SHIM, folder, row.op, row.at, row.action);
         setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
         std::vector<char*> argv = {const_cast<char*>(KESTOVA_PROGRAM)};
@@ -375,19 +314,12 @@ ProgramOutcome RunProgram(const std::vector<std::string>& arguments, const Expor
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         execv(KESTOVA_PROGRAM, argv.data());
-        _exit(127);
+    });
+    if (!run) {
+        ADD_FAILURE() << "pipe";
+        return {};
     }
-    close(pipeFds[1]);
-    ProgramOutcome outcome;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            outcome.errors.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    while (waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
-    }
-    return outcome;
+    return {run->output, run->status};
 }
 
 bool IsWholePdf(const std::vector<uint8_t>& bytes)
@@ -429,7 +361,7 @@ TEST_F(SaveFaults, APdfExportLeavesTheOldOutputOrTheWholeNewOne)
             SCOPED_TRACE("standard error: " + outcome.errors);
 
             bool exists = false;
-            const std::vector<uint8_t> onDisk = ReadFile(target, &exists);
+            const std::vector<uint8_t> onDisk = ReadFile<std::vector<uint8_t>>(target, &exists);
             const bool isNew = exists && IsWholePdf(onDisk) && onDisk != oldBytes;
             const bool isOld = exists && onDisk == oldBytes;
             const bool killed = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
