@@ -21,7 +21,6 @@ EventTargetRef GetApplicationEventTarget()
 
 void ForgetWindowEventTarget(WindowRef window)
 {
-    gControlsFound.erase(window);
     const auto found = gWindowTargets.find(window);
     if (found == gWindowTargets.end())
         return;

@@ -78,11 +78,16 @@ void PrepareMenu(MenuRef menu)
 
 MenuRef GetMenuHandle(int16_t menuID)
 {
-    if (!gFrameWindow)
+    // Every menu with an id is in the menu bar; the rest of the frame holds none.
+    auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+    QWidget* bar = frame ? frame->menuWidget() : nullptr;
+    if (!bar)
         return nullptr;
-    for (QMenu* menu : gFrameWindow->findChildren<QMenu*>())
-        if (DynamicProperty(menu, "menuId").isValid() && DynamicProperty(menu, "menuId").toInt() == menuID)
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        const QVariant id = DynamicProperty(menu, "menuId");
+        if (id.isValid() && id.toInt() == menuID)
             return menu;
+    }
     return nullptr;
 }
 
@@ -140,16 +145,9 @@ static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
     QWidget* scope = menu ? static_cast<QWidget*>(menu) : frame ? frame->menuWidget() : nullptr;
     if (!scope)
         return found;
-    for (QAction* action : scope->findChildren<QAction*>()) {
-        const QVariant command = DynamicProperty(action, "command");
-        if (!command.isValid())
-            continue;
-        const uint32_t code = command.typeId() == QMetaType::QString
-                                  ? FourCharCodeFromText(command.toString().toStdString())
-                                  : command.toUInt();
-        if (code == commandID)
+    for (QAction* action : scope->findChildren<QAction*>())
+        if (HasCommand(action) && CommandOf(action) == commandID)
             found.append(action);
-    }
     return found;
 }
 

@@ -16,7 +16,6 @@
 #include "ui/toolkit.h"
 
 class QEventLoop;
-class QObject;
 
 struct EventHandlerRecord {
     EventTarget* target;
@@ -56,8 +55,9 @@ void DressReadOnlyFields(QWidget* window);
 void ForgetWindowEventTarget(WindowRef window);
 
 // One of the properties the interface definition or the program adds to a Qt object (such as
-// "command" or "signature"), or an invalid value when it has none. Reading it this way skips
-// the search through every built-in property of the class that QObject::property makes first.
+// "command" or "signature"), or an invalid value when it has none. An object without it is
+// answered with no search through every built-in property of its class, which
+// QObject::property makes first; one it has is read through QObject::property.
 QVariant DynamicProperty(const QObject* object, const char* name);
 
 // A widget's "command" property as a code (four characters, or the number the program set),

@@ -57,8 +57,9 @@ protected:
             }
             break;
         case Qt::Key_Delete:
-            if (!selectedItems().isEmpty() && DynamicProperty(this, "deleteCommand").isValid()) {
-                Send(FourCharCodeFromText(DynamicProperty(this, "deleteCommand").toString().toStdString()));
+            if (const QVariant command = DynamicProperty(this, "deleteCommand");
+                command.isValid() && !selectedItems().isEmpty()) {
+                Send(FourCharCodeFromText(command.toString().toStdString()));
                 return;
             }
             break;

@@ -247,8 +247,12 @@ void DisposeWindow(WindowRef window)
         return;
     ForgetWindowEventTarget(window);
     gModalLoops.erase(window);
+    gControlsFound.erase(window);
+    // Only a content window can have stood in a frame area, as ShowWindow has it.
+    const bool content = !qobject_cast<QDialog*>(window) && window != gFrameWindow;
     if (window == gFrameWindow)
         gFrameWindow = nullptr;
     delete window;
-    UpdateFrameAreas();
+    if (content)
+        UpdateFrameAreas();
 }
