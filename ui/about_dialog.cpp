@@ -10,9 +10,7 @@ void DoAboutDialog(const std::string& version, const std::string& webAddress)
         DoFatalAlert("DoAboutDialog: CreateWindowFromNib failed!");
 
     SetControlText(gAboutWindow, FOUR_CHAR_CODE("vers"), "Version " + version);
-    const ControlID web = {FOUR_CHAR_CODE("webs"), 0};
-    ControlRef address;
-    if (GetControlByID(gAboutWindow, &web, &address) == noErr) {
+    if (ControlRef address = ControlOf(gAboutWindow, FOUR_CHAR_CODE("webs"))) {
         if (webAddress.empty())
             HideControl(address);
         else

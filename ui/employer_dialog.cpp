@@ -82,16 +82,6 @@ std::string FieldText(WindowRef window, OSType signature)
     return Trimmed(text);
 }
 
-// Names the field and what it takes, and puts the user back into it; nothing is stored.
-void RefuseField(WindowRef window, OSType signature, const char* alert)
-{
-    DoAlert(alert);
-    const ControlID id = {signature, 0};
-    ControlRef control;
-    if (GetControlByID(window, &id, &control) == noErr)
-        SetKeyboardFocus(window, control, kControlFocusNextPart);
-}
-
 // Reads and checks every field in the order shown; false after refusing the first bad one.
 bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
 {
@@ -140,9 +130,7 @@ void FillFromSettings(WindowRef window)
     SetControlText(window, kPhone, details.phone);
     SetControlText(window, kSsnLastFour, details.ssnLastFour);
 
-    const ControlID id = {kSsnLastFour, 0};
-    ControlRef ssn = nullptr;
-    GetControlByID(window, &id, &ssn);
+    ControlRef ssn = ControlOf(window, kSsnLastFour);
     if (EmployeeOfDialog().empty()) {
         DisableControl(ssn);
         SetControlText(window, kSsnNote,

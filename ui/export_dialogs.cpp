@@ -12,6 +12,15 @@
 
 namespace {
 
+// A "/" in a file's name would make it a folder.
+std::string WithoutSlashes(std::string text)
+{
+    for (char& c : text)
+        if (c == '/')
+            c = '-';
+    return text;
+}
+
 std::string WhyNotWritten(ReplaceStep step, OSErr error)
 {
     if (error == dskFulErr)
@@ -37,17 +46,15 @@ std::string WhyNotWritten(ReplaceStep step, OSErr error)
 
 } // namespace
 
+std::string SuggestedExportName(const std::string& what, const std::string& when, const std::string& suffix)
+{
+    const std::string name = WithoutSlashes(PascalStringText(gEmployee.name));
+    return (name.empty() ? std::string("Employee") : name) + " " + what + " " + when + suffix;
+}
+
 std::string SuggestedExportName(const std::string& what, const std::string& suffix)
 {
-    std::string name = PascalStringText(gEmployee.name);
-    for (char& c : name)
-        if (c == '/')
-            c = '-';
-    std::string year = PascalStringText(gEmployee.year);
-    for (char& c : year)
-        if (c == '/')
-            c = '-';
-    return (name.empty() ? std::string("Employee") : name) + " " + what + " " + year + suffix;
+    return SuggestedExportName(what, WithoutSlashes(PascalStringText(gEmployee.year)), suffix);
 }
 
 bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind, const std::string& bytes,
@@ -88,6 +95,22 @@ bool SaveDocumentPdfWithDialog(const std::string& suggestedName, const Printable
         return false;
     }
     return SaveExportWithDialog(suggestedName, kPdfFileKind, pdf, what);
+}
+
+void PrintDocumentWithAlerts(const PrintableDocument& document, WindowRef window, const std::string& what,
+                             const std::string& instead)
+{
+    switch (PrintDocument(document, window)) {
+    case PrintResult::printed:
+    case PrintResult::cancelled:
+        break;
+    case PrintResult::failed:
+        DoAlert(("The " + what + " could not be printed: the printer reported an error.").c_str());
+        break;
+    case PrintResult::unavailable:
+        DoAlert(("The " + what + " could not be printed: printing is not available. " + instead).c_str());
+        break;
+    }
 }
 
 void ExportPaymentsCsv()

@@ -14,15 +14,6 @@ namespace {
 
 constexpr OSType kTakeHome = FOUR_CHAR_CODE("netw");
 
-void RefuseTakeHome(const std::string& alert)
-{
-    DoAlert(alert.c_str());
-    const ControlID id = {kTakeHome, 0};
-    ControlRef control;
-    if (GetControlByID(gGrossFromNetWindow, &id, &control) == noErr)
-        SetKeyboardFocus(gGrossFromNetWindow, control, kControlFocusNextPart);
-}
-
 // Withholding that takes a dollar or more of every dollar leaves no net pay to aim at.
 bool WithholdingTakesEverything(const EmployeeType& employee)
 {
@@ -39,19 +30,22 @@ bool FindGrossForTypedNet()
     double net = 0;
     // The take-home pay is typed as gross pay is, but a promise of nothing or less is no promise.
     if (!CheckGrossPay(text, net).accepted || CentsFromAmount(net) <= 0) {
-        RefuseTakeHome("Take-home pay must be an amount above zero such as 1000 or 1,000.00.");
+        RefuseField(gGrossFromNetWindow, kTakeHome,
+                    "Take-home pay must be an amount above zero such as 1000 or 1,000.00.");
         return false;
     }
     const Cents target = CentsFromAmount(net);
     const std::optional<Cents> gross = GrossFromNet(target, gEmployee, gGrossFromNetBase);
     if (!gross) {
         if (WithholdingTakesEverything(gEmployee))
-            RefuseTakeHome("No gross pay gives a take-home pay of " + FormatDollars(target) +
-                           ": the federal, social security and Medicare rates withheld add up to 100 % or "
-                           "more. Check the rates with Employee > Edit Employee.");
+            RefuseField(gGrossFromNetWindow, kTakeHome,
+                        "No gross pay gives a take-home pay of " + FormatDollars(target) +
+                            ": the federal, social security and Medicare rates withheld add up to 100 % or "
+                            "more. Check the rates with Employee > Edit Employee.");
         else
-            RefuseTakeHome("No gross pay up to " + FormatDollars(kMaxTypedCents) + " gives a take-home pay of " +
-                           FormatDollars(target) + ".");
+            RefuseField(gGrossFromNetWindow, kTakeHome,
+                        "No gross pay up to " + FormatDollars(kMaxTypedCents) + " gives a take-home pay of " +
+                            FormatDollars(target) + ".");
         return false;
     }
     gGrossFromNetGross = *gross;

@@ -12,11 +12,9 @@ void ShowHelpWindow(const std::string& guidePath)
     if (!gHelpWindow) {
         if (CreateWindowFromNib(gNibs, "Help", &gHelpWindow) != noErr)
             DoFatalAlert("ShowHelpWindow: CreateWindowFromNib failed!");
-        const ControlID id = {FOUR_CHAR_CODE("guid"), 0};
-        ControlRef control = nullptr;
-        if (GetControlByID(gHelpWindow, &id, &control) != noErr || !qobject_cast<QTextBrowser*>(control))
+        auto* browser = qobject_cast<QTextBrowser*>(ControlOf(gHelpWindow, FOUR_CHAR_CODE("guid")));
+        if (!browser)
             DoFatalAlert("ShowHelpWindow: GetControlByID failed!");
-        auto* browser = qobject_cast<QTextBrowser*>(control);
         // Links out of the guide go to the web browser; its own links stay in the window.
         browser->setOpenExternalLinks(true);
         browser->setSource(QUrl::fromLocalFile(QString::fromStdString(guidePath)));

@@ -13,13 +13,6 @@ namespace {
 constexpr OSType kYear = FOUR_CHAR_CODE("year");
 constexpr OSType kButton = FOUR_CHAR_CODE("offr");
 
-ControlRef ControlOf(WindowRef window, OSType signature)
-{
-    const ControlID id = {signature, 0};
-    ControlRef control = nullptr;
-    return GetControlByID(window, &id, &control) == noErr ? control : nullptr;
-}
-
 TaxYearFigures TypedYear(WindowRef window)
 {
     char text[256];

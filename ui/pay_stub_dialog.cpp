@@ -10,7 +10,6 @@
 #include "files/pay_stub_document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/pay_stub.h"
-#include "platform/documents.h"
 #include "platform/settings.h"
 #include "ui/export_dialogs.h"
 #include "ui/windows.h"
@@ -35,11 +34,7 @@ std::string SuggestedPdfName(int number)
     if (date.empty())
         date = "payment " + std::to_string(number);
     // As the other exports are named, with the pay date in place of the year.
-    std::string name = PascalStringText(gEmployee.name);
-    for (char& c : name)
-        if (c == '/')
-            c = '-';
-    return (name.empty() ? std::string("Employee") : name) + " pay stub " + date + ".pdf";
+    return SuggestedExportName("pay stub", date, ".pdf");
 }
 
 // Asks where with the save dialog (beside the employee file at first) and writes the PDF
@@ -61,17 +56,7 @@ void PrintPayStub(int number)
         DoAlert("There is no stored payment to make a pay stub for.");
         return;
     }
-    switch (PrintDocument(document, gPayStubWindow)) {
-    case PrintResult::printed:
-    case PrintResult::cancelled:
-        break;
-    case PrintResult::failed:
-        DoAlert("The pay stub could not be printed: the printer reported an error.");
-        break;
-    case PrintResult::unavailable:
-        DoAlert("The pay stub could not be printed: printing is not available. Save it as a PDF instead.");
-        break;
-    }
+    PrintDocumentWithAlerts(document, gPayStubWindow, "pay stub", "Save it as a PDF instead.");
 }
 
 } // namespace

@@ -24,9 +24,8 @@ static constexpr uint32_t kPayStubCommand = FOUR_CHAR_CODE("pstb"); // the conte
 
 static ControlRef RegisterControl(OSType signature)
 {
-    const ControlID id = {signature, 0};
-    ControlRef control = nullptr;
-    if (GetControlByID(gRegisterWindow, &id, &control) != noErr)
+    ControlRef control = ControlOf(gRegisterWindow, signature);
+    if (!control)
         DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
     return control;
 }
@@ -102,16 +101,14 @@ void ShowPaymentRegister()
     if (building)
         SizeColumns(table); // once the table has its columns
 
-    ControlRef hint = RegisterControl(FOUR_CHAR_CODE("hint"));
-    if (rows.empty()) {
+    if (rows.empty())
         HideControl(table);
-        SetControlText(gRegisterWindow, FOUR_CHAR_CODE("hint"), "No payments yet: choose Employee > New Payment\u2026");
-    } else {
+    else
         ShowControl(table);
-        SetControlText(gRegisterWindow, FOUR_CHAR_CODE("hint"),
-                       "Enter or a double-click opens a payment; Delete removes it.");
-    }
-    ShowControl(hint);
+    if (SetControlText(gRegisterWindow, FOUR_CHAR_CODE("hint"),
+                       rows.empty() ? "No payments yet: choose Employee > New Payment\u2026"
+                                    : "Enter or a double-click opens a payment; Delete removes it.") != noErr)
+        DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
 }
 
 // The slot of the payment in the selected row, or -1 when no live payment is selected.
@@ -132,9 +129,7 @@ static void DeleteChosenPayment()
         return;
     if (!AskToDeletePayment(PayrollMenuLabel(gPayrollEntries[slot])))
         return;
-    DeletePayrollEntry(slot);
-    ShowEmployeeInfoWindow();
-    gChangedSinceSave = true;
+    DeleteStoredPayment(slot);
 }
 
 OSStatus RegisterWindowEventHandler(EventHandlerCallRef, EventRef event, void*)

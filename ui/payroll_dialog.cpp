@@ -54,10 +54,8 @@ void DoNewPayrollDialog(bool edit)
     // A new payment starts from whatever the working entry last held: it is never cleared.
 
     // A stub is of a stored payment, so a new one has none yet.
-    const ControlID stubButton = {FOUR_CHAR_CODE("stub"), 0};
-    ControlRef stub;
-    if (GetControlByID(gNewPayrollWindow, &stubButton, &stub) == noErr && !(edit && EditingLiveEntry()))
-        DisableControl(stub);
+    if (!(edit && EditingLiveEntry()))
+        DisableControl(ControlOf(gNewPayrollWindow, FOUR_CHAR_CODE("stub")));
 
     gNewPayrollWinEvtHandler = NewEventHandlerUPP(NewPayrollDialogEventHandler);
     InstallEventHandler(GetWindowEventTarget(gNewPayrollWindow), gNewPayrollWinEvtHandler, 4,
@@ -153,6 +151,13 @@ static void StoreThisPayroll()
     }
 }
 
+void DeleteStoredPayment(int slot)
+{
+    DeletePayrollEntry(slot);
+    ShowEmployeeInfoWindow();
+    gChangedSinceSave = true;
+}
+
 OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
 {
     switch (CommandOfEvent(event)) {
@@ -185,11 +190,8 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         break;
     case FOUR_CHAR_CODE("clea"):
         // Only a stored payment can be deleted; on a new one Delete changes nothing.
-        if (gEditingPayroll && EditingLiveEntry()) {
-            DeletePayrollEntry(gEditingPayrollEntryNum);
-            ShowEmployeeInfoWindow();
-            gChangedSinceSave = true;
-        }
+        if (gEditingPayroll && EditingLiveEntry())
+            DeleteStoredPayment(gEditingPayrollEntryNum);
         QuitAppModalLoopForWindow(gNewPayrollWindow);
         break;
     default:

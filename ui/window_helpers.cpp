@@ -23,6 +23,13 @@ uint32_t CommandOfEvent(EventRef event)
     return command.commandID;
 }
 
+ControlRef ControlOf(WindowRef window, OSType signature)
+{
+    const ControlID id = {signature, 0};
+    ControlRef control = nullptr;
+    return GetControlByID(window, &id, &control) == noErr ? control : nullptr;
+}
+
 OSStatus SetControlText(WindowRef window, OSType signature, const std::string& text)
 {
     const ControlID id = {signature, 0};
@@ -62,8 +69,6 @@ void RefuseField(WindowRef window, OSType signature, const std::string& alert)
 {
     DoAlert(alert.c_str());
     // After the alert, so that the focus and the selection are the field's when it closes.
-    const ControlID id = {signature, 0};
-    ControlRef control;
-    if (GetControlByID(window, &id, &control) == noErr)
+    if (ControlRef control = ControlOf(window, signature))
         SetKeyboardFocus(window, control, kControlFocusNextPart);
 }

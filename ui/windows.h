@@ -31,6 +31,8 @@ extern bool gEditingPayroll;          // the dialog edits slot gEditingPayrollEn
 extern int16_t gEditingPayrollEntryNum; // set by the Payroll menu's command
 void DoNewPayrollDialog(bool edit);
 void ShowTaxInfoInPayrollWindow();
+// Deletes the stored payment in `slot` and refreshes the summary; the document has changed.
+void DeleteStoredPayment(int slot);
 OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
 
 // --- Save question ---
@@ -51,6 +53,8 @@ extern const EventTypeSpec kDialogEventTypes[4];
 // The command of a command event, or 0 for any other event.
 uint32_t CommandOfEvent(EventRef event);
 
+// The window's control of that signature (and ID 0), or null when it has none.
+ControlRef ControlOf(WindowRef window, OSType signature);
 // Control helpers shared by the windows. Each returns the lookup's result.
 OSStatus SetControlText(WindowRef window, OSType signature, const std::string& text);
 // Reads at most `limit` bytes of the control's text into `buffer`, zero-terminated.

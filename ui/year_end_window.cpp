@@ -13,7 +13,6 @@
 #include "files/exports.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
-#include "platform/documents.h"
 #include "ui/export_dialogs.h"
 #include "ui/windows.h"
 
@@ -41,9 +40,8 @@ std::string Paragraphs(const std::vector<std::string>& lines)
 
 ControlRef Control(OSType signature)
 {
-    const ControlID id = {signature, 0};
-    ControlRef control = nullptr;
-    if (GetControlByID(gYearEndWindow, &id, &control) != noErr)
+    ControlRef control = ControlOf(gYearEndWindow, signature);
+    if (!control)
         DoFatalAlert("DoYearEndWindow: GetControlByID failed!");
     return control;
 }
@@ -118,17 +116,7 @@ void ShowDocument(const PrintableDocument& document)
 
 void PrintYearEnd()
 {
-    switch (PrintDocument(gYearEndDocument, gYearEndWindow)) {
-    case PrintResult::printed:
-    case PrintResult::cancelled:
-        break;
-    case PrintResult::failed:
-        DoAlert("The year-end summary could not be printed: the printer reported an error.");
-        break;
-    case PrintResult::unavailable:
-        DoAlert("The year-end summary could not be printed: printing is not available. Export it as a PDF instead.");
-        break;
-    }
+    PrintDocumentWithAlerts(gYearEndDocument, gYearEndWindow, "year-end summary", "Export it as a PDF instead.");
 }
 
 } // namespace
