@@ -95,10 +95,8 @@ OSErr MyAE_QuitApplication(const AppleEvent* event, AppleEvent*, long)
         break;
     }
     // A save the user asked for that did not complete keeps the program running.
-    if (!SaveChangesIfWanted()) {
-        UpdateFrameTitle();
+    if (!SaveChangesIfWanted())
         return userCanceledErr;
-    }
     RetireRecoveryCopy();
     CleanQuit();
 }

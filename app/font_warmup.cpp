@@ -8,8 +8,9 @@
 namespace {
 
 // The thread reading the configuration, until it is joined. Never destroyed: a program that
-// ends before it waits (a fatal alert at start) leaves the thread to the end of the process,
-// where a joinable std::thread's destructor would abort it instead.
+// ends through exit() before it waits (as Qt ends one that lost its display) leaves the thread
+// to the end of the process, where a joinable std::thread's destructor would abort it instead.
+// A fatal alert ends through _exit, where no destructor runs.
 std::thread* gLoader = nullptr;
 std::mutex gLoaderMutex; // guards gLoader: the frame may wait from any thread
 

@@ -230,10 +230,8 @@ OSErr KeepWorkForLogout(bool interactionAllowed)
         UpdateRecoveryCopyNow();
         return noErr;
     }
-    if (!SaveChangesIfWanted()) {
-        UpdateFrameTitle();
+    if (!SaveChangesIfWanted())
         return userCanceledErr;
-    }
     // Don't Save at logout gives the changes up for good: nothing asks again as the session
     // ends, and no copy offers them at the next start.
     gChangedSinceSave = false;

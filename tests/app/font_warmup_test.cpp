@@ -32,8 +32,8 @@ TEST(FontWarmupTest, LoadsTheFontLibrarysConfigurationOnceWaitedFor)
     dlclose(library);
 }
 
-// A program that ends while the configuration is still being read (a fatal alert at start)
-// ends as it asked, not aborted by the thread it never waited for.
+// A program that ends through exit() while the configuration is still being read ends as it
+// asked, not aborted by the thread it never waited for.
 TEST(FontWarmupTest, AProgramThatEndsWithoutWaitingEndsAsItAsked)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
