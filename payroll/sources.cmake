@@ -13,4 +13,6 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/pay_stub.cpp
   payroll/input_checks.cpp
   payroll/gross_from_net.cpp
+  payroll/withholding.cpp
+  payroll/tax_years_withholding.cpp
 )
