@@ -16,13 +16,13 @@
 
 #include "app/desktop_module.h"
 #include "files/employee_file.h"
-#include "files/exports.h"
-#include "files/pay_stub_document.h"
+#include "reports/pay_stub_document.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
 #include "platform/file_kinds.h"
 #include "platform/files.h"
+#include "reports/exports.h"
 
 #ifndef KESTOVA_VERSION
 #define KESTOVA_VERSION "1.0"

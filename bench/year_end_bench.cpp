@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_document.h"
-#include "files/exports.h"
 #include "payroll/year_end.h"
+#include "reports/exports.h"
 
 static void BM_YearEndFigures50(benchmark::State& state)
 {

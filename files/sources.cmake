@@ -3,8 +3,6 @@
 set(KESTOVA_LAYOUT_SOURCES
   files/employee_file.cpp
   files/recovery_format.cpp
-  files/exports.cpp
-  files/pay_stub_document.cpp
 )
 set(KESTOVA_FILES_SOURCES
   files/globals.cpp

@@ -149,11 +149,6 @@ bool ParseSmallNumber(const char* text, size_t maxDigits, int& value)
 
 } // namespace
 
-bool IsFourDigits(std::string_view text)
-{
-    return text.size() == 4 && AllDigits(text);
-}
-
 FieldCheck CheckGrossPay(const char* text, double& gross)
 {
     PlainNumber number;
@@ -203,29 +198,16 @@ FieldCheck CheckMonth(const char* text, int16_t& month)
     return Accepted();
 }
 
-int DaysInMonth(int month, const std::string& yearText)
-{
-    static const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 31;
-    if (month != 2)
-        return kDays[month];
-    if (!IsFourDigits(yearText))
-        return 29;
-    const int year = ReadWholeNumber(yearText.c_str());
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return leap ? 29 : 28;
-}
-
 FieldCheck CheckDay(const char* text, int month, const std::string& yearText, int16_t& day)
 {
-    const int last = DaysInMonth(month, yearText);
+    const int year = PayrollYearFromText(yearText);
+    const int last = DaysInMonth(month, year);
     int value = 0;
     if (!ParseSmallNumber(text, 2, value) || value < 1 || value > last) {
         std::string alert = "Day must be a number from 1 to " + std::to_string(last);
         if (month >= 1 && month <= 12) {
             std::string name = months[month]; // "February ", with its space
-            alert += " for " + (IsFourDigits(yearText) ? name + yearText : name.substr(0, name.size() - 1));
+            alert += " for " + (year != 0 ? name + std::to_string(year) : name.substr(0, name.size() - 1));
         }
         return Refused(alert + ".");
     }

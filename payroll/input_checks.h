@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "payroll/dates.h"
 #include "payroll/money.h"
 
 // The largest amount a field accepts, in cents: 9,999,999,999,999.99, thirteen whole digits.
@@ -44,10 +45,3 @@ FieldCheck CheckDay(const char* text, int month, const std::string& yearText, in
 FieldCheck CheckYear(const char* text, std::string& year);
 // The employee's name: anything but empty or only spaces. It is stored as typed.
 FieldCheck CheckName(const char* text);
-
-// Exactly four digits, nothing else: a year, or the last four digits of a social security number.
-bool IsFourDigits(std::string_view text);
-
-// The number of days of `month` (1 to 12) in the year of `yearText`; 29 for February when
-// the year cannot be told from the text.
-int DaysInMonth(int month, const std::string& yearText);

@@ -41,13 +41,3 @@ bool PayStubByNumber(const EmployeeType& employee, const PayrollEntryType* entri
     *stub = stubs[static_cast<size_t>(number - 1)];
     return true;
 }
-
-std::string PayDateText(int year, int month, int day)
-{
-    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return std::string();
-    if (day > DaysInMonth(month, std::to_string(year)))
-        return std::string();
-    const auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
-    return std::to_string(year) + "-" + two(month) + "-" + two(day);
-}

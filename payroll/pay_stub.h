@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/dates.h"
 #include "payroll/payroll.h"
 #include "payroll/totals.h"
 
@@ -33,7 +34,3 @@ std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, co
 // The stub of payment `number` (from 1, in date order); false when there is none.
 bool PayStubByNumber(const EmployeeType& employee, const PayrollEntryType* entries, int number,
                      PayStubFigures* stub);
-
-// The pay date as a calendar date, "2025-03-15", from the payment's month and day in the
-// payroll year; empty when the year is not four digits or the month and day are no date of it.
-std::string PayDateText(int year, int month, int day);

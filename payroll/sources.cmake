@@ -15,4 +15,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/gross_from_net.cpp
   payroll/withholding.cpp
   payroll/tax_years_withholding.cpp
+  payroll/dates.cpp
 )

@@ -64,22 +64,3 @@ TaxYearFigures TaxYearFiguresFor(int year)
     }
     return figures;
 }
-
-int PayrollYearFromText(const std::string& text)
-{
-    size_t first = 0, last = text.size();
-    while (first < last && text[first] == ' ')
-        first++;
-    while (last > first && text[last - 1] == ' ')
-        last--;
-    if (last - first != 4)
-        return 0;
-    int year = 0;
-    for (size_t i = first; i < last; i++) {
-        // Not isdigit: the test must not depend on the locale.
-        if (text[i] < '0' || text[i] > '9')
-            return 0;
-        year = year * 10 + (text[i] - '0');
-    }
-    return year;
-}

@@ -24,7 +24,3 @@ struct TaxYearFigures {
 
 // The row of `year`; `known` is false (and every figure 0) for a year outside the table.
 TaxYearFigures TaxYearFiguresFor(int year);
-
-// The year of the employee's typed year text: four digits, spaces around allowed ("2025",
-// " 2025 "). Anything else ("FY2025", "25", "", "2025.0") gives 0.
-int PayrollYearFromText(const std::string& text);

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-const char months[13][20] = {
-    "?????",    "January ", "February ", "March ",     "April ",   "May ",      "June ",
-    "July ",    "August ",  "September ", "October ",  "November ", "December ",
-};
-
 // The count comes from our own store operations or from a decoded file, which refuses
 // counts outside 0..50; the clamp only keeps a broken count from walking off the array.
 static int LiveCount(const EmployeeType& employee)
@@ -41,12 +36,6 @@ void CalcYearToDateTotals()
     gTotalMedicare = totals.medicare;
     gTotalEmployeePay = totals.employeePay;
     gRemainingSocialSecurityBaseLimit = totals.remainingBase;
-}
-
-std::string PayrollMenuLabel(const PayrollEntryType& entry)
-{
-    const int month = (entry.month >= 0 && entry.month <= 12) ? entry.month : 0;
-    return std::string(months[month]) + std::to_string(entry.day);
 }
 
 std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/dates.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
 
@@ -16,8 +17,6 @@ extern double gTotalMedicare;                    // sum of both Medicare shares
 extern double gTotalEmployeePay;                 // sum of netPay
 extern double gRemainingSocialSecurityBaseLimit; // wage base less total gross, never below 0;
                                                  // what the next Calculate uses
-
-extern const char months[13][20];
 
 struct YearToDateTotals {
     double payroll = 0;
@@ -35,9 +34,6 @@ YearToDateTotals ComputeYearToDateTotals(const EmployeeType& employee,
 // in the six program-wide values, among them the remaining wage base that the next Calculate
 // uses. Only the summary refresh calls it; reports, exports and stubs use the pure ones below.
 void CalcYearToDateTotals();
-
-// "March 15": the month's name and the day. A month outside 0 to 12 is shown as "?????".
-std::string PayrollMenuLabel(const PayrollEntryType& entry);
 
 struct PayrollMenuItem {
     std::string label;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "payroll/dates.h"
 #include "payroll/pascal_strings.h"
 
 namespace {
@@ -196,7 +197,7 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
 {
     YearEndFigures f;
     f.yearText = PascalStringText(employee.year);
-    const int yearNumber = PayrollYearFromText(f.yearText);
+    const int yearNumber = PayrollYearOf(employee);
     f.official = TaxYearFiguresFor(yearNumber);
 
     for (int q = 0; q < 4; q++)

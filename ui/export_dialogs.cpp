@@ -4,11 +4,11 @@
 
 #include "app/alerts.h"
 #include "files/employee_io.h"
-#include "files/exports.h"
 #include "payroll/pascal_strings.h"
 #include "platform/documents.h"
 #include "platform/files.h"
 #include "platform/navigation.h"
+#include "reports/exports.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "payroll/conversions.h"
+#include "payroll/dates.h"
 #include "payroll/tax_years.h"
 #include "ui/windows.h"
 

@@ -2,15 +2,14 @@
 // what the payment dialog may show unconfirmed, and uses this user's employer details.
 #include "ui/pay_stub_dialog.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "app/alerts.h"
 #include "files/employee_io.h"
-#include "files/pay_stub_document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/pay_stub.h"
 #include "platform/settings.h"
+#include "reports/pay_stub_document.h"
 #include "ui/export_dialogs.h"
 #include "ui/windows.h"
 
@@ -30,7 +29,7 @@ std::string SuggestedPdfName(int number)
     PayStubFigures stub;
     if (number == 0 || !PayStubByNumber(gEmployee, gPayrollEntries, number, &stub))
         return SuggestedExportName("pay stubs", ".pdf");
-    std::string date = PayDateText(std::atoi(PascalStringText(gEmployee.year).c_str()), stub.month, stub.day);
+    std::string date = PayDateText(PayrollYearOf(gEmployee), stub.month, stub.day);
     if (date.empty())
         date = "payment " + std::to_string(number);
     // As the other exports are named, with the pay date in place of the year.

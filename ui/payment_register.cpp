@@ -14,6 +14,7 @@
 #include "app/alerts.h"
 #include "payroll/conversions.h"
 #include "payroll/totals.h"
+#include "reports/payment_register_table.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
 
@@ -30,16 +31,19 @@ static ControlRef RegisterControl(OSType signature)
     return control;
 }
 
-// The register's columns: the date, the pay and what was withheld from it, the note.
-static const std::vector<TableColumn> kColumns = {
-    {"Date", kTableAlignLeft},
-    {"Gross pay", kTableAlignRight},
-    {"Federal tax", kTableAlignRight},
-    {"Social security", kTableAlignRight},
-    {"Medicare", kTableAlignRight},
-    {"Net pay", kTableAlignRight},
-    {"Note", kTableAlignLeft},
-};
+// The register's columns as the window shows them: the date, the pay and what was withheld
+// from it, the note (reports/payment_register_table.cpp).
+static const std::vector<RegisterColumn> kRegister = WindowRegisterColumns();
+
+static std::vector<TableColumn> TableColumns()
+{
+    std::vector<TableColumn> columns;
+    for (const RegisterColumn& column : kRegister)
+        columns.push_back(
+            {column.name, column.alignment == RegisterAlignment::right ? kTableAlignRight : kTableAlignLeft});
+    return columns;
+}
+static const std::vector<TableColumn> kColumns = TableColumns();
 
 // Each column as wide as its header or the widest figure it will hold, set once: measuring
 // every cell at every refresh would cost more than filling them. The note takes the rest.
@@ -53,16 +57,32 @@ static void SizeColumns(ControlRef control)
     const int padding = 4 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
     const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
     for (size_t c = 0; c + 1 < kColumns.size(); c++) {
-        const QString widest = c == 0 ? QStringLiteral("September 30") : QStringLiteral("999999.99");
+        const QString widest = kRegister[c].cell == RegisterCell::payDate ? QStringLiteral("September 30")
+                                                                          : QStringLiteral("999999.99");
         const int width = std::max(headers.horizontalAdvance(QString::fromStdString(kColumns[c].header)) + sortMark,
                                    cells.horizontalAdvance(widest));
         table->setColumnWidth(static_cast<int>(c), width + padding);
     }
 }
 
-static TableCell AmountCell(double amount)
+// One cell of `column` for the payment at `place` in date order: the date sorts by that place.
+static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntryType& entry, size_t place)
 {
-    return {FormatAmount(amount), amount};
+    switch (column.cell) {
+    case RegisterCell::payDate:
+        return {PayrollMenuLabel(entry), static_cast<double>(place)};
+    case RegisterCell::month:
+        return {std::to_string(entry.month), static_cast<double>(entry.month)};
+    case RegisterCell::day:
+        return {std::to_string(entry.day), static_cast<double>(entry.day)};
+    case RegisterCell::amount: {
+        const Cents cents = RegisterCellCents(column, entry);
+        return {FormatCentsPlain(cents), static_cast<double>(cents)};
+    }
+    case RegisterCell::note:
+        break;
+    }
+    return {NoteText(entry.note)};
 }
 
 void ShowPaymentRegister()
@@ -87,14 +107,10 @@ void ShowPaymentRegister()
     rows.reserve(inDateOrder.size());
     for (size_t place = 0; place < inDateOrder.size(); place++) {
         const PayrollEntryType& entry = gPayrollEntries[inDateOrder[place]];
-        rows.push_back({static_cast<uint32_t>(inDateOrder[place]),
-                        {{PayrollMenuLabel(entry), static_cast<double>(place)},
-                         AmountCell(entry.grossPay),
-                         AmountCell(entry.federalTax),
-                         AmountCell(entry.ssEmployee),
-                         AmountCell(entry.medicareEmployee),
-                         AmountCell(entry.netPay),
-                         {NoteText(entry.note)}}});
+        TableRow row{static_cast<uint32_t>(inDateOrder[place]), {}};
+        for (const RegisterColumn& column : kRegister)
+            row.cells.push_back(RegisterCellOf(column, entry, place));
+        rows.push_back(std::move(row));
     }
     ControlRef table = RegisterControl(kTable);
     SetTableRows(table, kColumns, rows);

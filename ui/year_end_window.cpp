@@ -10,11 +10,11 @@
 #include <QTableWidget>
 
 #include "app/alerts.h"
-#include "files/exports.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
 #include "ui/export_dialogs.h"
 #include "ui/windows.h"
+#include "reports/exports.h"
 
 namespace {
 

@@ -57,8 +57,8 @@ class RegisterExport(Fixture):
                 self.assertQuietSuccess(run("--export-csv", out, source))
                 raw = open(out, "rb").read()
                 rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))
-                self.assertEqual(rows[0], ["Date", "Month", "Day", "Gross pay", "Federal withholding",
-                                           "Social security (employee)", "Medicare (employee)", "Net pay",
+                self.assertEqual(rows[0], ["Date", "Month", "Day", "Gross pay", "Federal tax",
+                                           "Social security", "Medicare", "Net pay",
                                            "Social security (employer)", "Medicare (employer)", "Note"])
                 _, year, entries = decode(source)
                 ordered = sorted(entries, key=lambda e: (e["month"], e["day"], e["slot"]))

@@ -2,11 +2,12 @@
 """Keeps the layers pointing one way: reads the includes of every product source and fails on an
 edge outside the table below.
 
-    payroll <- files <- ui <- app, with platform below files and ui
+    payroll <- reports <- files <- ui <- app, with platform below files and ui
 
-Every layer may include the alert routines (app/alerts.h): failures are reported through them
-from anywhere. The employee file layout and the exports (the sources the build lists as
-KESTOVA_LAYOUT_SOURCES) and everything in payroll/ use the standard library only.
+The window layer may include the alert routines (app/alerts.h), which show themselves through
+it; below it, failures are values that the windows and the command line put into words. The
+employee file layout (the sources the build lists as KESTOVA_LAYOUT_SOURCES), everything in
+payroll/ and everything in reports/ use the standard library only.
 
     include_direction.py SOURCE_DIR      check the project
     include_direction.py --self-test     check that a planted wrong edge is caught
@@ -16,15 +17,18 @@ import re
 import sys
 import tempfile
 
-FOLDERS = ("payroll", "files", "platform", "ui", "app")
+FOLDERS = ("payroll", "reports", "files", "platform", "ui", "app")
 ALLOWED = {
     "payroll": {"payroll"},
+    "reports": {"reports", "payroll"},
     "platform": {"platform", "payroll"},
-    "files": {"files", "platform", "payroll"},
-    "ui": {"ui", "files", "platform", "payroll"},
-    "app": {"app", "ui", "files", "platform", "payroll"},
+    "files": {"files", "reports", "platform", "payroll"},
+    "ui": {"ui", "files", "reports", "platform", "payroll"},
+    "app": {"app", "ui", "files", "reports", "platform", "payroll"},
 }
-EVERY_LAYER_MAY_INCLUDE = {"app/alerts.h"}
+# The alerts show themselves through the window layer's toolkit, which reports through them.
+MAY_INCLUDE_FROM_ABOVE = {"app/alerts.h": {"ui", "files"}}
+STANDARD_LIBRARY_ONLY = ("payroll", "reports")
 
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
@@ -56,13 +60,13 @@ def check(root):
                 text = open(path, encoding="utf-8").read()
                 for target in QUOTED.findall(text):
                     layer = target.split("/")[0]
-                    if target in EVERY_LAYER_MAY_INCLUDE or layer not in FOLDERS:
+                    if layer not in FOLDERS or folder in MAY_INCLUDE_FROM_ABOVE.get(target, ()):
                         continue
                     if layer not in ALLOWED[folder]:
                         errors.append(f"{rel}: {folder}/ may not include {target}")
                     elif rel in layout and layer not in ("payroll", "files"):
                         errors.append(f"{rel}: the file layout may not include {target}")
-                if folder == "payroll" or rel in layout:
+                if folder in STANDARD_LIBRARY_ONLY or rel in layout:
                     for header in ANGLED.findall(text):
                         # conversions.cpp reads numbers with the POSIX "C" locale on purpose.
                         if rel == "payroll/conversions.cpp" and header == "locale.h":
@@ -82,20 +86,25 @@ def self_test():
             "files/save.cpp": '#include "ui/windows.h"\n#include "app/alerts.h"\n',
             "files/layout.cpp": '#include "platform/files.h"\n',
             "payroll/sum.cpp": "#include <QString>\n#include <vector>\n",
-            "platform/ok.cpp": '#include "payroll/payroll.h"\n#include "app/alerts.h"\n',
+            "platform/alerts.cpp": '#include "payroll/payroll.h"\n#include "app/alerts.h"\n',
+            "ui/ok.cpp": '#include "app/alerts.h"\n#include "reports/csv.h"\n',
+            "reports/csv.cpp": '#include "files/employee_io.h"\n#include <QString>\n#include "payroll/money.h"\n',
         }
         for rel, text in planted.items():
             open(os.path.join(root, rel), "w").write(text)
         errors = check(root)
         expected = [
             "files/save.cpp: files/ may not include ui/windows.h",
+            "platform/alerts.cpp: platform/ may not include app/alerts.h",
+            "reports/csv.cpp: reports/ may not include files/employee_io.h",
+            "reports/csv.cpp: standard library only, but includes <QString>",
             "files/layout.cpp: the file layout may not include platform/files.h",
             "payroll/sum.cpp: standard library only, but includes <QString>",
         ]
         if sorted(errors) != sorted(expected):
             print("the check does not find what was planted:", *errors, sep="\n  ")
             return 1
-    print("self-test: 3 planted edges found, the allowed ones passed")
+    print(f"self-test: {len(expected)} planted edges found, the allowed ones passed")
     return 0
 
 

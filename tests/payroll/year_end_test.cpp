@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "payroll/dates.h"
 #include "payroll/tax_years.h"
 #include "payroll/year_end.h"
 #include "tests/payroll/year_fixtures.h"

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "files/exports.h"
 #include "platform/documents.h"
 #include "support/pdf_reading.h"
 #include "tests/payroll/year_fixtures.h"
+#include "reports/exports.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "files/exports.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
 #include "ui/year_end_window.h"
+#include "reports/exports.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include "payroll/year_end.h"
 
 // The live payments in date order (ties in the order entered) as CSV: RFC 4180, UTF-8, CRLF
-// line ends, one header row. Amounts with two decimals and "." whatever the locale.
+// line ends, one header row, the register's CSV columns (reports/payment_register_table.h).
+// Amounts with two decimals and "." whatever the locale.
 std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries);
 
 // The year-end summary as the window, its PDF and its print show it. `dateMade` is as the

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "files/exports.h"
 #include "payroll/conversions.h"
 #include "tests/payroll/year_fixtures.h"
+#include "reports/exports.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ TEST(RegisterCsv, ReadsBackAsThePaymentsInDateOrder)
     const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{
-                           "Date", "Month", "Day", "Gross pay", "Federal withholding",
-                           "Social security (employee)", "Medicare (employee)", "Net pay",
+                           "Date", "Month", "Day", "Gross pay", "Federal tax",
+                           "Social security", "Medicare", "Net pay",
                            "Social security (employer)", "Medicare (employer)", "Note"}));
 
     // Date order by month then day, ties as entered: slots 4, 1, 2, 0, 3, 6, 7, 5.

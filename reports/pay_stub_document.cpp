@@ -1,10 +1,8 @@
 // The pay stub pages. Every amount is shown in dollars and cents with "$" and thousands
 // separators; the texts the user typed go in as they are, the renderer escaping them.
-#include "files/pay_stub_document.h"
+#include "reports/pay_stub_document.h"
 
-#include <cstdlib>
-
-#include "payroll/input_checks.h"
+#include "payroll/dates.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
@@ -69,16 +67,6 @@ DocumentSection EmployerTaxesSection(const PayStubFigures& stub)
 }
 
 } // namespace
-
-std::string PayDateWords(const std::string& yearText, int month, int day)
-{
-    const int year = IsFourDigits(yearText) ? std::atoi(yearText.c_str()) : 0;
-    if (!PayDateText(year, month, day).empty())
-        return std::string(months[month]) + std::to_string(day) + ", " + yearText; // "March ", with its space
-    // Only an old file holds such a date: it is shown as stored rather than guessed at.
-    return "month " + std::to_string(month) + ", day " + std::to_string(day) + " of " + yearText +
-           " (not a calendar date)";
-}
 
 std::string MaskedSocialSecurityNumber(const std::string& lastFour)
 {

@@ -1,11 +1,12 @@
 // The payment register and the year-end summary as CSV bytes, and the year-end summary as a
 // document description. Nothing here reads the program-wide state or the locale.
-#include "files/exports.h"
+#include "reports/exports.h"
 
 #include "payroll/conversions.h"
-#include "payroll/pascal_strings.h"
-#include "payroll/pay_stub.h"
-#include "payroll/tax_years.h"
+#include "payroll/dates.h"
+#include "payroll/money.h"
+#include "payroll/totals.h"
+#include "reports/payment_register_table.h"
 
 namespace {
 
@@ -202,22 +203,26 @@ std::string DefusedCellText(const std::string& text)
 
 std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries)
 {
+    const std::vector<RegisterColumn> columns = CsvRegisterColumns();
+    std::vector<std::string> fields;
+    for (const RegisterColumn& column : columns)
+        fields.push_back(column.name);
     std::string csv;
-    AppendRow(csv, {"Date", "Month", "Day", "Gross pay", "Federal withholding", "Social security (employee)",
-                    "Medicare (employee)", "Net pay", "Social security (employer)", "Medicare (employer)",
-                    "Note"});
-    const int year = PayrollYearFromText(PascalStringText(employee.year));
+    AppendRow(csv, fields);
+    const int year = PayrollYearOf(employee);
     for (int slot : SlotsInDateOrder(employee, entries)) {
         const PayrollEntryType& e = entries[slot];
-        AppendRow(csv, {PayDateText(year, e.month, e.day), std::to_string(e.month), std::to_string(e.day),
-                        FormatCentsPlain(CentsFromAmount(e.grossPay)),
-                        FormatCentsPlain(CentsFromAmount(e.federalTax)),
-                        FormatCentsPlain(CentsFromAmount(e.ssEmployee)),
-                        FormatCentsPlain(CentsFromAmount(e.medicareEmployee)),
-                        FormatCentsPlain(CentsFromAmount(e.netPay)),
-                        FormatCentsPlain(CentsFromAmount(e.ssEmployer)),
-                        FormatCentsPlain(CentsFromAmount(e.medicareEmployer)),
-                        DefusedCellText(NoteText(e.note))});
+        fields.clear();
+        for (const RegisterColumn& column : columns) {
+            switch (column.cell) {
+            case RegisterCell::payDate: fields.push_back(PayDateText(year, e.month, e.day)); break;
+            case RegisterCell::month: fields.push_back(std::to_string(e.month)); break;
+            case RegisterCell::day: fields.push_back(std::to_string(e.day)); break;
+            case RegisterCell::amount: fields.push_back(FormatCentsPlain(RegisterCellCents(column, e))); break;
+            case RegisterCell::note: fields.push_back(DefusedCellText(NoteText(e.note))); break;
+            }
+        }
+        AppendRow(csv, fields);
     }
     return csv;
 }

@@ -19,9 +19,5 @@ PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, cons
 bool PayStubDocumentOf(const EmployeeType& employee, const PayrollEntryType* entries, int number,
                        const EmployerDetails& employer, PrintableDocument* document);
 
-// "March 15, 2025": the payment's month and day in the payroll year as a reader says it; a
-// month and day that are no date of that year (old files) are said as they are stored.
-std::string PayDateWords(const std::string& yearText, int month, int day);
-
 // "XXX-XX-1234" for the last four digits, empty for none.
 std::string MaskedSocialSecurityNumber(const std::string& lastFour);
