@@ -65,3 +65,63 @@ std::optional<Cents> GrossFromNet(Cents targetNet, const EmployeeType& employee,
                              base >= 0 ? TaxOn(base, employee.ssEmployeeRate) : 0};
     return SearchPiece(aboveBase, targetNet, employee, remainingBase);
 }
+
+namespace {
+
+// The first gross from 0 to kMaxTypedCents whose net pay is at least `target`, found by halves
+// as if the net pay never fell: some gross whose net pay reaches `target` while a cent less
+// does not. None when the largest gross does not reach it.
+std::optional<Cents> CrossingOf(Cents target, const NetPayFunction& netPay)
+{
+    if (netPay(kMaxTypedCents) < target)
+        return std::nullopt;
+    if (netPay(0) >= target)
+        return 0;
+    Cents below = 0, reaches = kMaxTypedCents;
+    while (reaches - below > 1) {
+        const Cents middle = below + (reaches - below) / 2;
+        (netPay(middle) >= target ? reaches : below) = middle;
+    }
+    return reaches;
+}
+
+// The withholding tables' roundings, the rounding of the tax at line 2h and at line 4b, the
+// two shares of social security and Medicare withheld: each moves the net pay less than two
+// cents off a line that rises with the gross; eight is ample.
+constexpr Cents kChoicesSlack = 8;
+constexpr Cents kLongestSearch = 100'000;
+
+} // namespace
+
+std::optional<Cents> GrossFromNetBy(Cents targetNet, const NetPayFunction& netPay, Cents slack)
+{
+    if (targetNet <= 0)
+        return 0;
+    // Where the net pay first comes within twice the slack under the target, the line under
+    // it is below the target minus the slack a cent earlier, so no smaller gross can reach
+    // the target. Where it first passes the target by twice the slack, every larger gross
+    // reaches the target. The answer lies between, and each cent there is tried.
+    const std::optional<Cents> start = CrossingOf(targetNet - 2 * slack, netPay);
+    if (!start)
+        return std::nullopt;
+    const Cents end = CrossingOf(targetNet + 2 * slack, netPay).value_or(kMaxTypedCents);
+    if (end - *start > kLongestSearch)
+        return std::nullopt;
+    for (Cents gross = *start; gross <= end; gross++)
+        if (netPay(gross) >= targetNet)
+            return gross;
+    return std::nullopt;
+}
+
+std::optional<Cents> GrossFromNetWith(Cents targetNet, const EmployeeType& employee, double remainingBase,
+                                      const PaymentChoices& choices, int year)
+{
+    if (choices.withholding.method == WithholdingMethod::FlatRate && !choices.employerPaysEmployeeShare)
+        return GrossFromNet(targetNet, employee, remainingBase);
+    if (!NetPayWith(0, employee, remainingBase, choices, year))
+        return std::nullopt;
+    const NetPayFunction netPay = [&](Cents gross) {
+        return NetPayWith(gross, employee, remainingBase, choices, year).value_or(0);
+    };
+    return GrossFromNetBy(targetNet, netPay, kChoicesSlack);
+}

@@ -16,4 +16,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/withholding.cpp
   payroll/tax_years_withholding.cpp
   payroll/dates.cpp
+  payroll/payment_choices.cpp
 )

@@ -5,11 +5,13 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
 #include "payroll/gross_from_net.h"
 #include "payroll/input_checks.h"
+#include "payroll/payment_choices.h"
 
 namespace {
 
@@ -121,6 +123,95 @@ TEST(GrossFromNet, NoSmallerGrossReachesTheTarget)
             first++;
         ASSERT_EQ(*gross, first) << "target " << t << " base left " << remaining;
     }
+}
+
+// The employee's choices: the Form W-4 by the percentage method, the form from 2019 or
+// earlier, no withholding, the employer who pays the employee's share. For every gross up to
+// 3,000.00 the net pay is worked once; the first gross to reach each net pay, read off that
+// list, is the answer the search must give, for a sample of the targets and for every small
+// one. Paid daily, the gross runs up the annual tables to their 35 % and 37 % rows.
+TEST(GrossFromNet, ByTheEmployeesChoicesNoSmallerGrossReachesTheTarget)
+{
+    const EmployeeType employee = EmployeeWith("12", "6.2", "1.45");
+    auto choices = [](WithholdingMethod method, PayFrequency frequency, bool employerPays) {
+        PaymentChoices c;
+        c.withholding.method = method;
+        c.withholding.frequency = frequency;
+        c.employerPaysEmployeeShare = employerPays;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        PaymentChoices choices;
+        int year;
+        double remaining;
+    };
+    std::vector<Case> cases = {
+        {"2026 single, daily, the wage base crossed", choices(WithholdingMethod::FormW4From2020, PayFrequency::Daily, false),
+         2026, 1500.00},
+        {"2025 jointly, Step 2 checked, every amount of the form",
+         choices(WithholdingMethod::FormW4From2020, PayFrequency::Daily, false), 2025, 1e6},
+        {"2024 form from 2019, married, two allowances",
+         choices(WithholdingMethod::FormW4Before2020, PayFrequency::Daily, false), 2024, 1e6},
+        {"2026 head of household, every two weeks, paid by the employer",
+         choices(WithholdingMethod::FormW4From2020, PayFrequency::EveryTwoWeeks, true), 2026, 1e6},
+        {"no federal withholding", choices(WithholdingMethod::None, PayFrequency::Weekly, false), 2026, 1e6},
+        {"a flat rate, paid by the employer", choices(WithholdingMethod::FlatRate, PayFrequency::Weekly, true), 2026,
+         1e6},
+        {"2026 single, weekly, an extra above small wages, paid by the employer",
+         choices(WithholdingMethod::FormW4From2020, PayFrequency::Weekly, true), 2026, 1e6},
+    };
+    cases[1].choices.withholding.w4 = {FilingStatus::MarriedJointly, true, 2'000'00, 5'000'00, 1'000'00, 15'00};
+    cases[2].choices.withholding.w4Before2020 = {MaritalStatus::Married, 2, 0};
+    cases[3].choices.withholding.w4.filingStatus = FilingStatus::HeadOfHousehold;
+    cases[6].choices.withholding.w4.step4cExtra = 20'00;
+
+    constexpr Cents kLargest = 300'000;
+    std::mt19937_64 random(24);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // firstReaching[t]: the first gross whose net pay is t or more.
+        std::vector<Cents> firstReaching(1, 0);
+        for (Cents g = 0; g <= kLargest; g++) {
+            const Cents net = NetPayWith(g, employee, c.remaining, c.choices, c.year).value();
+            while (static_cast<Cents>(firstReaching.size()) <= net)
+                firstReaching.push_back(g);
+        }
+        const Cents highest = static_cast<Cents>(firstReaching.size()) - 1;
+        ASSERT_GT(highest, 150'000);
+        std::uniform_int_distribution<Cents> target(1, highest);
+        std::vector<Cents> targets;
+        for (Cents t = 1; t <= 300; t++)
+            targets.push_back(t);
+        for (int i = 0; i < 1500; i++)
+            targets.push_back(target(random));
+        for (Cents t : targets) {
+            const auto gross = GrossFromNetWith(t, employee, c.remaining, c.choices, c.year);
+            ASSERT_TRUE(gross.has_value()) << "target " << t;
+            ASSERT_EQ(*gross, firstReaching[t]) << "target " << t;
+        }
+        // The payment that the dialog then calculates pays the target.
+        const Cents t = highest / 2;
+        PayrollEntryType entry{};
+        ASSERT_TRUE(CalculatePayrollWith(entry, 1, 1, AmountFromCents(firstReaching[t]), employee, c.remaining,
+                                         c.choices, c.year, nullptr));
+        EXPECT_GE(CentsFromAmount(entry.netPay), t);
+    }
+}
+
+TEST(GrossFromNet, ByTheEmployeesChoicesWithoutTablesHasNoAnswer)
+{
+    PaymentChoices choices;
+    choices.withholding.method = WithholdingMethod::FormW4From2020;
+    const EmployeeType employee = EmployeeWith("12", "6.2", "1.45");
+    EXPECT_FALSE(GrossFromNetWith(50000, employee, 1e6, choices, 2027).has_value());
+    // A flat rate needs no tables, and keeps its own search: 1200 - 144 - 74.40 - 17.40 = 964.20.
+    choices.withholding.method = WithholdingMethod::FlatRate;
+    EXPECT_EQ(GrossFromNetWith(96420, employee, 1e6, choices, 2027), 120000);
+    // All of the gross withheld: no gross reaches a net pay.
+    const NetPayFunction nothing = [](Cents) { return Cents{0}; };
+    EXPECT_FALSE(GrossFromNetBy(1, nothing, 8).has_value());
+    EXPECT_EQ(GrossFromNetBy(0, nothing, 8), 0);
 }
 
 } // namespace
