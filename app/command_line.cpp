@@ -3,9 +3,7 @@
 // CSV needs none of Qt; a PDF is rendered by the desktop module on the offscreen platform.
 #include "app/command_line.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +14,8 @@
 
 #include "app/desktop_module.h"
 #include "files/employee_file.h"
+#include "files/file_alerts.h"
+#include "files/read_employee_file.h"
 #include "reports/pay_stub_document.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
@@ -56,86 +56,37 @@ int Usage(const std::string& what)
 struct EmployeeFile {
     EmployeeType employee{};
     std::unique_ptr<PayrollEntryType[]> entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
-    dev_t device = 0;
-    ino_t inode = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
 };
 
-// Reads and checks the whole file; false with the one line printed.
-bool ReadEmployeeFileAt(const std::string& path, EmployeeFile* file)
+// Reads and checks the whole file with the window's own reader; false with the one line
+// printed, in the words the window's alert uses.
+bool ReadEmployeeFileAt(const std::string& path, const Request& request, EmployeeFile* file)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(path, std::string("cannot be opened: ") + std::strerror(errno));
+    FSSpec location;
+    const OSErr made = FSMakeFSSpecFromPath(path, request.startFolder, &location);
+    if (made != noErr) {
+        Fail(path, "cannot be opened: " + ReadFailureClause(made));
         return false;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0) {
-        const int error = errno;
-        close(fd);
-        Fail(path, std::string("cannot be read: ") + std::strerror(error));
+    const EmployeeFileReading reading = ReadEmployeeFile(location, file->employee, file->entries.get());
+    switch (reading.problem) {
+    case EmployeeFileProblem::none:
+        break;
+    case EmployeeFileProblem::cannotOpen:
+        Fail(path, "cannot be opened: " + ReadFailureClause(reading.error));
+        return false;
+    case EmployeeFileProblem::cannotRead:
+        Fail(path, "cannot be read: " + ReadFailureClause(reading.error));
+        return false;
+    default:
+        Fail(path, "is not a Kestova Payroll employee file: " + AsClause(NotAnEmployeeFileDetail(reading)));
         return false;
     }
-    if (!S_ISREG(st.st_mode)) {
-        close(fd);
-        Fail(path, S_ISDIR(st.st_mode) ? "is a folder, not an employee file" : "is not an employee file");
-        return false;
-    }
-    if (st.st_size != static_cast<off_t>(kEmployeeFileSize)) {
-        close(fd);
-        Fail(path, "is not an employee file: it is " + GroupedDigits(static_cast<uint64_t>(st.st_size)) +
-                       " bytes long; an employee file is " + GroupedDigits(kEmployeeFileSize) + " bytes");
-        return false;
-    }
-    std::vector<uint8_t> bytes(kEmployeeFileSize);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : 0;
-            close(fd);
-            Fail(path, std::string("cannot be read: ") + (error ? std::strerror(error) : "it ended early"));
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    close(fd);
-    if (!DecodeEmployeeFile(bytes.data(), bytes.size(), file->employee, file->entries.get())) {
-        Fail(path, "is not an employee file: its count of payments is not 0 to 50");
-        return false;
-    }
-    file->device = st.st_dev;
-    file->inode = st.st_ino;
+    file->device = reading.device;
+    file->inode = reading.inode;
     return true;
-}
-
-std::string ReasonOf(OSErr error)
-{
-    switch (error) {
-    case permErr: return "permission denied";
-    case dskFulErr: return "the disk is full";
-    case fnfErr:
-    case dirNFErr: return "its folder does not exist";
-    case notAFileErr: return "it is a folder";
-    case bdNamErr: return "the name is not a file name";
-    case ioErr: return "input/output error";
-    default: return "error " + std::to_string(error);
-    }
-}
-
-const char* StepOf(ReplaceStep step)
-{
-    switch (step) {
-    case ReplaceStep::create: return "making the new file";
-    case ReplaceStep::open: return "opening the new file";
-    case ReplaceStep::write: return "writing";
-    case ReplaceStep::flush: return "forcing it to the disk";
-    case ReplaceStep::close: return "closing it";
-    case ReplaceStep::replace: return "putting it in place";
-    case ReplaceStep::none: break;
-    }
-    return "";
 }
 
 // Writes `bytes` in place of the file at `path`, never over the employee file it came from.
@@ -145,19 +96,19 @@ int WriteOutput(const std::string& path, const std::string& bytes, const FileKin
     FSSpec location;
     const OSErr made = FSMakeFSSpecFromPath(path, request.startFolder, &location);
     if (made != noErr)
-        return Fail(path, "cannot be written: " + ReasonOf(made));
+        return Fail(path, "cannot be written: " + WriteFailureClause(ReplaceStep::create, made));
     struct stat st;
     if (stat(FSSpecPath(location).c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return Fail(path, "cannot be written: it is a folder");
-        if (st.st_dev == source.device && st.st_ino == source.inode)
+        if (static_cast<uint64_t>(st.st_dev) == source.device && static_cast<uint64_t>(st.st_ino) == source.inode)
             return Fail(path, "is the employee file itself: give the output another name");
     }
     OSErr error = noErr;
     const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     const ReplaceStep step = ReplaceFileSafely(location, span, kind, &error);
     if (step != ReplaceStep::none)
-        return Fail(path, "cannot be written: " + ReasonOf(error) + " (" + StepOf(step) + ")");
+        return Fail(path, "cannot be written: " + WriteFailureClause(step, error));
     return kExitSuccess;
 }
 
@@ -204,7 +155,7 @@ int ExportRegisterCsv(const Request& request)
 {
     const std::string& out = request.operands[0];
     EmployeeFile file;
-    if (!ReadEmployeeFileAt(request.operands[1], &file))
+    if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
     return WriteOutput(out, PaymentRegisterCsv(file.employee, file.entries.get()), kCsvFileKind, request, file);
 }
@@ -216,7 +167,7 @@ int ExportYearEnd(const Request& request)
     if (!pdf && !EndsWith(out, ".csv"))
         return Usage("the output of --year-end is a .pdf or a .csv file, not " + out);
     EmployeeFile file;
-    if (!ReadEmployeeFileAt(request.operands[1], &file))
+    if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
     const YearEndFigures figures = ComputeYearEndFigures(file.employee, file.entries.get());
     const PrintableDocument document = YearEndDocument(figures, PascalStringText(file.employee.name), Today());
@@ -232,7 +183,7 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     if (!EndsWith(out, ".pdf"))
         return Usage("pay stubs are written as a .pdf file, not " + out);
     EmployeeFile file;
-    if (!ReadEmployeeFileAt(source, &file))
+    if (!ReadEmployeeFileAt(source, request, &file))
         return kExitFailure;
     std::string failure;
     auto readEmployer =

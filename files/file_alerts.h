@@ -1,5 +1,6 @@
-// The line under a file alert: which file, and what went wrong in words a user understands,
-// from the result code of the step that failed.
+// Every file failure in words, from one table: the line under a window's alert, and the
+// clause inside an export's alert and the command line's one line. Which file, and what went
+// wrong, in words a user understands.
 #pragma once
 
 #include <cstddef>
@@ -9,12 +10,28 @@
 
 enum class FileUse { reading, writing };
 
-// "You do not have permission to read this file.", "The disk is full.", ...
+// "You do not have permission to read this file.", "The disk is full.", ...: the line under a
+// window's alert about the employee file.
 std::string FileFailureReason(OSErr error, FileUse use);
-// A file of `length` bytes, not an employee file's length (more than that: longer).
+// "the disk is full", "that file is read-only", ...: why writing a file failed, inside an
+// export's alert and the command line's line. A code the table does not tell apart is said by
+// the step that failed.
+std::string WriteFailureClause(ReplaceStep step, OSErr error);
+// "there is no file of that name", ...: why a file could not be opened or read.
+std::string ReadFailureClause(OSErr error);
+
+// "It is 6 bytes long; an employee file is 29,564 bytes.": the detail under "... is not a
+// Kestova Payroll employee file", for a file of `length` bytes.
 std::string WrongLengthReason(size_t length);
-// A file whose count of payments is outside what an employee file holds.
+// The same for a file whose count of payments is outside what an employee file holds.
 std::string PaymentCountReason(long count);
+// The same for a file of the right length with nothing but zero bytes in it.
+std::string AllZeroReason();
+// "rosa.txt is not a Kestova Payroll employee file", the line above one of the three above.
+std::string NotAnEmployeeFileLine(const std::string& name);
+// A sentence as a clause: its first letter small and its full stop gone.
+std::string AsClause(const std::string& sentence);
+
 // "“Dana.empy” in /home/dana/Documents" and the reason on the next line; the folder is left
 // out when the whole would not fit in an alert's 255 bytes.
 std::string FileAlertExplanation(const FSSpec& location, const std::string& reason);

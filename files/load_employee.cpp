@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "app/alerts.h"
-#include "files/employee_file.h"
 #include "files/employee_io.h"
-#include "files/file_alerts.h"
+#include "files/read_employee_file.h"
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
@@ -50,36 +49,16 @@ static bool ChooseFileToOpen(FSSpec* chosen)
 
 // Reads the whole file into a scratch document; shows the step's alert on failure, with the
 // file's name and the reason under it.
-static bool ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries)
+static bool ReadEmployeeFileShowingAlerts(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries)
 {
-    FileRefNum file;
-    const OSErr opened = FSpOpenDF(location, fsRdPerm, &file);
-    if (opened != noErr) {
-        DoErrorAlert("Error opening file", FileAlertExplanation(location, FileFailureReason(opened, FileUse::reading)));
+    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries);
+    if (reading.problem != EmployeeFileProblem::none) {
+        const EmployeeFileAlert alert = EmployeeFileReadingAlert(location, reading);
+        DoErrorAlert(alert.message, alert.explanation);
         return false;
     }
-    // One byte more than the layout, so that a longer file can be told from one of the
-    // right size: the program never writes one, and its next save would cut it short.
-    std::vector<uint8_t> bytes(kEmployeeFileSize + 1);
-    long count = static_cast<long>(bytes.size());
-    const OSErr result = FSRead(file, &count, bytes.data());
-    FSClose(file);
-    // The end of the file before the buffer is full is no error here: a short file is
-    // refused by the decode, as is a count outside 0..50, which could not be held.
-    std::string reason;
-    if (result != noErr && result != eofErr)
-        reason = FileFailureReason(result, FileUse::reading);
-    else if (static_cast<size_t>(count) != kEmployeeFileSize)
-        reason = WrongLengthReason(static_cast<size_t>(count));
-    else if (!DecodeEmployeeFile(bytes.data(), static_cast<size_t>(count), employee, entries)) {
-        EmployeeType refused;
-        DecodeEmployeeRecord(bytes.data(), refused);
-        reason = PaymentCountReason(refused.numPayrollEntries);
-    }
-    if (!reason.empty()) {
-        DoErrorAlert("Error reading file", FileAlertExplanation(location, reason));
-        return false;
-    }
+    if (reading.looksBlank)
+        DoErrorAlert("The employee file looks blank", LooksBlankWarning(location));
     return true;
 }
 
@@ -93,7 +72,7 @@ LoadResult LoadEmployee(const FSSpec* location)
 
     EmployeeType employee;
     auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
-    if (!ReadEmployeeFile(target, employee, entries.get()))
+    if (!ReadEmployeeFileShowingAlerts(target, employee, entries.get()))
         return LoadResult::failed;
 
     gEmployee = employee;

@@ -4,10 +4,15 @@ set(KESTOVA_LAYOUT_SOURCES
   files/employee_file.cpp
   files/recovery_format.cpp
 )
+# Reading an employee file and every file failure in words, with none of Qt: the window and
+# the command line share them.
+set(KESTOVA_FILE_READING_SOURCES
+  files/read_employee_file.cpp
+  files/file_alerts.cpp
+)
 set(KESTOVA_FILES_SOURCES
   files/globals.cpp
   files/save_employee.cpp
   files/load_employee.cpp
-  files/file_alerts.cpp
   files/recovery.cpp
 )

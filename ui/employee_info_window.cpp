@@ -73,10 +73,12 @@ void ShowEmployeeInfoWindow()
 void UpdateEmployeeCommands()
 {
     // The summary is first shown by a completed setup or an opened file: from then on there is
-    // an employee to edit and to pay, rather than a payment taxed at rates nobody typed.
+    // an employee to edit, to pay and to save, rather than a payment taxed at rates nobody typed
+    // or a file that holds no employee.
     const bool haveEmployee = gEmployeeInfoWindow != nullptr;
     for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp"), FOUR_CHAR_CODE("yend"),
-                                 FOUR_CHAR_CODE("xcsv"), FOUR_CHAR_CODE("stbs")}) {
+                                 FOUR_CHAR_CODE("xcsv"), FOUR_CHAR_CODE("stbs"), FOUR_CHAR_CODE("save"),
+                                 FOUR_CHAR_CODE("svas")}) {
         if (haveEmployee)
             EnableMenuCommand(nullptr, command);
         else

@@ -4,6 +4,7 @@
 
 #include "app/alerts.h"
 #include "files/employee_io.h"
+#include "files/file_alerts.h"
 #include "payroll/pascal_strings.h"
 #include "platform/documents.h"
 #include "platform/files.h"
@@ -19,29 +20,6 @@ std::string WithoutSlashes(std::string text)
         if (c == '/')
             c = '-';
     return text;
-}
-
-std::string WhyNotWritten(ReplaceStep step, OSErr error)
-{
-    if (error == dskFulErr)
-        return "the disk is full";
-    if (error == permErr)
-        return "you may not write there";
-    switch (step) {
-    case ReplaceStep::create:
-        return "no new file can be made in its folder";
-    case ReplaceStep::open:
-        return "the new file could not be opened for writing";
-    case ReplaceStep::write:
-    case ReplaceStep::flush:
-    case ReplaceStep::close:
-        return "writing it failed";
-    case ReplaceStep::replace:
-        return "the new file could not take the place of the old one";
-    case ReplaceStep::none:
-        break;
-    }
-    return std::string();
 }
 
 } // namespace
@@ -79,7 +57,7 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
             NavCompleteSave(&reply, 0);
         else
             DoAlert(("The " + what + " could not be saved as \u201c" + chosen.name + "\u201d: " +
-                     WhyNotWritten(step, error) + ". Any file of that name is unchanged.")
+                     WriteFailureClause(step, error) + ". Any file of that name is unchanged.")
                         .c_str());
     }
     NavDisposeReply(&reply);

@@ -161,10 +161,14 @@ class Failures(Fixture):
         good = open(self.high, "rb").read()
         count_77 = good[:560] + struct.pack(">h", 77) + good[562:]
         cases = [
-            ("missing.empy", None, "No such file or directory"),
+            ("missing.empy", None, "cannot be opened: there is no file of that name"),
+            ("rosa.txt", b"hello\n", "rosa.txt: is not a Kestova Payroll employee file: it is 6 bytes long; "
+                                     "an employee file is 29,564 bytes"),
             ("short.empy", good[:600], "is 600 bytes long; an employee file is 29,564 bytes"),
             ("long.empy", good + b"x", "is 29,565 bytes long"),
-            ("count.empy", count_77, "count of payments"),
+            ("count.empy", count_77, "is not a Kestova Payroll employee file: it says it holds 77 payments; "
+                                     "an employee file holds 0 to 50"),
+            ("zeros.empy", bytes(FILE_SIZE), "every one of its 29,564 bytes is zero"),
             ("folder.empy", "folder", "is a folder"),
         ]
         out = self.path("out.csv")
@@ -196,6 +200,17 @@ class Failures(Fixture):
                 with self.subTest(out=out, option=option):
                     self.assertFailure(run(option, out, self.high), 1, reason)
         self.assertEqual(open(self.high, "rb").read(), before)
+
+    def test_a_read_only_output_is_said_in_words(self):
+        # The window's alerts and the command line put a failure in the same words.
+        out = self.path("kept.csv")
+        open(out, "wb").write(b"the accountant's old copy")
+        os.chmod(out, 0o444)
+        for option in ("--export-csv", "--year-end"):
+            with self.subTest(option=option):
+                self.assertFailure(run(option, out, self.high), 1, out + ": cannot be written: that file is read-only")
+                self.assertEqual(open(out, "rb").read(), b"the accountant's old copy")
+                self.assertNothingLeftBeside("kept.csv")
 
     def test_same_file_by_another_name_is_refused(self):
         link = self.path("link.csv")

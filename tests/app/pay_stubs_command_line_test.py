@@ -206,9 +206,9 @@ class Failures(Fixture):
         empty = bytearray(good)
         empty[560:562] = struct.pack(">h", 0)
         cases = [
-            ("missing.empy", None, "No such file or directory"),
+            ("missing.empy", None, "there is no file of that name"),
             ("short.empy", good[:600], "is 600 bytes long"),
-            ("count.empy", good[:560] + struct.pack(">h", 77) + good[562:], "count of payments"),
+            ("count.empy", good[:560] + struct.pack(">h", 77) + good[562:], "says it holds 77 payments"),
             ("empty.empy", bytes(empty), "has no payments to make pay stubs for"),
         ]
         out = self.path("out.pdf")

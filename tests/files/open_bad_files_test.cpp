@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,16 @@ std::vector<uint8_t> WithCount(int16_t count)
     return bytes;
 }
 
+// A PDF's own first bytes, padded out to an employee file's length: the count of payments is
+// read from where the PDF holds text.
+std::vector<uint8_t> PdfOfEmployeeFileLength()
+{
+    const std::string start = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<uint8_t> bytes(kEmployeeFileSize, 'e'); // "ee" at the count: 0x6565
+    std::copy(start.begin(), start.end(), bytes.begin());
+    return bytes;
+}
+
 std::vector<uint8_t> Prefix(size_t size)
 {
     std::vector<uint8_t> bytes = EncodedFaultDocument(1);
@@ -58,6 +69,8 @@ struct BadFile {
     const char* alert; // null: the file opens
     const char* reason = nullptr; // the line under the alert that says why
     bool unreadable = false;
+    // Said as "NAME is not a Kestova Payroll employee file" above the reason, with no folder.
+    bool notAnEmployeeFile = false;
 };
 
 std::vector<BadFile> BadFiles()
@@ -66,16 +79,24 @@ std::vector<BadFile> BadFiles()
     const char* opening = "Error opening file";
     auto bytes = [](std::vector<uint8_t> b) { return [b](const std::string& path) { WriteBytes(path, b); }; };
     return {
-        {"empty", bytes({}), reading, "The file is 0 bytes long; an employee file is 29,564 bytes."},
-        {"563 bytes", bytes(Prefix(563)), reading, "The file is 563 bytes long; an employee file is 29,564 bytes."},
-        {"564 bytes", bytes(Prefix(564)), reading, "The file is 564 bytes long; an employee file is 29,564 bytes."},
-        {"600 bytes", bytes(Prefix(600)), reading, "The file is 600 bytes long; an employee file is 29,564 bytes."},
-        {"29563 bytes", bytes(Prefix(29563)), reading,
-         "The file is 29,563 bytes long; an employee file is 29,564 bytes."},
-        {"count -1", bytes(WithCount(-1)), reading, "The file says it holds -1 payments; an employee file holds 0 to 50."},
-        {"count 51", bytes(WithCount(51)), reading, "The file says it holds 51 payments; an employee file holds 0 to 50."},
+        {"empty", bytes({}), reading, "It is 0 bytes long; an employee file is 29,564 bytes.", false, true},
+        {"6 bytes of text", bytes({'h', 'e', 'l', 'l', 'o', '\n'}), reading,
+         "It is 6 bytes long; an employee file is 29,564 bytes.", false, true},
+        {"563 bytes", bytes(Prefix(563)), reading, "It is 563 bytes long; an employee file is 29,564 bytes.", false, true},
+        {"564 bytes", bytes(Prefix(564)), reading, "It is 564 bytes long; an employee file is 29,564 bytes.", false, true},
+        {"600 bytes", bytes(Prefix(600)), reading, "It is 600 bytes long; an employee file is 29,564 bytes.", false, true},
+        {"29563 bytes", bytes(Prefix(29563)), reading, "It is 29,563 bytes long; an employee file is 29,564 bytes.",
+         false, true},
+        {"count -1", bytes(WithCount(-1)), reading, "It says it holds -1 payments; an employee file holds 0 to 50.",
+         false, true},
+        {"count 51", bytes(WithCount(51)), reading, "It says it holds 51 payments; an employee file holds 0 to 50.",
+         false, true},
         {"every byte 0xFF", bytes(std::vector<uint8_t>(kEmployeeFileSize, 0xFF)), reading,
-         "The file says it holds -1 payments; an employee file holds 0 to 50."},
+         "It says it holds -1 payments; an employee file holds 0 to 50.", false, true},
+        {"every byte zero", bytes(std::vector<uint8_t>(kEmployeeFileSize, 0)), reading,
+         "Every one of its 29,564 bytes is zero.", false, true},
+        {"a PDF of the right length", bytes(PdfOfEmployeeFileLength()), reading,
+         "It says it holds 25957 payments; an employee file holds 0 to 50.", false, true},
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, opening,
          "That is a folder or a device, not a file."},
         {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, opening,
@@ -92,9 +113,9 @@ std::vector<BadFile> BadFiles()
          opening, "You do not have permission to read this file.", true},
         // The program never writes more than 29564 bytes, and a save would cut such a file short.
         {"29565 bytes", bytes(Prefix(kEmployeeFileSize + 1)), reading,
-         "The file is longer than an employee file, which is 29,564 bytes."},
+         "It is 29,565 bytes long; an employee file is 29,564 bytes.", false, true},
         {"10 MB beginning as a sound file", bytes(Prefix(10 * 1024 * 1024)), reading,
-         "The file is longer than an employee file, which is 29,564 bytes."},
+         "It is 10,485,760 bytes long; an employee file is 29,564 bytes.", false, true},
         {"exactly 29564 bytes", bytes(Prefix(kEmployeeFileSize)), nullptr},
     };
 }
@@ -187,9 +208,12 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
                                        gEmployeeFileSpec.name == "own.empy" && gHaveFileName && !gChangedSinceSave;
                 EXPECT_TRUE(unchanged) << "the document or its location changed";
                 EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{bad.alert});
-                // Under it: the file's name and folder, then the reason.
-                EXPECT_EQ(RecordedAlertExplanations(),
-                          std::vector<std::string>{"\u201C" + name + "\u201D in " + dir_ + "\n" + bad.reason});
+                // Under it: the file's name and folder, then the reason; or, for a file that is
+                // no employee file at all, that in words, then the reason.
+                const std::string named = bad.notAnEmployeeFile
+                                              ? name + " is not a Kestova Payroll employee file"
+                                              : "\u201C" + name + "\u201D in " + dir_;
+                EXPECT_EQ(RecordedAlertExplanations(), std::vector<std::string>{named + "\n" + bad.reason});
 
                 // A later plain Save writes the document's own file, without a dialog.
                 gEmployee.fedRate = 0.31;
@@ -220,6 +244,40 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
               << " kinds of bad file (short, overlong, bad count, all 0xFF, folder, pipe, missing, unreadable)"
                  " each handed over and chosen in the open dialog; lost or corrupted: "
               << lost << std::endl;
+}
+
+// A file of the right length whose name, year and rates are all empty or zero opens, with a
+// warning that it looks blank; one with any of them set opens without one.
+TEST_F(BadFilesTest, AFileThatLooksBlankOpensWithAWarning)
+{
+    for (const bool blank : {true, false}) {
+        SCOPED_TRACE(blank ? "blank" : "with a rate");
+        ResetProgramState();
+        static FaultDocument document;
+        MakeFaultDocument(1, document);
+        document.employee.name[0] = 0;
+        document.employee.year[0] = 0;
+        document.employee.fedRate = document.employee.ssEmployerRate = document.employee.ssEmployeeRate = 0;
+        document.employee.medicareEmployerRate = document.employee.medicareEmployeeRate = 0;
+        if (!blank)
+            document.employee.medicareEmployeeRate = 0.0145;
+        std::vector<uint8_t> bytes(kEmployeeFileSize);
+        EncodeEmployeeFile(document.employee, document.entries, bytes.data());
+        WriteBytes(dir_ + "/blank.empy", bytes);
+
+        const FSSpec location{dir_, "blank.empy"};
+        EXPECT_EQ(LoadEmployee(&location), LoadResult::opened);
+        EXPECT_EQ(DocumentBytes(), bytes);
+        if (blank) {
+            EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"The employee file looks blank"});
+            EXPECT_EQ(RecordedAlertExplanations(),
+                      std::vector<std::string>{"\u201Cblank.empy\u201D in " + dir_ +
+                                               "\nIt looks blank: it has no name, no payroll year and no rates. "
+                                               "Choose Employee > Edit Employee\u2026 to fill them in."});
+        } else {
+            EXPECT_TRUE(RecordedAlerts().empty());
+        }
+    }
 }
 
 // A file handed over while the user has changes asks first even when the file then turns

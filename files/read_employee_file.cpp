@@ -1,0 +1,105 @@
+// Reading an employee file: one byte more than the layout is asked for, so that a longer file
+// can be told from one of the right size even where the file system cannot say its length.
+#include "files/read_employee_file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "files/employee_file.h"
+#include "files/file_alerts.h"
+
+namespace {
+
+bool LooksBlank(const EmployeeType& employee)
+{
+    const double rates[] = {employee.fedRate, employee.ssEmployerRate, employee.ssEmployeeRate,
+                            employee.medicareEmployerRate, employee.medicareEmployeeRate};
+    return employee.name[0] == 0 && employee.year[0] == 0 &&
+           std::all_of(std::begin(rates), std::end(rates), [](double rate) { return rate == 0; });
+}
+
+} // namespace
+
+bool IsNotAnEmployeeFile(EmployeeFileProblem problem)
+{
+    return problem == EmployeeFileProblem::wrongLength || problem == EmployeeFileProblem::paymentCount ||
+           problem == EmployeeFileProblem::allZero;
+}
+
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries)
+{
+    EmployeeFileReading reading;
+    FileRefNum file;
+    reading.error = FSpOpenDF(location, fsRdPerm, &file);
+    if (reading.error != noErr) {
+        reading.problem = EmployeeFileProblem::cannotOpen;
+        return reading;
+    }
+    struct stat st;
+    const bool known = fstat(file, &st) == 0;
+    if (known) {
+        reading.device = static_cast<uint64_t>(st.st_dev);
+        reading.inode = static_cast<uint64_t>(st.st_ino);
+    }
+    std::vector<uint8_t> bytes(kEmployeeFileSize + 1);
+    long count = static_cast<long>(bytes.size());
+    const OSErr result = FSRead(file, &count, bytes.data());
+    FSClose(file);
+    // The end of the file before the buffer is full is no error here: the length tells.
+    if (result != noErr && result != eofErr) {
+        reading.problem = EmployeeFileProblem::cannotRead;
+        reading.error = result;
+        return reading;
+    }
+    reading.error = noErr;
+    if (static_cast<size_t>(count) != kEmployeeFileSize) {
+        reading.problem = EmployeeFileProblem::wrongLength;
+        reading.length = known && st.st_size >= 0 ? static_cast<uint64_t>(st.st_size) : static_cast<uint64_t>(count);
+        return reading;
+    }
+    reading.length = kEmployeeFileSize;
+    if (std::all_of(bytes.begin(), bytes.begin() + kEmployeeFileSize, [](uint8_t b) { return b == 0; })) {
+        reading.problem = EmployeeFileProblem::allZero;
+        return reading;
+    }
+    if (!DecodeEmployeeFile(bytes.data(), kEmployeeFileSize, employee, entries)) {
+        EmployeeType refused;
+        DecodeEmployeeRecord(bytes.data(), refused);
+        reading.problem = EmployeeFileProblem::paymentCount;
+        reading.count = refused.numPayrollEntries;
+        return reading;
+    }
+    reading.looksBlank = LooksBlank(employee);
+    return reading;
+}
+
+std::string NotAnEmployeeFileDetail(const EmployeeFileReading& reading)
+{
+    switch (reading.problem) {
+    case EmployeeFileProblem::wrongLength:
+        return WrongLengthReason(static_cast<size_t>(reading.length));
+    case EmployeeFileProblem::paymentCount:
+        return PaymentCountReason(reading.count);
+    case EmployeeFileProblem::allZero:
+        return AllZeroReason();
+    default:
+        return std::string();
+    }
+}
+
+EmployeeFileAlert EmployeeFileReadingAlert(const FSSpec& location, const EmployeeFileReading& reading)
+{
+    if (reading.problem == EmployeeFileProblem::cannotOpen)
+        return {"Error opening file", FileAlertExplanation(location, FileFailureReason(reading.error, FileUse::reading))};
+    if (IsNotAnEmployeeFile(reading.problem))
+        return {"Error reading file", NotAnEmployeeFileLine(location.name) + "\n" + NotAnEmployeeFileDetail(reading)};
+    return {"Error reading file", FileAlertExplanation(location, FileFailureReason(reading.error, FileUse::reading))};
+}
+
+std::string LooksBlankWarning(const FSSpec& location)
+{
+    return FileAlertExplanation(location, "It looks blank: it has no name, no payroll year and no rates. Choose "
+                                          "Employee > Edit Employee\u2026 to fill them in.");
+}

@@ -1,0 +1,53 @@
+// The one reader of an employee file, for the window and the command line: the whole file is
+// read and checked before anything is taken from it, and what happened is the result.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "payroll/payroll.h"
+#include "platform/files.h"
+
+enum class EmployeeFileProblem {
+    none,          // read: the records hold the file
+    cannotOpen,    // `error` says why (no such file, no permission, a folder or a device, ...)
+    cannotRead,    // opened, but reading failed; `error` says why
+    wrongLength,   // not an employee file: `length` bytes, not 29,564
+    paymentCount,  // not an employee file: the right length, a count of payments outside 0..50
+    allZero,       // not an employee file: the right length, every byte zero
+};
+
+struct EmployeeFileReading {
+    EmployeeFileProblem problem = EmployeeFileProblem::none;
+    OSErr error = noErr;
+    uint64_t length = 0;
+    long count = 0;
+    // Read, but the name, the payroll year and every rate are empty or zero: a file that looks
+    // blank, opened with a warning.
+    bool looksBlank = false;
+    // Which file it was, to tell an output that names the same file by another path.
+    uint64_t device = 0;
+    uint64_t inode = 0;
+};
+
+// True for the three problems that say the file is no employee file at all.
+bool IsNotAnEmployeeFile(EmployeeFileProblem problem);
+
+// Reads the file at `location` into `employee` and `entries` (MAX_PAYROLL_ENTRIES slots), which
+// are left untouched unless the whole file is sound.
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries);
+
+// The detail of a file that is no employee file, as a sentence: "It is 6 bytes long; an
+// employee file is 29,564 bytes."
+std::string NotAnEmployeeFileDetail(const EmployeeFileReading& reading);
+
+// The alert's message and its explanation for a reading that failed, with the file's name and
+// the reason in words: "Error opening file" or "Error reading file", the Mac program's own.
+struct EmployeeFileAlert {
+    const char* message;
+    std::string explanation;
+};
+EmployeeFileAlert EmployeeFileReadingAlert(const FSSpec& location, const EmployeeFileReading& reading);
+
+// The explanation under the warning for a file that looks blank.
+std::string LooksBlankWarning(const FSSpec& location);
