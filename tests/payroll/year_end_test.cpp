@@ -1,5 +1,6 @@
 // The year-end figures against years worked out by hand: quarterly totals, the W-2 boxes,
-// Schedule H with FUTA, and the warnings with their amounts; and the table of official figures.
+// Schedule H with FUTA, the warnings with their amounts, and each year's forms against the
+// figures its publications give.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,30 +42,87 @@ PayrollYear HighEarner2024()
     return y;
 }
 
-TEST(TaxYears, TheTableHasEachYearAndNothingElse)
+// What each year's paperwork comes to, worked by hand from the publications' own figures:
+// social security wage base and household threshold as the year's Pub 926 and Pub 15 give them
+// (2025: Pub 926 (2025) "What's New" and Table 1; 2024 and 2026: the Pub 15 (2026) wage base
+// quoted verbatim, the SSA domestic employee coverage threshold), Schedule H's 12.4 % (line 2),
+// 2.9 % (line 4), 0.9 % over $200,000 (line 6) and 0.6 % of the first $7,000 (line 16), and the
+// FUTA test of $1,000 of cash wages in a calendar quarter (Pub 926 (2025) Table 1, row B).
+struct PublishedYear {
+    const char* year;
+    double wageBase;       // Pub 15 / Pub 926 of the year
+    Cents threshold;       // SSA coverage threshold, Schedule H line A
+    Cents ssTaxOnBase;     // line 2: 12.4 % of the wage base
+    Cents medicareTax;     // line 4: 2.9 % of the base + 40,000.00
+    Cents additionalTax;   // line 6: 0.9 % of what the base + 40,000.00 lies over 200,000.00
+};
+const PublishedYear kPublishedYears[] = {
+    {"2024", 168600, D(2700), D(20906.40), D(6049.40), D(77.40)},
+    {"2025", 176100, D(2800), D(21836.40), D(6266.90), D(144.90)},
+    {"2026", 184500, D(3000), D(22878.00), D(6510.50), D(220.50)},
+};
+
+TEST(TaxYears, EachYearsFormsComeToThePublishedFigures)
 {
-    const struct { int year; Cents base, threshold; } rows[] = {
-        {2024, D(168600), D(2700)}, {2025, D(176100), D(2800)}, {2026, D(184500), D(3000)},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.year);
-        const TaxYearFigures t = TaxYearFiguresFor(r.year);
-        EXPECT_TRUE(t.known);
-        EXPECT_EQ(t.year, r.year);
-        EXPECT_EQ(t.socialSecurityWageBase, r.base);
-        EXPECT_EQ(t.householdThreshold, r.threshold);
-        EXPECT_EQ(t.futaWageBase, D(7000));
-        EXPECT_EQ(t.futaQuarterThreshold, D(1000));
-        EXPECT_EQ(t.additionalMedicareThreshold, D(200000));
-        EXPECT_EQ(RateMillionths(t.socialSecurityRate), 62000);
-        EXPECT_EQ(RateMillionths(t.medicareRate), 14500);
-        EXPECT_EQ(RateMillionths(t.futaNetRate), 6000);
-        EXPECT_EQ(RateMillionths(t.additionalMedicareRate), 9000);
+    for (const PublishedYear& p : kPublishedYears) {
+        SCOPED_TRACE(p.year);
+        const Cents base = D(p.wageBase);
+
+        // One cent under the threshold: no social security or Medicare wages; at it, all of them.
+        for (const Cents paid : {p.threshold - 1, p.threshold}) {
+            PayrollYear y = MakePayrollYear(p.year, 0, p.wageBase);
+            Pay(y, 3, 15, static_cast<double>(paid) / 100);
+            const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+            ASSERT_TRUE(f.official.known);
+            const bool reached = paid == p.threshold;
+            EXPECT_EQ(f.scheduleH.lineA, reached) << paid;
+            EXPECT_EQ(f.box3SocialSecurityWages, reached ? paid : 0) << paid;
+            EXPECT_EQ(f.box5MedicareWages, reached ? paid : 0) << paid;
+            EXPECT_TRUE(f.scheduleH.futaQuarterReached) << "the threshold is over 1,000.00 in one quarter";
+        }
+
+        // 40,000.00 over the wage base in one payment: social security stops at the base,
+        // Medicare does not, Additional Medicare starts at 200,000.00, FUTA stops at 7,000.00.
+        PayrollYear high = MakePayrollYear(p.year, 0, p.wageBase);
+        Pay(high, 6, 30, p.wageBase + 40000);
+        const YearEndFigures f = ComputeYearEndFigures(high.employee, high.entries);
+        EXPECT_EQ(f.box3SocialSecurityWages, base);
+        EXPECT_EQ(f.box5MedicareWages, base + D(40000));
+        EXPECT_EQ(f.scheduleH.socialSecurityTax, p.ssTaxOnBase);
+        EXPECT_EQ(f.scheduleH.medicareTax, p.medicareTax);
+        EXPECT_EQ(f.scheduleH.additionalMedicareWages, base + D(40000) - D(200000));
+        EXPECT_EQ(f.scheduleH.additionalMedicareTax, p.additionalTax);
+        EXPECT_EQ(f.scheduleH.futaWages, D(7000));
+        EXPECT_EQ(f.scheduleH.futaTax, D(42));
+        for (const std::string& w : f.warnings)
+            EXPECT_EQ(w.find("official"), std::string::npos) << "set up as published, yet: " << w;
+
+        // Set up with last year's base (or the year after's), the report names this year's.
+        PayrollYear stale = MakePayrollYear(p.year, 0, p.wageBase - 1000);
+        Pay(stale, 6, 30, 5000);
+        EXPECT_TRUE(HasWarning(ComputeYearEndFigures(stale.employee, stale.entries),
+                               "The employee's social security wage base is " + FormatDollars(base - D(1000)) +
+                                   "; the official one of " + p.year + " is " + FormatDollars(base) + "."));
+
+        // 999.99 in each quarter is never 1,000.00 in any one: FUTA is not owed by this year.
+        PayrollYear quarters = MakePayrollYear(p.year, 0, p.wageBase);
+        for (int month : {2, 5, 8, 11})
+            Pay(quarters, month, 1, 999.99);
+        EXPECT_FALSE(ComputeYearEndFigures(quarters.employee, quarters.entries).scheduleH.futaQuarterReached);
     }
-    for (int year : {0, 2023, 2027, 1999, -2024}) {
-        const TaxYearFigures t = TaxYearFiguresFor(year);
-        EXPECT_FALSE(t.known) << year;
-        EXPECT_EQ(t.socialSecurityWageBase, 0) << year;
+
+    // A year no publication here covers is never worked from a neighbour's figures.
+    for (const char* year : {"2023", "2027", "1999"}) {
+        PayrollYear y = MakePayrollYear(year, 0, 176100);
+        Pay(y, 6, 30, 50000);
+        const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+        EXPECT_FALSE(f.official.known) << year;
+        EXPECT_EQ(f.box3SocialSecurityWages, 0) << year;
+        EXPECT_EQ(f.scheduleH.socialSecurityTax, 0) << year;
+        EXPECT_TRUE(HasWarning(f, std::string("The official figures of ") + year +
+                                      " are not known to this version of Kestova Payroll, so the form "
+                                      "figures that depend on them are left out."))
+            << year << AllWarnings(f);
     }
 }
 
