@@ -5,7 +5,6 @@
 // one line naming the file, and nothing half-made is left beside it.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +22,6 @@
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
 const std::string kOld = "the accountant's old copy\n";
 
 enum class OnDisk { Old, New, Absent, Other };
@@ -84,19 +82,28 @@ struct Outcome {
     int status = 0;
 };
 
+// Where the children run from: the program, and a private runtime folder for each user.
+struct Program {
+    std::string path;      // the program as root runs it
+    std::string copy;      // a copy the ordinary user can reach
+    std::string runtime, unprivilegedRuntime;
+};
+
 // Runs the export in a child with the row's fault; its standard error comes back.
-Outcome RunExport(const Export& e, const FaultRow* row, const std::string& folder, const std::string& input,
-                  bool dropRoot)
+Outcome RunExport(const Program& program, const Export& e, const FaultRow* row, const std::string& folder,
+                  const std::string& input, bool dropRoot)
 {
     const std::string out = folder + "/" + e.name;
+    const std::string& path = dropRoot ? program.copy : program.path;
     const std::optional<ChildRun> run = RunCollecting(STDERR_FILENO, [&] {
         if (row && row->sizeLimit >= 0)
             LimitFileSize(row->sizeLimit);
         if (row && !row->op.empty())
             UseFaultShim(KESTOVA_FAULT_SHIM, folder, row->op, row->at, row->action);
-        if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        setenv("XDG_RUNTIME_DIR", (dropRoot ? program.unprivilegedRuntime : program.runtime).c_str(), 1);
+        if (dropRoot && !BecomeUser(kUnprivilegedUser))
             _exit(126);
-        execl(KESTOVA_PROGRAM, KESTOVA_PROGRAM, e.option, out.c_str(), input.c_str(), static_cast<char*>(nullptr));
+        execl(path.c_str(), path.c_str(), e.option, out.c_str(), input.c_str(), static_cast<char*>(nullptr));
     });
     if (!run)
         return {};
@@ -124,6 +131,16 @@ protected:
         ASSERT_EQ(mkdir((root_ + "/input").c_str(), 0755), 0);
         ASSERT_EQ(std::system((std::string(KESTOVA_MAKE_YEAR_FILES) + " '" + root_ + "/input'").c_str()), 0);
         chmod(input_.c_str(), 0644);
+        program_.path = KESTOVA_PROGRAM;
+        program_.runtime = root_ + "/run";
+        program_.unprivilegedRuntime = root_ + "/run-unprivileged";
+        ASSERT_EQ(mkdir(program_.runtime.c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(program_.unprivilegedRuntime.c_str(), 0700), 0);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(program_.unprivilegedRuntime.c_str(), kUnprivilegedUser, kUnprivilegedUser), 0);
+            program_.copy = CopyOfProgram(KESTOVA_PROGRAM, root_ + "/program",
+                                          {KESTOVA_MODULES_SUBDIR, KESTOVA_RESOURCES_SUBDIR});
+        }
     }
     void TearDown() override
     {
@@ -132,18 +149,22 @@ protected:
         std::filesystem::remove_all(root_);
     }
     std::string root_, input_;
+    Program program_;
 };
 
 TEST_F(ExportFaults, TheFileOnDiskIsAlwaysTheOldOneOrTheWholeExport)
 {
     const bool root = geteuid() == 0;
-    int cases = 0, lost = 0;
+    // The temporary folder itself may lie where the ordinary user cannot go.
+    const bool unprivilegedRuns =
+        root && UserCan(kUnprivilegedUser, program_.copy, X_OK) && UserCan(kUnprivilegedUser, input_, R_OK);
+    int cases = 0, lost = 0, skipped = 0;
     for (size_t x = 0; x < std::size(kExports); x++) {
         const Export& e = kExports[x];
         // The export as a run without fault writes it.
         const std::string reference = root_ + "/reference" + std::to_string(x);
         ASSERT_EQ(mkdir(reference.c_str(), 0755), 0);
-        const Outcome made = RunExport(e, nullptr, reference, input_, false);
+        const Outcome made = RunExport(program_, e, nullptr, reference, input_, false);
         ASSERT_EQ(made.status, 0) << made.errors;
         bool exists = false;
         const std::string expected = ReadFile<std::string>(reference + "/" + e.name, &exists);
@@ -160,15 +181,21 @@ TEST_F(ExportFaults, TheFileOnDiskIsAlwaysTheOldOneOrTheWholeExport)
                 std::ofstream(target, std::ios::binary) << kOld;
             }
             const bool dropRoot = row.readOnlyFolder && root;
+            if (dropRoot && !unprivilegedRuns) {
+                std::cout << "skipped: " << e.name << ", " << row.name << ": root writes in any folder, and the "
+                          << "ordinary user it would run as cannot reach " << root_ << std::endl;
+                skipped++;
+                continue;
+            }
             if (dropRoot) {
-                ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
-                ASSERT_EQ(chown(target.c_str(), kNobody, kNobody), 0);
+                ASSERT_EQ(chown(folder.c_str(), kUnprivilegedUser, kUnprivilegedUser), 0);
+                ASSERT_EQ(chown(target.c_str(), kUnprivilegedUser, kUnprivilegedUser), 0);
             }
             if (row.readOnlyFolder) {
                 ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
             }
 
-            const Outcome outcome = RunExport(e, &row, folder, input_, dropRoot);
+            const Outcome outcome = RunExport(program_, e, &row, folder, input_, dropRoot);
             SCOPED_TRACE("standard error: " + outcome.errors);
             const std::string onDisk = ReadFile<std::string>(target, &exists);
             const OnDisk state = !exists ? OnDisk::Absent
@@ -200,7 +227,7 @@ TEST_F(ExportFaults, TheFileOnDiskIsAlwaysTheOldOneOrTheWholeExport)
     }
     std::cout << "[reliability] export faults: " << cases << " cases, " << std::size(kRows)
               << " faults for each of the register CSV, the year-end CSV and the year-end PDF from the command"
-              << " line; lost or corrupted: " << lost << std::endl;
+              << " line; lost or corrupted: " << lost << "; skipped: " << skipped << std::endl;
 }
 
 } // namespace

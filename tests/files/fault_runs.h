@@ -1,7 +1,9 @@
 // What the fault tables share: a child run under the fault shim or a file size limit with one of
-// its output streams collected, and reading back what it left in its folder.
+// its output streams collected, reading back what it left in its folder, and the ordinary user
+// that the rows about permissions run as when the tests run as root.
 #pragma once
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,61 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// Root may write anywhere, so under root a row about a folder the user may not write runs as
+// this ordinary user ("nobody").
+constexpr uid_t kUnprivilegedUser = 65534;
+
+// In a child: gives up root for good and becomes `user`. False when it could not.
+inline bool BecomeUser(uid_t user)
+{
+    return setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0 && getuid() == user;
+}
+
+// Whether `user` can reach the file at `path` (every folder above it searchable by them) and
+// use it as `mode` asks (X_OK, R_OK: see access(2)). Asked in a child that becomes the user.
+inline bool UserCan(uid_t user, const std::string& path, int mode)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(BecomeUser(user) && access(path.c_str(), mode) == 0 ? 0 : 1);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The built program at `program` (in <tree>/bin) with the folders it loads from beside it
+// (`parts`, relative to <tree>: its modules and resources), copied into `folder` with folders
+// every user may enter: a checkout may lie in a folder only its owner can enter. Files are
+// linked where they can be, copied where not. Returns the copy's program.
+inline std::string CopyOfProgram(const std::string& program, const std::string& folder,
+                                 const std::vector<std::string>& parts)
+{
+    namespace fs = std::filesystem;
+    const fs::path tree = fs::path(program).parent_path().parent_path();
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const auto place = [&](const fs::path& from, const fs::path& to) {
+        fs::create_directories(to.parent_path());
+        for (fs::path up = to.parent_path(); up != fs::path(folder).parent_path(); up = up.parent_path())
+            fs::permissions(up, open);
+        std::error_code linked;
+        fs::create_hard_link(from, to, linked);
+        if (linked)
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    };
+    const fs::path relative = fs::path(program).lexically_relative(tree);
+    place(program, fs::path(folder) / relative);
+    for (const std::string& part : parts) {
+        if (!fs::is_directory(tree / part))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(tree / part))
+            if (entry.is_regular_file())
+                place(entry.path(), fs::path(folder) / entry.path().lexically_relative(tree));
+    }
+    return (fs::path(folder) / relative).string();
+}
 
 // In the child, before its exec: writes past `bytes` fail with EFBIG instead of ending it.
 inline void LimitFileSize(long bytes)

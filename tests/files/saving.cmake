@@ -46,6 +46,8 @@ add_dependencies(test_export_faults fault_shim kestova-payroll make_year_files)
 target_compile_definitions(test_export_faults PRIVATE
   KESTOVA_FAULT_SHIM="$<TARGET_FILE:fault_shim>"
   KESTOVA_PROGRAM="$<TARGET_FILE:kestova-payroll>"
-  KESTOVA_MAKE_YEAR_FILES="$<TARGET_FILE:make_year_files>")
+  KESTOVA_MAKE_YEAR_FILES="$<TARGET_FILE:make_year_files>"
+  KESTOVA_MODULES_SUBDIR="${KESTOVA_MODULES_SUBDIR}"
+  KESTOVA_RESOURCES_SUBDIR="${KESTOVA_RESOURCES_SUBDIR}")
 add_test(NAME export_faults COMMAND test_export_faults)
 set_tests_properties(export_faults PROPERTIES TIMEOUT 300)
