@@ -2,6 +2,7 @@
 with the test files made afresh for each test, and what every test expects of a finished run
 (quiet success, or one line on standard error beginning with the program's name and an exit
 status) and of a PDF it wrote."""
+import atexit
 import decimal
 import os
 import shutil
@@ -12,6 +13,19 @@ import tempfile
 RECORD = 564
 ENTRY = 580
 FILE_SIZE = RECORD + 50 * ENTRY
+
+
+def _private_runtime_folder():
+    """Where no runtime folder is set (as on a build machine), the toolkit the program loads for
+    its PDFs would make one in the temporary folder and leave it there: the run gets its own,
+    removed when it ends."""
+    if not os.environ.get("XDG_RUNTIME_DIR"):
+        folder = tempfile.mkdtemp(prefix="kestova-runtime-")
+        os.environ["XDG_RUNTIME_DIR"] = folder
+        atexit.register(shutil.rmtree, folder, True)
+
+
+_private_runtime_folder()
 
 
 def cents(amount):

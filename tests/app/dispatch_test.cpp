@@ -12,18 +12,13 @@
 #include "app/startup.h"
 #include "app/globals.h"
 #include "payroll/conversions.h"
+#include "support/test_folders.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string MakeTemporaryFolder(const std::string& stem)
-{
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    return mkdtemp(pattern.data());
-}
 
 class DispatchTest : public GuiTest {
 protected:
@@ -124,7 +119,7 @@ protected:
     // A copy of the interface definition without `missing`.
     std::string DefinitionWithout(const std::string& missing)
     {
-        const std::string folder = MakeTemporaryFolder("kestova-nib");
+        const std::string folder = TemporaryFolderForThisRun("kestova-nib");
         for (const auto& entry : fs::directory_iterator(std::string(KESTOVA_TEST_RESOURCES) + "/Resources"))
             if (entry.path().filename() != missing)
                 fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
@@ -167,7 +162,7 @@ TEST_F(FatalTest, MissingWindowsAndControls)
 // Renames a control's signature in a copy of the interface definition.
 std::string DefinitionWithRenamedControl(const std::string& file, const std::string& signature)
 {
-    const std::string folder = MakeTemporaryFolder("kestova-nib");
+    const std::string folder = TemporaryFolderForThisRun("kestova-nib");
     for (const auto& entry : fs::directory_iterator(std::string(KESTOVA_TEST_RESOURCES) + "/Resources"))
         fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
     const std::string path = folder + "/" + file;
@@ -247,7 +242,7 @@ TEST_F(FatalTest, MissingPayrollMenuAndSecondTimer)
 
 TEST_F(FatalTest, StartUpWithoutItsSurroundings)
 {
-    const std::string prefix = MakeTemporaryFolder("kestova-prefix");
+    const std::string prefix = TemporaryFolderForThisRun("kestova-prefix");
     fs::create_directories(prefix + "/bin");
     EXPECT_EXIT(
         {

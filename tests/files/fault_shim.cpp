@@ -128,6 +128,25 @@ int open64(const char* path, int flags, ...)
     return result;
 }
 
+// A program built with _FORTIFY_SOURCE opens through these where the flags are not known when
+// it is compiled; they take no mode.
+static int CheckedOpenFault(const char* path, int flags, const char* name)
+{
+    if (!TheFault().op.empty() && PathInFolder(path) && Strikes("open"))
+        return -1;
+    return Next<int (*)(const char*, int)>(name)(path, flags);
+}
+
+int __open_2(const char* path, int flags)
+{
+    return CheckedOpenFault(path, flags, "__open_2");
+}
+
+int __open64_2(const char* path, int flags)
+{
+    return CheckedOpenFault(path, flags, "__open64_2");
+}
+
 ssize_t write(int fd, const void* buffer, size_t count)
 {
     static auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");

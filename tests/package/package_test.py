@@ -184,12 +184,17 @@ def check_control(f, deb, version, arch):
     f.check(int(fields.get("Installed-Size", "0")) > 0, "no Installed-Size")
 
 
-def run_lintian(f, deb):
-    # Run as the user the test runs as; lintian only reads the package.
-    result = run("lintian", "--fail-on", "error", "--display-info", "--pedantic", deb)
+def run_lintian(f, deb, scratch):
+    # Run as the user the test runs as; lintian only reads the package. Its own temporary files
+    # go into the scratch folder, which goes with the test.
+    result = run("lintian", "--fail-on", "error", "--display-info", "--pedantic", deb,
+                 env={**os.environ, "TMPDIR": scratch})
     tags = [line for line in result.stdout.splitlines() if re.match(r"[EWIPX]: ", line)]
     print("lintian:", *(tags or ["no tags"]), sep="\n  ")
     f.check(result.returncode == 0, f"lintian found errors (status {result.returncode}):\n{result.stdout}{result.stderr}")
+    # The program and its modules are built with the distribution's hardening flags.
+    hardening = [tag for tag in tags if ": hardening-" in tag]
+    f.check(not hardening, "lintian finds the build not hardened:\n  " + "\n  ".join(hardening))
 
 
 def main():
@@ -212,7 +217,7 @@ def main():
         check_desktop_integration(f, root)
         check_metainfo(f, root, args.screenshots)
         check_control(f, deb, args.version, arch)
-        run_lintian(f, deb)
+        run_lintian(f, deb, scratch)
     if f.problems:
         print("FAIL:", *f.problems, sep="\n  ", file=sys.stderr)
         return 1

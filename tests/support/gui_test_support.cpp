@@ -1,4 +1,5 @@
 #include "support/gui_test_support.h"
+#include "support/test_folders.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -211,8 +212,7 @@ void WriteEmployeeFile(const std::string& path, const std::string& name, const s
 static std::string CopyOfRealDefinition()
 {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "kestova-nib-XXXXXX").string();
-    const std::string folder = mkdtemp(pattern.data());
+    const std::string folder = TemporaryFolderForThisRun("kestova-nib");
     for (const auto& entry : fs::directory_iterator(std::string(KESTOVA_TEST_RESOURCES) + "/Resources"))
         fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
     return folder;

@@ -51,7 +51,7 @@ OSErr SendQuitEvent(OSType reason = 0);
 void WriteEmployeeFile(const std::string& path, const std::string& name, const std::string& year = "");
 
 // A copy of the real interface definition in a new temporary folder, with the first `from` in
-// `file` replaced by `to` (the test fails if there is none). The caller removes the folder.
+// `file` replaced by `to` (the test fails if there is none); the folder goes when the program ends.
 std::string CopyOfDefinition(const std::string& file, const std::string& from, const std::string& to);
 // The same copy with one whole file written in, added or replacing the real one.
 std::string CopyOfDefinitionWithFile(const std::string& file, const std::string& text);

@@ -1,0 +1,10 @@
+// Temporary folders that a test program removes when it ends.
+#pragma once
+
+#include <string>
+
+// A new folder named `stem`-XXXXXX, private to this user, inside one folder of this run in the
+// temporary folder. The process that made the run's folder removes it with all it holds when it
+// ends normally (returns from main or calls exit); the children it starts (a death test's)
+// make theirs inside it and leave it alone. Fails the test when none can be made.
+std::string TemporaryFolderForThisRun(const std::string& stem);
