@@ -2,6 +2,7 @@
 // encoding and decoding beside a plain copy of the same 29564 bytes.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "byteswap_sketch.h"
 #include "files/employee_file.h"
 #include "payroll/calculation.h"
+#include "payroll/money.h"
 #include "payroll/totals.h"
 
 // One payment as Calculate does it: the taxes, then the derived figures.
@@ -53,6 +55,41 @@ static void BM_TotalsOnly50(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TotalsOnly50);
+
+// The cents of 1,000 stored amounts by the one rule of every view (the shortest decimal,
+// halves away from zero), beside its floor: llround of the amount times 100, the rule it
+// replaced, which is wrong for amounts such as 0.285 and 1000.0649999999999.
+static std::vector<double> StoredAmounts()
+{
+    std::vector<double> amounts;
+    for (int i = 0; i < 1000; i++)
+        amounts.push_back(i * 19.575 + i * 0.0145); // unrounded, as an old file holds them
+    return amounts;
+}
+
+static void BM_CentsOfStoredAmounts1000(benchmark::State& state)
+{
+    const std::vector<double> amounts = StoredAmounts();
+    for (auto _ : state) {
+        Cents sum = 0;
+        for (double amount : amounts)
+            sum += CentsFromAmount(amount);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_CentsOfStoredAmounts1000);
+
+static void BM_CentsOfStoredAmounts1000Floor(benchmark::State& state)
+{
+    const std::vector<double> amounts = StoredAmounts();
+    for (auto _ : state) {
+        Cents sum = 0;
+        for (double amount : amounts)
+            sum += std::llround(amount * 100.0);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_CentsOfStoredAmounts1000Floor);
 
 // The file's bytes: encoded from memory, decoded back, and the plain copy that is the floor.
 static void BM_EncodeFile(benchmark::State& state)

@@ -22,6 +22,7 @@
 #include "fuzz_checks.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 
@@ -182,20 +183,20 @@ PayrollEntryType CalculateAndShow(const EmployeeType& employee, const PayrollEnt
     FUZZ_CHECK(entry.day == day && entry.month == month && SameBits(entry.grossPay, gross),
                "Calculate did not store the date and gross pay");
 
-    CheckAmountText(FormatAmount(entry.federalTax), entry.federalTax, "federal tax");
-    CheckAmountText(FormatAmount(entry.ssEmployer), entry.ssEmployer, "SS employer");
-    CheckAmountText(FormatAmount(entry.ssEmployee), entry.ssEmployee, "SS employee");
-    CheckAmountText(FormatAmount(entry.medicareEmployer), entry.medicareEmployer, "Medicare employer");
-    CheckAmountText(FormatAmount(entry.medicareEmployee), entry.medicareEmployee, "Medicare employee");
+    CheckAmountText(FormatStoredAmount(entry.federalTax), entry.federalTax, "federal tax");
+    CheckAmountText(FormatStoredAmount(entry.ssEmployer), entry.ssEmployer, "SS employer");
+    CheckAmountText(FormatStoredAmount(entry.ssEmployee), entry.ssEmployee, "SS employee");
+    CheckAmountText(FormatStoredAmount(entry.medicareEmployer), entry.medicareEmployer, "Medicare employer");
+    CheckAmountText(FormatStoredAmount(entry.medicareEmployee), entry.medicareEmployee, "Medicare employee");
     const DerivedFigures figures = DeriveFigures(entry);
-    CheckAmountText(FormatAmount(entry.netPay), entry.netPay, "net pay");
-    CheckAmountText(FormatAmount(figures.withheld), figures.withheld, "withheld");
-    CheckAmountText(FormatAmount(figures.employerShare), figures.employerShare, "employer's share");
-    CheckAmountText(FormatAmount(figures.totalTax), figures.totalTax, "total tax");
+    CheckAmountText(FormatStoredAmount(entry.netPay), entry.netPay, "net pay");
+    CheckAmountText(FormatStoredAmount(figures.withheld), figures.withheld, "withheld");
+    CheckAmountText(FormatStoredAmount(figures.employerShare), figures.employerShare, "employer's share");
+    CheckAmountText(FormatStoredAmount(figures.totalTax), figures.totalTax, "total tax");
 
-    // Opened again for editing, the gross pay shows with two decimals; a recalculation reads
-    // that text back (at most 255 bytes of it) as the gross pay.
-    const std::string shownGross = FormatAmount(gross);
+    // Opened again for editing, the gross pay shows to the cent; a recalculation reads that
+    // text back (at most 255 bytes of it) as the gross pay.
+    const std::string shownGross = FormatStoredAmount(gross);
     CheckAmountText(shownGross, gross, "gross pay");
     CheckedAmount(ReadField(shownGross, 255), "gross pay read back");
     return entry;

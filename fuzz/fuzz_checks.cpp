@@ -10,6 +10,7 @@
 #include "files/employee_file.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 
@@ -48,6 +49,7 @@ std::string ReferenceWholeNumber(int value)
     return std::string(buffer, static_cast<size_t>(length));
 }
 
+
 static std::string Bits(double value)
 {
     char buffer[64];
@@ -56,11 +58,56 @@ static std::string Bits(double value)
     return buffer;
 }
 
+// The cents rule worked independently: the fewest significant digits that snprintf's "%.*e"
+// needs for strtod to read the same double back, those digits taken to thousandths of a
+// dollar, then halves away from zero; NaN is 0.00 and amounts from ten trillion dollars on
+// are held there.
+static std::string ReferenceStoredAmount(double value)
+{
+    if (value != value)
+        return "0.00";
+    if (value * 100.0 >= 1e15)
+        return "10000000000000.00";
+    if (value * 100.0 <= -1e15)
+        return "-10000000000000.00";
+    char digits[64];
+    const locale_t previous = uselocale(ReferenceLocale());
+    for (int precision = 0; precision < 17; precision++) {
+        std::snprintf(digits, sizeof digits, "%.*e", precision, value);
+        if (std::strtod(digits, nullptr) == value)
+            break;
+    }
+    uselocale(previous);
+    const char* p = digits;
+    const bool negative = *p == '-';
+    if (negative)
+        p++;
+    std::string mantissa;
+    for (; *p != 'e'; p++)
+        if (*p != '.')
+            mantissa += *p;
+    const int exponent = std::atoi(p + 1);
+    long long thousandths = 0;
+    for (size_t i = 0; i < mantissa.size(); i++) {
+        const int power = exponent - static_cast<int>(i) + 3; // the digit's weight in thousandths
+        if (power < 0)
+            break;
+        long long weight = 1;
+        for (int k = 0; k < power; k++)
+            weight *= 10;
+        thousandths += (mantissa[i] - '0') * weight;
+    }
+    const long long cents = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", negative && cents != 0 ? "-" : "", cents / 100, cents % 100);
+    return text;
+}
+
 void CheckAmountText(const std::string& shown, double value, const char* what)
 {
-    const std::string expected = ReferenceFormat("%.2f", value);
+    const std::string expected = ReferenceStoredAmount(value);
     FUZZ_CHECK(shown == expected, std::string(what) + " of " + Bits(value) + " shows \"" + shown +
-                                      "\", \"%.2f\" gives \"" + expected + "\"");
+                                      "\", the cents of its shortest decimal are \"" + expected + "\"");
 }
 
 void CheckRateText(const std::string& shown, double rate, const char* what)
@@ -101,12 +148,12 @@ void CheckShownDocument(const EmployeeType& employee, const PayrollEntryType* en
 
     // The totals, as the summary shows them.
     const YearToDateTotals totals = ComputeYearToDateTotals(employee, entries);
-    CheckAmountText(FormatAmount(totals.payroll), totals.payroll, "total payroll");
-    CheckAmountText(FormatAmount(totals.federalDeduction), totals.federalDeduction, "total federal");
-    CheckAmountText(FormatAmount(totals.socialSecurity), totals.socialSecurity, "total social security");
-    CheckAmountText(FormatAmount(totals.remainingBase), totals.remainingBase, "remaining wage base");
-    CheckAmountText(FormatAmount(totals.medicare), totals.medicare, "total Medicare");
-    CheckAmountText(FormatAmount(totals.employeePay), totals.employeePay, "total net pay");
+    CheckAmountText(FormatStoredAmount(totals.payroll), totals.payroll, "total payroll");
+    CheckAmountText(FormatStoredAmount(totals.federalDeduction), totals.federalDeduction, "total federal");
+    CheckAmountText(FormatStoredAmount(totals.socialSecurity), totals.socialSecurity, "total social security");
+    CheckAmountText(FormatStoredAmount(totals.remainingBase), totals.remainingBase, "remaining wage base");
+    CheckAmountText(FormatStoredAmount(totals.medicare), totals.medicare, "total Medicare");
+    CheckAmountText(FormatStoredAmount(totals.employeePay), totals.employeePay, "total net pay");
     FUZZ_CHECK(!(totals.remainingBase < 0), "remaining wage base below 0: " + Bits(totals.remainingBase));
 
     // Each live entry: its menu label, and what the payroll dialog shows when it opens it.
@@ -121,17 +168,17 @@ void CheckShownDocument(const EmployeeType& employee, const PayrollEntryType* en
                    "menu label \"" + items[i].label + "\"");
         FUZZ_CHECK(FormatWholeNumber(entry.month) == ReferenceWholeNumber(entry.month), "month text");
         FUZZ_CHECK(FormatWholeNumber(entry.day) == ReferenceWholeNumber(entry.day), "day text");
-        CheckAmountText(FormatAmount(entry.grossPay), entry.grossPay, "grossPay");
-        CheckAmountText(FormatAmount(entry.federalTax), entry.federalTax, "federalTax");
-        CheckAmountText(FormatAmount(entry.ssEmployer), entry.ssEmployer, "ssEmployer");
-        CheckAmountText(FormatAmount(entry.ssEmployee), entry.ssEmployee, "ssEmployee");
-        CheckAmountText(FormatAmount(entry.medicareEmployer), entry.medicareEmployer, "medicareEmployer");
-        CheckAmountText(FormatAmount(entry.medicareEmployee), entry.medicareEmployee, "medicareEmployee");
+        CheckAmountText(FormatStoredAmount(entry.grossPay), entry.grossPay, "grossPay");
+        CheckAmountText(FormatStoredAmount(entry.federalTax), entry.federalTax, "federalTax");
+        CheckAmountText(FormatStoredAmount(entry.ssEmployer), entry.ssEmployer, "ssEmployer");
+        CheckAmountText(FormatStoredAmount(entry.ssEmployee), entry.ssEmployee, "ssEmployee");
+        CheckAmountText(FormatStoredAmount(entry.medicareEmployer), entry.medicareEmployer, "medicareEmployer");
+        CheckAmountText(FormatStoredAmount(entry.medicareEmployee), entry.medicareEmployee, "medicareEmployee");
         const DerivedFigures figures = DeriveFigures(entry);
-        CheckAmountText(FormatAmount(entry.netPay), entry.netPay, "netPay");
-        CheckAmountText(FormatAmount(figures.withheld), figures.withheld, "withheld");
-        CheckAmountText(FormatAmount(figures.employerShare), figures.employerShare, "employer's share");
-        CheckAmountText(FormatAmount(figures.totalTax), figures.totalTax, "total tax");
+        CheckAmountText(FormatStoredAmount(entry.netPay), entry.netPay, "netPay");
+        CheckAmountText(FormatStoredAmount(figures.withheld), figures.withheld, "withheld");
+        CheckAmountText(FormatStoredAmount(figures.employerShare), figures.employerShare, "employer's share");
+        CheckAmountText(FormatStoredAmount(figures.totalTax), figures.totalTax, "total tax");
         // A note without a zero byte in its slot is shown cut, never read past the slot.
         const std::string note = NoteText(entries[i].note);
         FUZZ_CHECK(note.size() <= 511, "note text longer than 511 bytes");

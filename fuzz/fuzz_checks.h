@@ -21,8 +21,9 @@
 std::string ReferenceFormat(const char* format, double value);
 std::string ReferenceWholeNumber(int value);
 
-// Checks that the program's text for a figure is exactly what "%.2f" ("%.0f", rates times
-// 100.0) gives for the stored value.
+// Checks that the program's text for a figure is exactly what the reference gives for the
+// stored value: for an amount its cents (the shortest decimal, halves away from zero), for a
+// wage base "%.0f", for a rate "%.2f" of it times 100.0.
 void CheckAmountText(const std::string& shown, double value, const char* what);
 void CheckRateText(const std::string& shown, double rate, const char* what);
 void CheckWageBaseText(const std::string& shown, double value, const char* what);

@@ -2,20 +2,8 @@
 
 #include <algorithm>
 
-#include "payroll/conversions.h"
 
 namespace {
-
-// The cents of an amount as the windows show it ("%.2f" of the binary value). A calculated
-// amount is a whole number of cents and shows as itself; an old file's unrounded 19.574999...
-// shows as 19.57, and the sums must be made of what is shown.
-Cents ShownCents(double amount)
-{
-    const Cents cents = CentsFromAmount(amount);
-    if (AmountFromCents(cents) == amount)
-        return cents;
-    return CentsFromAmount(ReadAmount(FormatAmount(amount).c_str()));
-}
 
 struct TaxCents {
     Cents federal, ssEmployer, ssEmployee, medicareEmployer, medicareEmployee;
@@ -59,9 +47,9 @@ void CalculatePayroll(PayrollEntryType& entry, int16_t day, int16_t month, doubl
 DerivedFigures DeriveFigures(PayrollEntryType& entry)
 {
     const Cents withheld =
-        ShownCents(entry.federalTax) + ShownCents(entry.ssEmployee) + ShownCents(entry.medicareEmployee);
-    const Cents employerShare = ShownCents(entry.ssEmployer) + ShownCents(entry.medicareEmployer);
-    entry.netPay = AmountFromCents(ShownCents(entry.grossPay) - withheld);
+        CentsFromAmount(entry.federalTax) + CentsFromAmount(entry.ssEmployee) + CentsFromAmount(entry.medicareEmployee);
+    const Cents employerShare = CentsFromAmount(entry.ssEmployer) + CentsFromAmount(entry.medicareEmployer);
+    entry.netPay = AmountFromCents(CentsFromAmount(entry.grossPay) - withheld);
     return {AmountFromCents(withheld), AmountFromCents(employerShare), AmountFromCents(withheld + employerShare)};
 }
 

@@ -24,7 +24,8 @@ double ReadRate(const char* text);
 void RefuseCLocaleForTests(bool refuse);
 
 // Showing. Each returns the whole text, however long the value makes it.
-std::string FormatAmount(double value);   // "%.2f"
+std::string FormatAmount(double value);   // "%.2f" of a value; a stored amount is shown by
+                                          // FormatStoredAmount (payroll/money.h), to its cents
 std::string FormatWageBase(double value); // "%.0f"
 std::string FormatRate(double rate);      // (rate * 100.0) as "%.2f": 0.062 gives "6.20"
 std::string FormatWholeNumber(int value); // "%d"

@@ -1,19 +1,46 @@
 #include "payroll/money.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 Cents CentsFromAmount(double amount)
 {
     if (std::isnan(amount))
         return 0;
-    const double cents = amount * 100.0;
-    if (cents >= static_cast<double>(kMaxCents))
+    // At and beyond the bound (ten trillion dollars) there is nothing to round: infinities too.
+    if (amount * 100.0 >= static_cast<double>(kMaxCents))
         return kMaxCents;
-    if (cents <= -static_cast<double>(kMaxCents))
+    if (amount * 100.0 <= -static_cast<double>(kMaxCents))
         return -kMaxCents;
-    // The product carries the binary error of the amount (812.35 * 100 is 81234.99999999999),
-    // far less than the half cent that could change the rounding of an amount with two decimals.
-    return static_cast<Cents>(std::llround(cents));
+    // Below a tenth of a cent the third decimal is 0: nothing to round, and no long text of zeros.
+    if (std::fabs(amount) < 0.001)
+        return 0;
+    // The shortest decimal that reads back as this double is what was typed or worked out:
+    // 19.575, where the binary value is 19.574999999999999289... It has at most 17
+    // significant digits and, below the bound, at most 14 digits before the point.
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, amount, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return 0; // cannot happen: 64 characters hold every such decimal
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        p++;
+    Cents magnitude = 0;
+    for (; p < result.ptr && *p != '.'; p++)
+        magnitude = magnitude * 10 + (*p - '0');
+    int decimals[3] = {0, 0, 0};
+    if (p < result.ptr && *p == '.')
+        p++;
+    for (int i = 0; i < 3 && p < result.ptr; i++, p++)
+        decimals[i] = *p - '0';
+    magnitude = magnitude * 100 + decimals[0] * 10 + decimals[1];
+    // The decimal is exact, so a third decimal of 5 or more is half a cent or more: halves go
+    // away from zero, as a sum is rounded by hand (0.125 is 0.13, -0.125 is -0.13).
+    if (decimals[2] >= 5)
+        magnitude++;
+    return negative ? -magnitude : magnitude;
 }
 
 double AmountFromCents(Cents cents)
@@ -92,4 +119,9 @@ std::string FormatCentsPlain(Cents cents)
 std::string FormatDollars(Cents cents)
 {
     return FormatCents(cents, true, "$");
+}
+
+std::string FormatStoredAmount(double amount)
+{
+    return FormatCentsPlain(CentsFromAmount(amount));
 }

@@ -12,9 +12,15 @@ using Cents = int64_t;
 // (and infinities) is held at this bound, with its sign.
 constexpr Cents kMaxCents = 1'000'000'000'000'000;
 
-// A stored amount (a double of dollars) to the nearest cent, halves away from zero: 0.125 is
-// 13 cents, -0.125 is -13. NaN is 0 cents.
+// The one rule from a stored amount (a double of dollars) to cents, used by every view:
+// the shortest decimal that reads back as the same double (what was typed or worked out:
+// 19.575, not its binary value 19.57499999999999929), rounded to the cent halves away from
+// zero, as worked by hand: 19.575 is 19.58, 0.125 is 13 cents, -0.125 is -13, 1000.284999 is
+// 1000.28. A NaN is 0 cents; infinities and amounts beyond kMaxCents are held at kMaxCents
+// with their sign.
 Cents CentsFromAmount(double amount);
+// A stored amount as every window shows it: its cents by CentsFromAmount, "1234.50".
+std::string FormatStoredAmount(double amount);
 // Cents back to a double of dollars, the nearest double to the decimal amount.
 double AmountFromCents(Cents cents);
 

@@ -12,18 +12,18 @@ static int LiveCount(const EmployeeType& employee)
 YearToDateTotals ComputeYearToDateTotals(const EmployeeType& employee,
                                          const PayrollEntryType* entries)
 {
+    // The sums of each payment's cents, never of the raw doubles: the summary then shows the
+    // sum of the figures shown for each payment, as the reports do.
+    const PaymentTotals sums = SumPayments(entries, LiveSlots(employee));
     YearToDateTotals totals;
-    const int count = LiveCount(employee);
-    for (int i = 0; i < count; i++) {
-        const PayrollEntryType& e = entries[i];
-        totals.payroll += e.grossPay;
-        totals.federalDeduction += e.federalTax;
-        totals.socialSecurity += e.ssEmployer + e.ssEmployee;
-        totals.medicare += e.medicareEmployer + e.medicareEmployee;
-        totals.employeePay += e.netPay;
-    }
-    const double remaining = employee.ssWageBase - totals.payroll;
-    totals.remainingBase = (remaining >= 0) ? remaining : 0; // NaN fails the test too
+    totals.payroll = AmountFromCents(sums.gross);
+    totals.federalDeduction = AmountFromCents(sums.federalTax);
+    totals.socialSecurity = AmountFromCents(sums.ssEmployer + sums.ssEmployee);
+    totals.medicare = AmountFromCents(sums.medicareEmployer + sums.medicareEmployee);
+    totals.employeePay = AmountFromCents(sums.netPay);
+    // A NaN base is 0 cents, so nothing is left of it.
+    const Cents remaining = CentsFromAmount(employee.ssWageBase) - sums.gross;
+    totals.remainingBase = remaining > 0 ? AmountFromCents(remaining) : 0;
     return totals;
 }
 

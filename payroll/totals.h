@@ -10,6 +10,7 @@
 #include "payroll/money.h"
 #include "payroll/payroll.h"
 
+// Each total is the sum of the payments' cents (CentsFromAmount), held as a double of dollars.
 extern double gTotalPayroll;                     // sum of grossPay
 extern double gTotalFederalDeduction;            // sum of federalTax
 extern double gTotalSocialSecurity;              // sum of both social security shares

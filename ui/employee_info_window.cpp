@@ -4,6 +4,7 @@
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 #include "ui/payment_register.h"
@@ -57,12 +58,12 @@ void ShowEmployeeInfoWindow()
     RebuildPayrollMenu();
 
     const Figure totals[] = {
-        {FOUR_CHAR_CODE("topy"), FormatAmount(gTotalPayroll)},
-        {FOUR_CHAR_CODE("tofd"), FormatAmount(gTotalFederalDeduction)},
-        {FOUR_CHAR_CODE("toss"), FormatAmount(gTotalSocialSecurity)},
-        {FOUR_CHAR_CODE("ssbl"), FormatAmount(gRemainingSocialSecurityBaseLimit)},
-        {FOUR_CHAR_CODE("tomc"), FormatAmount(gTotalMedicare)},
-        {FOUR_CHAR_CODE("netp"), FormatAmount(gTotalEmployeePay)},
+        {FOUR_CHAR_CODE("topy"), FormatStoredAmount(gTotalPayroll)},
+        {FOUR_CHAR_CODE("tofd"), FormatStoredAmount(gTotalFederalDeduction)},
+        {FOUR_CHAR_CODE("toss"), FormatStoredAmount(gTotalSocialSecurity)},
+        {FOUR_CHAR_CODE("ssbl"), FormatStoredAmount(gRemainingSocialSecurityBaseLimit)},
+        {FOUR_CHAR_CODE("tomc"), FormatStoredAmount(gTotalMedicare)},
+        {FOUR_CHAR_CODE("netp"), FormatStoredAmount(gTotalEmployeePay)},
     };
     ShowSummaryFigures(totals);
 

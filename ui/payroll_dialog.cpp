@@ -6,6 +6,7 @@
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
 #include "payroll/input_checks.h"
+#include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 #include "ui/gross_from_net_dialog.h"
@@ -21,15 +22,15 @@ void ShowTaxInfoInPayrollWindow()
 {
     const DerivedFigures derived = DeriveFigures(gNewPayroll); // also stores the net pay it leaves
     const Figure figures[] = {
-        {FOUR_CHAR_CODE("fedx"), FormatAmount(gNewPayroll.federalTax)},
-        {FOUR_CHAR_CODE("sser"), FormatAmount(gNewPayroll.ssEmployer)},
-        {FOUR_CHAR_CODE("ssee"), FormatAmount(gNewPayroll.ssEmployee)},
-        {FOUR_CHAR_CODE("mcer"), FormatAmount(gNewPayroll.medicareEmployer)},
-        {FOUR_CHAR_CODE("mcee"), FormatAmount(gNewPayroll.medicareEmployee)},
-        {FOUR_CHAR_CODE("netp"), FormatAmount(gNewPayroll.netPay)},
-        {FOUR_CHAR_CODE("nett"), FormatAmount(derived.withheld)},
-        {FOUR_CHAR_CODE("net2"), FormatAmount(derived.employerShare)},
-        {FOUR_CHAR_CODE("net3"), FormatAmount(derived.totalTax)},
+        {FOUR_CHAR_CODE("fedx"), FormatStoredAmount(gNewPayroll.federalTax)},
+        {FOUR_CHAR_CODE("sser"), FormatStoredAmount(gNewPayroll.ssEmployer)},
+        {FOUR_CHAR_CODE("ssee"), FormatStoredAmount(gNewPayroll.ssEmployee)},
+        {FOUR_CHAR_CODE("mcer"), FormatStoredAmount(gNewPayroll.medicareEmployer)},
+        {FOUR_CHAR_CODE("mcee"), FormatStoredAmount(gNewPayroll.medicareEmployee)},
+        {FOUR_CHAR_CODE("netp"), FormatStoredAmount(gNewPayroll.netPay)},
+        {FOUR_CHAR_CODE("nett"), FormatStoredAmount(derived.withheld)},
+        {FOUR_CHAR_CODE("net2"), FormatStoredAmount(derived.employerShare)},
+        {FOUR_CHAR_CODE("net3"), FormatStoredAmount(derived.totalTax)},
     };
     // None of these lookups is checked: a figure without its control is simply not shown.
     ShowFigures(gNewPayrollWindow, figures);
@@ -48,7 +49,7 @@ void DoNewPayrollDialog(bool edit)
         ShowTaxInfoInPayrollWindow();
         SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), FormatWholeNumber(gNewPayroll.month));
         SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), FormatWholeNumber(gNewPayroll.day));
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatAmount(gNewPayroll.grossPay));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatStoredAmount(gNewPayroll.grossPay));
         SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), NoteText(gNewPayroll.note));
     }
     // A new payment starts from whatever the working entry last held: it is never cleared.

@@ -128,7 +128,9 @@ TEST(CalculatePayroll, AwkwardPaymentsAsWorkedByHand)
     }
 }
 
-// An old file's entry keeps its unrounded amounts; what is derived from it adds up as shown.
+// An old file's entry keeps its unrounded amounts; what is derived from it adds up as shown,
+// each amount taken to the cent by the one rule: 1350 * 0.0145 is stored as 19.574999...,
+// whose shortest decimal is 19.575, so 19.58 (where "%.2f" of the binary value showed 19.57).
 TEST(DeriveFigures, UnroundedStoredAmountsAddUpAsShown)
 {
     PayrollEntryType entry{};
@@ -139,11 +141,11 @@ TEST(DeriveFigures, UnroundedStoredAmountsAddUpAsShown)
     const PayrollEntryType stored = entry;
     const DerivedFigures figures = FiguresOf(entry);
     EXPECT_EQ(std::memcmp(&entry, &stored, sizeof entry), 0);
-    EXPECT_EQ(FormatAmount(entry.medicareEmployee), "19.57");
-    EXPECT_EQ(FormatAmount(figures.employerShare), "103.27"); // 83.70 + 19.57
-    EXPECT_EQ(FormatAmount(figures.withheld), "238.27");
+    EXPECT_EQ(FormatStoredAmount(entry.medicareEmployee), "19.58");
+    EXPECT_EQ(FormatStoredAmount(figures.employerShare), "103.28"); // 83.70 + 19.58
+    EXPECT_EQ(FormatStoredAmount(figures.withheld), "238.28");
     DeriveFigures(entry);
-    EXPECT_EQ(FormatAmount(entry.netPay), "1111.73"); // 1350 - 238.27
+    EXPECT_EQ(FormatStoredAmount(entry.netPay), "1111.72"); // 1350 - 238.28
 }
 
 Cents C(double amount)

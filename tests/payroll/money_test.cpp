@@ -19,6 +19,10 @@ TEST(Money, StoredAmountsToCents)
         {0.375, 38},      {812.346, 81235}, {19.575, 1958},     {-1350, -135000},
         {1e300, kMaxCents}, {-std::numeric_limits<double>::infinity(), -kMaxCents},
         {std::numeric_limits<double>::quiet_NaN(), 0},
+        // The shortest decimal that reads back as the double, not its binary value nor x * 100.
+        {0.285, 29}, {1.005, 101}, {2.675, 268}, {1000.0649999999999, 100006}, {1000.284999, 100028},
+        {1e-300, 0}, {0.0049999, 0}, {0.005, 1}, {-0.005, -1}, {99999999999.995, 100'000'000'000'00},
+        {-0.0, 0}, {1e13 - 0.01, kMaxCents - 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CentsFromAmount(c.amount), c.cents) << c.amount;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "payroll/money.h"
 #include "payroll/totals.h"
 
 namespace {
@@ -48,7 +49,8 @@ TEST(YearToDateTotals, NoEntriesLeaveTheWholeWageBaseOpen)
         double wageBase;
         double remaining;
     } cases[] = {
-        {168600, 168600}, {0, 0}, {950.4, 950.4}, {-1, 0}, {-1e300, 0}, {kNaN, 0}, {kInf, kInf},
+        {168600, 168600}, {0, 0}, {950.4, 950.4}, {-1, 0}, {-1e300, 0}, {kNaN, 0},
+        {kInf, AmountFromCents(kMaxCents)}, // held at the largest amount, as everywhere
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("wage base " + std::to_string(c.wageBase));
@@ -65,49 +67,33 @@ TEST(YearToDateTotals, NoEntriesLeaveTheWholeWageBaseOpen)
     }
 }
 
-TEST(YearToDateTotals, SumsLiveEntriesInSlotOrderWithPairsFormedFirst)
+// The summary adds each payment's cents, never the raw doubles: two stored 0.125 are 0.13
+// each and 0.26 together, as the register, the stubs and the W-2 show them.
+TEST(YearToDateTotals, SumsTheCentsOfEachLiveEntry)
 {
     Store store;
-    store.employee.ssWageBase = 1e16 + 1000;
+    store.employee.ssWageBase = 1000;
     store.employee.numPayrollEntries = 4;
-    // Amounts of very different size, so that the order of the additions shows in the bits.
-    const double grosses[] = {0.1, 1e16, 0.7, 3.3};
-    const double employerShares[] = {0.1, 0.7, 1e16, 3.3};
-    const double employeeShares[] = {0.2, 0.1, 1.0, 2.2};
+    const double grosses[] = {0.125, 0.125, 19.575, 1000.284999};
     for (int i = 0; i < 4; i++) {
         store.entries[i] = Entry(1, 1, grosses[i]);
-        store.entries[i].ssEmployer = employerShares[i];
-        store.entries[i].ssEmployee = employeeShares[i];
-        store.entries[i].medicareEmployer = employerShares[i];
-        store.entries[i].medicareEmployee = employeeShares[i];
+        store.entries[i].ssEmployer = store.entries[i].medicareEmployer = 0.135; // 0.14 each
+        store.entries[i].ssEmployee = store.entries[i].medicareEmployee = 0.005; // 0.01 each
     }
 
     const YearToDateTotals t = ComputeYearToDateTotals(store.employee, store.entries);
 
-    double payroll = 0, federal = 0, social = 0, medicare = 0, net = 0;
+    Cents federal = 0, net = 0;
     for (int i = 0; i < 4; i++) {
-        const PayrollEntryType& e = store.entries[i];
-        payroll += e.grossPay;
-        federal += e.federalTax;
-        social += e.ssEmployer + e.ssEmployee;
-        medicare += e.medicareEmployer + e.medicareEmployee;
-        net += e.netPay;
+        federal += CentsFromAmount(store.entries[i].federalTax);
+        net += CentsFromAmount(store.entries[i].netPay);
     }
-    EXPECT_EQ(t.payroll, payroll);
-    EXPECT_EQ(t.federalDeduction, federal);
-    EXPECT_EQ(t.socialSecurity, social);
-    EXPECT_EQ(t.medicare, medicare);
-    EXPECT_EQ(t.employeePay, net);
-    EXPECT_EQ(t.remainingBase, store.employee.ssWageBase - payroll);
-
-    // Adding each share on its own would give other bits for these amounts.
-    double socialOneByOne = 0, medicareOneByOne = 0;
-    for (int i = 0; i < 4; i++) {
-        socialOneByOne = (socialOneByOne + store.entries[i].ssEmployer) + store.entries[i].ssEmployee;
-        medicareOneByOne = (medicareOneByOne + store.entries[i].medicareEmployer) + store.entries[i].medicareEmployee;
-    }
-    EXPECT_NE(social, socialOneByOne);
-    EXPECT_NE(medicare, medicareOneByOne);
+    EXPECT_EQ(t.payroll, 1020.12); // 0.13 + 0.13 + 19.58 + 1000.28; the doubles add to 1020.109999
+    EXPECT_EQ(t.federalDeduction, AmountFromCents(federal));
+    EXPECT_EQ(t.socialSecurity, 0.60); // 4 x (0.14 + 0.01)
+    EXPECT_EQ(t.medicare, 0.60);
+    EXPECT_EQ(t.employeePay, AmountFromCents(net));
+    EXPECT_EQ(t.remainingBase, 0); // 1000.00 less 1020.12
 }
 
 TEST(YearToDateTotals, RemainingBaseIsNeverNegativeNorNaN)
@@ -123,7 +109,7 @@ TEST(YearToDateTotals, RemainingBaseIsNeverNegativeNorNaN)
         {"total above base", 1000, 1500, 0},
         {"negative gross widens the base", 1000, -500, 1500},
         {"base not a number", kNaN, 1500, 0},
-        {"gross not a number", 5000, kNaN, 0},
+        {"gross not a number, shown as 0.00", 5000, kNaN, 5000},
         {"infinite base and gross", kInf, kInf, 0},
     };
     for (const Case& c : cases) {
@@ -158,7 +144,7 @@ TEST(YearToDateTotals, CalcStoresEveryTotalInTheProgramWideValues)
     EXPECT_EQ(gTotalMedicare, expected.medicare);
     EXPECT_EQ(gTotalEmployeePay, expected.employeePay);
     EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 0);
-    EXPECT_EQ(expected.federalDeduction, 1500 * 0.15 + 800 * 0.15);
+    EXPECT_EQ(expected.federalDeduction, 345.00); // 225.00 + 120.00
 
     gEmployee.numPayrollEntries = 0;
     CalcYearToDateTotals();

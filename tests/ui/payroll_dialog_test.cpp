@@ -310,14 +310,14 @@ TEST_F(PayrollDialogTest, AnOldFilesOddEntryOpensAndIsRefusedOnlyWhenConfirmed)
     odd.grossPay = 1e308;
     ShowEmployeeInfoWindow();
     EXPECT_EQ(PayrollMenuContents().at(0).first, "?????" "-25536");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy").size(), 312u);
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "10000000000000.00"); // held at the bound
     AsIfSaved();
     const DocumentState before = CurrentDocumentState();
 
     ScriptModalLoops({[](WindowRef w) {
         EXPECT_EQ(TextOf(w, "mont"), "0");
         EXPECT_EQ(TextOf(w, "day "), "-25536");
-        EXPECT_EQ(TextOf(w, "gros").size(), 312u) << "a huge gross pay shows in full";
+        EXPECT_EQ(TextOf(w, "gros"), "10000000000000.00") << "a huge gross pay shows held at the bound";
         Click(w, "not!");
     }});
     ChooseMenuCommand(0);

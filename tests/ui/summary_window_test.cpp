@@ -102,9 +102,11 @@ TEST_F(SummaryWindowTest, HugeAndNonNumberFiguresShowInFull)
     gEmployee.numPayrollEntries = 1;
     ShowEmployeeInfoWindow();
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base").size(), 309u);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy").size(), 312u);
+    // Amounts go to the cent by the one rule of every view: held at ten trillion dollars, and
+    // a NaN is 0 cents. The setup's rate and wage base are shown as typed figures.
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "10000000000000.00");
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "fedx"), "-inf");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "tofd"), "nan");
+    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "tofd"), "0.00");
     EXPECT_EQ(PayrollMenuContents().at(0).first, "?????" "-25536");
 }
 
