@@ -5,4 +5,5 @@ set(KESTOVA_REPORTS_SOURCES
   reports/payment_register_table.cpp
   reports/exports.cpp
   reports/pay_stub_document.cpp
+  reports/efw2.cpp
 )
