@@ -1,38 +1,45 @@
-"""The program's windows as a screen reader hears them, through the accessibility bus.
+"""The program's windows as a screen reader hears them, through the accessibility bus: the one
+reader of every end-to-end test.
 
-Use it with any display server: start a private session bus (desktop.py does with
-accessibility=True), start the program with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 in that
-environment, then
+Use it with any window system desktop.py starts (X or Wayland): a Desktop with
+accessibility=True has a private session bus and starts the program so that it always
+publishes its windows. Then
 
-    a11y.connect(env)                  # before anything else here; env as given to the program
+    a11y.connect(d.env)                # before the program starts and anything else here
     app = a11y.application(pid)        # waits until the program is on the bus
-    frame = a11y.wait_for(lambda: a11y.find(app, role="frame"), "the frame")
+    frame = a11y.wait_for(lambda: a11y.window(app, "Kestova Payroll"), "the frame")
     a11y.figures(frame)                # {"Year to date gross pay": "4900.00", ...}
-    a11y.table(a11y.find(frame, role="table"))  # (headers, rows of cell texts)
+    a11y.table(a11y.find(frame, "table"))  # (headers, rows of cell texts)
+    a11y.menu_items(frame, "Payroll")  # the labels of one menu of the menu bar
 
-The bus itself (at-spi-bus-launcher, at-spi2-registryd) is started by the session bus on
-the first request. Every wait is bounded.
+Needs Debian's python3-pyatspi, so it runs under Debian's own interpreter. Every wait is
+bounded.
 """
 
 import os
+import subprocess
 import time
+
+from desktop import Failure
 
 WAIT_LIMIT = 60.0
 
 _pyatspi = None
 
 
-class Failure(Exception):
-    pass
-
-
 def connect(env):
-    """Points this process at the session bus and display of `env`, then loads pyatspi, which
-    reads them once when it is loaded."""
+    """Points this process at the session bus and display of `env`, starts the accessibility
+    bus there (so that a program started afterwards registers on it at once), then loads
+    pyatspi, which reads the surroundings once when it is loaded."""
     global _pyatspi
     for key in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "HOME"):
         if key in env:
             os.environ[key] = env[key]
+    # Asking the session bus for the accessibility bus's address starts it.
+    result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                             "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True, timeout=WAIT_LIMIT)
+    if result.returncode != 0:
+        raise Failure(f"the accessibility bus did not start: {result.stderr.strip()}")
     if _pyatspi is None:
         try:
             import pyatspi
@@ -42,8 +49,9 @@ def connect(env):
     return _pyatspi
 
 
-def wait_for(condition, what, limit=WAIT_LIMIT):
-    """condition() until it gives something true; bus errors on the way count as not yet."""
+def wait_for(condition, what, limit=WAIT_LIMIT, alive=None):
+    """condition() until it gives something true; bus errors on the way count as not yet.
+    With `alive`, the wait ends as soon as alive() is false (the program has ended)."""
     deadline = time.monotonic() + limit
     last_error = None
     while True:
@@ -53,6 +61,8 @@ def wait_for(condition, what, limit=WAIT_LIMIT):
                 return value
         except Exception as error:  # the tree changes under us while windows come and go
             last_error = error
+        if alive is not None and not alive():
+            raise Failure(f"the program ended while waiting for {what}")
         if time.monotonic() > deadline:
             raise Failure(f"{what}: not within {limit:.0f} s" + (f" (last error: {last_error})" if last_error else ""))
         time.sleep(0.2)
@@ -205,3 +215,87 @@ def describe(root, depth=0):
         for child in children(accessible):
             lines += describe(child, depth + 1).splitlines()
     return "\n".join(lines)
+
+
+def windows(app):
+    """The program's top-level windows as (role, name), showing or not."""
+    return [(role(w), w.name) for w in children(app)]
+
+
+def _menu(frame, menu):
+    """The menu of the frame's menu bar with that title; the menus are read closed too."""
+    for bar in find_all(frame, "menu bar", only_showing=False):
+        for top in children(bar):
+            if top.name == menu:
+                return top
+    raise Failure(f"no menu {menu!r} in the menu bar:\n{describe(frame)}")
+
+
+def _depths(node, depth=0):
+    yield node, depth
+    for child in children(node):
+        yield from _depths(child, depth + 1)
+
+
+def menu_items(frame, menu):
+    """The names of the items of one menu of the frame's menu bar, separators left out."""
+    return [n.name for n, depth in _depths(_menu(frame, menu)) if depth == 2 and role(n) == "menu item"]
+
+
+def menu_item(frame, menu, name):
+    for node, depth in _depths(_menu(frame, menu)):
+        if depth == 2 and role(node) == "menu item" and node.name == name:
+            return node
+    raise Failure(f"no item {name!r} in the menu {menu!r}:\n{describe(frame)}")
+
+
+def captioned_figures(panel):
+    """The panel's captions with the figure each is the label for, in reading order:
+    (caption, the figure's text)."""
+    pairs = []
+    for label in find_all(panel, "label", only_showing=False):
+        for relation in label.getRelationSet():
+            if relation.getRelationType() != _pyatspi.RELATION_LABEL_FOR:
+                continue
+            for i in range(relation.getNTargets()):
+                figure = relation.getTarget(i)
+                pairs.append((label.name, figure.queryText().getText(0, -1)))
+    return pairs
+
+
+def panel(frame, name):
+    found = find(frame, "panel", name, only_showing=False)
+    if found is None:
+        raise Failure(f"no panel {name!r}:\n{describe(frame)}")
+    return found
+
+
+def text_fields(window):
+    """The window's text fields by accessible name: {name: text}."""
+    return {n.name: n.queryText().getText(0, -1) for n in find_all(window, "text", only_showing=False)}
+
+
+def button(window, name):
+    found = find(window, "push button", name, only_showing=False)
+    if found is None:
+        raise Failure(f"no button {name!r}:\n{describe(window)}")
+    return found
+
+
+def press(node, opens_modal=False):
+    """Does the node's first action (a button's press, a menu item's choice). A choice that
+    opens a modal dialog answers only once the dialog has ended, so then the call is given a
+    short timeout and the dialog is looked for afterwards."""
+    from gi.repository import GLib
+    action = node.queryAction()
+    if not opens_modal:
+        action.doAction(0)
+        return
+    # The second figure is the limit for a program that started moments ago, as here.
+    _pyatspi.setTimeout(500, 500)
+    try:
+        action.doAction(0)
+    except GLib.GError:
+        pass  # no answer while the dialog runs, as expected
+    finally:
+        _pyatspi.setTimeout(25000, 15000)

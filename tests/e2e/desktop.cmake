@@ -1,5 +1,5 @@
-# End-to-end tests on a private X desktop with a window manager, reading the windows through
-# the accessibility bus as a screen reader does (tests/e2e/desktop.py and a11y.py).
+# End-to-end tests on a private desktop (X with a window manager, or Wayland), reading the
+# windows through the accessibility bus as a screen reader does (tests/e2e/desktop.py and a11y.py).
 include("${CMAKE_CURRENT_LIST_DIR}/a11y_python.cmake")
 
 function(kestova_desktop_test name script)
@@ -11,7 +11,21 @@ function(kestova_desktop_test name script)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS e2e)
 endfunction()
 
+# The installed program started as a file manager starts it, on a bare X server.
+# Two files on the command line: the last one stays open, and its name is the frame's title.
+kestova_desktop_test(e2e_two_files_last_one_open installed_program_test.py
+  --title "second — Kestova Payroll" first second)
+# Nothing to open: the untitled document, ended by SIGTERM at once.
+kestova_desktop_test(e2e_start_and_terminate installed_program_test.py --title "Untitled — Kestova Payroll")
+
 kestova_desktop_test(e2e_menus menus_test.py)
 kestova_desktop_test(e2e_summary_read summary_test.py)
 kestova_desktop_test(e2e_help help_test.py --version "${PROJECT_VERSION}")
-kestova_desktop_test(e2e_register register_test.py)
+# The register's scenarios side by side, each on a desktop of its own.
+foreach(scenario three fifty none)
+  kestova_desktop_test(e2e_register_${scenario} register_test.py --scenario ${scenario})
+endforeach()
+# The installed program on Wayland (a headless Weston) and on X11 (Xvfb without a window manager).
+foreach(platform wayland xcb)
+  kestova_desktop_test(e2e_summary_on_${platform} window_system_test.py --platform ${platform})
+endforeach()

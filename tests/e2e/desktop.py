@@ -1,6 +1,7 @@
-"""A private X desktop for end-to-end tests: Xvfb with the openbox window manager, the program
-installed into a fresh prefix and started as a user would start it, xdotool for keys and
-clicks, and screenshots.
+"""A private desktop for end-to-end tests, the one harness of them all: a display server (Xvfb,
+with the openbox window manager unless asked not to, or a headless Weston for platform
+"wayland"), the program installed into a fresh prefix and started as a user would start it,
+xdotool for keys and clicks on X, and screenshots.
 
     with Desktop(build, cmake, screens, width=1024, height=768) as d:
         d.make_file("three.empy", "Three", 3)
@@ -8,7 +9,9 @@ clicks, and screenshots.
         d.wait_title("three" + APP_TITLE)
 
 The desktop has a private session bus; with accessibility=True the program is started so that
-it always publishes its windows on the accessibility bus (see a11y.py).
+it always publishes its windows on the accessibility bus (see a11y.py). On Wayland there is
+no display in the program's surroundings but the compositor's, so what the test does, it does
+through the accessibility bus.
 Everything the desktop starts ends with it, and also when the test itself is killed.
 """
 
@@ -71,12 +74,14 @@ def read_line_from(fd, process, what):
 
 class Desktop:
     def __init__(self, build, cmake, screens, width=1280, height=1024, window_manager=True,
-                 accessibility=False, make_file=None):
+                 accessibility=False, make_file=None, platform="xcb"):
+        check(platform in ("xcb", "wayland"), f"no window system {platform!r}")
+        self.platform = platform
         self.build = build
         self.cmake = cmake
         self.screens = os.path.abspath(screens)
         self.size = (width, height)
-        self.window_manager = window_manager
+        self.window_manager = window_manager and platform == "xcb"
         self.accessibility = accessibility
         self.make_file_program = make_file
         self.children = []
@@ -90,8 +95,11 @@ class Desktop:
     def __enter__(self):
         shutil.rmtree(self.screens, ignore_errors=True)
         os.makedirs(self.screens)
-        tools = ["Xvfb", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon"] + \
-                (["openbox"] if self.window_manager else [])
+        if self.platform == "wayland":
+            tools = ["weston", "weston-screenshooter", "dbus-daemon"]
+        else:
+            tools = ["Xvfb", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon"] + \
+                    (["openbox"] if self.window_manager else [])
         for tool in tools:
             check(shutil.which(tool), f"{tool} is missing: run scripts/setup.sh")
         self.work = tempfile.mkdtemp(prefix="kestova-desktop-")
@@ -110,8 +118,8 @@ class Desktop:
             self.env.update({"HOME": self.home, "XDG_RUNTIME_DIR": runtime,
                              "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
                              "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
-                             "QT_QPA_PLATFORM": "xcb"})
-            self.start_server()
+                             "QT_QPA_PLATFORM": self.platform})
+            self.start_weston() if self.platform == "wayland" else self.start_server()
             if self.window_manager:
                 self.start_window_manager()
             # A bus of its own in every case: without one, the program's first D-Bus call would
@@ -159,6 +167,21 @@ class Desktop:
                            "-screen", "0", f"{width}x{height}x24"], "xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         self.env["DISPLAY"] = ":" + read_line_from(read_end, xvfb, "Xvfb")
+
+    def start_weston(self):
+        # The compositor listens on a socket in the private runtime folder; the screenshooter
+        # works only for a compositor started with --debug.
+        socket = "kestova-wayland-0"
+        width, height = self.size
+        weston = self.spawn(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--use-pixman",
+                             f"--width={width}", f"--height={height}", "--idle-time=0", "--debug"], "weston.log")
+        path = os.path.join(self.env["XDG_RUNTIME_DIR"], socket)
+
+        def listening():
+            check(weston.poll() is None, "Weston ended at start")
+            return os.path.exists(path)
+        wait_until(listening, "Weston", interval=0.05)
+        self.env["WAYLAND_DISPLAY"] = socket
 
     def start_window_manager(self):
         manager = self.spawn(["openbox", "--sm-disable"], "openbox.log")
@@ -314,11 +337,24 @@ class Desktop:
         wait_until(lambda: self.geometry(window)[2] == screen_width or None, "the window maximized")
 
     def screenshot(self, name, window="root"):
+        """The screen (or on X one window of it) as a PNG in the screens folder; its path."""
         self.step_number += 1
         path = os.path.join(self.screens, f"{self.step_number:02d}-{name}.png")
         try:
-            subprocess.run(["import", "-window", window, path], env=self.env, capture_output=True,
-                           timeout=WAIT_LIMIT)
+            if self.platform == "wayland":
+                # The screenshooter writes a file of its own naming into the folder it runs in.
+                folder = tempfile.mkdtemp(dir=self.work)
+                subprocess.run(["weston-screenshooter"], env=self.env, cwd=folder, capture_output=True,
+                               timeout=WAIT_LIMIT)
+                shots = os.listdir(folder)
+                if len(shots) == 1:
+                    shutil.move(os.path.join(folder, shots[0]), path)
+                else:
+                    print(f"no screenshot {path}: weston-screenshooter wrote {shots}", flush=True)
+                shutil.rmtree(folder, ignore_errors=True)
+            else:
+                subprocess.run(["import", "-window", window, path], env=self.env, capture_output=True,
+                               timeout=WAIT_LIMIT)
         except subprocess.TimeoutExpired:
             print(f"no screenshot {path}", flush=True)
         print(f"step {self.step_number:02d}: {name}", flush=True)

@@ -9,8 +9,10 @@ into the table, the arrows and Ctrl+Home and Ctrl+End move in it, and Enter open
 payment of that row. With no payments, the register's hint is read instead. The main window is
 photographed with 0, 3 and 50 payments, at its own size and maximized.
 
-Usage: register_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
-                        --screens <folder>
+Each scenario is a test of its own, on a desktop of its own, so that they run side by side.
+
+Usage: register_test.py --scenario three|fifty|none --build <build folder> --cmake <cmake>
+                        --make-file <make_employee_file> --screens <folder>
 """
 
 import argparse
@@ -138,8 +140,12 @@ def no_payments(d):
     d.program.wait()
 
 
+SCENARIOS = {"three": three_payments, "fifty": fifty_payments, "none": no_payments}
+
+
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--scenario", choices=sorted(SCENARIOS), required=True)
     parser.add_argument("--build", required=True)
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--make-file", required=True)
@@ -149,9 +155,7 @@ def main():
         with Desktop(args.build, args.cmake, args.screens, WIDTH, HEIGHT, accessibility=True,
                      make_file=args.make_file) as d:
             a11y.connect(d.env)
-            three_payments(d)
-            fifty_payments(d)
-            no_payments(d)
+            SCENARIOS[args.scenario](d)
     except Exception as failure:
         report(args.screens, failure)
         return 1
