@@ -39,6 +39,9 @@ void InitMyEventHandler()
     if (SetMenuBarFromNib(gNibs, "MainMenu") != noErr)
         DoFatalAlert("SetMenuBarFromNib failed!");
     UpdateEmployeeCommands();
+    // A build that names no web site has none to offer; the about page is under Help already.
+    if (std::string(KESTOVA_WEBSITE_URL).empty())
+        HideMenuCommand(nullptr, FOUR_CHAR_CODE("Kweb"));
     static const EventTypeSpec commandEvent = {kEventClassCommand, kEventCommandProcess};
     gMyEventHandlerUPP = NewEventHandlerUPP(MyEventHandler);
     InstallEventHandler(GetApplicationEventTarget(), gMyEventHandlerUPP, 1, &commandEvent, nullptr,

@@ -9,7 +9,8 @@
 
 struct EmployerDetails {
     std::string name;                      // the employer's name as it heads a stub
-    std::vector<std::string> addressLines; // the address, top line first; no empty lines
+    std::vector<std::string> addressLines; // the address as typed, top line first: an empty line
+                                           // between two others keeps its place, none ends it
     std::string phone;
     std::string ssnLastFour; // the last four digits of the social security number of the
                              // employee whose stubs these are, or empty; never the whole number

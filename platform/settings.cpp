@@ -65,8 +65,9 @@ EmployerDetails ReadEmployerDetails(const std::string& employeeName)
     settings->beginGroup("EmployerDetails");
     details.name = Utf8(settings->value("name").toString());
     for (const QString& line : settings->value("address").toStringList())
-        if (!line.trimmed().isEmpty())
-            details.addressLines.push_back(Utf8(line));
+        details.addressLines.push_back(line.trimmed().isEmpty() ? std::string() : Utf8(line));
+    while (!details.addressLines.empty() && details.addressLines.back().empty())
+        details.addressLines.pop_back();
     details.phone = Utf8(settings->value("phone").toString());
     return details;
 }

@@ -20,11 +20,12 @@ DocumentSection PartiesSection(const PayStubFigures& stub, const std::string& ye
     DocumentSection s;
     s.heading = "Payment " + std::to_string(stub.number) + " of the year " + yearText;
     if (employer.name.empty())
-        s.lines.push_back("Employer: not given (File > Employer Details)");
+        s.lines.push_back("Employer: not given (File \u203A Employer Details\u2026)");
     else
         s.lines.push_back("Employer: " + employer.name);
     for (const std::string& line : employer.addressLines)
-        s.lines.push_back(line);
+        if (!line.empty())
+            s.lines.push_back(line);
     if (!employer.phone.empty())
         s.lines.push_back("Phone: " + employer.phone);
     s.lines.push_back("Employee: " + employeeName);

@@ -96,9 +96,12 @@ bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
             RefuseField(window, line, "Each address line must be one line of at most 100 characters.");
             return false;
         }
-        if (!text.empty())
-            details.addressLines.push_back(text);
+        details.addressLines.push_back(text);
     }
+    // An empty line keeps its place, so the city stays in the field it was typed in; only the
+    // empty lines at the end are dropped.
+    while (!details.addressLines.empty() && details.addressLines.back().empty())
+        details.addressLines.pop_back();
     details.phone = FieldText(window, kPhone);
     if (!details.phone.empty() && !IsPhoneNumber(details.phone)) {
         RefuseField(window, kPhone,

@@ -41,7 +41,7 @@ bool FindGrossForTypedNet()
             RefuseField(gGrossFromNetWindow, kTakeHome,
                         "No gross pay gives a take-home pay of " + FormatDollars(target) +
                             ": the federal, social security and Medicare rates withheld add up to 100 % or "
-                            "more. Check the rates with Employee > Edit Employee.");
+                            "more. Check the rates with Employee \u203A Edit Employee\u2026");
         else
             RefuseField(gGrossFromNetWindow, kTakeHome,
                         "No gross pay up to " + FormatDollars(kMaxTypedCents) + " gives a take-home pay of " +

@@ -122,7 +122,7 @@ void ShowPaymentRegister()
     else
         ShowControl(table);
     if (SetControlText(gRegisterWindow, FOUR_CHAR_CODE("hint"),
-                       rows.empty() ? "No payments yet: choose Employee > New Payment\u2026"
+                       rows.empty() ? "No payments yet: choose Employee \u203A New Payment\u2026"
                                     : "Enter or a double-click opens a payment; Delete removes it.") != noErr)
         DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
 }

@@ -57,6 +57,9 @@ void DoNewPayrollDialog(bool edit)
     // A stub is of a stored payment, so a new one has none yet.
     if (!(edit && EditingLiveEntry()))
         DisableControl(ControlOf(gNewPayrollWindow, FOUR_CHAR_CODE("stub")));
+    // Nor has a new payment anything to delete: Cancel is how it is left.
+    if (!edit)
+        DisableControl(ControlOf(gNewPayrollWindow, FOUR_CHAR_CODE("clea")));
 
     gNewPayrollWinEvtHandler = NewEventHandlerUPP(NewPayrollDialogEventHandler);
     InstallEventHandler(GetWindowEventTarget(gNewPayrollWindow), gNewPayrollWinEvtHandler, 4,

@@ -208,6 +208,8 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
 void EnableMenuCommand(MenuRef menu, uint32_t commandID);
 void DisableMenuCommand(MenuRef menu, uint32_t commandID);
 bool IsMenuCommandEnabled(MenuRef menu, uint32_t commandID);
+// Hides the items sending `commandID` (in `menu`, or in the whole menu bar when null) for good.
+void HideMenuCommand(MenuRef menu, uint32_t commandID);
 
 // --- The event loop and its timer ---
 using EventLoopTimerRef = QTimer*;

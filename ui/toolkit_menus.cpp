@@ -163,6 +163,12 @@ void DisableMenuCommand(MenuRef menu, uint32_t commandID)
         action->setEnabled(false);
 }
 
+void HideMenuCommand(MenuRef menu, uint32_t commandID)
+{
+    for (QAction* action : ItemsWithCommand(menu, commandID))
+        action->setVisible(false);
+}
+
 bool IsMenuCommandEnabled(MenuRef menu, uint32_t commandID)
 {
     const QList<QAction*> items = ItemsWithCommand(menu, commandID);

@@ -1,5 +1,8 @@
 // The command dispatch, the quit flag and its timer, and every fatal path of start-up and
 // of the windows, each fatal one in a child process.
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -100,6 +103,20 @@ TEST_F(DispatchTest, WebSiteAddressDefaultsToTheAboutPage)
 {
     EXPECT_EQ(WebSiteAddress(), "file://" + gMyResourcesFolder + "/about.html");
     EXPECT_TRUE(fs::exists(gMyResourcesFolder + "/about.html"));
+}
+
+// The test build names no web address, as a build from the sources does.
+TEST_F(DispatchTest, ABuildWithoutAWebAddressOffersNoWebItem)
+{
+    auto* frame = qobject_cast<QMainWindow*>(GetFrameWindow());
+    ASSERT_NE(frame, nullptr);
+    int items = 0;
+    for (QAction* action : frame->menuWidget()->findChildren<QAction*>())
+        if (action->property("command").toString() == QStringLiteral("Kweb")) {
+            ++items;
+            EXPECT_FALSE(action->isVisible()) << "the Help menu shows no web item";
+        }
+    EXPECT_EQ(items, 1);
 }
 
 // --- Fatal paths: each ends the process with status 1 after its alert ---

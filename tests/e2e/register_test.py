@@ -29,7 +29,7 @@ WIDTH, HEIGHT = 1024, 768
 HEADERS = ["Date", "Gross pay", "Federal tax", "Social security", "Medicare", "Net pay", "Note"]
 MONTHS = ["?????", "January ", "February ", "March ", "April ", "May ", "June ", "July ", "August ",
           "September ", "October ", "November ", "December "]
-EMPTY_HINT = "No payments yet: choose Employee > New Payment\u2026"
+EMPTY_HINT = "No payments yet: choose Employee \u203A New Payment\u2026"
 
 
 def expected_rows(path):

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/employee_io.h"
+#include "files/pay_stub_document.h"
 #include "payroll/conversions.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
@@ -227,6 +228,24 @@ TEST_F(PayStubsTest, AllStubsHaveAPageForEachPaymentInDateOrderWithItsYearToDate
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))));
     ExpectFontsEmbedded(pdf, false);
+}
+
+TEST(PayStubHeader, AnEmptyAddressLineLeavesNoGapOnTheStub)
+{
+    EmployeeType employee{};
+    PayStubFigures stub{};
+    stub.number = 1;
+    stub.month = 1;
+    stub.day = 15;
+    const PrintableDocument document =
+        PayStubDocument({stub}, employee, {"Rivera Household", {"12 Elm Street", "", "Springfield, IL 62704"}, "", ""});
+    ASSERT_FALSE(document.sections.empty());
+    const std::vector<std::string>& lines = document.sections[0].lines;
+    const auto street = std::find(lines.begin(), lines.end(), "12 Elm Street");
+    ASSERT_NE(street, lines.end());
+    ASSERT_NE(street + 1, lines.end());
+    EXPECT_EQ(*(street + 1), "Springfield, IL 62704") << "the city follows the street";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string()), 0);
 }
 
 TEST_F(PayStubsTest, OneStubFromTheStoredPaymentIsOneLetterPage)

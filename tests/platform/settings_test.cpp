@@ -61,6 +61,7 @@ TEST_F(SettingsTest, DetailsOfAnyScriptAndPunctuationReadBackAsWritten)
         {"سارة الحسن", {"; not a comment", "=SUM(A1)", "key=value", "back\\slash"}, "", "9999"},
         {"", {}, "", ""},
         {"One line, with a comma", {"a, b"}, "555", "1234"},
+        {"An empty second line", {"12 Elm Street", "", "Springfield, IL 62704"}, "", ""},
     };
     for (const EmployerDetails& details : cases) {
         SCOPED_TRACE(details.name);

@@ -81,7 +81,7 @@ TEST_F(EmployerDialogTest, OkKeepsTheDetailsForTheUserAndTheDialogShowsThemAgain
 
     const EmployerDetails kept = ReadEmployerDetails("Ana Lima");
     EXPECT_EQ(kept.name, "Zoë Núñez 山田 سارة") << "spaces around are not kept";
-    EXPECT_EQ(kept.addressLines, (std::vector<std::string>{"12 Elm Street", "Springfield, IL 62704"}));
+    EXPECT_EQ(kept.addressLines, (std::vector<std::string>{"12 Elm Street", "", "Springfield, IL 62704"}));
     EXPECT_EQ(kept.phone, "(555) 010-2030");
     EXPECT_EQ(kept.ssnLastFour, "0042");
     EXPECT_FALSE(gChangedSinceSave) << "the details are not part of the employee file";
@@ -96,8 +96,8 @@ TEST_F(EmployerDialogTest, OkKeepsTheDetailsForTheUserAndTheDialogShowsThemAgain
     ChooseMenuCommand(kEmployerDetailsCommand);
     EXPECT_EQ(shown["enam"], "Zoë Núñez 山田 سارة");
     EXPECT_EQ(shown["adr1"], "12 Elm Street");
-    EXPECT_EQ(shown["adr2"], "Springfield, IL 62704") << "empty lines are closed up";
-    EXPECT_EQ(shown["adr3"], "");
+    EXPECT_EQ(shown["adr2"], "") << "an empty second line stays empty";
+    EXPECT_EQ(shown["adr3"], "Springfield, IL 62704") << "the city stays in the line it was typed in";
     EXPECT_EQ(shown["phon"], "(555) 010-2030");
     EXPECT_EQ(shown["ssn4"], "0042");
 }

@@ -261,7 +261,7 @@ TEST_F(PaymentRegisterTest, EmptyItShowsItsHintAndEveryRefreshFollowsThePayments
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     ASSERT_NE(gRegisterWindow, nullptr) << "the register comes with the summary";
     EXPECT_FALSE(Table()->isVisibleTo(gRegisterWindow));
-    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee > New Payment\u2026");
+    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee \u203A New Payment\u2026");
 
     ScriptModalLoops({Payment("3", "15", "1000", "first")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
@@ -275,7 +275,7 @@ TEST_F(PaymentRegisterTest, EmptyItShowsItsHintAndEveryRefreshFollowsThePayments
     ChooseMenuCommand(0);
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(Table()->isVisibleTo(gRegisterWindow));
-    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee > New Payment\u2026");
+    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee \u203A New Payment\u2026");
 }
 
 TEST_F(PaymentRegisterTest, TabReachesTheTableFirstAndItIsReadAsANamedTableWithHeaders)

@@ -199,13 +199,14 @@ TEST_F(PayrollDialogTest, OkOnEmptyFieldsDeleteOnANewPaymentAndAFullStoreChangeN
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     EXPECT_TRUE(CurrentDocumentState() == before);
 
-    // Delete on a payment that was never stored.
+    // A payment that was never stored has nothing to delete.
     ScriptModalLoops({[](WindowRef w) {
         Type(w, "mont", "1");
         Type(w, "day ", "1");
         Type(w, "gros", "10");
         Click(w, "calc");
-        Click(w, "clea");
+        EXPECT_FALSE(ControlOf(w, "clea")->isEnabled()) << "Delete is off for a new payment";
+        Click(w, "not!");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     EXPECT_TRUE(CurrentDocumentState() == before);
