@@ -20,7 +20,7 @@ DocumentSection PartiesSection(const PayStubFigures& stub, const std::string& ye
     DocumentSection s;
     s.heading = "Payment " + std::to_string(stub.number) + " of the year " + yearText;
     if (employer.name.empty())
-        s.lines.push_back("Employer: not given (File \u203A Employer Details\u2026)");
+        s.lines.push_back("Employer: not given (File \u203A Employer Details)");
     else
         s.lines.push_back("Employer: " + employer.name);
     for (const std::string& line : employer.addressLines)

@@ -172,7 +172,7 @@ class PayStubs(Fixture):
                 self.assertEqual(len(pages), 1)
                 self.assertStubPage(pages[0], ordered, number, year)
                 # With no settings at all, the stub says where the employer's details are given.
-                self.assertIn("Employer: not given (File \u203a Employer Details\u2026)", words(pages[0]))
+                self.assertIn("Employer: not given (File \u203a Employer Details)", words(pages[0]))
                 self.assertNotIn("Social security number", pages[0])
 
     def test_digits_that_are_not_this_employees_last_four_are_never_printed(self):

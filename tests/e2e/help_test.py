@@ -2,7 +2,7 @@
 """The Help menu of the installed program on an X desktop, read through the accessibility bus.
 
 F1 opens "Kestova Payroll Help", a window of its own holding the guide that ships with the
-program; Help > Kestova Payroll on the Web, with no browser to be found, says so in an alert;
+program; a build that names no web address (as this one) offers no "Kestova Payroll on the Web";
 Help > About Kestova Payroll shows the version the build was given.
 
 Usage: help_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
@@ -12,12 +12,18 @@ Usage: help_test.py --build <build folder> --cmake <cmake> --make-file <make_emp
 import argparse
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import a11y  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
+
+
+def open_items(app):
+    """The labels of the showing items of the menu that is open now."""
+    for menu in a11y.find_all(app, "popup menu"):
+        return [item.name for item in a11y.children(menu) if a11y.showing(item) and item.name]
+    return None
 
 
 def guide_text(window):
@@ -45,9 +51,7 @@ def main():
     try:
         with Desktop(args.build, args.cmake, args.screens, accessibility=True, make_file=args.make_file) as d:
             a11y.connect(d.env)
-            # A desktop with no browser at all: nothing on the program's PATH to hand an address to.
-            d.start_program(env_changes={"PATH": tempfile.mkdtemp(prefix="no-browser-", dir=d.work),
-                                         "BROWSER": None, "DEFAULT_BROWSER": None})
+            d.start_program()
             d.wait_title("Untitled" + APP_TITLE)
             app = a11y.application(d.program.pid)
 
@@ -61,15 +65,14 @@ def main():
             d.screenshot("help")
 
             d.keys(d.frame(), "alt+h")
-            d.wait_popup("the Help menu")
-            # Opened from the keyboard, the menu has its first item (Help) chosen; the web command is next.
-            d.xdo("key", "--delay", "100", "Down", "Return")
-            alert = d.wait_window("^Kestova Payroll$", "the alert that no browser could be started")
-            shown = a11y.wait_for(lambda: labels(a11y.window(app, "Kestova Payroll", exact=True)), "the alert's text")
-            check("No web browser could be started." in shown, f"the alert reads {shown}")
-            d.screenshot("no-browser")
-            d.keys(alert, "Return")
-            d.wait_gone(alert, "the alert")
+            popup = d.wait_popup("the Help menu")
+            items = a11y.wait_for(lambda: open_items(app), "the items of the Help menu")
+            d.screenshot("help-menu")
+            check(not any("on the Web" in item for item in items),
+                  f"the Help menu offers a web site that the build does not name: {items}")
+            check(any(item.startswith("About") for item in items), f"the Help menu lists {items}")
+            d.keys(popup, "Escape")
+            d.wait_gone(popup, "the Help menu")
 
             d.keys(d.frame(), "alt+h")
             d.wait_popup("the Help menu")
@@ -84,7 +87,7 @@ def main():
     except Exception as failure:
         report(args.screens, failure)
         return 1
-    print("Help, About and the web command behaved.")
+    print("Help, the Help menu and About behaved.")
     return 0
 
 
