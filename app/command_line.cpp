@@ -250,15 +250,42 @@ const Action kActions[] = {
     {"--version", 0, "--version", "show the version", ShowVersion},
 };
 
+// Prints `text` in lines of at most `width` columns, each starting with `indent`, broken
+// between words; a word longer than a line stays whole.
+void PrintFolded(const std::string& text, const std::string& indent, size_t width)
+{
+    std::string line = indent;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+            std::printf("%s\n", line.c_str());
+            line = indent;
+        }
+        if (line.size() > indent.size())
+            line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    std::printf("%s\n", line.c_str());
+}
+
 int ShowHelp(const Request&)
 {
     std::printf("Usage: kestova-payroll [FILE.empy...]\n"
                 "Keeps the payroll of one employee for one year; opens each FILE given.\n\n"
                 "Without a window:\n");
-    for (const Action& action : kActions)
-        std::printf("  kestova-payroll %-36s %s\n", action.synopsis, action.description);
-    std::printf("\nAn output is written whole or not at all. Exit status: 0 done, 1 a file could not be\n"
-                "read or written, 2 the arguments are wrong.\n");
+    // Each option on a line of its own and its description below it, folded to fit a terminal
+    // of 80 columns.
+    for (const Action& action : kActions) {
+        std::printf("  kestova-payroll %s\n", action.synopsis);
+        PrintFolded(action.description, "      ", 80);
+    }
+    std::printf("\nAn output is written whole or not at all. Exit status: 0 done, 1 a file could\n"
+                "not be read or written, 2 the arguments are wrong.\n");
     return kExitSuccess;
 }
 

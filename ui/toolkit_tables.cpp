@@ -2,6 +2,8 @@
 // own command when activated and the table's delete command on Delete. Read by assistive
 // technology as a table, with its headers.
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
@@ -53,6 +55,16 @@ protected:
         case Qt::Key_Enter:
             if (currentRow() >= 0) {
                 Activate(currentRow());
+                return;
+            }
+            break;
+        case Qt::Key_F10:
+            // Shift+F10 opens the context menu as the Menu key does, on the current row.
+            if (event->modifiers() == Qt::ShiftModifier) {
+                const QRect row = visualRect(currentIndex());
+                const QPoint at = row.isValid() ? viewport()->mapTo(this, row.center()) : rect().center();
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+                QCoreApplication::sendEvent(this, &menu);
                 return;
             }
             break;

@@ -247,6 +247,11 @@ class HelpAndVersion(unittest.TestCase):
         self.assertEqual(result.stderr, b"")
         for option in ("--export-csv OUT.csv FILE.empy", "--year-end OUT.pdf|OUT.csv FILE.empy", "--version"):
             self.assertIn(option, result.stdout.decode())
+        # A terminal of 80 columns shows every line whole (UTF-8 characters count as one column).
+        for line in result.stdout.decode().splitlines():
+            self.assertLessEqual(len(line), 80, line)
+        self.assertIn("the year-end summary (quarterly totals, Form W-2, Schedule H) as PDF or as label,value CSV",
+                      " ".join(result.stdout.decode().split()), "a folded description reads on")
 
     def test_version(self):
         result = run("--version")

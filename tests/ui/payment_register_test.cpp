@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -176,6 +177,31 @@ TEST_F(PaymentRegisterTest, EnterOrADoubleClickOpensThatPaymentAsItsPayrollMenuI
     ScriptModalLoops({ReadOpenedPayment(note, slot)});
     ChooseMenuCommand(2);
     EXPECT_EQ(note, "entered 3");
+}
+
+// Shift+F10 asks for the context menu from the keyboard, as the Menu key does.
+TEST_F(PaymentRegisterTest, ShiftF10OpensTheContextMenuFromTheKeyboard)
+{
+    EnterDocument();
+    struct MenuAsked : QObject {
+        int keyboard = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::ContextMenu)
+                return false;
+            keyboard += static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+            return true; // the menu itself would run a loop of its own
+        }
+    } asked;
+    Table()->installEventFilter(&asked);
+    SetTableSelectedRow(Table(), RowOfNote("entered 4"));
+    QKeyEvent plainF10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(Table(), &plainF10);
+    EXPECT_EQ(asked.keyboard, 0) << "F10 alone is no context menu";
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(Table(), &shiftF10);
+    EXPECT_EQ(asked.keyboard, 1);
+    Table()->removeEventFilter(&asked);
 }
 
 // The context menu acts on the row it was opened on: its payment opened, its pay stub offered.
