@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "files/employee_io.h"
-#include "files/pay_stub_document.h"
 #include "payroll/conversions.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
 #include "platform/settings.h"
+#include "reports/pay_stub_document.h"
 #include "support/pdf_reading.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
