@@ -6,6 +6,7 @@
 
 #include "payroll/dates.h"
 #include "payroll/pascal_strings.h"
+#include "payroll/payment_choices.h"
 
 namespace {
 
@@ -193,7 +194,8 @@ void AddNotes(YearEndFigures& f)
 
 } // namespace
 
-YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries)
+YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries,
+                                     bool employerPaysEmployeeShare)
 {
     YearEndFigures f;
     f.yearText = PascalStringText(employee.year);
@@ -209,10 +211,15 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
     f.noValidMonth = SumPayments(entries, oddSlots);
     f.year = SumPayments(entries, LiveSlots(employee));
 
-    f.box1Wages = f.year.gross;
+    f.box1Wages = W2Box1(f.year.gross, f.year.ssEmployee, f.year.medicareEmployee, employerPaysEmployeeShare);
     f.box2FederalWithheld = f.year.federalTax;
     f.box4SocialSecurityWithheld = f.year.ssEmployee;
     f.box6MedicareWithheld = f.year.medicareEmployee;
+    const Cents paidShare = f.box1Wages - f.year.gross;
+    if (paidShare != 0)
+        f.notes.push_back("Box 1 includes the employee's social security and Medicare that you paid yourself, " +
+                          FormatDollars(paidShare) + ": wages for income tax, but not social security or "
+                          "Medicare wages (Publication 926).");
 
     WarnAboutTheYear(f, yearNumber, f.warnings);
     WarnAboutMonths(f, f.warnings);

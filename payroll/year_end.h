@@ -32,7 +32,7 @@ struct YearEndFigures {
     PaymentTotals noValidMonth;      // months outside 1 to 12 (old files); in the year, in no quarter
     PaymentTotals year;              // every live payment
 
-    Cents box1Wages = 0;             // the year's gross, G
+    Cents box1Wages = 0;             // the year's gross, G, and the employee's share when the employer paid it
     Cents box2FederalWithheld = 0;
     Cents box3SocialSecurityWages = 0; // min(G, the employee's wage base) once G reaches the threshold
     Cents box4SocialSecurityWithheld = 0;
@@ -45,7 +45,10 @@ struct YearEndFigures {
     std::vector<std::string> notes;    // what the figures assume, for the user to confirm
 };
 
-YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries);
+// `employerPaysEmployeeShare`: the employer paid the employee's social security and Medicare
+// instead of withholding them; they are then wages in box 1 but not in boxes 3 and 5.
+YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries,
+                                     bool employerPaysEmployeeShare = false);
 
 // "Q1 (January to March)"; quarter 0 to 3.
 std::string QuarterName(int quarter);

@@ -429,4 +429,32 @@ TEST(YearEnd, PercentagesReadAsTyped)
         EXPECT_EQ(FormatPercent(c.rate), c.text) << c.rate;
 }
 
+// The employer who pays the employee's share: box 1 takes it, boxes 3 and 5 and Schedule H do
+// not change. 2026, 26 payments of 1,600 every two weeks = 41,600; each payment's social
+// security 99.20 and Medicare 23.20, 2,579.20 and 603.20 in the year; box 1 41,600 + 2,579.20
+// + 603.20 = 44,782.40.
+TEST(YearEnd, TheEmployerPaysTheEmployeeShare)
+{
+    PayrollYear y = MakePayrollYear("2026", 0, 184500);
+    PayBiweekly(y, 1, 2, 26, 1600, false);
+    const YearEndFigures withheld = ComputeYearEndFigures(y.employee, y.entries);
+    const YearEndFigures paid = ComputeYearEndFigures(y.employee, y.entries, true);
+    EXPECT_EQ(withheld.box1Wages, D(41600));
+    EXPECT_EQ(paid.box1Wages, D(44782.40));
+    for (const YearEndFigures* f : {&withheld, &paid}) {
+        EXPECT_EQ(f->box3SocialSecurityWages, D(41600));
+        EXPECT_EQ(f->box4SocialSecurityWithheld, D(2579.20));
+        EXPECT_EQ(f->box5MedicareWages, D(41600));
+        EXPECT_EQ(f->box6MedicareWithheld, D(603.20));
+        EXPECT_EQ(f->scheduleH.socialSecurityTax, D(5158.40));
+        EXPECT_EQ(f->scheduleH.medicareTax, D(1206.40));
+        EXPECT_EQ(f->scheduleH.futaWages, D(7000));
+        EXPECT_EQ(f->warnings, withheld.warnings);
+    }
+    bool noted = false;
+    for (const std::string& note : paid.notes)
+        noted = noted || note.find("$3,182.40") != std::string::npos;
+    EXPECT_TRUE(noted);
+}
+
 } // namespace
