@@ -46,9 +46,9 @@ void CleanQuit()
             DisposeNibReference(gNibs);
             gNibs = nullptr;
         }
-        if (gBundle) {
-            CFRelease(gBundle);
-            gBundle = nullptr;
+        if (gApp.bundle) {
+            CFRelease(gApp.bundle);
+            gApp.bundle = nullptr;
         }
     }
     // Ends at once, as the program always has: no window gets a close event, nothing asks.

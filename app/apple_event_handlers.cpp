@@ -63,8 +63,7 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
             break;
         }
         // A file that cannot be read has shown its alert; the event's result stays noErr for it.
-        if (LoadEmployee(&location) == LoadResult::opened)
-            ShowEmployeeInfoWindow();
+        LoadEmployee(*gDocument, &location);
     }
     AEDisposeDesc(&list);
     NoteDocumentFile();

@@ -9,6 +9,7 @@
 #include "app/recovery.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/browser.h"
@@ -27,6 +28,17 @@
 #define KESTOVA_VERSION ""
 #endif
 
+// The current document changed: the summary, its register and the Payroll menu show it, the
+// title says so, and the recovery copy follows. Another document changing shows nothing.
+static void DocumentChanged(PayrollDocument& document)
+{
+    if (&document != gDocument)
+        return;
+    ShowEmployeeInfoWindow();
+    UpdateFrameTitle();
+    KeepRecoveryCopyCurrent();
+}
+
 void AfterEveryCommand()
 {
     NoteDocumentFile();
@@ -43,10 +55,11 @@ void InitMyEventHandler()
     if (std::string(KESTOVA_WEBSITE_URL).empty())
         HideMenuCommand(nullptr, FOUR_CHAR_CODE("Kweb"));
     static const EventTypeSpec commandEvent = {kEventClassCommand, kEventCommandProcess};
-    gMyEventHandlerUPP = NewEventHandlerUPP(MyEventHandler);
-    InstallEventHandler(GetApplicationEventTarget(), gMyEventHandlerUPP, 1, &commandEvent, nullptr,
-                        &gMyEventHandlerRef);
+    gApp.eventHandlerUPP = NewEventHandlerUPP(MyEventHandler);
+    InstallEventHandler(GetApplicationEventTarget(), gApp.eventHandlerUPP, 1, &commandEvent, nullptr,
+                        &gApp.eventHandlerRef);
     SetAfterCommandHook(AfterEveryCommand);
+    gDocumentChanged = DocumentChanged;
     AcceptDroppedEmployeeFiles(GetFrameWindow());
     RebuildRecentMenu();
     UpdateFrameTitle();
@@ -57,7 +70,7 @@ std::string WebSiteAddress()
     const std::string configured = KESTOVA_WEBSITE_URL;
     if (!configured.empty())
         return configured;
-    return "file://" + gMyResourcesFolder + "/about.html";
+    return "file://" + gApp.resourcesFolder + "/about.html";
 }
 
 OSStatus LaunchURL(const unsigned char* address)
@@ -76,7 +89,7 @@ static void OpenWebSite()
                          "\nHelp \u203A Kestova Payroll Help (F1) needs no browser.");
 }
 
-static void ShowHelp() { ShowHelpWindow(gMyResourcesFolder + "/help/guide.html"); }
+static void ShowHelp() { ShowHelpWindow(gApp.resourcesFolder + "/help/guide.html"); }
 static void ShowAbout() { DoAboutDialog(KESTOVA_VERSION, KESTOVA_WEBSITE_URL); }
 
 static void EditEmployee() { DoNewEmployeeDialog(true); }
@@ -93,16 +106,17 @@ static void Open()
 {
     // The question comes before the open dialog; a save the user wanted that did not happen
     // keeps the document.
-    if (SaveChangesIfWanted() && LoadEmployee(nullptr) == LoadResult::opened)
-        ShowEmployeeInfoWindow();
+    // What was opened reaches the windows through the document's notification.
+    if (SaveChangesIfWanted())
+        LoadEmployee(*gDocument, nullptr);
 }
-static void Save() { SaveEmployee(false); }
-static void SaveAs() { SaveEmployee(true); }
+static void Save() { SaveEmployee(*gDocument, false); }
+static void SaveAs() { SaveEmployee(*gDocument, true); }
 static void Quit()
 {
     // The quit goes ahead unless the user wanted the changes saved and that did not happen.
     if (SaveChangesIfWanted())
-        gQuitApplication = true;
+        gApp.quitApplication = true;
 }
 
 struct CommandEntry {
@@ -127,7 +141,7 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("yend"), DoYearEndWindow, eventNotHandledErr},
     {FOUR_CHAR_CODE("clrr"), ClearRecentFiles, eventNotHandledErr},
     // Only "quit" is reported as handled, so that the toolkit's own quit never runs: the
-    // program ends through gQuitApplication and the timer. Every other command, also the ones
+    // program ends through gApp.quitApplication and the timer. Every other command, also the ones
     // acted on here, goes on as not handled, as the Mac program's did.
     {FOUR_CHAR_CODE("quit"), Quit, noErr},
 };
@@ -164,31 +178,31 @@ OSStatus MyEventHandler(EventHandlerCallRef, EventRef event, void*)
 
 void SetMyMainLoopEventTimer(EventLoopTimerUPP procedure)
 {
-    if (gMainLoopTimer)
+    if (gApp.mainLoopTimer)
         DoFatalAlert("timer already set!");
-    InstallEventLoopTimer(GetMainEventLoop(), 0, 0.001, procedure, nullptr, &gMainLoopTimer);
+    InstallEventLoopTimer(GetMainEventLoop(), 0, 0.001, procedure, nullptr, &gApp.mainLoopTimer);
 }
 
 void MyMainLoop(EventLoopTimerRef, void*)
 {
-    if (gQuitApplication)
+    if (gApp.quitApplication)
         QuitApplicationEventLoop();
 }
 
 OSStatus RemoveMyMainLoopEventTimer()
 {
-    if (!gMainLoopTimer)
+    if (!gApp.mainLoopTimer)
         return noErr;
-    const OSStatus result = RemoveEventLoopTimer(gMainLoopTimer);
-    gMainLoopTimer = nullptr;
+    const OSStatus result = RemoveEventLoopTimer(gApp.mainLoopTimer);
+    gApp.mainLoopTimer = nullptr;
     return result;
 }
 
 void UpdateFrameTitle()
 {
     std::string name = "Untitled";
-    if (gHaveFileName && !gEmployeeFileSpec.name.empty())
-        name = NameWithoutSuffix(gEmployeeFileSpec.name, kEmployeeFileKind);
+    if (gDocument->haveFileName && !gDocument->file.name.empty())
+        name = NameWithoutSuffix(gDocument->file.name, kEmployeeFileKind);
     // Qt puts the unsaved-changes mark where "[*]" stands.
-    SetFrameTitle(name + "[*] \u2014 Kestova Payroll", gChangedSinceSave);
+    SetFrameTitle(name + "[*] \u2014 Kestova Payroll", gDocument->changedSinceSave);
 }

@@ -11,6 +11,7 @@
 #include "app/globals.h"
 #include "app/unsaved_changes.h"
 #include "files/employee_io.h"
+#include "payroll/document.h"
 #include "payroll/payroll.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -63,13 +64,13 @@ void RebuildRecentMenu()
 
 void NoteDocumentFile()
 {
-    if (!gHaveFileName || gEmployeeFileSpec.name.empty())
+    if (!gDocument->haveFileName || gDocument->file.name.empty())
         return;
-    const std::string path = FSSpecPath(gEmployeeFileSpec);
+    const std::string path = FSSpecPath(SpecOf(gDocument->file));
     // Every command passes here: the settings are written only when the file changed.
-    if (path == gLastRecentFile)
+    if (path == gApp.lastRecentFile)
         return;
-    gLastRecentFile = path;
+    gApp.lastRecentFile = path;
     // Reopening the file at the top of the list (last week's file, from the file manager)
     // changes nothing: nothing to write, nothing to show anew.
     const std::vector<std::string> listed = ReadRecentFiles();
@@ -99,14 +100,14 @@ void OpenRecentFile(int index)
         DoAlert("Error opening file");
         return;
     }
-    if (SaveChangesIfWanted() && LoadEmployee(&location) == LoadResult::opened)
-        ShowEmployeeInfoWindow();
+    if (SaveChangesIfWanted())
+        LoadEmployee(*gDocument, &location);
 }
 
 void ClearRecentFiles()
 {
     WriteRecentFiles({});
     // The open document stays out of the list until another file is opened or saved.
-    gLastRecentFile = gHaveFileName ? FSSpecPath(gEmployeeFileSpec) : std::string();
+    gApp.lastRecentFile = gDocument->haveFileName ? FSSpecPath(SpecOf(gDocument->file)) : std::string();
     RebuildRecentMenu();
 }

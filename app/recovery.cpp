@@ -13,6 +13,7 @@
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
 #include "files/recovery.h"
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/file_kinds.h"
@@ -25,10 +26,10 @@ RecoveryCopy CopyOfDocument()
 {
     RecoveryCopy copy;
     copy.document.resize(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, copy.document.data());
-    copy.hasFile = gHaveFileName;
-    if (gHaveFileName)
-        copy.filePath = FSSpecPath(gEmployeeFileSpec);
+    EncodeEmployeeFile(gDocument->employee, StoredSlots(*gDocument), copy.document.data());
+    copy.hasFile = gDocument->haveFileName;
+    if (gDocument->haveFileName)
+        copy.filePath = FSSpecPath(SpecOf(gDocument->file));
     copy.writtenAt = static_cast<int64_t>(std::time(nullptr));
     return copy;
 }
@@ -42,27 +43,27 @@ bool HoldsTheSame(const RecoveryCopy& a, const RecoveryCopy& b)
 OSErr WriteCopyIfBehind()
 {
     RecoveryCopy copy = CopyOfDocument();
-    if (HoldsTheSame(copy, gRecoveryWritten))
+    if (HoldsTheSame(copy, gApp.recoveryWritten))
         return noErr;
     const OSErr written = WriteOwnRecoveryCopy(copy);
     if (written != noErr) {
         // Whatever is on disk now is older than the document; the next change tries again.
-        gRecoveryWritten.document.clear();
+        gApp.recoveryWritten.document.clear();
         return written;
     }
-    gRecoveryWritten = std::move(copy);
+    gApp.recoveryWritten = std::move(copy);
     return noErr;
 }
 
 void RemoveCopy()
 {
     RemoveOwnRecoveryCopy();
-    gRecoveryWritten = RecoveryCopy();
+    gApp.recoveryWritten = RecoveryCopy();
 }
 
 void RunPendingUpdate()
 {
-    gRecoveryUpdatePending = false;
+    gApp.recoveryUpdatePending = false;
     UpdateRecoveryCopyNow();
 }
 
@@ -104,14 +105,14 @@ std::string DescribeCopy(const RecoveryCopy& copy)
 // Makes the copy the document, as it was when it was last changed: unsaved, with its file.
 void InstallRecoveredDocument(const RecoveryCopy& copy)
 {
-    DecodeEmployeeFile(copy.document.data(), copy.document.size(), gEmployee, gPayrollEntries);
+    EmployeeType employee = gDocument->employee;
+    std::vector<PayrollEntryType> slots(StoredSlots(*gDocument), StoredSlots(*gDocument) + MaxPayments());
+    DecodeEmployeeFile(copy.document.data(), copy.document.size(), employee, slots.data());
     FSSpec location;
     // A file whose folder has gone is saved through the save dialog instead.
-    gHaveFileName = copy.hasFile && FSMakeFSSpecFromPath(copy.filePath, "/", &location) == noErr;
-    if (gHaveFileName)
-        gEmployeeFileSpec = location;
-    gChangedSinceSave = true;
-    ShowEmployeeInfoWindow();
+    const bool haveFile = copy.hasFile && FSMakeFSSpecFromPath(copy.filePath, "/", &location) == noErr;
+    const DocumentLocation file = LocationOf(location);
+    LoadDocument(*gDocument, employee, slots.data(), haveFile ? &file : nullptr, true);
     UpdateFrameTitle();
 }
 
@@ -149,23 +150,23 @@ void SetDamagedCopyAside(LeftRecoveryCopy& left)
 void KeepRecoveryCopyCurrent()
 {
     // The common case, nothing unsaved and no copy, costs nothing.
-    if (gRecoveryUpdatePending || (!gChangedSinceSave && gRecoveryWritten.document.empty()))
+    if (gApp.recoveryUpdatePending || (!gDocument->changedSinceSave && gApp.recoveryWritten.document.empty()))
         return;
-    gRecoveryUpdatePending = true;
+    gApp.recoveryUpdatePending = true;
     CallSoonInEventLoop(RunPendingUpdate);
 }
 
 void UpdateRecoveryCopyNow()
 {
-    if (!gChangedSinceSave) {
+    if (!gDocument->changedSinceSave) {
         RemoveCopy();
         return;
     }
     const OSErr written = WriteCopyIfBehind();
-    if (written == noErr || gRecoveryUnavailableSaid)
+    if (written == noErr || gApp.recoveryUnavailableSaid)
         return;
     // Said once a run: the program goes on, and every later change tries again.
-    gRecoveryUnavailableSaid = true;
+    gApp.recoveryUnavailableSaid = true;
     const std::string folder = RecoveryFolderPath();
     const size_t slash = folder.rfind('/');
     DoErrorAlert("Recovery is unavailable: a crash would lose the changes made since the last save. Save your "
@@ -177,7 +178,7 @@ void UpdateRecoveryCopyNow()
 void RetireRecoveryCopy()
 {
     RetireOwnRecoveryCopy();
-    gRecoveryWritten = RecoveryCopy();
+    gApp.recoveryWritten = RecoveryCopy();
 }
 
 void OfferRecoveryCopies()
@@ -217,7 +218,7 @@ void OfferRecoveryCopies()
 void EndFromOutside()
 {
     // No alert and no question: whoever ends the program will not wait for an answer.
-    if (gChangedSinceSave)
+    if (gDocument->changedSinceSave)
         WriteCopyIfBehind();
     else
         RetireRecoveryCopy();
@@ -234,7 +235,7 @@ OSErr KeepWorkForLogout(bool interactionAllowed)
         return userCanceledErr;
     // Don't Save at logout gives the changes up for good: nothing asks again as the session
     // ends, and no copy offers them at the next start.
-    gChangedSinceSave = false;
+    gDocument->changedSinceSave = false;
     UpdateFrameTitle();
     RemoveCopy();
     return noErr;

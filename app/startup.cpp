@@ -1,6 +1,7 @@
 // Start-up: the program's surroundings, its handlers, and the event loop until quit.
 #include <sys/stat.h>
 
+#include "payroll/document.h"
 #include "app/alerts.h"
 #include "app/dispatch.h"
 #include "app/apple_event_handlers.h"
@@ -12,10 +13,10 @@
 
 void GetMyApplicationResourcesFolder()
 {
-    const std::string folder = CFBundleCopyResourcesDirectory(gBundle);
+    const std::string folder = CFBundleCopyResourcesDirectory(gApp.bundle);
     if (folder.empty())
         DoFatalAlert("You don't seem to have a Resources folder");
-    gMyResourcesFolder = folder;
+    gApp.resourcesFolder = folder;
     // The interface definition must lie in this very folder.
     struct stat st;
     const std::string definition = folder + "/Resources";
@@ -31,14 +32,17 @@ void RunKestovaPayroll(const std::vector<std::string>& files, const std::string&
 void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::string>& files,
                                  const std::string& startFolder)
 {
+    gDocument = &gApp.document;
     // No default folder is set: relative names handed over mean the folder started from.
-    FindDesktopFolder(&gEmployeeFileSpec);
+    FSSpec desktop;
+    FindDesktopFolder(&desktop);
+    gDocument->file = LocationOf(desktop);
 
-    gBundle = bundle;
-    if (!gBundle)
+    gApp.bundle = bundle;
+    if (!gApp.bundle)
         DoFatalAlert("Cannot locate Main Bundle!");
 
-    if (CreateNibReferenceWithCFBundle(gBundle, "Resources", &gNibs) != noErr)
+    if (CreateNibReferenceWithCFBundle(gApp.bundle, "Resources", &gNibs) != noErr)
         DoFatalAlert("CreateNibReferenceWithCFBundle failed!");
 
     GetMyApplicationResourcesFolder();

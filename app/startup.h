@@ -12,5 +12,5 @@
 // The same with the bundle that start-up found (null when it found none).
 [[noreturn]] void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::string>& files,
                                               const std::string& startFolder);
-// Start-up's look for the resources folder of gBundle and the interface definition in it.
+// Start-up's look for the resources folder of gApp.bundle and the interface definition in it.
 void GetMyApplicationResourcesFolder();

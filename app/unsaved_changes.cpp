@@ -3,12 +3,13 @@
 
 #include "app/dispatch.h"
 #include "files/employee_io.h"
+#include "payroll/document.h"
 #include "payroll/payroll.h"
 #include "ui/windows.h"
 
 bool SaveChangesIfWanted()
 {
-    if (!gChangedSinceSave)
+    if (!gDocument->changedSinceSave)
         return true;
     switch (AskIfSave()) {
     case SaveAnswer::dontSave:
@@ -18,10 +19,10 @@ bool SaveChangesIfWanted()
     case SaveAnswer::save:
         break;
     }
-    SaveEmployee(false);
+    SaveEmployee(*gDocument, false);
     // The save may have named the document; the title says so before the command goes on to
     // its own dialogs and alerts.
     UpdateFrameTitle();
     // The save clears the mark only when it completed.
-    return !gChangedSinceSave;
+    return !gDocument->changedSinceSave;
 }

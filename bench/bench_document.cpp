@@ -1,3 +1,4 @@
+#include "payroll/document.h"
 #include "bench_document.h"
 
 #include <cstdio>
@@ -10,26 +11,29 @@
 
 void MakeFullDocument()
 {
-    std::memset(&gEmployee, 0, sizeof gEmployee);
-    std::memset(gPayrollEntries, 0, sizeof gPayrollEntries);
-    c2pstrcpy(gEmployee.name, "Jordan Example");
-    c2pstrcpy(gEmployee.year, "2026");
-    gEmployee.fedRate = 0.15;
-    gEmployee.ssEmployerRate = 0.062;
-    gEmployee.ssEmployeeRate = 0.062;
-    gEmployee.ssWageBase = 90000;
-    gEmployee.medicareEmployerRate = 0.0145;
-    gEmployee.medicareEmployeeRate = 0.0145;
+    static PayrollDocument document;
+    if (!gDocument)
+        gDocument = &document;
+    std::memset(&gDocument->employee, 0, sizeof gDocument->employee);
+    std::memset(gDocument->stored, 0, sizeof gDocument->stored);
+    c2pstrcpy(gDocument->employee.name, "Jordan Example");
+    c2pstrcpy(gDocument->employee.year, "2026");
+    gDocument->employee.fedRate = 0.15;
+    gDocument->employee.ssEmployerRate = 0.062;
+    gDocument->employee.ssEmployeeRate = 0.062;
+    gDocument->employee.ssWageBase = 90000;
+    gDocument->employee.medicareEmployerRate = 0.0145;
+    gDocument->employee.medicareEmployeeRate = 0.0145;
 
-    double remaining = gEmployee.ssWageBase;
+    double remaining = gDocument->employee.ssWageBase;
     for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
         PayrollEntryType entry{};
         const double gross = 2000 + 37.25 * i;
         CalculatePayroll(entry, static_cast<int16_t>(1 + i % 28), static_cast<int16_t>(1 + i % 12), gross,
-                         gEmployee, remaining);
+                         gDocument->employee, remaining);
         DeriveFigures(entry);
         std::snprintf(entry.note, sizeof entry.note, "Payment %d, regular hours and overtime", i + 1);
-        AppendPayrollEntry(entry);
-        remaining = ComputeYearToDateTotals(gEmployee, gPayrollEntries).remainingBase;
+        AppendPayrollEntry(*gDocument, entry);
+        remaining = ComputeYearToDateTotals(gDocument->employee, gDocument->stored).remainingBase;
     }
 }

@@ -2,9 +2,10 @@
 // payroll dialog would, with a note in every slot.
 #pragma once
 
+#include "payroll/document.h"
 #include "payroll/payroll.h"
 
-// Fills gEmployee and gPayrollEntries.
+// Fills the current document (a document of its own when there is none yet).
 void MakeFullDocument();
 
 // Stops the optimiser from dropping work whose result is only stored to memory.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payroll/document.h"
 #include "bench_document.h"
 #include "byteswap_sketch.h"
 #include "files/employee_file.h"
@@ -23,7 +24,7 @@ static void BM_CalculateOnePayment(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(gross);
         benchmark::DoNotOptimize(remaining);
-        CalculatePayroll(entry, 15, 3, gross, gEmployee, remaining);
+        CalculatePayroll(entry, 15, 3, gross, gDocument->employee, remaining);
         DerivedFigures figures = DeriveFigures(entry);
         benchmark::DoNotOptimize(figures);
         KeepMemory(&entry);
@@ -36,9 +37,9 @@ static void BM_TotalsAndLabels50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
-        YearToDateTotals totals = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
-        std::vector<PayrollMenuItem> items = PayrollMenuItems(gEmployee, gPayrollEntries);
+        KeepMemory(gDocument->stored);
+        YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored);
+        std::vector<PayrollMenuItem> items = PayrollMenuItems(gDocument->employee, gDocument->stored);
         benchmark::DoNotOptimize(totals);
         benchmark::DoNotOptimize(items.data());
     }
@@ -49,8 +50,8 @@ static void BM_TotalsOnly50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
-        YearToDateTotals totals = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
+        KeepMemory(gDocument->stored);
+        YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored);
         benchmark::DoNotOptimize(totals);
     }
 }
@@ -97,8 +98,8 @@ static void BM_EncodeFile(benchmark::State& state)
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
-        EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+        KeepMemory(gDocument->stored);
+        EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
         KeepMemory(bytes.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
@@ -109,7 +110,7 @@ static void BM_DecodeFile(benchmark::State& state)
 {
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
     EmployeeType employee;
     static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
     for (auto _ : state) {
@@ -130,8 +131,8 @@ static void BM_EncodeDecodeFile(benchmark::State& state)
     EmployeeType employee;
     static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
-        EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+        KeepMemory(gDocument->stored);
+        EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
         KeepMemory(bytes.data());
         if (!DecodeEmployeeFile(bytes.data(), bytes.size(), employee, entries))
             state.SkipWithError("the encoded file did not decode");
@@ -155,8 +156,8 @@ static void BM_EncodeDecodeFileByteSwapSketch(benchmark::State& state)
     EmployeeType employee;
     static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
-        sketch::EncodeFile(gEmployee, gPayrollEntries, bytes.data());
+        KeepMemory(gDocument->stored);
+        sketch::EncodeFile(gDocument->employee, gDocument->stored, bytes.data());
         KeepMemory(bytes.data());
         if (!sketch::DecodeFile(bytes.data(), bytes.size(), employee, entries))
             state.SkipWithError("the encoded file did not decode");
@@ -164,7 +165,7 @@ static void BM_EncodeDecodeFileByteSwapSketch(benchmark::State& state)
         KeepMemory(&employee);
     }
     std::vector<uint8_t> program(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, program.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored, program.data());
     std::vector<uint8_t> again(kEmployeeFileSize);
     EncodeEmployeeFile(employee, entries, again.data());
     if (program != bytes || again != bytes)

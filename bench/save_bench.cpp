@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "bench_document.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
@@ -37,12 +38,12 @@ static void BM_SaveEmployee(benchmark::State& state)
     MakeFullDocument();
     bool failed = false;
     SetAlertRecorderForTests([&failed](const std::string&) { failed = true; });
-    gEmployeeFileSpec = FSSpec{gFolder, "Saved Employee.empy"};
-    gHaveFileName = true;
+    gDocument->file = DocumentLocation{gFolder, "Saved Employee.empy"};
+    gDocument->haveFileName = true;
     for (auto _ : state) {
-        gChangedSinceSave = true;
-        SaveEmployee(false);
-        if (failed || gChangedSinceSave) {
+        gDocument->changedSinceSave = true;
+        SaveEmployee(*gDocument, false);
+        if (failed || gDocument->changedSinceSave) {
             state.SkipWithError("the save failed");
             break;
         }
@@ -80,7 +81,7 @@ static void BM_BareSaveSameCalls(benchmark::State& state)
 {
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
     const std::string target = gFolder + "/Bare Employee.empy";
     const std::string replacement = gFolder + "/.Bare Employee.empy.saving";
     for (auto _ : state) {
@@ -112,10 +113,10 @@ static void BM_SaveBesideBare(benchmark::State& state)
     MakeFullDocument();
     bool failed = false;
     SetAlertRecorderForTests([&failed](const std::string&) { failed = true; });
-    gEmployeeFileSpec = FSSpec{gFolder, "Paired Employee.empy"};
-    gHaveFileName = true;
+    gDocument->file = DocumentLocation{gFolder, "Paired Employee.empy"};
+    gDocument->haveFileName = true;
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
     const std::string target = gFolder + "/Paired Bare.empy";
     const std::string replacement = gFolder + "/.Paired Bare.empy.saving";
     std::vector<double> saves, bares;
@@ -124,9 +125,9 @@ static void BM_SaveBesideBare(benchmark::State& state)
         for (int turn = 0; turn < 2; turn++) {
             const int64_t from = NowNs();
             if (saveFirst == (turn == 0)) {
-                gChangedSinceSave = true;
-                SaveEmployee(false);
-                failed = failed || gChangedSinceSave;
+                gDocument->changedSinceSave = true;
+                SaveEmployee(*gDocument, false);
+                failed = failed || gDocument->changedSinceSave;
                 saves.push_back(static_cast<double>(NowNs() - from));
             } else {
                 failed = failed || !BareSaveSameCalls(bytes, target, replacement);
@@ -151,7 +152,7 @@ static void BM_BareSaveMinimal(benchmark::State& state)
 {
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
     const std::string target = gFolder + "/Minimal Employee.empy";
     const std::string replacement = gFolder + "/.Minimal Employee.empy.saving";
     for (auto _ : state) {

@@ -26,7 +26,7 @@ static void SetUpProgram()
         std::fprintf(stderr, "no interface definition in the build tree\n");
         std::exit(1);
     }
-    gMyResourcesFolder = KESTOVA_BENCH_RESOURCES;
+    gApp.resourcesFolder = KESTOVA_BENCH_RESOURCES;
     SetAlertRecorderForTests([](const std::string& message) {
         if (gAlert.empty())
             gAlert = message;

@@ -2,6 +2,7 @@
 // year-end summary as a document and as CSV. No Qt.
 #include <benchmark/benchmark.h>
 
+#include "payroll/document.h"
 #include "bench_document.h"
 #include "payroll/year_end.h"
 #include "reports/exports.h"
@@ -10,8 +11,8 @@ static void BM_YearEndFigures50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
-        YearEndFigures figures = ComputeYearEndFigures(gEmployee, gPayrollEntries);
+        KeepMemory(gDocument->stored);
+        YearEndFigures figures = ComputeYearEndFigures(gDocument->employee, gDocument->stored);
         benchmark::DoNotOptimize(figures);
     }
 }
@@ -21,8 +22,8 @@ static void BM_RegisterCsv50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
-        std::string csv = PaymentRegisterCsv(gEmployee, gPayrollEntries);
+        KeepMemory(gDocument->stored);
+        std::string csv = PaymentRegisterCsv(gDocument->employee, gDocument->stored);
         benchmark::DoNotOptimize(csv);
     }
 }
@@ -32,9 +33,9 @@ static void BM_YearEndCsv50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gPayrollEntries);
+        KeepMemory(gDocument->stored);
         const PrintableDocument document =
-            YearEndDocument(ComputeYearEndFigures(gEmployee, gPayrollEntries), "Jordan Example", "2026-12-18");
+            YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Jordan Example", "2026-12-18");
         std::string csv = DocumentCsv(document);
         benchmark::DoNotOptimize(csv);
     }

@@ -1,8 +1,5 @@
-// The file layer's program-wide state, defined in one place; files/employee_io.h and
-// files/recovery.h say what each value means and who sets it.
-#include "files/employee_io.h"
+// The file layer's program-wide state, defined in one place; files/recovery.h says what it
+// means and who sets it.
 #include "files/recovery.h"
 
-FSSpec gEmployeeFileSpec;
-FileLockRef gOwnRecoveryLock = kNoFileLock;
-bool gOwnRecoveryCopyMayExist;
+FilesState gFilesState;

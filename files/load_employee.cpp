@@ -14,7 +14,7 @@
 static const NavTypeList typeList = {kKestovaCreator, 1, {kEmployeeFileType}};
 
 // Asks for a file with the open dialog. False when the user cancels or picks nothing usable.
-static bool ChooseFileToOpen(FSSpec* chosen)
+static bool ChooseFileToOpen(const PayrollDocument& document, FSSpec* chosen)
 {
     NavDialogOptions options;
     if (NavGetDefaultDialogOptions(&options) != noErr)
@@ -26,7 +26,7 @@ static bool ChooseFileToOpen(FSSpec* chosen)
     CopyCStringToPascal("Open Employee File", options.windowTitle);
 
     AEDesc defaultLocation;
-    AECreateDesc(typeFSS, gEmployeeFileSpec, &defaultLocation);
+    AECreateDesc(typeFSS, SpecOf(document.file), &defaultLocation);
     NavReplyRecord reply;
     const OSErr result = NavGetFile(&defaultLocation, &reply, &options, nullptr, nullptr, nullptr, &typeList, nullptr);
     if (result != noErr) {
@@ -62,12 +62,12 @@ static bool ReadEmployeeFileShowingAlerts(const FSSpec& location, EmployeeType& 
     return true;
 }
 
-LoadResult LoadEmployee(const FSSpec* location)
+LoadResult LoadEmployee(PayrollDocument& document, const FSSpec* location)
 {
     FSSpec target;
     if (location)
         target = *location;
-    else if (!ChooseFileToOpen(&target))
+    else if (!ChooseFileToOpen(document, &target))
         return LoadResult::cancelled;
 
     EmployeeType employee;
@@ -75,12 +75,9 @@ LoadResult LoadEmployee(const FSSpec* location)
     if (!ReadEmployeeFileShowingAlerts(target, employee, entries.get()))
         return LoadResult::failed;
 
-    gEmployee = employee;
-    std::memcpy(gPayrollEntries, entries.get(), sizeof gPayrollEntries);
-    gEmployeeFileSpec = target;
-    gHaveFileName = true;
     // What was there before is gone, saved or dropped by the user's answer: the file just
     // opened has no unsaved changes.
-    gChangedSinceSave = false;
+    const DocumentLocation file = LocationOf(target);
+    LoadDocument(document, employee, entries.get(), &file, false);
     return LoadResult::opened;
 }

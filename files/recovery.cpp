@@ -46,35 +46,35 @@ OSErr WriteOwnRecoveryCopy(const RecoveryCopy& copy)
     if (result != noErr)
         return result;
     // The lock comes first: no other program may ever see this run's copy unlocked.
-    if (gOwnRecoveryLock == kNoFileLock) {
-        result = FSpLockFile(InStateFolder(ThisRunName() + kLockSuffix), true, &gOwnRecoveryLock);
+    if (gFilesState.ownRecoveryLock == kNoFileLock) {
+        result = FSpLockFile(InStateFolder(ThisRunName() + kLockSuffix), true, &gFilesState.ownRecoveryLock);
         if (result != noErr)
             return result;
     }
     const std::vector<uint8_t> bytes = EncodeRecoveryCopy(copy);
     if (ReplaceFileSafely(OwnRecoveryCopyLocation(), bytes, kRecoveryCopyKind, &result) != ReplaceStep::none)
         return result == noErr ? ioErr : result;
-    gOwnRecoveryCopyMayExist = true;
+    gFilesState.ownRecoveryCopyMayExist = true;
     return noErr;
 }
 
 void RemoveOwnRecoveryCopy()
 {
-    if (!gOwnRecoveryCopyMayExist)
+    if (!gFilesState.ownRecoveryCopyMayExist)
         return;
     const OSErr removed = FSpDelete(OwnRecoveryCopyLocation());
     // A copy that could not be removed is still there, and is tried again next time.
     if (removed == noErr || removed == fnfErr)
-        gOwnRecoveryCopyMayExist = false;
+        gFilesState.ownRecoveryCopyMayExist = false;
 }
 
 void RetireOwnRecoveryCopy()
 {
     RemoveOwnRecoveryCopy();
-    if (gOwnRecoveryLock == kNoFileLock || gOwnRecoveryCopyMayExist)
+    if (gFilesState.ownRecoveryLock == kNoFileLock || gFilesState.ownRecoveryCopyMayExist)
         return; // a copy still there keeps its lock file, so that it is offered next time
     FSpDelete(InStateFolder(ThisRunName() + kLockSuffix));
-    FSpUnlockFile(&gOwnRecoveryLock);
+    FSpUnlockFile(&gFilesState.ownRecoveryLock);
 }
 
 std::vector<LeftRecoveryCopy> ClaimLeftRecoveryCopies()

@@ -16,8 +16,13 @@
 
 // --- This program's own copy ---
 
-extern FileLockRef gOwnRecoveryLock; // this run's lock, taken with its first copy, let go of by a clean quit
-extern bool gOwnRecoveryCopyMayExist; // a copy of this run was written and not removed since
+// The file layer's program-wide state: this run's own recovery copy. A test starts afresh
+// with `gFilesState = {}`.
+struct FilesState {
+    FileLockRef ownRecoveryLock = kNoFileLock; // this run's lock, taken with its first copy, let go of by a clean quit
+    bool ownRecoveryCopyMayExist = false;      // a copy of this run was written and not removed since
+};
+extern FilesState gFilesState;
 
 // Puts `copy` in place of this program's copy, whole or not at all. The first one made also
 // makes the state folder and takes this run's lock. Returns the failed step's error.

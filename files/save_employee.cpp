@@ -7,24 +7,25 @@
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
 
 // Asks for a location with the save dialog, suggesting the open file's name when there is
 // one. False when the user cancels or the dialog gives nothing usable.
-static bool ChooseSaveLocation(NavReplyRecord* reply, FSSpec* chosen)
+static bool ChooseSaveLocation(const PayrollDocument& document, NavReplyRecord* reply, FSSpec* chosen)
 {
     NavDialogOptions options;
     if (NavGetDefaultDialogOptions(&options) != noErr)
         return false;
-    const bool haveName = gHaveFileName && !gEmployeeFileSpec.name.empty();
-    CopyCStringToPascal(haveName ? gEmployeeFileSpec.name.c_str() : "Kestova Payroll Saved Employee",
+    const bool haveName = document.haveFileName && !document.file.name.empty();
+    CopyCStringToPascal(haveName ? document.file.name.c_str() : "Kestova Payroll Saved Employee",
                         options.savedFileName);
     options.location = {-1, -1};
 
     AEDesc defaultLocation;
-    AECreateDesc(typeFSS, gEmployeeFileSpec, &defaultLocation);
+    AECreateDesc(typeFSS, SpecOf(document.file), &defaultLocation);
     const OSErr result = NavPutFile(&defaultLocation, reply, &options, nullptr, kEmployeeFileType,
                                     kKestovaCreator, nullptr);
     AEDisposeDesc(&defaultLocation);
@@ -37,10 +38,10 @@ static bool ChooseSaveLocation(NavReplyRecord* reply, FSSpec* chosen)
 
 // Writes the document in place of the file at `location` through the safe replace. On
 // failure shows the one alert that names the failed step; the old file is untouched.
-static bool WriteEmployeeFile(const FSSpec& location)
+static bool WriteEmployeeFile(const PayrollDocument& document, const FSSpec& location)
 {
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    EncodeEmployeeFile(document.employee, StoredSlots(document), bytes.data());
     // The record, then the slots, each as one write, as the file has always been written.
     const ByteSpan all(bytes);
     const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize)};
@@ -63,25 +64,23 @@ static bool WriteEmployeeFile(const FSSpec& location)
     return false;
 }
 
-void SaveEmployee(bool saveAs)
+void SaveEmployee(PayrollDocument& document, bool saveAs)
 {
-    const bool useDialog = saveAs || !gHaveFileName;
+    const bool useDialog = saveAs || !document.haveFileName;
     NavReplyRecord reply;
-    FSSpec location = gEmployeeFileSpec;
+    FSSpec location = SpecOf(document.file);
     // A cancelled dialog means nothing happened: the name and the flags stay as they were.
-    if (useDialog && !ChooseSaveLocation(&reply, &location)) {
+    if (useDialog && !ChooseSaveLocation(document, &reply, &location)) {
         NavDisposeReply(&reply);
         return;
     }
 
     // The chosen location becomes the document's only once the file is written there, so a
     // failed Save As leaves the title and the next plain Save with the file that is open.
-    if (WriteEmployeeFile(location)) {
+    if (WriteEmployeeFile(document, location)) {
         if (useDialog)
             NavCompleteSave(&reply, 0);
-        gEmployeeFileSpec = location;
-        gHaveFileName = true;
-        gChangedSinceSave = false;
+        NoteDocumentSaved(document, LocationOf(location));
     }
     if (useDialog)
         NavDisposeReply(&reply);

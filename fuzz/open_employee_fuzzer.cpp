@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "app/dispatch.h"
 #include "files/employee_file.h"
@@ -27,7 +28,8 @@
 
 static std::vector<std::string> gAlerts; // every alert since the last input
 static std::string gFolder;              // this run's own temporary folder
-static std::string gChosenInDialog;      // what the next open dialog answers; empty: no dialog due
+static std::string gChosenInDialog;
+static int gNotified;                   // the document's notifications since the last input      // what the next open dialog answers; empty: no dialog due
 
 static std::string MakeTemporaryFolder()
 {
@@ -52,7 +54,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
     if (CreateNibReferenceWithFolder(std::string(KESTOVA_FUZZ_RESOURCES) + "/Resources", &gNibs) != noErr)
         FuzzFailure(__FILE__, __LINE__, "the interface definition is not in the fuzz build tree");
+    static PayrollDocument document;
+    gDocument = &document;
     InitMyEventHandler();
+    // Every notification of the document is counted, then shown as the program shows it.
+    gDocumentChanged = [shown = gDocumentChanged](PayrollDocument& changed) {
+        gNotified++;
+        shown(changed);
+    };
     SetAlertRecorderForTests([](const std::string& message) { gAlerts.push_back(message); });
     // Nothing on this path may ask the user anything.
     SetModalLoopDriverForTests([](WindowRef window) {
@@ -154,16 +163,16 @@ static std::string SummaryText(const char* signature)
 static void CheckSummaryShows()
 {
     FUZZ_CHECK(gEmployeeInfoWindow != nullptr, "no summary window after an opening");
-    const YearToDateTotals totals = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
-    FUZZ_CHECK(SameBits(gTotalPayroll, totals.payroll) && SameBits(gTotalEmployeePay, totals.employeePay) &&
-                   SameBits(gRemainingSocialSecurityBaseLimit, totals.remainingBase),
-               "the refresh did not compute the totals of the opened document");
-    CheckRateText(SummaryText("fedx"), gEmployee.fedRate, "summary fedx");
-    CheckRateText(SummaryText("sser"), gEmployee.ssEmployerRate, "summary sser");
-    CheckRateText(SummaryText("ssee"), gEmployee.ssEmployeeRate, "summary ssee");
-    CheckWageBaseText(SummaryText("base"), gEmployee.ssWageBase, "summary base");
-    CheckRateText(SummaryText("mcer"), gEmployee.medicareEmployerRate, "summary mcer");
-    CheckRateText(SummaryText("mcee"), gEmployee.medicareEmployeeRate, "summary mcee");
+    const YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored);
+    FUZZ_CHECK(gNotified == 1, "an opening notified " + std::to_string(gNotified) + " times");
+    FUZZ_CHECK(SameBits(RemainingWageBase(*gDocument), totals.remainingBase),
+               "the next Calculate would not use the remaining base of the opened document");
+    CheckRateText(SummaryText("fedx"), gDocument->employee.fedRate, "summary fedx");
+    CheckRateText(SummaryText("sser"), gDocument->employee.ssEmployerRate, "summary sser");
+    CheckRateText(SummaryText("ssee"), gDocument->employee.ssEmployeeRate, "summary ssee");
+    CheckWageBaseText(SummaryText("base"), gDocument->employee.ssWageBase, "summary base");
+    CheckRateText(SummaryText("mcer"), gDocument->employee.medicareEmployerRate, "summary mcer");
+    CheckRateText(SummaryText("mcee"), gDocument->employee.medicareEmployeeRate, "summary mcee");
     CheckAmountText(SummaryText("topy"), totals.payroll, "summary topy");
     CheckAmountText(SummaryText("tofd"), totals.federalDeduction, "summary tofd");
     CheckAmountText(SummaryText("toss"), totals.socialSecurity, "summary toss");
@@ -172,9 +181,9 @@ static void CheckSummaryShows()
     CheckAmountText(SummaryText("netp"), totals.employeePay, "summary netp");
     MenuRef menu = GetMenuHandle(100);
     FUZZ_CHECK(menu != nullptr, "no Payroll menu");
-    FUZZ_CHECK(CountMenuItems(menu) == gEmployee.numPayrollEntries,
+    FUZZ_CHECK(CountMenuItems(menu) == gDocument->employee.numPayrollEntries,
                "Payroll menu has " + std::to_string(CountMenuItems(menu)) + " items for " +
-                   std::to_string(gEmployee.numPayrollEntries) + " entries");
+                   std::to_string(gDocument->employee.numPayrollEntries) + " entries");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -183,14 +192,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FSSpec remembered = {gFolder, "remembered.empy"};
     WriteWholeFile(FSSpecPath(file), data, size);
 
-    // A document with no unsaved changes, so that opening asks nothing, and totals that no
-    // refresh of a real document leaves behind.
-    FillSentinelDocument(gEmployee, gPayrollEntries);
-    const std::string before = DocumentBytes(gEmployee, gPayrollEntries);
-    gChangedSinceSave = false;
-    gHaveFileName = false;
-    gEmployeeFileSpec = remembered;
-    gTotalPayroll = gTotalEmployeePay = gRemainingSocialSecurityBaseLimit = -7.25;
+    // A document with no unsaved changes, so that opening asks nothing.
+    FillSentinelDocument(gDocument->employee, gDocument->stored);
+    const std::string before = DocumentBytes(gDocument->employee, gDocument->stored);
+    gDocument->changedSinceSave = false;
+    gDocument->haveFileName = false;
+    gDocument->file = LocationOf(remembered);
+    gNotified = 0;
     gAlerts.clear();
 
     // Chosen in the open dialog, as the Open command does.
@@ -207,42 +215,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!sound) {
         FUZZ_CHECK(gAlerts.size() == 1 && gAlerts[0] == "Error reading file",
                    input + " refused with " + Alerts());
-        FUZZ_CHECK(DocumentBytes(gEmployee, gPayrollEntries) == before, input + ": a refused file changed the document");
-        FUZZ_CHECK(!gHaveFileName && gEmployeeFileSpec.name == remembered.name && !gChangedSinceSave,
+        FUZZ_CHECK(DocumentBytes(gDocument->employee, gDocument->stored) == before, input + ": a refused file changed the document");
+        FUZZ_CHECK(!gDocument->haveFileName && gDocument->file.name == remembered.name && !gDocument->changedSinceSave,
                    input + ": a refused file changed the remembered file");
-        FUZZ_CHECK(gTotalPayroll == -7.25 && gRemainingSocialSecurityBaseLimit == -7.25,
-                   input + ": the summary was refreshed after a refused file");
+        FUZZ_CHECK(gNotified == 0, input + ": a refused file notified a change of the document");
         return 0;
     }
 
     FUZZ_CHECK(gAlerts.empty(), input + " opened with " + Alerts());
-    FUZZ_CHECK(gHaveFileName && gEmployeeFileSpec.name == file.name, input + ": the opened file is not remembered");
-    FUZZ_CHECK(!gChangedSinceSave, input + ": opening marked the document as changed");
-    const std::string opened = DocumentBytes(gEmployee, gPayrollEntries);
+    FUZZ_CHECK(gDocument->haveFileName && gDocument->file.name == file.name, input + ": the opened file is not remembered");
+    FUZZ_CHECK(!gDocument->changedSinceSave, input + ": opening marked the document as changed");
+    const std::string opened = DocumentBytes(gDocument->employee, gDocument->stored);
     FUZZ_CHECK(std::memcmp(opened.data(), data, kEmployeeFileSize) == 0, input + ": the document is not the file's bytes");
     CheckSummaryShows();
-    CheckShownDocument(gEmployee, gPayrollEntries);
+    CheckShownDocument(gDocument->employee, gDocument->stored);
 
-    EmployeeType first = gEmployee;
+    EmployeeType first = gDocument->employee;
     auto firstEntries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
-    std::memcpy(firstEntries.get(), gPayrollEntries, sizeof gPayrollEntries);
+    std::memcpy(firstEntries.get(), gDocument->stored, sizeof gDocument->stored);
 
     // Saved to the file it came from, without a dialog: the file then holds the same bytes.
-    SaveEmployee(false);
+    SaveEmployee(*gDocument, false);
     FUZZ_CHECK(gAlerts.empty(), input + " saved with " + Alerts());
-    FUZZ_CHECK(gHaveFileName && !gChangedSinceSave, input + ": the save did not complete");
+    FUZZ_CHECK(gDocument->haveFileName && !gDocument->changedSinceSave, input + ": the save did not complete");
     const std::string saved = ReadWholeFile(FSSpecPath(file));
     FUZZ_CHECK(saved.size() == kEmployeeFileSize, input + ": saved " + std::to_string(saved.size()) + " bytes");
     FUZZ_CHECK(std::memcmp(saved.data(), data, kEmployeeFileSize) == 0, input + ": the saved file differs from the opened one");
 
     // Opened again over another document, handed over as the file manager hands it: the
     // second document is the first.
-    FillSentinelDocument(gEmployee, gPayrollEntries);
-    gHaveFileName = false;
+    FillSentinelDocument(gDocument->employee, gDocument->stored);
+    gDocument->haveFileName = false;
+    gNotified = 0;
     const AppleEvent handedOver = MakeOpenDocumentsEvent({FSSpecPath(file)}, gFolder);
     FUZZ_CHECK(MyAE_OpenDocument(&handedOver, nullptr, 0) == noErr, input + ": the open-documents event failed");
     FUZZ_CHECK(gAlerts.empty(), input + " reopened with " + Alerts());
-    CheckSameDocument(first, firstEntries.get(), gEmployee, gPayrollEntries);
+    CheckSameDocument(first, firstEntries.get(), gDocument->employee, gDocument->stored);
     CheckSummaryShows();
     return 0;
 }

@@ -1,45 +1,129 @@
-// The program-wide document state and the operations on the entry store.
-#include "payroll/payroll.h"
+// The document's operations: the store of payment slots and the edits that notify.
+#include "payroll/document.h"
 
+#include <algorithm>
 #include <cstring>
 
-void InitNewEmployee()
+#include "payroll/totals.h"
+
+static void Notify(PayrollDocument& document)
 {
-    gEmployee.numPayrollEntries = 0;
-    gChangedSinceSave = false;
-    gHaveFileName = false;
+    if (gDocumentChanged)
+        gDocumentChanged(document);
 }
 
-void AppendPayrollEntry(const PayrollEntryType& entry)
+int PaymentCount(const PayrollDocument& document)
 {
-    if (gEmployee.numPayrollEntries < 0 || gEmployee.numPayrollEntries >= MAX_PAYROLL_ENTRIES)
-        return;
-    std::memcpy(&gPayrollEntries[gEmployee.numPayrollEntries], &entry, sizeof entry);
-    gEmployee.numPayrollEntries++;
+    // The count comes from these operations or from a decoded file, which refuses counts
+    // outside the store; holding it within only keeps a broken count from walking off it.
+    return std::clamp<int>(document.employee.numPayrollEntries, 0, MaxPayments());
 }
 
-void ReplacePayrollEntry(int slot, const PayrollEntryType& entry)
+bool CanAppendPayment(const PayrollDocument& document)
 {
-    if (slot < 0 || slot >= MAX_PAYROLL_ENTRIES)
-        return;
-    std::memmove(&gPayrollEntries[slot], &entry, sizeof entry);
+    return document.employee.numPayrollEntries >= 0 && document.employee.numPayrollEntries < MaxPayments();
 }
 
-void LoadPayrollEntry(int slot, PayrollEntryType& entry)
+const PayrollEntryType* StoredSlots(const PayrollDocument& document)
 {
-    if (slot < 0 || slot >= MAX_PAYROLL_ENTRIES)
+    return document.stored;
+}
+
+const PayrollEntryType& StoredSlot(const PayrollDocument& document, int slot)
+{
+    return document.stored[std::clamp(slot, 0, MaxPayments() - 1)];
+}
+
+double RemainingWageBase(const PayrollDocument& document)
+{
+    return ComputeYearToDateTotals(document.employee, document.stored).remainingBase;
+}
+
+void InitNewEmployee(PayrollDocument& document)
+{
+    document.employee.numPayrollEntries = 0;
+    document.changedSinceSave = false;
+    document.haveFileName = false;
+}
+
+bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry)
+{
+    if (!CanAppendPayment(document))
+        return false;
+    std::memcpy(&document.stored[document.employee.numPayrollEntries], &entry, sizeof entry);
+    document.employee.numPayrollEntries++;
+    document.changedSinceSave = true;
+    Notify(document);
+    return true;
+}
+
+void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry)
+{
+    if (slot < 0 || slot >= MaxPayments())
         return;
-    std::memmove(&entry, &gPayrollEntries[slot], sizeof entry);
+    // Confirmed as it stood, a payment changes nothing and marks nothing.
+    if (std::memcmp(&document.stored[slot], &entry, sizeof entry) != 0)
+        document.changedSinceSave = true;
+    std::memmove(&document.stored[slot], &entry, sizeof entry);
+    Notify(document);
+}
+
+void LoadPayrollEntry(const PayrollDocument& document, int slot, PayrollEntryType& entry)
+{
+    if (slot < 0 || slot >= MaxPayments())
+        return;
+    std::memmove(&entry, &document.stored[slot], sizeof entry);
 }
 
 // Only live entries move down; the former last live slot keeps its old bytes, which the file
 // stores as they are.
-void DeletePayrollEntry(int slot)
+void DeletePayrollEntry(PayrollDocument& document, int slot)
 {
-    const int count = gEmployee.numPayrollEntries;
+    const int count = document.employee.numPayrollEntries;
     if (slot < 0 || slot >= count)
         return;
     for (int i = slot + 1; i < count; i++)
-        std::memcpy(&gPayrollEntries[i - 1], &gPayrollEntries[i], sizeof gPayrollEntries[i]);
-    gEmployee.numPayrollEntries = static_cast<int16_t>(count - 1);
+        std::memcpy(&document.stored[i - 1], &document.stored[i], sizeof document.stored[i]);
+    document.employee.numPayrollEntries = static_cast<int16_t>(count - 1);
+    document.changedSinceSave = true;
+    Notify(document);
+}
+
+void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool startNew)
+{
+    const EmployeeType before = document.employee;
+    if (startNew)
+        InitNewEmployee(document);
+    EmployeeType& employee = document.employee;
+    std::memcpy(employee.name, setup.name, sizeof employee.name);
+    std::memcpy(employee.year, setup.year, sizeof employee.year);
+    employee.fedRate = setup.fedRate;
+    employee.ssEmployerRate = setup.ssEmployerRate;
+    employee.ssEmployeeRate = setup.ssEmployeeRate;
+    employee.ssWageBase = setup.ssWageBase;
+    employee.medicareEmployerRate = setup.medicareEmployerRate;
+    employee.medicareEmployeeRate = setup.medicareEmployeeRate;
+    // An edit confirmed as it stood changes nothing, and so marks nothing.
+    if (startNew || std::memcmp(&before, &employee, sizeof before) != 0)
+        document.changedSinceSave = true;
+    Notify(document);
+}
+
+void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
+                  const DocumentLocation* file, bool unsaved)
+{
+    document.employee = employee;
+    std::memcpy(document.stored, slots, sizeof document.stored);
+    document.haveFileName = file != nullptr;
+    if (file)
+        document.file = *file;
+    document.changedSinceSave = unsaved;
+    Notify(document);
+}
+
+void NoteDocumentSaved(PayrollDocument& document, const DocumentLocation& file)
+{
+    document.file = file;
+    document.haveFileName = true;
+    document.changedSinceSave = false;
 }

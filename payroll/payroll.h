@@ -1,6 +1,5 @@
-// The employee document: the two records, the fixed store of 50 payment slots, the working
-// entry of the payroll dialog, and the flags that say whether the document is saved and has a
-// file. Everything here is program-wide state that lives for the whole run.
+// The two records of the employee file: the employee's setup and one payment. The document
+// that holds them, its 50 slots and its flags is payroll/document.h.
 #pragma once
 
 #include <cstdint>
@@ -36,22 +35,3 @@ struct PayrollEntryType {
     uint8_t reserved[8];     // never written by the program, carried along on every copy
     char note[512];          // zero-terminated, at most 511 bytes of text
 };
-
-// The document. Zero at start.
-extern EmployeeType gEmployee;                                // setup of the one employee
-extern PayrollEntryType gPayrollEntries[MAX_PAYROLL_ENTRIES]; // slots 0..count-1 live; the rest keep stale bytes
-extern PayrollEntryType gNewPayroll;                          // the payroll dialog's working entry; never cleared
-extern bool gChangedSinceSave; // set by every stored edit, cleared by a save or a new employee
-extern bool gHaveFileName;     // the document has a file that a plain Save may reuse
-
-// Starts a new employee in place: no entries, no unsaved changes, no file. The name, year,
-// rates, the slots and the remembered file location stay as they are.
-void InitNewEmployee();
-
-// Store operations. Each copies whole entries, reserved bytes and note included.
-void AppendPayrollEntry(const PayrollEntryType& entry); // caller checks the count is below 50
-void ReplacePayrollEntry(int slot, const PayrollEntryType& entry);
-void LoadPayrollEntry(int slot, PayrollEntryType& entry);
-// Removes live entry `slot`, moving the later live entries down; the former last live slot
-// keeps its old bytes. A slot that is not live removes nothing.
-void DeletePayrollEntry(int slot);

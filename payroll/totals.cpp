@@ -27,17 +27,6 @@ YearToDateTotals ComputeYearToDateTotals(const EmployeeType& employee,
     return totals;
 }
 
-void CalcYearToDateTotals()
-{
-    const YearToDateTotals totals = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
-    gTotalPayroll = totals.payroll;
-    gTotalFederalDeduction = totals.federalDeduction;
-    gTotalSocialSecurity = totals.socialSecurity;
-    gTotalMedicare = totals.medicare;
-    gTotalEmployeePay = totals.employeePay;
-    gRemainingSocialSecurityBaseLimit = totals.remainingBase;
-}
-
 std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,
                                               const PayrollEntryType* entries)
 {

@@ -11,14 +11,6 @@
 #include "payroll/payroll.h"
 
 // Each total is the sum of the payments' cents (CentsFromAmount), held as a double of dollars.
-extern double gTotalPayroll;                     // sum of grossPay
-extern double gTotalFederalDeduction;            // sum of federalTax
-extern double gTotalSocialSecurity;              // sum of both social security shares
-extern double gTotalMedicare;                    // sum of both Medicare shares
-extern double gTotalEmployeePay;                 // sum of netPay
-extern double gRemainingSocialSecurityBaseLimit; // wage base less total gross, never below 0;
-                                                 // what the next Calculate uses
-
 struct YearToDateTotals {
     double payroll = 0;
     double federalDeduction = 0;
@@ -31,11 +23,6 @@ struct YearToDateTotals {
 YearToDateTotals ComputeYearToDateTotals(const EmployeeType& employee,
                                          const PayrollEntryType* entries);
 
-// The one routine here with a side effect: computes the totals of the document and stores them
-// in the six program-wide values, among them the remaining wage base that the next Calculate
-// uses. Only the summary refresh calls it; reports, exports and stubs use the pure ones below.
-void CalcYearToDateTotals();
-
 struct PayrollMenuItem {
     std::string label;
     int commandID; // the entry's slot number
@@ -44,7 +31,7 @@ struct PayrollMenuItem {
 std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,
                                               const PayrollEntryType* entries);
 
-// --- Pure totals: nothing program-wide is read or written ---
+// --- Pure totals of any set of payments ---
 
 // The live slots, 0 to count - 1 (a count outside 0..50 is held within it).
 std::vector<int> LiveSlots(const EmployeeType& employee);

@@ -4,6 +4,7 @@
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/document.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
@@ -28,7 +29,7 @@ static void RebuildPayrollMenu()
         DoAlert("CalcTotalsAndBuildPayrollMenu: DeleteMenuItems() failed");
         return;
     }
-    for (const PayrollMenuItem& item : PayrollMenuItems(gEmployee, gPayrollEntries))
+    for (const PayrollMenuItem& item : PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument)))
         AppendMenuItemTextWithCFString(menu, item.label, 0, static_cast<uint32_t>(item.commandID), nullptr);
 }
 
@@ -42,28 +43,29 @@ void ShowEmployeeInfoWindow()
     }
 
     const Figure setup[] = {
-        {FOUR_CHAR_CODE("name"), PascalStringText(gEmployee.name)},
-        {FOUR_CHAR_CODE("year"), PascalStringText(gEmployee.year)},
-        {FOUR_CHAR_CODE("fedx"), FormatRate(gEmployee.fedRate)},
-        {FOUR_CHAR_CODE("sser"), FormatRate(gEmployee.ssEmployerRate)},
-        {FOUR_CHAR_CODE("ssee"), FormatRate(gEmployee.ssEmployeeRate)},
-        {FOUR_CHAR_CODE("base"), FormatWageBase(gEmployee.ssWageBase)},
-        {FOUR_CHAR_CODE("mcer"), FormatRate(gEmployee.medicareEmployerRate)},
-        {FOUR_CHAR_CODE("mcee"), FormatRate(gEmployee.medicareEmployeeRate)},
+        {FOUR_CHAR_CODE("name"), PascalStringText(gDocument->employee.name)},
+        {FOUR_CHAR_CODE("year"), PascalStringText(gDocument->employee.year)},
+        {FOUR_CHAR_CODE("fedx"), FormatRate(gDocument->employee.fedRate)},
+        {FOUR_CHAR_CODE("sser"), FormatRate(gDocument->employee.ssEmployerRate)},
+        {FOUR_CHAR_CODE("ssee"), FormatRate(gDocument->employee.ssEmployeeRate)},
+        {FOUR_CHAR_CODE("base"), FormatWageBase(gDocument->employee.ssWageBase)},
+        {FOUR_CHAR_CODE("mcer"), FormatRate(gDocument->employee.medicareEmployerRate)},
+        {FOUR_CHAR_CODE("mcee"), FormatRate(gDocument->employee.medicareEmployeeRate)},
     };
     ShowSummaryFigures(setup);
 
-    // From here until the next refresh, Calculate uses this remaining wage base.
-    CalcYearToDateTotals();
     RebuildPayrollMenu();
 
+    // The remaining wage base shown is the one the next Calculate uses: both are worked out
+    // from the document (RemainingWageBase), which every edit refreshes this window after.
+    const YearToDateTotals year = ComputeYearToDateTotals(gDocument->employee, StoredSlots(*gDocument));
     const Figure totals[] = {
-        {FOUR_CHAR_CODE("topy"), FormatStoredAmount(gTotalPayroll)},
-        {FOUR_CHAR_CODE("tofd"), FormatStoredAmount(gTotalFederalDeduction)},
-        {FOUR_CHAR_CODE("toss"), FormatStoredAmount(gTotalSocialSecurity)},
-        {FOUR_CHAR_CODE("ssbl"), FormatStoredAmount(gRemainingSocialSecurityBaseLimit)},
-        {FOUR_CHAR_CODE("tomc"), FormatStoredAmount(gTotalMedicare)},
-        {FOUR_CHAR_CODE("netp"), FormatStoredAmount(gTotalEmployeePay)},
+        {FOUR_CHAR_CODE("topy"), FormatStoredAmount(year.payroll)},
+        {FOUR_CHAR_CODE("tofd"), FormatStoredAmount(year.federalDeduction)},
+        {FOUR_CHAR_CODE("toss"), FormatStoredAmount(year.socialSecurity)},
+        {FOUR_CHAR_CODE("ssbl"), FormatStoredAmount(year.remainingBase)},
+        {FOUR_CHAR_CODE("tomc"), FormatStoredAmount(year.medicare)},
+        {FOUR_CHAR_CODE("netp"), FormatStoredAmount(year.employeePay)},
     };
     ShowSummaryFigures(totals);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/alerts.h"
+#include "payroll/document.h"
 #include "payroll/input_checks.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
@@ -72,7 +73,7 @@ bool IsFourDigitsOrNothing(const std::string& text)
 // empty when there is none, or it has no name yet.
 std::string EmployeeOfDialog()
 {
-    return gEmployeeInfoWindow ? PascalStringText(gEmployee.name) : std::string();
+    return gEmployeeInfoWindow ? PascalStringText(gDocument->employee.name) : std::string();
 }
 
 std::string FieldText(WindowRef window, OSType signature)

@@ -5,6 +5,7 @@
 #include "app/alerts.h"
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/documents.h"
 #include "platform/files.h"
@@ -26,13 +27,13 @@ std::string WithoutSlashes(std::string text)
 
 std::string SuggestedExportName(const std::string& what, const std::string& when, const std::string& suffix)
 {
-    const std::string name = WithoutSlashes(PascalStringText(gEmployee.name));
+    const std::string name = WithoutSlashes(PascalStringText(gDocument->employee.name));
     return (name.empty() ? std::string("Employee") : name) + " " + what + " " + when + suffix;
 }
 
 std::string SuggestedExportName(const std::string& what, const std::string& suffix)
 {
-    return SuggestedExportName(what, WithoutSlashes(PascalStringText(gEmployee.year)), suffix);
+    return SuggestedExportName(what, WithoutSlashes(PascalStringText(gDocument->employee.year)), suffix);
 }
 
 bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind, const std::string& bytes,
@@ -42,7 +43,7 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
     NavGetDefaultDialogOptions(&options);
     CopyCStringToPascal(suggestedName.c_str(), options.savedFileName);
     AEDesc defaultLocation;
-    AECreateDesc(typeFSS, FSSpec{gEmployeeFileSpec.folder, ""}, &defaultLocation);
+    AECreateDesc(typeFSS, FSSpec{gDocument->file.folder, ""}, &defaultLocation);
     NavReplyRecord reply;
     const OSErr asked = NavPutFile(&defaultLocation, &reply, &options, nullptr, kind.fileType, kind.creator, nullptr);
     AEDisposeDesc(&defaultLocation);
@@ -94,5 +95,5 @@ void PrintDocumentWithAlerts(const PrintableDocument& document, WindowRef window
 void ExportPaymentsCsv()
 {
     SaveExportWithDialog(SuggestedExportName("payments", ".csv"), kCsvFileKind,
-                         PaymentRegisterCsv(gEmployee, gPayrollEntries), "payments");
+                         PaymentRegisterCsv(gDocument->employee, StoredSlots(*gDocument)), "payments");
 }

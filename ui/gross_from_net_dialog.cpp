@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/alerts.h"
+#include "payroll/document.h"
 #include "payroll/gross_from_net.h"
 #include "payroll/input_checks.h"
 #include "payroll/payroll.h"
@@ -35,9 +36,9 @@ bool FindGrossForTypedNet()
         return false;
     }
     const Cents target = CentsFromAmount(net);
-    const std::optional<Cents> gross = GrossFromNet(target, gEmployee, gGrossFromNetBase);
+    const std::optional<Cents> gross = GrossFromNet(target, gDocument->employee, gGrossFromNetBase);
     if (!gross) {
-        if (WithholdingTakesEverything(gEmployee))
+        if (WithholdingTakesEverything(gDocument->employee))
             RefuseField(gGrossFromNetWindow, kTakeHome,
                         "No gross pay gives a take-home pay of " + FormatDollars(target) +
                             ": the federal, social security and Medicare rates withheld add up to 100 % or "

@@ -4,6 +4,7 @@
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/document.h"
 #include "payroll/input_checks.h"
 #include "payroll/pascal_strings.h"
 #include "ui/official_rates.h"
@@ -33,15 +34,15 @@ const RateField kRatesAfterBase[] = {
 
 void FillFromRecord(WindowRef window)
 {
-    SetControlText(window, kName, PascalStringText(gEmployee.name));
-    SetControlText(window, kYear, PascalStringText(gEmployee.year));
+    SetControlText(window, kName, PascalStringText(gDocument->employee.name));
+    SetControlText(window, kYear, PascalStringText(gDocument->employee.year));
     for (const RateField& rate : kRatesBeforeBase)
-        SetControlText(window, rate.signature, FormatRate(gEmployee.*rate.field));
-    SetControlText(window, kWageBase, FormatWageBase(gEmployee.ssWageBase));
+        SetControlText(window, rate.signature, FormatRate(gDocument->employee.*rate.field));
+    SetControlText(window, kWageBase, FormatWageBase(gDocument->employee.ssWageBase));
     // Of the eight lookups only "mcer" is checked, and its alert names the summary's routine:
     // the Mac program did exactly this, and its messages are kept word for word.
     for (const RateField& rate : kRatesAfterBase)
-        if (SetControlText(window, rate.signature, FormatRate(gEmployee.*rate.field)) != noErr &&
+        if (SetControlText(window, rate.signature, FormatRate(gDocument->employee.*rate.field)) != noErr &&
             rate.signature == FOUR_CHAR_CODE("mcer"))
             DoFatalAlert("ShowEmployeeInfoWindow: GetControlByID failed!");
 }
@@ -111,25 +112,11 @@ bool ExtractAndVerifyNewEmployeeData(WindowRef window, EmployeeType& employee)
 // cancelled New leaves the earlier document exactly as it was.
 void StoreNewEmployeeData(WindowRef window, bool newEmployee)
 {
-    EmployeeType typed = gEmployee;
+    EmployeeType typed = gDocument->employee;
     if (!ExtractAndVerifyNewEmployeeData(window, typed))
         return;
-    const EmployeeType before = gEmployee;
-    if (newEmployee)
-        InitNewEmployee();
-    std::memcpy(gEmployee.name, typed.name, sizeof gEmployee.name);
-    std::memcpy(gEmployee.year, typed.year, sizeof gEmployee.year);
-    gEmployee.fedRate = typed.fedRate;
-    gEmployee.ssEmployerRate = typed.ssEmployerRate;
-    gEmployee.ssEmployeeRate = typed.ssEmployeeRate;
-    gEmployee.ssWageBase = typed.ssWageBase;
-    gEmployee.medicareEmployerRate = typed.medicareEmployerRate;
-    gEmployee.medicareEmployeeRate = typed.medicareEmployeeRate;
     QuitAppModalLoopForWindow(window);
-    ShowEmployeeInfoWindow();
-    // An edit confirmed as it stood changes nothing, and so marks nothing.
-    if (newEmployee || std::memcmp(&before, &gEmployee, sizeof before) != 0)
-        gChangedSinceSave = true;
+    SetEmployeeSetup(*gDocument, typed, newEmployee);
 }
 
 } // namespace

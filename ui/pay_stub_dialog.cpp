@@ -6,6 +6,7 @@
 
 #include "app/alerts.h"
 #include "files/employee_io.h"
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/pay_stub.h"
 #include "platform/settings.h"
@@ -19,7 +20,7 @@ namespace {
 // those of whoever made the file) and the digits this user gave for this employee.
 bool BuildPayStubDocument(int number, PrintableDocument* document)
 {
-    return PayStubDocumentOf(gEmployee, gPayrollEntries, number, ReadEmployerDetails(PascalStringText(gEmployee.name)),
+    return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, ReadEmployerDetails(PascalStringText(gDocument->employee.name)),
                              document);
 }
 
@@ -27,9 +28,9 @@ bool BuildPayStubDocument(int number, PrintableDocument* document)
 std::string SuggestedPdfName(int number)
 {
     PayStubFigures stub;
-    if (number == 0 || !PayStubByNumber(gEmployee, gPayrollEntries, number, &stub))
+    if (number == 0 || !PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), number, &stub))
         return SuggestedExportName("pay stubs", ".pdf");
-    std::string date = PayDateText(PayrollYearOf(gEmployee), stub.month, stub.day);
+    std::string date = PayDateText(PayrollYearOf(gDocument->employee), stub.month, stub.day);
     if (date.empty())
         date = "payment " + std::to_string(number);
     // As the other exports are named, with the pay date in place of the year.
@@ -62,7 +63,7 @@ void PrintPayStub(int number)
 
 int PayStubNumberOfSlot(int slot)
 {
-    for (const PayStubFigures& stub : PayStubsInDateOrder(gEmployee, gPayrollEntries))
+    for (const PayStubFigures& stub : PayStubsInDateOrder(gDocument->employee, StoredSlots(*gDocument)))
         if (stub.slot == slot)
             return stub.number;
     return 0;
@@ -80,9 +81,9 @@ void DoPayStubDialog(int slot)
         DoFatalAlert("DoPayStubDialog: CreateWindowFromNib failed!");
 
     PayStubFigures stub;
-    PayStubByNumber(gEmployee, gPayrollEntries, gPayStubNumber, &stub);
+    PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), gPayStubNumber, &stub);
     SetControlText(gPayStubWindow, FOUR_CHAR_CODE("what"),
-                   "Pay stub for " + PayDateWords(PascalStringText(gEmployee.year), stub.month, stub.day) +
+                   "Pay stub for " + PayDateWords(PascalStringText(gDocument->employee.year), stub.month, stub.day) +
                        ", payment " + std::to_string(gPayStubNumber) + " of the year.");
 
     gPayStubWinEvtHandler = NewEventHandlerUPP(PayStubDialogEventHandler);

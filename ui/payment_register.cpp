@@ -13,6 +13,7 @@
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/document.h"
 #include "payroll/totals.h"
 #include "reports/payment_register_table.h"
 #include "ui/pay_stub_dialog.h"
@@ -102,11 +103,11 @@ void ShowPaymentRegister()
 
     // The date sorts by its place in date order, so that payments of one day keep the order
     // they were entered in whichever way the table was sorted before.
-    const std::vector<int> inDateOrder = SlotsInDateOrder(gEmployee, gPayrollEntries);
+    const std::vector<int> inDateOrder = SlotsInDateOrder(gDocument->employee, StoredSlots(*gDocument));
     std::vector<TableRow> rows;
     rows.reserve(inDateOrder.size());
     for (size_t place = 0; place < inDateOrder.size(); place++) {
-        const PayrollEntryType& entry = gPayrollEntries[inDateOrder[place]];
+        const PayrollEntryType& entry = StoredSlots(*gDocument)[inDateOrder[place]];
         TableRow row{static_cast<uint32_t>(inDateOrder[place]), {}};
         for (const RegisterColumn& column : kRegister)
             row.cells.push_back(RegisterCellOf(column, entry, place));
@@ -131,7 +132,7 @@ void ShowPaymentRegister()
 static int ChosenSlot()
 {
     const int32_t row = GetTableSelectedRow(RegisterControl(kTable));
-    const std::vector<int> inDateOrder = SlotsInDateOrder(gEmployee, gPayrollEntries);
+    const std::vector<int> inDateOrder = SlotsInDateOrder(gDocument->employee, StoredSlots(*gDocument));
     if (row < 0 || row >= static_cast<int32_t>(inDateOrder.size()))
         return -1;
     return inDateOrder[static_cast<size_t>(row)];
@@ -143,7 +144,7 @@ static void DeleteChosenPayment()
     const int slot = ChosenSlot();
     if (slot < 0)
         return;
-    if (!AskToDeletePayment(PayrollMenuLabel(gPayrollEntries[slot])))
+    if (!AskToDeletePayment(PayrollMenuLabel(StoredSlots(*gDocument)[slot])))
         return;
     DeleteStoredPayment(slot);
 }

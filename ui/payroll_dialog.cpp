@@ -1,10 +1,11 @@
 // The payroll payment dialog: a new payment, or a stored one changed or deleted. All work is
-// done on the working entry gNewPayroll; the store changes only on OK and Delete.
+// done on the document's working entry; the store changes only on OK and Delete.
 #include <cstring>
 
 #include "app/alerts.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/document.h"
 #include "payroll/input_checks.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
@@ -15,19 +16,19 @@
 
 static bool EditingLiveEntry()
 {
-    return gEditingPayrollEntryNum >= 0 && gEditingPayrollEntryNum < gEmployee.numPayrollEntries;
+    return gEditingPayrollEntryNum >= 0 && gEditingPayrollEntryNum < gDocument->employee.numPayrollEntries;
 }
 
 void ShowTaxInfoInPayrollWindow()
 {
-    const DerivedFigures derived = DeriveFigures(gNewPayroll); // also stores the net pay it leaves
+    const DerivedFigures derived = DeriveFigures(gDocument->working); // also stores the net pay it leaves
     const Figure figures[] = {
-        {FOUR_CHAR_CODE("fedx"), FormatStoredAmount(gNewPayroll.federalTax)},
-        {FOUR_CHAR_CODE("sser"), FormatStoredAmount(gNewPayroll.ssEmployer)},
-        {FOUR_CHAR_CODE("ssee"), FormatStoredAmount(gNewPayroll.ssEmployee)},
-        {FOUR_CHAR_CODE("mcer"), FormatStoredAmount(gNewPayroll.medicareEmployer)},
-        {FOUR_CHAR_CODE("mcee"), FormatStoredAmount(gNewPayroll.medicareEmployee)},
-        {FOUR_CHAR_CODE("netp"), FormatStoredAmount(gNewPayroll.netPay)},
+        {FOUR_CHAR_CODE("fedx"), FormatStoredAmount(gDocument->working.federalTax)},
+        {FOUR_CHAR_CODE("sser"), FormatStoredAmount(gDocument->working.ssEmployer)},
+        {FOUR_CHAR_CODE("ssee"), FormatStoredAmount(gDocument->working.ssEmployee)},
+        {FOUR_CHAR_CODE("mcer"), FormatStoredAmount(gDocument->working.medicareEmployer)},
+        {FOUR_CHAR_CODE("mcee"), FormatStoredAmount(gDocument->working.medicareEmployee)},
+        {FOUR_CHAR_CODE("netp"), FormatStoredAmount(gDocument->working.netPay)},
         {FOUR_CHAR_CODE("nett"), FormatStoredAmount(derived.withheld)},
         {FOUR_CHAR_CODE("net2"), FormatStoredAmount(derived.employerShare)},
         {FOUR_CHAR_CODE("net3"), FormatStoredAmount(derived.totalTax)},
@@ -42,15 +43,15 @@ void DoNewPayrollDialog(bool edit)
         DoFatalAlert("DoNewPayrollDialog: CreateWindowFromNib failed!");
 
     gEditingPayroll = edit;
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("year"), PascalStringText(gEmployee.year));
+    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("year"), PascalStringText(gDocument->employee.year));
 
     if (edit) {
-        LoadPayrollEntry(gEditingPayrollEntryNum, gNewPayroll);
+        LoadPayrollEntry(*gDocument, gEditingPayrollEntryNum, gDocument->working);
         ShowTaxInfoInPayrollWindow();
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), FormatWholeNumber(gNewPayroll.month));
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), FormatWholeNumber(gNewPayroll.day));
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatStoredAmount(gNewPayroll.grossPay));
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), NoteText(gNewPayroll.note));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), FormatWholeNumber(gDocument->working.month));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), FormatWholeNumber(gDocument->working.day));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatStoredAmount(gDocument->working.grossPay));
+        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), NoteText(gDocument->working.note));
     }
     // A new payment starts from whatever the working entry last held: it is never cleared.
 
@@ -75,14 +76,13 @@ void DoNewPayrollDialog(bool edit)
 
 // The wage base still open for this payment, dated `month`/`day`: Calculate and Gross from
 // Net both take it from here. A stored payment is worked against the base left before it,
-// its own gross not yet counted; a new one against what the last summary refresh left after
-// every payment.
+// its own gross not yet counted; a new one against what is left after every payment.
 static double WageBaseLeftForThisPayment(int16_t month, int16_t day)
 {
     if (gEditingPayroll)
-        return RemainingBaseBefore(gEmployee, gPayrollEntries, gEditingPayrollEntryNum, month, day);
-    // Not worked out again here: the remaining base changes only at a summary refresh.
-    return gRemainingSocialSecurityBaseLimit;
+        return RemainingBaseBefore(gDocument->employee, StoredSlots(*gDocument), gEditingPayrollEntryNum, month, day);
+    // Every edit of the document refreshes the summary, so this is the base it shows.
+    return RemainingWageBase(*gDocument);
 }
 
 // Reads and checks the month and the day, in reading order; a refused one gets its alert
@@ -98,7 +98,7 @@ static bool CheckedDate(int16_t& month, int16_t& day)
         RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), check.alert);
         return false;
     }
-    check = CheckDay(dayText, month, PascalStringText(gEmployee.year), day);
+    check = CheckDay(dayText, month, PascalStringText(gDocument->employee.year), day);
     if (!check.accepted) {
         RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("day "), check.alert);
         return false;
@@ -122,7 +122,7 @@ static bool CalculateThisPayroll()
         RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), check.alert);
         return false;
     }
-    CalculatePayroll(gNewPayroll, day, month, gross, gEmployee, WageBaseLeftForThisPayment(month, day));
+    CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee, WageBaseLeftForThisPayment(month, day));
     ShowTaxInfoInPayrollWindow();
     return true;
 }
@@ -132,34 +132,25 @@ static void StoreThisPayroll()
 {
     char note[512];
     GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), note, 511);
-    StoreNoteText(gNewPayroll.note, note, std::strlen(note));
+    StoreNoteText(gDocument->working.note, note, std::strlen(note));
 
     if (gEditingPayroll) {
+        QuitAppModalLoopForWindow(gNewPayrollWindow);
         // A slot that is not live (no menu item offers one, but a command of 49 or less can
         // name it) is written as it always was, but stays out of the count.
-        const PayrollEntryType before = gPayrollEntries[gEditingPayrollEntryNum];
-        ReplacePayrollEntry(gEditingPayrollEntryNum, gNewPayroll);
-        QuitAppModalLoopForWindow(gNewPayrollWindow);
-        ShowEmployeeInfoWindow();
-        // Confirmed as it stood, the payment changes nothing and marks nothing.
-        if (std::memcmp(&before, &gPayrollEntries[gEditingPayrollEntryNum], sizeof before) != 0)
-            gChangedSinceSave = true;
-    } else if (gEmployee.numPayrollEntries >= MAX_PAYROLL_ENTRIES) {
+        ReplacePayrollEntry(*gDocument, gEditingPayrollEntryNum, gDocument->working);
+    } else if (!CanAppendPayment(*gDocument)) {
         DoAlert("gNumPayrollEntries >= MAX_PAYROLL_ENTRIES - cannot save this payroll");
         QuitAppModalLoopForWindow(gNewPayrollWindow);
     } else {
-        AppendPayrollEntry(gNewPayroll);
         QuitAppModalLoopForWindow(gNewPayrollWindow);
-        ShowEmployeeInfoWindow();
-        gChangedSinceSave = true;
+        AppendPayrollEntry(*gDocument, gDocument->working);
     }
 }
 
 void DeleteStoredPayment(int slot)
 {
-    DeletePayrollEntry(slot);
-    ShowEmployeeInfoWindow();
-    gChangedSinceSave = true;
+    DeletePayrollEntry(*gDocument, slot);
 }
 
 OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*)

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "app/alerts.h"
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
 #include "ui/export_dialogs.h"
@@ -124,7 +125,7 @@ void PrintYearEnd()
 PrintableDocument CurrentYearEndDocument()
 {
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    return YearEndDocument(ComputeYearEndFigures(gEmployee, gPayrollEntries), PascalStringText(gEmployee.name),
+    return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument)), PascalStringText(gDocument->employee.name),
                            today);
 }
 

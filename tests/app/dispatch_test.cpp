@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "payroll/document.h"
 #include "app/alerts.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
@@ -30,9 +31,9 @@ protected:
 
 TEST_F(DispatchTest, PayrollItemNumbersOpenTheirSlotUpTo49)
 {
-    gPayrollEntries[0].grossPay = 11;
-    gPayrollEntries[49].grossPay = 4949;
-    gEmployee.numPayrollEntries = 50;
+    gDocument->stored[0].grossPay = 11;
+    gDocument->stored[49].grossPay = 4949;
+    gDocument->employee.numPayrollEntries = 50;
     for (uint32_t command : {0u, 49u}) {
         std::string shown;
         ScriptModalLoops({[&shown](WindowRef w) {
@@ -48,22 +49,22 @@ TEST_F(DispatchTest, PayrollItemNumbersOpenTheirSlotUpTo49)
     // 50 and every other unknown command do nothing: no dialog opens (none is scripted).
     for (uint32_t command : {50u, 0xFFFFFFFFu, FOUR_CHAR_CODE("zzzz")})
         EXPECT_EQ(Send(command), eventNotHandledErr);
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
 }
 
 TEST_F(DispatchTest, DialogButtonsReachingTheApplicationChangeNothing)
 {
     for (const char* button : {"calc", "ok  ", "not!", "clea"})
         EXPECT_EQ(Send(FourCharCodeFromText(button)), eventNotHandledErr) << button;
-    EXPECT_FALSE(gChangedSinceSave);
-    EXPECT_FALSE(gQuitApplication);
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
+    EXPECT_FALSE(gDocument->changedSinceSave);
+    EXPECT_FALSE(gApp.quitApplication);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 0);
 }
 
 TEST_F(DispatchTest, QuitIsHandledAndTheTimerEndsTheLoop)
 {
     EXPECT_EQ(Send(FOUR_CHAR_CODE("quit")), noErr);
-    EXPECT_TRUE(gQuitApplication);
+    EXPECT_TRUE(gApp.quitApplication);
 
     SetMyMainLoopEventTimer(MyMainLoop);
     bool loopEnded = false;
@@ -73,17 +74,17 @@ TEST_F(DispatchTest, QuitIsHandledAndTheTimerEndsTheLoop)
     loopEnded = status == 0;
     EXPECT_TRUE(loopEnded) << "the quit flag was not acted on by the timer";
     EXPECT_EQ(RemoveMyMainLoopEventTimer(), noErr);
-    EXPECT_EQ(gMainLoopTimer, nullptr);
+    EXPECT_EQ(gApp.mainLoopTimer, nullptr);
     EXPECT_EQ(RemoveMyMainLoopEventTimer(), noErr) << "no timer: nothing to remove";
 }
 
 TEST_F(DispatchTest, QuitWithUnsavedChangesAsksAndDontSaveQuitsWithoutSaving)
 {
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     ScriptModalLoops({PressButton("VerifySave", "not!")});
     EXPECT_EQ(Send(FOUR_CHAR_CODE("quit")), noErr);
-    EXPECT_TRUE(gQuitApplication);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_TRUE(gApp.quitApplication);
+    EXPECT_TRUE(gDocument->changedSinceSave);
 }
 
 TEST_F(DispatchTest, FrameCloseSendsQuitAndTheTitleFollowsTheDocument)
@@ -96,13 +97,13 @@ TEST_F(DispatchTest, FrameCloseSendsQuitAndTheTitleFollowsTheDocument)
     EXPECT_TRUE(frame->isWindowModified()) << "unsaved changes are marked";
     ScriptModalLoops({PressButton("VerifySave", "not!")});
     frame->close();
-    EXPECT_TRUE(gQuitApplication) << "closing the frame is Quit";
+    EXPECT_TRUE(gApp.quitApplication) << "closing the frame is Quit";
 }
 
 TEST_F(DispatchTest, WebSiteAddressDefaultsToTheAboutPage)
 {
-    EXPECT_EQ(WebSiteAddress(), "file://" + gMyResourcesFolder + "/about.html");
-    EXPECT_TRUE(fs::exists(gMyResourcesFolder + "/about.html"));
+    EXPECT_EQ(WebSiteAddress(), "file://" + gApp.resourcesFolder + "/about.html");
+    EXPECT_TRUE(fs::exists(gApp.resourcesFolder + "/about.html"));
 }
 
 // The test build names no web address, as a build from the sources does.
@@ -276,7 +277,7 @@ TEST_F(FatalTest, StartUpWithoutItsSurroundings)
     EXPECT_EXIT(
         {
             RecordAlertsToStderr();
-            gBundle = CFBundleCreateForExecutableFolder(prefix + "/bin");
+            gApp.bundle = CFBundleCreateForExecutableFolder(prefix + "/bin");
             GetMyApplicationResourcesFolder();
         },
         ::testing::ExitedWithCode(1), "ALERT: You don't seem to have a Resources folder");
@@ -284,7 +285,7 @@ TEST_F(FatalTest, StartUpWithoutItsSurroundings)
     EXPECT_EXIT(
         {
             RecordAlertsToStderr();
-            gBundle = CFBundleCreateForExecutableFolder(prefix + "/bin");
+            gApp.bundle = CFBundleCreateForExecutableFolder(prefix + "/bin");
             GetMyApplicationResourcesFolder();
         },
         ::testing::ExitedWithCode(1), "ALERT: error converting FSRef to FSSpec");
@@ -295,7 +296,7 @@ TEST_F(FatalTest, CleanQuitEndsTheProcessWithSuccessAfterItsCleanUp)
 {
     EXPECT_EXIT(
         {
-            gBundle = CFBundleCreateForExecutableFolder("/nowhere/bin");
+            gApp.bundle = CFBundleCreateForExecutableFolder("/nowhere/bin");
             CleanQuit();
         },
         ::testing::ExitedWithCode(0), "");

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
@@ -82,19 +83,19 @@ TEST_F(DroppedFilesTest, OnlyLocalEmployeeFilesAreTaken)
         std::unique_ptr<QMimeData> data(Dragging(c.urls));
         EXPECT_FALSE(DragAndDrop(data.get())) << c.what;
     }
-    EXPECT_EQ(PascalStringText(gEmployee.name), "") << "nothing was opened";
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "") << "nothing was opened";
 }
 
 TEST_F(DroppedFilesTest, ADroppedFileOpensAfterTheSaveQuestion)
 {
     const std::string path = MakeFile("Dropped.empy");
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     ScriptModalLoops({PressButton("VerifySave", "not!")});
     std::unique_ptr<QMimeData> data(Dragging({QUrl::fromLocalFile(QString::fromStdString(path))}));
     EXPECT_TRUE(DragAndDrop(data.get()));
     EXPECT_EQ(UnusedModalScripts(), 0u) << "the save question was not asked";
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Dropped.empy");
-    EXPECT_EQ(FSSpecPath(gEmployeeFileSpec), path);
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Dropped.empy");
+    EXPECT_EQ(FSSpecPath(SpecOf(gDocument->file)), path);
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "app/globals.h"
 #include "app/recent_files.h"
@@ -58,7 +59,7 @@ protected:
     void SetUp() override
     {
         WriteRecentFiles({});
-        gLastRecentFile.clear();
+        gApp.lastRecentFile.clear();
         GuiTest::SetUp();
         std::string pattern = (fs::temp_directory_path() / "kestova-recent-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
@@ -125,8 +126,8 @@ TEST_F(RecentFilesTest, OpenedAndSavedFilesAreListedNewestFirstAndReopened)
 
     // Choosing the older one opens it and brings it first.
     ChooseMenuCommand(menu[1].second);
-    EXPECT_EQ(PascalStringText(gEmployee.name), "First");
-    EXPECT_EQ(FSSpecPath(gEmployeeFileSpec), first);
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "First");
+    EXPECT_EQ(FSSpecPath(SpecOf(gDocument->file)), first);
     EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{first, second}));
 
     // Save As under a new name lists the new file first.
@@ -158,7 +159,7 @@ TEST_F(RecentFilesTest, ReopeningTheNewestFileLeavesTheSettingsUnwritten)
 
     AppleEvent event = MakeOpenDocumentsEvent({newest}, folder_);
     EXPECT_EQ(MyAE_OpenDocument(&event, nullptr, 0), noErr);
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Newest");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Newest");
     EXPECT_EQ(contents(), before);
     EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{newest, older}));
 
@@ -173,7 +174,7 @@ TEST_F(RecentFilesTest, AHandedOverFileIsListedToo)
     const std::string path = MakeFile("Handed");
     AppleEvent event = MakeOpenDocumentsEvent({path}, folder_);
     EXPECT_EQ(MyAE_OpenDocument(&event, nullptr, 0), noErr);
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Handed");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Handed");
     EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{path}));
 }
 
@@ -185,7 +186,7 @@ TEST_F(RecentFilesTest, AMissingFileIsDroppedWithTheOpenAlertAndTheDocumentStays
     fs::remove(gone);
     ChooseMenuCommand(RecentMenu()[1].second);
     EXPECT_EQ(RecordedAlerts(), (std::vector<std::string>{"Error opening file"}));
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Kept");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Kept");
     EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{kept}));
     EXPECT_EQ(RecentMenu().size(), 2u);
 }
@@ -195,11 +196,11 @@ TEST_F(RecentFilesTest, UnsavedChangesAreAskedAboutFirst)
     const std::string first = MakeFile("First"), second = MakeFile("Second");
     OpenWithDialog(first);
     OpenWithDialog(second);
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     ScriptModalLoops({PressButton("VerifySave", "not!")});
     ChooseMenuCommand(RecentMenu()[1].second);
     EXPECT_EQ(UnusedModalScripts(), 0u) << "the save question was not asked";
-    EXPECT_EQ(PascalStringText(gEmployee.name), "First");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "First");
 }
 
 TEST_F(RecentFilesTest, ClearRecentEmptiesTheListUntilAnotherFileIsOpened)

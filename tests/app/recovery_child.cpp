@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "app/recovery.h"
 #include "files/employee_io.h"
@@ -46,7 +47,7 @@ std::string DocumentSummary()
 {
     const std::vector<uint8_t> bytes = DocumentBytes();
     char line[64];
-    std::snprintf(line, sizeof line, "%d %08x", gEmployee.numPayrollEntries,
+    std::snprintf(line, sizeof line, "%d %08x", gDocument->employee.numPayrollEntries,
                   RecoveryChecksum(bytes.data(), bytes.size()));
     return line;
 }
@@ -60,7 +61,7 @@ void RunStep(const std::string& step)
         std::fwrite(old.data(), 1, old.size(), file);
         std::fclose(file);
         const FSSpec location{gDocumentFolder, "a.empy"};
-        if (LoadEmployee(&location) == LoadResult::opened)
+        if (LoadEmployee(*gDocument, &location) == LoadResult::opened)
             ShowEmployeeInfoWindow();
     } else if (step.rfind("pay:", 0) == 0) {
         ScriptModalLoops({Payment("3", "15", argument, "paid " + argument)});
@@ -70,7 +71,7 @@ void RunStep(const std::string& step)
         Say("stored " + DocumentSummary());
     } else if (step == "save") {
         ChooseMenuCommand(FOUR_CHAR_CODE("save"));
-        Say(gChangedSinceSave ? "not saved" : "saved");
+        Say(gDocument->changedSinceSave ? "not saved" : "saved");
     } else if (step.rfind("offer:", 0) == 0) {
         std::vector<std::function<void(WindowRef)>> answers;
         std::istringstream buttons(argument);
@@ -83,8 +84,8 @@ void RunStep(const std::string& step)
         ScriptModalLoops(answers);
         OfferRecoveryCopies();
         Say("questions " + std::to_string(scripted - UnusedModalScripts()));
-        Say("document " + DocumentSummary() + " changed=" + (gChangedSinceSave ? "1" : "0") +
-            " file=" + (gHaveFileName ? FSSpecPath(gEmployeeFileSpec) : ""));
+        Say("document " + DocumentSummary() + " changed=" + (gDocument->changedSinceSave ? "1" : "0") +
+            " file=" + (gDocument->haveFileName ? FSSpecPath(SpecOf(gDocument->file)) : ""));
     } else if (step == "quit") {
         ScriptModalLoops({PressButton("VerifySave", "not!")});
         AppleEvent event;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "app/globals.h"
 #include "app/recovery.h"
@@ -95,8 +96,8 @@ protected:
     {
         PutDocument(0);
         WriteBytes(dir_ + "/a.empy", EncodedFaultDocument(0));
-        gEmployeeFileSpec = FSSpec{dir_, "a.empy"};
-        gHaveFileName = true;
+        gDocument->file = DocumentLocation{dir_, "a.empy"};
+        gDocument->haveFileName = true;
         ShowEmployeeInfoWindow();
     }
 
@@ -151,7 +152,7 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
         SCOPED_TRACE(change.name);
         const std::vector<uint8_t> before = DocumentBytes();
         change.make();
-        ASSERT_TRUE(gChangedSinceSave);
+        ASSERT_TRUE(gDocument->changedSinceSave);
         ASSERT_NE(DocumentBytes(), before);
         // The command, and the dialog it ran, did not wait for the copy.
         EXPECT_NE(OwnCopy() ? OwnCopy()->document : std::vector<uint8_t>(), DocumentBytes());
@@ -211,7 +212,7 @@ TEST_F(RecoveryTest, ASaveRemovesTheCopyAndNewReplacesIt)
     ASSERT_TRUE(Exists(path));
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
     EXPECT_FALSE(Exists(path)) << "the copy outlived the save";
 
     ScriptModalLoops({Payment("4", "15", "1300")});
@@ -274,9 +275,9 @@ TEST_F(RecoveryTest, AnOfferedCopyIsRecoveredDiscardedOrKeptForLater)
         switch (answer) {
         case RecoveryAnswer::recover: {
             EXPECT_EQ(DocumentBytes(), left.document);
-            EXPECT_TRUE(gChangedSinceSave);
-            EXPECT_TRUE(gHaveFileName);
-            EXPECT_EQ(FSSpecPath(gEmployeeFileSpec), left.filePath);
+            EXPECT_TRUE(gDocument->changedSinceSave);
+            EXPECT_TRUE(gDocument->haveFileName);
+            EXPECT_EQ(FSSpecPath(SpecOf(gDocument->file)), left.filePath);
             EXPECT_NE(GetFrameWindow()->windowTitle().toStdString().find("Tomas"), std::string::npos);
             // The recovered work is this program's copy now; the old one is gone.
             EXPECT_FALSE(Exists(leftPath));
@@ -286,18 +287,18 @@ TEST_F(RecoveryTest, AnOfferedCopyIsRecoveredDiscardedOrKeptForLater)
             ChooseMenuCommand(FOUR_CHAR_CODE("save"));
             QCoreApplication::processEvents();
             EXPECT_EQ(FileBytes(left.filePath), left.document);
-            EXPECT_FALSE(gChangedSinceSave);
+            EXPECT_FALSE(gDocument->changedSinceSave);
             EXPECT_FALSE(OwnCopy());
             break;
         }
         case RecoveryAnswer::discard:
             EXPECT_FALSE(Exists(leftPath));
-            EXPECT_FALSE(gChangedSinceSave);
+            EXPECT_FALSE(gDocument->changedSinceSave);
             EXPECT_NE(DocumentBytes(), left.document);
             break;
         case RecoveryAnswer::later: {
             EXPECT_EQ(FileBytes(leftPath), leftBytes);
-            EXPECT_FALSE(gChangedSinceSave);
+            EXPECT_FALSE(gDocument->changedSinceSave);
             // Let go of: the next start may take it.
             FileLockRef lock;
             EXPECT_EQ(FSpLockFile(FSSpec{RecoveryFolderPath(), "4242-17.lock"}, true, &lock), noErr);
@@ -435,13 +436,13 @@ TEST_F(RecoveryTest, ALogoutAsksWhenItMayAndIsCancelledWhenTheSaveDidNotHappen)
         if (row.reason == kAELogOut)
             QCoreApplication::processEvents();
         if (row.saveFails)
-            gEmployeeFileSpec = FSSpec{dir_ + "/missing-folder", "a.empy"};
+            gDocument->file = DocumentLocation{dir_ + "/missing-folder", "a.empy"};
         const std::vector<uint8_t> document = DocumentBytes();
         if (row.answer)
             ScriptModalLoops({PressButton("VerifySave", row.answer)});
         EXPECT_EQ(SendQuitEvent(row.reason), row.result);
-        EXPECT_FALSE(gQuitApplication) << "the session manager ends the program, not the logout request";
-        EXPECT_EQ(gChangedSinceSave, row.changedAfter);
+        EXPECT_FALSE(gApp.quitApplication) << "the session manager ends the program, not the logout request";
+        EXPECT_EQ(gDocument->changedSinceSave, row.changedAfter);
         EXPECT_EQ(DocumentBytes(), document);
         const std::optional<RecoveryCopy> copy = OwnCopy();
         EXPECT_EQ(copy.has_value(), row.copyAfter);
@@ -463,7 +464,7 @@ TEST_F(RecoveryTest, TheSessionManagersRequestReachesTheLogout)
     StartDeliveringQuitRequests();
     OpenDocument();
     PutDocument(1);
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     // Whether the question comes is the session manager's to say (offscreen allows none).
     bool asked = false;
     if (manager->allowsInteraction())
@@ -471,7 +472,7 @@ TEST_F(RecoveryTest, TheSessionManagersRequestReachesTheLogout)
     emit qApp->commitDataRequest(*manager);
     if (asked) {
         EXPECT_EQ(FileBytes(dir_ + "/a.empy"), EncodedFaultDocument(1));
-        EXPECT_FALSE(gChangedSinceSave);
+        EXPECT_FALSE(gDocument->changedSinceSave);
     } else {
         ASSERT_TRUE(OwnCopy());
         EXPECT_EQ(OwnCopy()->document, EncodedFaultDocument(1));
@@ -493,7 +494,7 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheProgramGoesO
     setenv("XDG_STATE_HOME", saved.c_str(), 1);
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_EQ(RecordedAlerts()[0].rfind("Recovery is unavailable", 0), 0u) << RecordedAlerts()[0];
-    EXPECT_EQ(gEmployee.numPayrollEntries, 6);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 6);
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_EQ(FileBytes(dir_ + "/a.empy"), DocumentBytes());
     EXPECT_EQ(RecordedAlerts().size(), 1u);

@@ -129,7 +129,7 @@ TEST_F(MainLoopTimerTest, QuitFromAnyEventEndsTheLoop)
         SetMyMainLoopEventTimer(NewEventLoopTimerUPP(MyMainLoop));
         const std::function<void()> cleanUp = source.arrange();
         EXPECT_TRUE(RunLoopUntilItEnds()) << "the quit flag was set but the event loop went on";
-        EXPECT_TRUE(gQuitApplication);
+        EXPECT_TRUE(gApp.quitApplication);
         cleanUp();
     }
 }
@@ -137,7 +137,7 @@ TEST_F(MainLoopTimerTest, QuitFromAnyEventEndsTheLoop)
 TEST_F(MainLoopTimerTest, QuitAskedForInsideADialogEndsTheDialogAndTheLoop)
 {
     SetMyMainLoopEventTimer(NewEventLoopTimerUPP(MyMainLoop));
-    ScriptModalLoops({[](WindowRef) { gQuitApplication = true; }});
+    ScriptModalLoops({[](WindowRef) { gApp.quitApplication = true; }});
     QTimer::singleShot(0, qApp, [] { ChooseMenuCommand(FOUR_CHAR_CODE("newp")); });
     EXPECT_TRUE(RunLoopUntilItEnds());
     EXPECT_EQ(gNewPayrollWindow, nullptr) << "the dialog was not disposed";

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/employee_file.h"
+#include "payroll/document.h"
 #include "payroll/payroll.h"
 
 namespace {
@@ -232,17 +233,17 @@ TEST(EmployeeFile, EveryByteSurvivesDecodeThenEncode)
 // A deletion leaves the moved-down copy in the former last slot; the file keeps it.
 TEST(EmployeeFile, SlotLeftBehindByADeletionIsStoredAndRestored)
 {
-    std::memset(&gEmployee, 0, sizeof gEmployee);
+    PayrollDocument document;
     for (int i = 0; i < 3; i++) {
-        std::memset(&gPayrollEntries[i], 0, sizeof gPayrollEntries[i]);
-        gPayrollEntries[i].day = static_cast<int16_t>(10 + i);
-        gPayrollEntries[i].grossPay = 100.0 * (i + 1);
-        std::memset(gPayrollEntries[i].reserved, 0x11 * (i + 1), 8);
-        std::snprintf(gPayrollEntries[i].note, 512, "entry %d", i);
+        std::memset(&document.stored[i], 0, sizeof document.stored[i]);
+        document.stored[i].day = static_cast<int16_t>(10 + i);
+        document.stored[i].grossPay = 100.0 * (i + 1);
+        std::memset(document.stored[i].reserved, 0x11 * (i + 1), 8);
+        std::snprintf(document.stored[i].note, 512, "entry %d", i);
     }
-    gEmployee.numPayrollEntries = 3;
-    DeletePayrollEntry(0);
-    const Bytes file = Encode(gEmployee, gPayrollEntries);
+    document.employee.numPayrollEntries = 3;
+    DeletePayrollEntry(document, 0);
+    const Bytes file = Encode(document.employee, document.stored);
 
     Records r;
     ASSERT_TRUE(DecodeEmployeeFile(file.data(), file.size(), r.employee, r.entries));
@@ -250,8 +251,8 @@ TEST(EmployeeFile, SlotLeftBehindByADeletionIsStoredAndRestored)
     EXPECT_EQ(r.entries[1].day, 12);
     EXPECT_EQ(r.entries[2].day, 12); // the former last slot, as it was
     EXPECT_EQ(r.entries[2].grossPay, 300);
-    EXPECT_EQ(std::memcmp(r.entries[2].reserved, gPayrollEntries[2].reserved, 8), 0);
-    EXPECT_EQ(std::memcmp(r.entries[2].note, gPayrollEntries[2].note, 512), 0);
+    EXPECT_EQ(std::memcmp(r.entries[2].reserved, document.stored[2].reserved, 8), 0);
+    EXPECT_EQ(std::memcmp(r.entries[2].note, document.stored[2].note, 512), 0);
     EXPECT_TRUE(Encode(r.employee, r.entries) == file);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "files/employee_file.h"
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
@@ -66,7 +67,7 @@ inline std::vector<uint8_t> FileBytes(const std::string& path)
 inline std::vector<uint8_t> DocumentBytes()
 {
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gEmployee, gPayrollEntries, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
     return bytes;
 }
 
@@ -75,6 +76,6 @@ inline void PutDocument(int which)
 {
     static FaultDocument document;
     MakeFaultDocument(which, document);
-    gEmployee = document.employee;
-    std::memcpy(gPayrollEntries, document.entries, sizeof gPayrollEntries);
+    gDocument->employee = document.employee;
+    std::memcpy(gDocument->stored, document.entries, sizeof gDocument->stored);
 }

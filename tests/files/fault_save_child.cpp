@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
 #include "platform/files.h"
@@ -54,12 +55,14 @@ static bool SaveNewDocument(const FSSpec& location)
         std::printf("because: %s\n", explanation.substr(explanation.rfind('\n') + 1).c_str());
         std::fflush(stdout);
     });
+    static PayrollDocument document;
+    gDocument = &document;
     PutDocument(1);
-    gEmployeeFileSpec = location;
-    gHaveFileName = true;
-    gChangedSinceSave = true;
-    SaveEmployee(false);
-    return !gChangedSinceSave && gHaveFileName;
+    gDocument->file = LocationOf(location);
+    gDocument->haveFileName = true;
+    gDocument->changedSinceSave = true;
+    SaveEmployee(*gDocument, false);
+    return !gDocument->changedSinceSave && gDocument->haveFileName;
 }
 
 int main(int argc, char** argv)

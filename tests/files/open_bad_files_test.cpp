@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
@@ -168,13 +169,13 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
             // The document in memory has its own file and no unsaved changes.
             static FaultDocument current;
             MakeFaultDocument(0, current);
-            gEmployee = current.employee;
-            std::memcpy(gPayrollEntries, current.entries, sizeof gPayrollEntries);
+            gDocument->employee = current.employee;
+            std::memcpy(gDocument->stored, current.entries, sizeof gDocument->stored);
             const std::string own = dir_ + "/own.empy";
             WriteBytes(own, DocumentBytes());
-            gEmployeeFileSpec = FSSpec{dir_, "own.empy"};
-            gHaveFileName = true;
-            gChangedSinceSave = false;
+            gDocument->file = DocumentLocation{dir_, "own.empy"};
+            gDocument->haveFileName = true;
+            gDocument->changedSinceSave = false;
             const std::vector<uint8_t> before = DocumentBytes();
 
             const std::string name = "bad" + std::to_string(i) + (viaDialog ? "d" : "h") + ".empy";
@@ -195,7 +196,7 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
                     ChooseMenuCommand(FOUR_CHAR_CODE("open"));
                 } else {
                     const FSSpec location{dir_, name};
-                    handedOver = LoadEmployee(&location);
+                    handedOver = LoadEmployee(*gDocument, &location);
                 }
             });
             EXPECT_EQ(dialogs, viaDialog ? 1 : 0);
@@ -204,8 +205,8 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
             }
 
             if (bad.alert) {
-                const bool unchanged = DocumentBytes() == before && gEmployeeFileSpec.folder == dir_ &&
-                                       gEmployeeFileSpec.name == "own.empy" && gHaveFileName && !gChangedSinceSave;
+                const bool unchanged = DocumentBytes() == before && gDocument->file.folder == dir_ &&
+                                       gDocument->file.name == "own.empy" && gDocument->haveFileName && !gDocument->changedSinceSave;
                 EXPECT_TRUE(unchanged) << "the document or its location changed";
                 EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{bad.alert});
                 // Under it: the file's name and folder, then the reason; or, for a file that is
@@ -216,8 +217,8 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
                 EXPECT_EQ(RecordedAlertExplanations(), std::vector<std::string>{named + "\n" + bad.reason});
 
                 // A later plain Save writes the document's own file, without a dialog.
-                gEmployee.fedRate = 0.31;
-                gChangedSinceSave = true;
+                gDocument->employee.fedRate = 0.31;
+                gDocument->changedSinceSave = true;
                 ChooseMenuCommand(FOUR_CHAR_CODE("save"));
                 EXPECT_EQ(dialogs, viaDialog ? 1 : 0) << "the plain Save asked";
                 EXPECT_EQ(FileBytes(own), DocumentBytes());
@@ -228,12 +229,12 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
             } else {
                 EXPECT_TRUE(RecordedAlerts().empty());
                 const std::vector<uint8_t> first(badBytes.begin(), badBytes.begin() + kEmployeeFileSize);
-                const bool opened = DocumentBytes() == first && gEmployeeFileSpec.name == name && gHaveFileName;
+                const bool opened = DocumentBytes() == first && gDocument->file.name == name && gDocument->haveFileName;
                 EXPECT_TRUE(opened) << "the file's first 29564 bytes were not opened";
                 if (!opened)
                     lost++;
                 // Saving it back leaves exactly the layout's bytes.
-                gChangedSinceSave = true;
+                gDocument->changedSinceSave = true;
                 ChooseMenuCommand(FOUR_CHAR_CODE("save"));
                 EXPECT_EQ(FileBytes(path), first);
                 EXPECT_EQ(FileBytes(own), before);
@@ -286,17 +287,17 @@ TEST_F(BadFilesTest, ABadFileAfterTheSaveQuestionKeepsTheUnsavedChanges)
 {
     static FaultDocument current;
     MakeFaultDocument(0, current);
-    gEmployee = current.employee;
-    std::memcpy(gPayrollEntries, current.entries, sizeof gPayrollEntries);
-    gChangedSinceSave = true;
+    gDocument->employee = current.employee;
+    std::memcpy(gDocument->stored, current.entries, sizeof gDocument->stored);
+    gDocument->changedSinceSave = true;
     const std::vector<uint8_t> before = DocumentBytes();
     WriteBytes(dir_ + "/short.empy", Prefix(600));
     ScriptModalLoops({[](WindowRef window) { Click(window, "not!"); }});
     const AppleEvent event = MakeOpenDocumentsEvent({"short.empy"}, dir_);
     EXPECT_EQ(MyAE_OpenDocument(&event, nullptr, 0), noErr);
     EXPECT_EQ(DocumentBytes(), before);
-    EXPECT_TRUE(gChangedSinceSave);
-    EXPECT_FALSE(gHaveFileName);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_FALSE(gDocument->haveFileName);
     EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error reading file"});
 }
 
@@ -322,19 +323,22 @@ TEST_F(BadFilesTest, LoadingAsksNothingShowsNothingAndSaysWhatItLoaded)
         SCOPED_TRACE(c.name);
         ResetProgramState();
         PutDocument(0);
-        gChangedSinceSave = true;
-        gTotalPayroll = -7.25; // no refresh leaves this behind
+        gDocument->changedSinceSave = true;
+        // The file layer alone: what it opened reaches the windows only through the
+        // document's notification, counted here instead.
+        int notified = 0;
+        gDocumentChanged = [&notified](PayrollDocument&) { notified++; };
         SetNavDialogScriptForTests([&](const NavDialogRequest&) -> std::optional<std::string> {
             if (!c.chosen)
                 return std::nullopt;
             return dir_ + "/" + *c.chosen;
         });
         const FSSpec location{dir_, c.handedOver.value_or("")};
-        EXPECT_EQ(LoadEmployee(c.handedOver ? &location : nullptr), c.expected);
-        EXPECT_EQ(gTotalPayroll, -7.25) << "the summary was refreshed";
+        EXPECT_EQ(LoadEmployee(*gDocument, c.handedOver ? &location : nullptr), c.expected);
+        EXPECT_EQ(notified, c.expected == LoadResult::opened ? 1 : 0) << "only an opened file changes the document";
         EXPECT_EQ(gEmployeeInfoWindow, nullptr) << "the summary was shown";
         // A file just opened has no unsaved changes; anything else keeps the mark.
-        EXPECT_EQ(gChangedSinceSave, c.expected != LoadResult::opened);
+        EXPECT_EQ(gDocument->changedSinceSave, c.expected != LoadResult::opened);
         EXPECT_EQ(RecordedAlerts().size(), c.expected == LoadResult::failed ? 1u : 0u);
         EXPECT_EQ(DocumentBytes(), c.expected == LoadResult::opened ? EncodedFaultDocument(1) : EncodedFaultDocument(0));
     }
@@ -345,7 +349,7 @@ TEST_F(BadFilesTest, LoadingAsksNothingShowsNothingAndSaysWhatItLoaded)
 TEST_F(BadFilesTest, TheTitleNamesTheOpenDocumentWhileAnOpenErrorShows)
 {
     PutDocument(0);
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     ChooseMenuCommand(FOUR_CHAR_CODE("zzzz"));
     ASSERT_EQ(GetFrameWindow()->windowTitle().toStdString(), "Untitled[*] \u2014 Kestova Payroll");
     WriteBytes(dir_ + "/short.empy", Prefix(600));
@@ -365,7 +369,7 @@ TEST_F(BadFilesTest, TheTitleNamesTheOpenDocumentWhileAnOpenErrorShows)
     ChooseMenuCommand(FOUR_CHAR_CODE("open"));
     EXPECT_EQ(titles, std::vector<std::string>{"Saved First[*] \u2014 Kestova Payroll"});
     EXPECT_EQ(FileBytes(dir_ + "/Saved First.empy"), EncodedFaultDocument(0));
-    EXPECT_EQ(gEmployeeFileSpec.name, "Saved First.empy");
+    EXPECT_EQ(gDocument->file.name, "Saved First.empy");
 }
 
 } // namespace

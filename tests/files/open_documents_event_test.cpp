@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "app/dispatch.h"
 #include "app/apple_event_handlers.h"
@@ -30,10 +31,10 @@ protected:
             std::ofstream(dir_ + "/" + std::to_string(which) + ".empy", std::ios::binary)
                 .write(reinterpret_cast<const char*>(EncodedFaultDocument(which).data()), kEmployeeFileSize);
         // The document in memory has changes and no file yet.
-        c2pstrcpy(gEmployee.name, "Unsaved Work");
-        gEmployee.numPayrollEntries = 0;
-        gChangedSinceSave = true;
-        gEmployeeFileSpec = FSSpec{dir_, ""};
+        c2pstrcpy(gDocument->employee.name, "Unsaved Work");
+        gDocument->employee.numPayrollEntries = 0;
+        gDocument->changedSinceSave = true;
+        gDocument->file = DocumentLocation{dir_, ""};
         event_ = MakeOpenDocumentsEvent({"0.empy", "1.empy"}, dir_);
     }
     void TearDown() override
@@ -58,8 +59,8 @@ TEST_F(OpenDocumentsEvent, ASaveThatDoesNotCompleteStopsTheRemainingFiles)
     EXPECT_EQ(MyAE_OpenDocument(&event_, nullptr, 0), userCanceledErr);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(DocumentBytes(), before);
-    EXPECT_TRUE(gChangedSinceSave);
-    EXPECT_FALSE(gHaveFileName);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_FALSE(gDocument->haveFileName);
 }
 
 // The first file opened has no unsaved changes, so the next is opened without a question.
@@ -68,9 +69,9 @@ TEST_F(OpenDocumentsEvent, DontSaveOpensEachFileInTurnAndTheLastStays)
     ScriptModalLoops({[](WindowRef window) { Click(window, "not!"); }});
     EXPECT_EQ(MyAE_OpenDocument(&event_, nullptr, 0), noErr);
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
-    EXPECT_EQ(gEmployeeFileSpec.name, "1.empy");
-    EXPECT_TRUE(gHaveFileName);
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->file.name, "1.empy");
+    EXPECT_TRUE(gDocument->haveFileName);
+    EXPECT_FALSE(gDocument->changedSinceSave);
 }
 
 TEST_F(OpenDocumentsEvent, CancellingTheQuestionOpensNothing)
@@ -79,8 +80,8 @@ TEST_F(OpenDocumentsEvent, CancellingTheQuestionOpensNothing)
     ScriptModalLoops({[](WindowRef window) { Click(window, "cncl"); }});
     EXPECT_EQ(MyAE_OpenDocument(&event_, nullptr, 0), userCanceledErr);
     EXPECT_EQ(DocumentBytes(), before);
-    EXPECT_TRUE(gChangedSinceSave);
-    EXPECT_FALSE(gHaveFileName);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_FALSE(gDocument->haveFileName);
 }
 
 TEST_F(OpenDocumentsEvent, ACompletedSaveGoesOnWithTheFiles)
@@ -90,7 +91,7 @@ TEST_F(OpenDocumentsEvent, ACompletedSaveGoesOnWithTheFiles)
     EXPECT_EQ(MyAE_OpenDocument(&event_, nullptr, 0), noErr);
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
     EXPECT_EQ(std::filesystem::file_size(dir_ + "/saved.empy"), kEmployeeFileSize);
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "files/employee_io.h"
 #include "payroll/conversions.h"
 #include "payroll/money.h"
@@ -149,7 +150,7 @@ protected:
     {
         GuiTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        gEmployeeFileSpec = FSSpec{folder_.path().toStdString(), ""};
+        gDocument->file = DocumentLocation{folder_.path().toStdString(), ""};
         ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", {"12 Elm Street", "Springfield, IL 62704"},
                                           "(555) 010-2030", "0042"},
                                          "Ana Lima"));
@@ -203,7 +204,7 @@ TEST_F(PayStubsTest, AllStubsHaveAPageForEachPaymentInDateOrderWithItsYearToDate
 {
     SetUpEmployee();
     const std::vector<Paid> byDate = InDateOrder(Pay(kYear));
-    ASSERT_EQ(gEmployee.numPayrollEntries, 5);
+    ASSERT_EQ(gDocument->employee.numPayrollEntries, 5);
     ASSERT_GT(byDate[3].ssEmployee, 0);
     ASSERT_LT(byDate[3].ssEmployee, Tax(byDate[3].gross, rates_.ss)) << "the base is crossed inside a payment";
 
@@ -276,7 +277,7 @@ TEST_F(PayStubsTest, OneStubFromTheStoredPaymentIsOneLetterPage)
     EXPECT_TRUE(RecordedAlerts().empty());
     EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Ana Lima pay stub 2026-03-01.pdf")))
         << asked_.offeredPath;
-    EXPECT_EQ(CentsFromAmount(gPayrollEntries[3].grossPay), 1350'00);
+    EXPECT_EQ(CentsFromAmount(gDocument->stored[3].grossPay), 1350'00);
 
     const QStringList pages = PagesOf(pdf);
     ASSERT_EQ(pages.size(), 1);
@@ -306,7 +307,7 @@ TEST_F(PayStubsTest, ANoteWithACommaAQuoteALineBreakAndCjkReadsAsWritten)
     Pay({{{4, 2}, 1000'00}});
     // A note as an opened file can hold it: the dialog's one-line field cannot type a line break.
     const char* const note = "Paid early, \"bonus\" included\n\xe7\xac\xac\xe4\xba\x8c\xe8\xa1\x8c \xe5\xa4\x87\xe6\xb3\xa8";
-    StoreNoteText(gPayrollEntries[0].note, note, std::strlen(note));
+    StoreNoteText(gDocument->stored[0].note, note, std::strlen(note));
 
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("note.pdf"));
     ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));

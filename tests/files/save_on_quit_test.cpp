@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "app/dispatch.h"
 #include "app/apple_event_handlers.h"
 #include "app/globals.h"
@@ -36,11 +37,11 @@ protected:
             .write(reinterpret_cast<const char*>(EncodedFaultDocument(0).data()), kEmployeeFileSize);
         static FaultDocument document;
         MakeFaultDocument(1, document);
-        gEmployee = document.employee;
-        std::memcpy(gPayrollEntries, document.entries, sizeof gPayrollEntries);
-        gEmployeeFileSpec = FSSpec{dir_, "a.empy"};
-        gHaveFileName = true;
-        gChangedSinceSave = true;
+        gDocument->employee = document.employee;
+        std::memcpy(gDocument->stored, document.entries, sizeof gDocument->stored);
+        gDocument->file = DocumentLocation{dir_, "a.empy"};
+        gDocument->haveFileName = true;
+        gDocument->changedSinceSave = true;
     }
     void TearDown() override
     {
@@ -61,7 +62,7 @@ TEST_F(QuitEvent, AnsweringSaveWritesTheFileAndEnds)
 
 TEST_F(QuitEvent, AnsweringSaveWithoutAFileSavesThroughTheDialogAndEnds)
 {
-    gHaveFileName = false;
+    gDocument->haveFileName = false;
     SetNavDialogScriptForTests([this](const NavDialogRequest&) { return std::optional<std::string>(dir_ + "/b.empy"); });
     ScriptModalLoops({[](WindowRef window) { Click(window, "ok  "); }});
     EXPECT_EXIT(SendQuitEvent(), ::testing::ExitedWithCode(0), "");
@@ -80,7 +81,7 @@ TEST_F(QuitEvent, AnsweringDontSaveEndsWithTheFileAsItWas)
 
 TEST_F(QuitEvent, ASaveDialogCancelledKeepsTheProgramRunningWithTheDocument)
 {
-    gHaveFileName = false;
+    gDocument->haveFileName = false;
     int dialogs = 0;
     SetNavDialogScriptForTests([&](const NavDialogRequest& request) {
         dialogs++;
@@ -92,8 +93,8 @@ TEST_F(QuitEvent, ASaveDialogCancelledKeepsTheProgramRunningWithTheDocument)
     EXPECT_EQ(SendQuitEvent(), userCanceledErr);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(DocumentBytes(), before);
-    EXPECT_TRUE(gChangedSinceSave);
-    EXPECT_FALSE(gQuitApplication);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_FALSE(gApp.quitApplication);
     EXPECT_EQ(FileBytes(path_), EncodedFaultDocument(0));
 
     // And the user can try again: this time the save completes and the program ends.
@@ -110,20 +111,20 @@ TEST_F(QuitEvent, CancellingTheQuestionKeepsTheProgramRunning)
     ScriptModalLoops({[](WindowRef window) { Click(window, "cncl"); }});
     EXPECT_EQ(SendQuitEvent(), userCanceledErr);
     EXPECT_EQ(DocumentBytes(), before);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_TRUE(gDocument->changedSinceSave);
     EXPECT_EQ(FileBytes(path_), EncodedFaultDocument(0));
 }
 
 TEST_F(QuitEvent, AFailedSaveKeepsTheProgramRunningWithTheDocument)
 {
-    gEmployeeFileSpec = FSSpec{dir_ + "/missing-folder", "a.empy"};
+    gDocument->file = DocumentLocation{dir_ + "/missing-folder", "a.empy"};
     const std::vector<uint8_t> before = DocumentBytes();
     ScriptModalLoops({[](WindowRef window) { Click(window, "ok  "); }});
     EXPECT_EQ(SendQuitEvent(), userCanceledErr);
     EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error creating Save file"});
     EXPECT_EQ(DocumentBytes(), before);
-    EXPECT_TRUE(gChangedSinceSave);
-    EXPECT_TRUE(gHaveFileName);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_TRUE(gDocument->haveFileName);
 }
 
 } // namespace

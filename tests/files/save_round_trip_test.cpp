@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "app/globals.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
@@ -82,10 +83,10 @@ protected:
         PutDocument(which);
         std::ofstream(Path(name), std::ios::binary)
             .write(reinterpret_cast<const char*>(DocumentBytes().data()), kEmployeeFileSize);
-        gEmployeeFileSpec = FSSpec{dir_, name};
-        gHaveFileName = true;
-        gEmployee.fedRate = 0.3;
-        gChangedSinceSave = true;
+        gDocument->file = DocumentLocation{dir_, name};
+        gDocument->haveFileName = true;
+        gDocument->employee.fedRate = 0.3;
+        gDocument->changedSinceSave = true;
     }
     std::string dir_;
 };
@@ -97,12 +98,14 @@ TEST_F(SaveRoundTrip, FirstSaveSuggestsTheNameInTheDesktopFolderAndWritesTheWhol
     const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    FindDesktopFolder(&gEmployeeFileSpec); // as start-up does
+    FSSpec desktop;
+    FindDesktopFolder(&desktop); // as start-up does
+    gDocument->file = LocationOf(desktop);
     setenv("HOME", savedHome.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
 
     PutDocument(1);
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     FileDialogs dialogs;
     dialogs.answers = {Path("Oyelaran")}; // typed without the suffix
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
@@ -112,10 +115,10 @@ TEST_F(SaveRoundTrip, FirstSaveSuggestsTheNameInTheDesktopFolderAndWritesTheWhol
     EXPECT_EQ(dialogs.requests[0].fileTypes, std::vector<OSType>{kEmployeeFileType});
     EXPECT_EQ(dialogs.requests[0].defaultSuffix, ".empy");
     EXPECT_EQ(FileBytes(Path("Oyelaran.empy")), EncodedFaultDocument(1));
-    EXPECT_TRUE(gHaveFileName);
-    EXPECT_FALSE(gChangedSinceSave);
-    EXPECT_EQ(gEmployeeFileSpec.folder, dir_);
-    EXPECT_EQ(gEmployeeFileSpec.name, "Oyelaran.empy");
+    EXPECT_TRUE(gDocument->haveFileName);
+    EXPECT_FALSE(gDocument->changedSinceSave);
+    EXPECT_EQ(gDocument->file.folder, dir_);
+    EXPECT_EQ(gDocument->file.name, "Oyelaran.empy");
     EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "Oyelaran[*] \u2014 Kestova Payroll");
     EXPECT_TRUE(RecordedAlerts().empty());
 }
@@ -123,18 +126,18 @@ TEST_F(SaveRoundTrip, FirstSaveSuggestsTheNameInTheDesktopFolderAndWritesTheWhol
 TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocument)
 {
     PutDocument(0);
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     FileDialogs dialogs;
     dialogs.answers = {Path("a.empy")};
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     ASSERT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
 
     PutDocument(1);
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Save}) << "the second Save asked again";
     EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(1));
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
 
     // Save As always asks, and the document then lives in the new file.
     dialogs.answers = {Path("b.empy")};
@@ -142,7 +145,7 @@ TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocu
     EXPECT_EQ(dialogs.Kinds(), (Kinds{NavDialogKind::Save, NavDialogKind::Save}));
     EXPECT_EQ(dialogs.requests[1].offeredPath, dir_ + "/a.empy") << "Save As suggests the file's own name";
     EXPECT_EQ(FileBytes(Path("b.empy")), EncodedFaultDocument(1));
-    EXPECT_EQ(gEmployeeFileSpec.name, "b.empy");
+    EXPECT_EQ(gDocument->file.name, "b.empy");
 
     // Opening the first file brings it back byte for byte; a plain Save then goes back to it.
     PutDocument(0);
@@ -152,9 +155,9 @@ TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocu
     EXPECT_EQ(dialogs.requests.back().offeredPath, dir_);
     EXPECT_EQ(dialogs.requests.back().fileTypes, std::vector<OSType>{kEmployeeFileType});
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
-    EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
-    gEmployee.ssWageBase = 1;
-    gChangedSinceSave = true;
+    EXPECT_EQ(gDocument->file.name, "a.empy");
+    gDocument->employee.ssWageBase = 1;
+    gDocument->changedSinceSave = true;
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_EQ(dialogs.requests.size(), 3u);
     EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
@@ -167,13 +170,13 @@ TEST_F(SaveRoundTrip, SavingThroughASymbolicLinkReplacesTheFileAndKeepsTheLink)
     std::filesystem::create_directories(Path("real"));
     SavedAndChanged("real/kept.empy", 0);
     std::filesystem::create_symlink(Path("real/kept.empy"), Path("link.empy"));
-    gEmployeeFileSpec = FSSpec{dir_, "link.empy"};
+    gDocument->file = DocumentLocation{dir_, "link.empy"};
     PutDocument(1);
-    gChangedSinceSave = true;
+    gDocument->changedSinceSave = true;
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.empy")));
     EXPECT_EQ(FileBytes(Path("real/kept.empy")), EncodedFaultDocument(1));
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("real")), {}), 1)
         << "nothing left beside the real file";
 }
@@ -186,9 +189,9 @@ TEST_F(SaveRoundTrip, SaveAsCancelledKeepsTheFileNameAndTheUnsavedChanges)
     FileDialogs dialogs;
     dialogs.answers = {std::nullopt};
     ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
-    EXPECT_TRUE(gHaveFileName);
-    EXPECT_TRUE(gChangedSinceSave);
-    EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
+    EXPECT_TRUE(gDocument->haveFileName);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_EQ(gDocument->file.name, "a.empy");
     EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), title);
     EXPECT_EQ(title, "a[*] \u2014 Kestova Payroll");
     EXPECT_TRUE(GetFrameWindow()->isWindowModified());
@@ -198,7 +201,7 @@ TEST_F(SaveRoundTrip, SaveAsCancelledKeepsTheFileNameAndTheUnsavedChanges)
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Save});
     EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
@@ -217,8 +220,8 @@ TEST_F(SaveRoundTrip, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(std::filesystem::status(Path("kept.empy")).permissions() & std::filesystem::perms::all,
               std::filesystem::perms(0444));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "nothing left beside it";
-    EXPECT_TRUE(gChangedSinceSave);
-    EXPECT_TRUE(gHaveFileName);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_TRUE(gDocument->haveFileName);
 
     // Save As puts the document elsewhere; a failed Save As changes nothing either.
     FileDialogs dialogs;
@@ -228,8 +231,8 @@ TEST_F(SaveRoundTrip, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(FileBytes(Path("kept.empy")), EncodedFaultDocument(0));
     ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
     EXPECT_EQ(FileBytes(Path("copy.empy")), changed);
-    EXPECT_EQ(gEmployeeFileSpec.name, "copy.empy");
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->file.name, "copy.empy");
+    EXPECT_FALSE(gDocument->changedSinceSave);
 }
 
 // After a Save As that fails, the title and the next plain Save still mean the file that is
@@ -242,7 +245,7 @@ TEST_F(SaveRoundTrip, AFailedSaveAsKeepsTheOpenFile)
     dialogs.answers = {Path("taken.empy")};
     ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
     EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Error writing Save file"});
-    EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
+    EXPECT_EQ(gDocument->file.name, "a.empy");
     EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "a[*] \u2014 Kestova Payroll");
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
@@ -263,13 +266,13 @@ TEST_F(SaveRoundTrip, OpeningWithUnsavedChangesAsksFirstAndSavesTheOldDocumentBe
     EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Open});
     EXPECT_EQ(FileBytes(Path("a.empy")), changed);
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
-    EXPECT_EQ(gEmployeeFileSpec.name, "b.empy");
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->file.name, "b.empy");
+    EXPECT_FALSE(gDocument->changedSinceSave);
 
     // A document without a file goes through the save dialog, then the open dialog.
     PutDocument(0);
-    gHaveFileName = false;
-    gChangedSinceSave = true;
+    gDocument->haveFileName = false;
+    gDocument->changedSinceSave = true;
     dialogs.requests.clear();
     dialogs.answers = {Path("new.empy"), Path("b.empy")};
     ScriptModalLoops({AnswerSave});
@@ -287,7 +290,7 @@ TEST_F(SaveRoundTrip, OpeningWithUnsavedChangesAsksFirstAndSavesTheOldDocumentBe
     EXPECT_EQ(dialogs.Kinds(), Kinds{NavDialogKind::Open});
     EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
     EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
     EXPECT_FALSE(GetFrameWindow()->isWindowModified());
     EXPECT_TRUE(RecordedAlerts().empty());
 }
@@ -306,26 +309,26 @@ TEST_F(SaveRoundTrip, AnUnfinishedSaveStopsOpenNewAndQuit)
         SCOPED_TRACE(std::string(c.command) + (c.viaDialog ? ", save dialog cancelled" : ", save failed"));
         ResetProgramState();
         PutDocument(0);
-        gEmployee.fedRate = 0.3;
+        gDocument->employee.fedRate = 0.3;
         const std::vector<uint8_t> before = DocumentBytes();
-        gChangedSinceSave = true;
+        gDocument->changedSinceSave = true;
         FileDialogs dialogs;
         if (c.viaDialog) {
-            gEmployeeFileSpec = FSSpec{dir_, ""};
+            gDocument->file = DocumentLocation{dir_, ""};
             dialogs.answers = {std::nullopt};
         } else {
-            gEmployeeFileSpec = FSSpec{gone, "a.empy"}; // a folder that is not there
-            gHaveFileName = true;
+            gDocument->file = DocumentLocation{gone, "a.empy"}; // a folder that is not there
+            gDocument->haveFileName = true;
         }
-        const FSSpec location = gEmployeeFileSpec;
+        const FSSpec location = SpecOf(gDocument->file);
         ScriptModalLoops({AnswerSave}); // and no further dialog: one would fail the test
         ChooseMenuCommand(FourCharCodeFromText(c.command));
 
         EXPECT_EQ(dialogs.Kinds(), c.viaDialog ? Kinds{NavDialogKind::Save} : Kinds{});
         EXPECT_EQ(DocumentBytes(), before);
-        EXPECT_TRUE(gChangedSinceSave);
-        EXPECT_FALSE(gQuitApplication);
-        EXPECT_EQ(gEmployeeFileSpec.folder, location.folder);
+        EXPECT_TRUE(gDocument->changedSinceSave);
+        EXPECT_FALSE(gApp.quitApplication);
+        EXPECT_EQ(gDocument->file.folder, location.folder);
         EXPECT_EQ(RecordedAlerts(), c.viaDialog ? std::vector<std::string>{}
                                                 : std::vector<std::string>{"Error creating Save file"});
         EXPECT_EQ(UnusedModalScripts(), 0u);
@@ -339,8 +342,8 @@ TEST_F(SaveRoundTrip, NewEmployeeAsksAboutUnsavedChangesFirst)
     ScriptModalLoops({AnswerSave, FillEmployee({})});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     EXPECT_EQ(FileBytes(Path("a.empy")), changed);
-    EXPECT_FALSE(gHaveFileName);
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
+    EXPECT_FALSE(gDocument->haveFileName);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 0);
 
     // The new employee's first save offers the folder of the last file, not the desktop.
     FileDialogs dialogs;
@@ -350,7 +353,7 @@ TEST_F(SaveRoundTrip, NewEmployeeAsksAboutUnsavedChangesFirst)
     EXPECT_EQ(dialogs.requests[0].offeredPath, dir_ + "/Kestova Payroll Saved Employee");
 
     // Without unsaved changes nothing is asked.
-    gChangedSinceSave = false;
+    gDocument->changedSinceSave = false;
     ScriptModalLoops({[](WindowRef window) {
         EXPECT_EQ(WindowNibName(window), "NewEmployee");
         Click(window, "not!");
@@ -381,17 +384,17 @@ TEST_F(SaveRoundTrip, CancellingTheQuestionAbandonsTheCommand)
             ChooseMenuCommand(FourCharCodeFromText(command));
             EXPECT_EQ(DocumentBytes(), before);
             EXPECT_EQ(FileBytes(Path("a.empy")), EncodedFaultDocument(0));
-            EXPECT_TRUE(gChangedSinceSave);
-            EXPECT_TRUE(gHaveFileName);
-            EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
-            EXPECT_FALSE(gQuitApplication);
+            EXPECT_TRUE(gDocument->changedSinceSave);
+            EXPECT_TRUE(gDocument->haveFileName);
+            EXPECT_EQ(gDocument->file.name, "a.empy");
+            EXPECT_FALSE(gApp.quitApplication);
             EXPECT_TRUE(dialogs.requests.empty());
         }
     }
     // Closing the frame asks the same question.
     ScriptModalLoops({answers[0]});
     GetFrameWindow()->close();
-    EXPECT_FALSE(gQuitApplication);
+    EXPECT_FALSE(gApp.quitApplication);
     EXPECT_TRUE(GetFrameWindow()->isVisible());
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "payroll/payroll.h"
+#include "payroll/document.h"
+#include "payroll/pascal_strings.h"
 
 namespace {
 
@@ -57,14 +60,13 @@ class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::memset(&gEmployee, 0, sizeof gEmployee);
+        document = PayrollDocument();
         for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
-            gPayrollEntries[i] = PatternEntry(i);
-        std::memcpy(before, gPayrollEntries, sizeof before);
-        gChangedSinceSave = false;
-        gHaveFileName = false;
+            document.stored[i] = PatternEntry(i);
+        std::memcpy(before, document.stored, sizeof before);
     }
 
+    PayrollDocument document;
     PayrollEntryType before[MAX_PAYROLL_ENTRIES];
 };
 
@@ -83,17 +85,17 @@ TEST_F(DocumentTest, DeleteMovesLaterLiveEntriesDownAndKeepsTheFormerLastSlot)
     for (const Case& c : cases) {
         SCOPED_TRACE("count " + std::to_string(c.count) + ", delete " + std::to_string(c.deleted));
         SetUp();
-        gEmployee.numPayrollEntries = static_cast<int16_t>(c.count);
+        document.employee.numPayrollEntries = static_cast<int16_t>(c.count);
 
-        DeletePayrollEntry(c.deleted);
+        DeletePayrollEntry(document, c.deleted);
 
-        EXPECT_EQ(gEmployee.numPayrollEntries, c.count - 1);
+        EXPECT_EQ(document.employee.numPayrollEntries, c.count - 1);
         for (int slot = 0; slot < MAX_PAYROLL_ENTRIES; slot++) {
             SCOPED_TRACE("slot " + std::to_string(slot));
             int from = slot;                              // untouched
             if (slot >= c.deleted && slot < c.count - 1)
                 from = slot + 1;                          // moved down
-            EXPECT_TRUE(SameEntryBytes(gPayrollEntries[slot], before[from]));
+            EXPECT_TRUE(SameEntryBytes(document.stored[slot], before[from]));
         }
     }
 }
@@ -103,10 +105,10 @@ TEST_F(DocumentTest, DeletingASlotThatIsNotLiveChangesNothing)
     for (int slot : {-1, 5, 6, 49, 50, 32767}) {
         SCOPED_TRACE("delete " + std::to_string(slot));
         SetUp();
-        gEmployee.numPayrollEntries = 5;
-        DeletePayrollEntry(slot);
-        EXPECT_EQ(gEmployee.numPayrollEntries, 5);
-        EXPECT_EQ(std::memcmp(gPayrollEntries, before, sizeof before), 0);
+        document.employee.numPayrollEntries = 5;
+        DeletePayrollEntry(document, slot);
+        EXPECT_EQ(document.employee.numPayrollEntries, 5);
+        EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
     }
 }
 
@@ -115,54 +117,54 @@ TEST_F(DocumentTest, AppendIntoStaleSlotsOverwritesOnlyTheSlotAtTheCount)
     for (int count : {0, 3, 49}) {
         SCOPED_TRACE("count " + std::to_string(count));
         SetUp();
-        gEmployee.numPayrollEntries = static_cast<int16_t>(count);
+        document.employee.numPayrollEntries = static_cast<int16_t>(count);
         const PayrollEntryType added = PatternEntry(60);
 
-        AppendPayrollEntry(added);
+        AppendPayrollEntry(document, added);
 
-        EXPECT_EQ(gEmployee.numPayrollEntries, count + 1);
+        EXPECT_EQ(document.employee.numPayrollEntries, count + 1);
         for (int slot = 0; slot < MAX_PAYROLL_ENTRIES; slot++) {
             SCOPED_TRACE("slot " + std::to_string(slot));
-            EXPECT_TRUE(SameEntryBytes(gPayrollEntries[slot], slot == count ? added : before[slot]));
+            EXPECT_TRUE(SameEntryBytes(document.stored[slot], slot == count ? added : before[slot]));
         }
     }
 }
 
 TEST_F(DocumentTest, AppendToAFullStoreWritesNothing)
 {
-    gEmployee.numPayrollEntries = MAX_PAYROLL_ENTRIES;
-    AppendPayrollEntry(PatternEntry(60));
-    EXPECT_EQ(gEmployee.numPayrollEntries, MAX_PAYROLL_ENTRIES);
-    EXPECT_EQ(std::memcmp(gPayrollEntries, before, sizeof before), 0);
+    document.employee.numPayrollEntries = MAX_PAYROLL_ENTRIES;
+    AppendPayrollEntry(document, PatternEntry(60));
+    EXPECT_EQ(document.employee.numPayrollEntries, MAX_PAYROLL_ENTRIES);
+    EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
 }
 
 TEST_F(DocumentTest, ReservedBytesAndNoteTravelWithEveryCopy)
 {
-    gEmployee.numPayrollEntries = 10;
+    document.employee.numPayrollEntries = 10;
     const PayrollEntryType edited = PatternEntry(61);
 
     // Load: the working entry takes slot 7 whole, whatever it held before.
     PayrollEntryType working = PatternEntry(62);
-    LoadPayrollEntry(7, working);
+    LoadPayrollEntry(document, 7, working);
     EXPECT_TRUE(SameEntryBytes(working, before[7]));
 
     // Replace: slot 3 takes the entry whole; no other slot changes.
-    ReplacePayrollEntry(3, edited);
+    ReplacePayrollEntry(document, 3, edited);
     for (int slot = 0; slot < MAX_PAYROLL_ENTRIES; slot++) {
         SCOPED_TRACE("after replace, slot " + std::to_string(slot));
-        EXPECT_TRUE(SameEntryBytes(gPayrollEntries[slot], slot == 3 ? edited : before[slot]));
+        EXPECT_TRUE(SameEntryBytes(document.stored[slot], slot == 3 ? edited : before[slot]));
     }
 
     // Replacing a slot with its own working copy (the dialog's OK without changes) is a no-op.
-    LoadPayrollEntry(3, working);
-    ReplacePayrollEntry(3, working);
-    EXPECT_TRUE(SameEntryBytes(gPayrollEntries[3], edited));
+    LoadPayrollEntry(document, 3, working);
+    ReplacePayrollEntry(document, 3, working);
+    EXPECT_TRUE(SameEntryBytes(document.stored[3], edited));
 
     // The entry last opened carries its reserved bytes into the next appended payment.
-    LoadPayrollEntry(5, gNewPayroll);
-    AppendPayrollEntry(gNewPayroll);
-    EXPECT_EQ(std::memcmp(gPayrollEntries[10].reserved, before[5].reserved, 8), 0);
-    EXPECT_EQ(std::memcmp(gPayrollEntries[10].note, before[5].note, 512), 0);
+    LoadPayrollEntry(document, 5, document.working);
+    AppendPayrollEntry(document, document.working);
+    EXPECT_EQ(std::memcmp(document.stored[10].reserved, before[5].reserved, 8), 0);
+    EXPECT_EQ(std::memcmp(document.stored[10].note, before[5].note, 512), 0);
 }
 
 TEST_F(DocumentTest, LoadAndReplaceOutsideTheStoreTouchNothing)
@@ -171,49 +173,134 @@ TEST_F(DocumentTest, LoadAndReplaceOutsideTheStoreTouchNothing)
     const PayrollEntryType kept = working;
     for (int slot : {-1, 50, 32767}) {
         SCOPED_TRACE("slot " + std::to_string(slot));
-        LoadPayrollEntry(slot, working);
+        LoadPayrollEntry(document, slot, working);
         EXPECT_TRUE(SameEntryBytes(working, kept));
-        ReplacePayrollEntry(slot, working);
-        EXPECT_EQ(std::memcmp(gPayrollEntries, before, sizeof before), 0);
+        ReplacePayrollEntry(document, slot, working);
+        EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
     }
 }
 
 TEST_F(DocumentTest, InitNewEmployeeKeepsSetupAndSlotsAndClearsCountAndFlags)
 {
-    gEmployee.name[0] = 5;
-    std::memcpy(gEmployee.name + 1, "Alice", 5);
-    gEmployee.year[0] = 4;
-    std::memcpy(gEmployee.year + 1, "2026", 4);
-    gEmployee.fedRate = 0.15;
-    gEmployee.ssEmployerRate = 0.062;
-    gEmployee.ssEmployeeRate = 0.0621;
-    gEmployee.ssWageBase = 168600;
-    gEmployee.medicareEmployerRate = 0.0145;
-    gEmployee.medicareEmployeeRate = 0.0146;
-    gEmployee.numPayrollEntries = 12;
-    gEmployee.filler[0] = 0xAB;
-    gEmployee.filler[1] = 0xCD;
-    EmployeeType expected = gEmployee;
+    document.employee.name[0] = 5;
+    std::memcpy(document.employee.name + 1, "Alice", 5);
+    document.employee.year[0] = 4;
+    std::memcpy(document.employee.year + 1, "2026", 4);
+    document.employee.fedRate = 0.15;
+    document.employee.ssEmployerRate = 0.062;
+    document.employee.ssEmployeeRate = 0.0621;
+    document.employee.ssWageBase = 168600;
+    document.employee.medicareEmployerRate = 0.0145;
+    document.employee.medicareEmployeeRate = 0.0146;
+    document.employee.numPayrollEntries = 12;
+    document.employee.filler[0] = 0xAB;
+    document.employee.filler[1] = 0xCD;
+    EmployeeType expected = document.employee;
     expected.numPayrollEntries = 0;
-    gChangedSinceSave = true;
-    gHaveFileName = true;
+    document.changedSinceSave = true;
+    document.haveFileName = true;
 
-    InitNewEmployee();
+    InitNewEmployee(document);
 
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_FALSE(gChangedSinceSave);
-    EXPECT_FALSE(gHaveFileName);
-    EXPECT_EQ(std::memcmp(gEmployee.name, expected.name, sizeof expected.name), 0);
-    EXPECT_EQ(std::memcmp(gEmployee.year, expected.year, sizeof expected.year), 0);
-    EXPECT_EQ(gEmployee.fedRate, 0.15);
-    EXPECT_EQ(gEmployee.ssEmployerRate, 0.062);
-    EXPECT_EQ(gEmployee.ssEmployeeRate, 0.0621);
-    EXPECT_EQ(gEmployee.ssWageBase, 168600);
-    EXPECT_EQ(gEmployee.medicareEmployerRate, 0.0145);
-    EXPECT_EQ(gEmployee.medicareEmployeeRate, 0.0146);
-    EXPECT_EQ(gEmployee.filler[0], 0xAB);
-    EXPECT_EQ(gEmployee.filler[1], 0xCD);
-    EXPECT_EQ(std::memcmp(gPayrollEntries, before, sizeof before), 0);
+    EXPECT_EQ(document.employee.numPayrollEntries, 0);
+    EXPECT_FALSE(document.changedSinceSave);
+    EXPECT_FALSE(document.haveFileName);
+    EXPECT_EQ(std::memcmp(document.employee.name, expected.name, sizeof expected.name), 0);
+    EXPECT_EQ(std::memcmp(document.employee.year, expected.year, sizeof expected.year), 0);
+    EXPECT_EQ(document.employee.fedRate, 0.15);
+    EXPECT_EQ(document.employee.ssEmployerRate, 0.062);
+    EXPECT_EQ(document.employee.ssEmployeeRate, 0.0621);
+    EXPECT_EQ(document.employee.ssWageBase, 168600);
+    EXPECT_EQ(document.employee.medicareEmployerRate, 0.0145);
+    EXPECT_EQ(document.employee.medicareEmployeeRate, 0.0146);
+    EXPECT_EQ(document.employee.filler[0], 0xAB);
+    EXPECT_EQ(document.employee.filler[1], 0xCD);
+    EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
+}
+
+// Every edit tells the one notification which document changed; the mark follows what the
+// edit actually changed. Edits that change nothing at all (a full store, a slot outside it)
+// say nothing.
+TEST_F(DocumentTest, EachEditMarksWhatItChangedAndNotifiesOnce)
+{
+    PayrollDocument other;
+    std::vector<const PayrollDocument*> notified;
+    gDocumentChanged = [&notified](PayrollDocument& changed) { notified.push_back(&changed); };
+    EmployeeType setup = document.employee;
+    c2pstrcpy(setup.name, "Ana Lima");
+    setup.ssWageBase = 168600;
+
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        PayrollDocument* expectedNotified; // null: no notification
+        bool marked;
+    };
+    const Case cases[] = {
+        {"append", [&] { AppendPayrollEntry(document, PatternEntry(60)); }, &document, true},
+        {"append to a full store", [&] {
+             document.employee.numPayrollEntries = MAX_PAYROLL_ENTRIES;
+             EXPECT_FALSE(AppendPayrollEntry(document, PatternEntry(60)));
+         }, nullptr, false},
+        {"replace with other bytes", [&] { ReplacePayrollEntry(document, 2, PatternEntry(61)); }, &document, true},
+        {"replace with the same bytes", [&] { ReplacePayrollEntry(document, 2, before[2]); }, &document, false},
+        {"replace outside the store", [&] { ReplacePayrollEntry(document, 50, PatternEntry(61)); }, nullptr, false},
+        {"delete a live one", [&] { DeletePayrollEntry(document, 1); }, &document, true},
+        {"delete one that is not live", [&] { DeletePayrollEntry(document, 7); }, nullptr, false},
+        {"a changed setup", [&] { SetEmployeeSetup(document, setup, false); }, &document, true},
+        {"the setup as it stood", [&] { SetEmployeeSetup(document, document.employee, false); }, &document, false},
+        {"a new employee", [&] { SetEmployeeSetup(document, document.employee, true); }, &document, true},
+        {"another document", [&] { AppendPayrollEntry(other, PatternEntry(60)); }, &other, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        document.employee.numPayrollEntries = 5;
+        notified.clear();
+        c.edit();
+        EXPECT_EQ(document.changedSinceSave, c.marked);
+        if (c.expectedNotified) {
+            ASSERT_EQ(notified.size(), 1u);
+            EXPECT_EQ(notified[0], c.expectedNotified);
+        } else {
+            EXPECT_TRUE(notified.empty());
+        }
+    }
+    gDocumentChanged = nullptr;
+}
+
+// Opening replaces every slot, stale ones included, and names the file; a recovered copy
+// without a file keeps the remembered folder but has no file a plain Save may reuse.
+TEST_F(DocumentTest, LoadingReplacesEverySlotAndSaysWhetherThereIsAFile)
+{
+    int notified = 0;
+    gDocumentChanged = [&notified](PayrollDocument&) { notified++; };
+    PayrollEntryType read[MAX_PAYROLL_ENTRIES];
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+        read[i] = PatternEntry(i + 7);
+    EmployeeType employee{};
+    employee.numPayrollEntries = 3;
+    document.changedSinceSave = true;
+    const DocumentLocation file{"/home/ana/Documents", "Ana.empy"};
+
+    LoadDocument(document, employee, read, &file, false);
+    EXPECT_EQ(PaymentCount(document), 3);
+    EXPECT_EQ(std::memcmp(StoredSlots(document), read, sizeof read), 0);
+    EXPECT_TRUE(document.haveFileName);
+    EXPECT_EQ(document.file.name, "Ana.empy");
+    EXPECT_FALSE(document.changedSinceSave);
+
+    LoadDocument(document, employee, read, nullptr, true);
+    EXPECT_FALSE(document.haveFileName);
+    EXPECT_EQ(document.file.folder, "/home/ana/Documents");
+    EXPECT_TRUE(document.changedSinceSave);
+    EXPECT_EQ(notified, 2);
+
+    NoteDocumentSaved(document, DocumentLocation{"/tmp", "b.empy"});
+    EXPECT_TRUE(document.haveFileName);
+    EXPECT_FALSE(document.changedSinceSave);
+    EXPECT_EQ(notified, 2) << "a save is not an edit";
+    gDocumentChanged = nullptr;
 }
 
 } // namespace

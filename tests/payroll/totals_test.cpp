@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "payroll/document.h"
 #include "payroll/money.h"
 #include "payroll/totals.h"
 
@@ -124,33 +125,26 @@ TEST(YearToDateTotals, RemainingBaseIsNeverNegativeNorNaN)
     }
 }
 
-TEST(YearToDateTotals, CalcStoresEveryTotalInTheProgramWideValues)
+// The base the next Calculate uses is worked out from the document alone: the live payments
+// count, a stale slot behind them does not, and it never goes below 0.
+TEST(YearToDateTotals, RemainingWageBaseIsWorkedOutFromTheDocument)
 {
-    std::memset(&gEmployee, 0, sizeof gEmployee);
-    gEmployee.ssWageBase = 2000;
-    gEmployee.numPayrollEntries = 2;
-    gPayrollEntries[0] = Entry(1, 5, 1500);
-    gPayrollEntries[1] = Entry(2, 5, 800);
-    gPayrollEntries[2] = Entry(3, 5, 123456); // stale
-    const YearToDateTotals expected = ComputeYearToDateTotals(gEmployee, gPayrollEntries);
-    gTotalPayroll = gTotalFederalDeduction = gTotalSocialSecurity = -1;
-    gTotalMedicare = gTotalEmployeePay = gRemainingSocialSecurityBaseLimit = -1;
+    PayrollDocument document;
+    document.employee.ssWageBase = 2000;
+    document.employee.numPayrollEntries = 2;
+    document.stored[0] = Entry(1, 5, 1500);
+    document.stored[1] = Entry(2, 5, 800);
+    document.stored[2] = Entry(3, 5, 123456); // stale
+    const YearToDateTotals totals = ComputeYearToDateTotals(document.employee, StoredSlots(document));
 
-    CalcYearToDateTotals();
+    EXPECT_EQ(totals.payroll, 2300);
+    EXPECT_EQ(RemainingWageBase(document), 0);
+    EXPECT_EQ(totals.federalDeduction, 345.00); // 225.00 + 120.00
 
-    EXPECT_EQ(gTotalPayroll, 2300);
-    EXPECT_EQ(gTotalFederalDeduction, expected.federalDeduction);
-    EXPECT_EQ(gTotalSocialSecurity, expected.socialSecurity);
-    EXPECT_EQ(gTotalMedicare, expected.medicare);
-    EXPECT_EQ(gTotalEmployeePay, expected.employeePay);
-    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 0);
-    EXPECT_EQ(expected.federalDeduction, 345.00); // 225.00 + 120.00
-
-    gEmployee.numPayrollEntries = 0;
-    CalcYearToDateTotals();
-    EXPECT_EQ(gTotalPayroll, 0);
-    EXPECT_EQ(gTotalEmployeePay, 0);
-    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 2000);
+    document.employee.numPayrollEntries = 0;
+    EXPECT_EQ(ComputeYearToDateTotals(document.employee, StoredSlots(document)).payroll, 0);
+    EXPECT_EQ(ComputeYearToDateTotals(document.employee, StoredSlots(document)).employeePay, 0);
+    EXPECT_EQ(RemainingWageBase(document), 2000);
 }
 
 TEST(PayrollMenuLabel, MonthNameThenDay)

@@ -1,3 +1,4 @@
+#include "payroll/document.h"
 #include "support/gui_test_support.h"
 #include "support/test_folders.h"
 
@@ -25,7 +26,6 @@
 #include "files/employee_io.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
-#include "payroll/totals.h"
 #include "platform/apple_events.h"
 #include "platform/navigation.h"
 #include "ui/payment_register.h"
@@ -59,17 +59,16 @@ static void DriveModalLoop(WindowRef window)
 
 void ResetProgramState()
 {
-    std::memset(&gEmployee, 0, sizeof gEmployee);
-    std::memset(gPayrollEntries, 0, sizeof gPayrollEntries);
-    std::memset(&gNewPayroll, 0, sizeof gNewPayroll);
-    gChangedSinceSave = gHaveFileName = false;
-    gTotalPayroll = gTotalFederalDeduction = gTotalSocialSecurity = gTotalMedicare = gTotalEmployeePay = 0;
-    gRemainingSocialSecurityBaseLimit = 0;
+    // The command handler's registration goes first: it is the one thing of the old state
+    // that the toolkit still holds.
+    if (gApp.eventHandlerRef)
+        RemoveEventHandler(gApp.eventHandlerRef);
+    gApp = {};
+    gDocument = &gApp.document;
+    gDocument->file = DocumentLocation{std::filesystem::temp_directory_path().string(), ""};
     gEditingPayroll = false;
     gSaveReply = SaveAnswer::dontSave;
     gEditingPayrollEntryNum = 0;
-    gQuitApplication = false;
-    gEmployeeFileSpec = FSSpec{std::filesystem::temp_directory_path().string(), ""};
     gScripts.clear();
     gAlerts.clear();
     gAlertExplanations.clear();
@@ -88,11 +87,7 @@ void ResetProgramState()
         DisposeNibReference(gNibs);
         CreateNibReferenceWithFolder(definition, &gNibs);
     }
-    gMyResourcesFolder = KESTOVA_TEST_RESOURCES;
-    if (gMyEventHandlerRef) {
-        RemoveEventHandler(gMyEventHandlerRef);
-        gMyEventHandlerRef = nullptr;
-    }
+    gApp.resourcesFolder = KESTOVA_TEST_RESOURCES;
     InitMyEventHandler();
     SetModalLoopDriverForTests(DriveModalLoop);
     SetAlertRecorderForTests([](const std::string& message, const std::string& explanation) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "support/gui_test_support.h"
@@ -125,10 +126,10 @@ struct Figure {
 // The summary as a screen reader reads it after each refresh: the caption, then the figure.
 TEST_F(AccessibilityTest, TheSummaryReadsEachFigureWithItsCaptionAfterEveryRefresh)
 {
-    c2pstrcpy(gEmployee.name, "Ana Lima");
-    c2pstrcpy(gEmployee.year, "2026");
-    gEmployee.ssWageBase = 90000;
-    gEmployee.fedRate = 0.12;
+    c2pstrcpy(gDocument->employee.name, "Ana Lima");
+    c2pstrcpy(gDocument->employee.year, "2026");
+    gDocument->employee.ssWageBase = 90000;
+    gDocument->employee.fedRate = 0.12;
     ShowEmployeeInfoWindow();
     const Figure figures[] = {
         {"name", "Name:"}, {"year", "Payroll year:"}, {"fedx", "Federal withholding (%):"},
@@ -147,11 +148,11 @@ TEST_F(AccessibilityTest, TheSummaryReadsEachFigureWithItsCaptionAfterEveryRefre
     }
     EXPECT_EQ(ReadValue(control("ssbl")), "90000.00");
 
-    gPayrollEntries[0].month = 3;
-    gPayrollEntries[0].day = 15;
-    gPayrollEntries[0].grossPay = 1000;
-    gPayrollEntries[0].netPay = 880;
-    gEmployee.numPayrollEntries = 1;
+    gDocument->stored[0].month = 3;
+    gDocument->stored[0].day = 15;
+    gDocument->stored[0].grossPay = 1000;
+    gDocument->stored[0].netPay = 880;
+    gDocument->employee.numPayrollEntries = 1;
     ShowEmployeeInfoWindow();
 
     EXPECT_EQ(ReadValue(control("topy")), "1000.00");

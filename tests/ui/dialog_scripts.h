@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
 #include "support/gui_test_support.h"
@@ -79,14 +80,14 @@ struct DocumentState {
 inline DocumentState CurrentDocumentState()
 {
     DocumentState state;
-    const auto* record = reinterpret_cast<const uint8_t*>(&gEmployee);
-    state.record.assign(record, record + sizeof gEmployee);
-    const auto* entries = reinterpret_cast<const uint8_t*>(gPayrollEntries);
-    state.entries.assign(entries, entries + sizeof gPayrollEntries);
-    state.changed = gChangedSinceSave;
-    state.haveFile = gHaveFileName;
-    state.fileFolder = gEmployeeFileSpec.folder;
-    state.fileName = gEmployeeFileSpec.name;
+    const auto* record = reinterpret_cast<const uint8_t*>(&gDocument->employee);
+    state.record.assign(record, record + sizeof gDocument->employee);
+    const auto* entries = reinterpret_cast<const uint8_t*>(gDocument->stored);
+    state.entries.assign(entries, entries + sizeof gDocument->stored);
+    state.changed = gDocument->changedSinceSave;
+    state.haveFile = gDocument->haveFileName;
+    state.fileFolder = gDocument->file.folder;
+    state.fileName = gDocument->file.name;
     state.title = GetFrameWindow()->windowTitle().toStdString() + (GetFrameWindow()->isWindowModified() ? " (modified)" : "");
     if (gEmployeeInfoWindow)
         for (const char* signature : {"name", "year", "fedx", "sser", "ssee", "base", "mcer", "mcee", "topy", "tofd",
@@ -99,7 +100,7 @@ inline DocumentState CurrentDocumentState()
 // As after a save: no unsaved changes, and the title says so.
 inline void AsIfSaved()
 {
-    gChangedSinceSave = false;
+    gDocument->changedSinceSave = false;
     ChooseMenuCommand(FOUR_CHAR_CODE("zzzz")); // any command brings the title up to date
 }
 

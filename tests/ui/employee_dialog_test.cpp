@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "payroll/document.h"
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
@@ -23,9 +24,9 @@ protected:
         ChooseMenuCommand(FOUR_CHAR_CODE("new "));
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-        ASSERT_EQ(gEmployee.numPayrollEntries, 2);
-        gEmployeeFileSpec.name = "ana.empy";
-        gHaveFileName = true;
+        ASSERT_EQ(gDocument->employee.numPayrollEntries, 2);
+        gDocument->file.name = "ana.empy";
+        gDocument->haveFileName = true;
         AsIfSaved();
     }
 };
@@ -38,18 +39,18 @@ TEST_F(EmployeeDialogTest, NewEmployeeOkStoresTheFieldsAndRefreshes)
     ScriptModalLoops({FillEmployee(f)});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
 
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
-    EXPECT_EQ(PascalStringText(gEmployee.year), "2026");
-    EXPECT_EQ(gEmployee.fedRate, 12 * 0.01);
-    EXPECT_EQ(gEmployee.ssEmployerRate, 6.2 * 0.01) << "\"6.2 %\" stores what \"6.2\" stores";
-    EXPECT_NE(gEmployee.ssEmployerRate, 0.062) << "read as the typed value times 0.01";
-    EXPECT_EQ(gEmployee.ssWageBase, 10000) << "\"$10,000\" stores what \"10000\" stores";
-    EXPECT_EQ(gEmployee.medicareEmployeeRate, 1.45 * 0.01);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
+    EXPECT_EQ(PascalStringText(gDocument->employee.year), "2026");
+    EXPECT_EQ(gDocument->employee.fedRate, 12 * 0.01);
+    EXPECT_EQ(gDocument->employee.ssEmployerRate, 6.2 * 0.01) << "\"6.2 %\" stores what \"6.2\" stores";
+    EXPECT_NE(gDocument->employee.ssEmployerRate, 0.062) << "read as the typed value times 0.01";
+    EXPECT_EQ(gDocument->employee.ssWageBase, 10000) << "\"$10,000\" stores what \"10000\" stores";
+    EXPECT_EQ(gDocument->employee.medicareEmployeeRate, 1.45 * 0.01);
+    EXPECT_TRUE(gDocument->changedSinceSave);
     ASSERT_NE(gEmployeeInfoWindow, nullptr);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), "Ana Lima");
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "ssbl"), "10000.00");
-    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 10000);
+    EXPECT_EQ(RemainingWageBase(*gDocument), 10000);
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
@@ -58,7 +59,7 @@ TEST_F(EmployeeDialogTest, NewEmployeeCancelledLeavesTheEarlierDocumentExactlyAs
     SavedEmployeeWithPayments();
     for (bool unsaved : {false, true}) {
         SCOPED_TRACE(unsaved ? "with unsaved changes, answered Don't Save" : "saved");
-        gChangedSinceSave = unsaved;
+        gDocument->changedSinceSave = unsaved;
         ChooseMenuCommand(FOUR_CHAR_CODE("zzzz"));
         const DocumentState before = CurrentDocumentState();
         if (unsaved)
@@ -85,9 +86,9 @@ TEST_F(EmployeeDialogTest, NewEmployeeOkStartsOverOnlyThen)
     f.name = "Bea Costa";
     ScriptModalLoops({FillEmployee(f)});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_FALSE(gHaveFileName);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 0);
+    EXPECT_FALSE(gDocument->haveFileName);
+    EXPECT_TRUE(gDocument->changedSinceSave);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), "Bea Costa");
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "0.00");
     EXPECT_TRUE(PayrollMenuContents().empty());
@@ -96,37 +97,37 @@ TEST_F(EmployeeDialogTest, NewEmployeeOkStartsOverOnlyThen)
 
 TEST_F(EmployeeDialogTest, NewEmployeeAsksAboutUnsavedChangesFirst)
 {
-    gChangedSinceSave = true;
-    gHaveFileName = false;
-    c2pstrcpy(gEmployee.name, "Old");
-    gEmployee.numPayrollEntries = 3;
+    gDocument->changedSinceSave = true;
+    gDocument->haveFileName = false;
+    c2pstrcpy(gDocument->employee.name, "Old");
+    gDocument->employee.numPayrollEntries = 3;
     // Answering save, then cancelling the save dialog: nothing is dropped, no setup opens.
     SetNavDialogScriptForTests([](const NavDialogRequest&) { return std::nullopt; });
     ScriptModalLoops({PressButton("VerifySave", "ok  ")});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_EQ(gEmployee.numPayrollEntries, 3);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 3);
+    EXPECT_TRUE(gDocument->changedSinceSave);
 
     // Cancelling the question: no setup opens either.
     ScriptModalLoops({PressButton("VerifySave", "cncl")});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_EQ(gEmployee.numPayrollEntries, 3);
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 3);
+    EXPECT_TRUE(gDocument->changedSinceSave);
 
     // Answering don't save goes on to the new employee, which OK starts.
     ScriptModalLoops({PressButton("VerifySave", "not!"), FillEmployee({})});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_EQ(gEmployee.numPayrollEntries, 0);
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 0);
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
 }
 
 TEST_F(EmployeeDialogTest, EditThenOkStoresEachFigureBackFromItsShownText)
 {
-    gEmployee.fedRate = 0.06255;     // shown as 6.25
-    gEmployee.ssWageBase = 950.6;    // shown as 951
-    gEmployee.ssEmployerRate = 0.062;
-    c2pstrcpy(gEmployee.name, "Bo");
-    c2pstrcpy(gEmployee.year, "2026");
+    gDocument->employee.fedRate = 0.06255;     // shown as 6.25
+    gDocument->employee.ssWageBase = 950.6;    // shown as 951
+    gDocument->employee.ssEmployerRate = 0.062;
+    c2pstrcpy(gDocument->employee.name, "Bo");
+    c2pstrcpy(gDocument->employee.year, "2026");
     std::string shownFed, shownBase;
     ScriptModalLoops({[&](WindowRef w) {
         shownFed = TextOf(w, "fed ");
@@ -136,17 +137,17 @@ TEST_F(EmployeeDialogTest, EditThenOkStoresEachFigureBackFromItsShownText)
     ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
     EXPECT_EQ(shownFed, "6.25");
     EXPECT_EQ(shownBase, "951");
-    EXPECT_EQ(gEmployee.fedRate, 6.25 * 0.01);
-    EXPECT_EQ(gEmployee.ssWageBase, 951);
-    EXPECT_EQ(gEmployee.ssEmployerRate, 6.2 * 0.01);
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Bo");
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->employee.fedRate, 6.25 * 0.01);
+    EXPECT_EQ(gDocument->employee.ssWageBase, 951);
+    EXPECT_EQ(gDocument->employee.ssEmployerRate, 6.2 * 0.01);
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Bo");
+    EXPECT_TRUE(gDocument->changedSinceSave);
 
     // Confirmed again as it now stands, nothing changes and nothing is marked.
-    gChangedSinceSave = false;
+    gDocument->changedSinceSave = false;
     ScriptModalLoops({PressButton("NewEmployee", "ok  ")});
     ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
@@ -183,7 +184,7 @@ TEST_F(EmployeeDialogTest, ARefusedFieldIsFocusedAndNothingIsStored)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.signature) + " typed as \"" + c.typed + "\"");
         ResetProgramState();
-        c2pstrcpy(gEmployee.name, "Before");
+        c2pstrcpy(gDocument->employee.name, "Before");
         const DocumentState before = CurrentDocumentState();
         EmployeeFields wrong;
         wrong.*c.field = c.typed;
@@ -195,8 +196,8 @@ TEST_F(EmployeeDialogTest, ARefusedFieldIsFocusedAndNothingIsStored)
             Click(w, "ok  ");
         }});
         ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-        EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
-        EXPECT_EQ(gEmployee.ssWageBase, 10000);
+        EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
+        EXPECT_EQ(gDocument->employee.ssWageBase, 10000);
         EXPECT_EQ(RecordedAlerts().size(), 1u);
     }
     ReportTypedInputs("employee setup", std::size(cases),
@@ -214,10 +215,10 @@ TEST_F(EmployeeDialogTest, LongNamesAreCutWithoutSplittingACharacter)
     for (const auto& c : cases) {
         EmployeeFields f;
         f.name = c.name;
-        gChangedSinceSave = false; // no question before the next New
+        gDocument->changedSinceSave = false; // no question before the next New
         ScriptModalLoops({FillEmployee(f)});
         ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-        const std::string stored = PascalStringText(gEmployee.name);
+        const std::string stored = PascalStringText(gDocument->employee.name);
         EXPECT_EQ(stored, c.name.substr(0, c.kept));
         EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), stored);
     }
@@ -225,7 +226,7 @@ TEST_F(EmployeeDialogTest, LongNamesAreCutWithoutSplittingACharacter)
 
 TEST_F(EmployeeDialogTest, EscapeAndTheCloseButtonCancel)
 {
-    gEmployee.fedRate = 0.5;
+    gDocument->employee.fedRate = 0.5;
     for (int how = 0; how < 2; how++) {
         ScriptModalLoops({[how](WindowRef w) {
             Type(w, "fed ", "1");
@@ -237,8 +238,8 @@ TEST_F(EmployeeDialogTest, EscapeAndTheCloseButtonCancel)
             }
         }});
         ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
-        EXPECT_EQ(gEmployee.fedRate, 0.5) << (how == 0 ? "Escape" : "close button");
-        EXPECT_FALSE(gChangedSinceSave);
+        EXPECT_EQ(gDocument->employee.fedRate, 0.5) << (how == 0 ? "Escape" : "close button");
+        EXPECT_FALSE(gDocument->changedSinceSave);
     }
 }
 
@@ -249,9 +250,9 @@ TEST_F(EmployeeDialogTest, AWageBaseOfZeroGivesNoSocialSecurity)
     ScriptModalLoops({FillEmployee(f), Payment("1", "5", "1000")});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    ASSERT_EQ(gEmployee.numPayrollEntries, 1);
-    EXPECT_EQ(gPayrollEntries[0].ssEmployer, 0);
-    EXPECT_EQ(gPayrollEntries[0].ssEmployee, 0);
+    ASSERT_EQ(gDocument->employee.numPayrollEntries, 1);
+    EXPECT_EQ(gDocument->stored[0].ssEmployer, 0);
+    EXPECT_EQ(gDocument->stored[0].ssEmployee, 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "payroll/document.h"
 #include "payroll/payroll.h"
 #include "platform/settings.h"
 #include "ui/dialog_scripts.h"
@@ -84,7 +85,7 @@ TEST_F(EmployerDialogTest, OkKeepsTheDetailsForTheUserAndTheDialogShowsThemAgain
     EXPECT_EQ(kept.addressLines, (std::vector<std::string>{"12 Elm Street", "", "Springfield, IL 62704"}));
     EXPECT_EQ(kept.phone, "(555) 010-2030");
     EXPECT_EQ(kept.ssnLastFour, "0042");
-    EXPECT_FALSE(gChangedSinceSave) << "the details are not part of the employee file";
+    EXPECT_FALSE(gDocument->changedSinceSave) << "the details are not part of the employee file";
     EXPECT_TRUE(RecordedAlerts().empty());
 
     std::map<std::string, std::string> shown;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "payroll/document.h"
 #include "payroll/conversions.h"
 #include "payroll/money.h"
 #include "payroll/totals.h"
@@ -38,7 +39,7 @@ protected:
         f.wageBase = std::to_string(baseLeft / 100);
         ScriptModalLoops({FillEmployee(f)});
         ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-        ASSERT_EQ(CentsFromAmount(gRemainingSocialSecurityBaseLimit), baseLeft / 100 * 100);
+        ASSERT_EQ(CentsFromAmount(RemainingWageBase(*gDocument)), baseLeft / 100 * 100);
     }
 
     // Opens a new payment, asks for `takeHome`, and returns the gross and the net the dialog
@@ -154,7 +155,7 @@ TEST_F(GrossFromNetTest, BadAmountsAreRefusedAndTheGrossStaysAsTyped)
         EXPECT_TRUE(stayedOpen);
         EXPECT_TRUE(selected);
         EXPECT_EQ(grossAfter, "1234.00");
-        EXPECT_EQ(gEmployee.numPayrollEntries, 0);
+        EXPECT_EQ(gDocument->employee.numPayrollEntries, 0);
     }
 }
 

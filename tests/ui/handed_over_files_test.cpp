@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
@@ -52,7 +53,7 @@ TEST_F(HandedOverFilesTest, AFileThatIsNotThereIsNamedWithTheReasonAndTheOthersS
     for (const auto& m : missing)
         expected.push_back(m.explanation);
     EXPECT_EQ(RecordedAlertExplanations(), expected);
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
     ASSERT_NE(gEmployeeInfoWindow, nullptr) << "the file that is there was shown";
 }
 

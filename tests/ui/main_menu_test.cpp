@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
 #include "ui/dialog_scripts.h"
@@ -105,7 +106,7 @@ TEST_F(MainMenuTest, EmployeeCommandsAreOnOnceAFileIsOpened)
     std::filesystem::remove_all(dir);
 
     EXPECT_EQ(title, "Open Employee File");
-    EXPECT_EQ(PascalStringText(gEmployee.name), "Ana Lima");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
     EXPECT_TRUE(EmployeeCommandsEnabled(true));
     EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "a file without payments";
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "payroll/document.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
@@ -36,20 +37,21 @@ const Entered kEntered[] = {{6, 15, 1200}, {5, 1, 1000.5}, {1, 31, 800}, {5, 1, 
 
 void EnterDocument()
 {
-    c2pstrcpy(gEmployee.name, "Ana Lima");
-    c2pstrcpy(gEmployee.year, "2026");
-    gEmployee.fedRate = 0.1;
-    gEmployee.ssEmployerRate = gEmployee.ssEmployeeRate = 0.062;
-    gEmployee.ssWageBase = 176100;
-    gEmployee.medicareEmployerRate = gEmployee.medicareEmployeeRate = 0.0145;
-    gEmployee.numPayrollEntries = 0;
+    c2pstrcpy(gDocument->employee.name, "Ana Lima");
+    c2pstrcpy(gDocument->employee.year, "2026");
+    gDocument->employee.fedRate = 0.1;
+    gDocument->employee.ssEmployerRate = gDocument->employee.ssEmployeeRate = 0.062;
+    gDocument->employee.ssWageBase = 176100;
+    gDocument->employee.medicareEmployerRate = gDocument->employee.medicareEmployeeRate = 0.0145;
+    gDocument->employee.numPayrollEntries = 0;
     for (size_t i = 0; i < std::size(kEntered); i++) {
         PayrollEntryType entry = {};
-        CalculatePayroll(entry, kEntered[i].day, kEntered[i].month, kEntered[i].gross, gEmployee, 176100);
+        CalculatePayroll(entry, kEntered[i].day, kEntered[i].month, kEntered[i].gross, gDocument->employee, 176100);
         DeriveFigures(entry);
         std::snprintf(entry.note, sizeof entry.note, "entered %zu", i + 1);
-        AppendPayrollEntry(entry);
+        AppendPayrollEntry(*gDocument, entry);
     }
+    gDocument->changedSinceSave = false; // entered as if opened from a file
     ShowEmployeeInfoWindow();
 }
 
@@ -136,7 +138,7 @@ TEST_F(PaymentRegisterTest, ListsThePaymentsByDateTiesAsEnteredWithTwoDecimalsRi
     EXPECT_EQ(order, (std::vector<std::string>{"January 31 / entered 3", "May 1 / entered 2", "May 1 / entered 4",
                                                "June 15 / entered 1", "December 3 / entered 5"}));
     // May 1, entered second: each figure as the payment dialog shows it.
-    const PayrollEntryType& may = gPayrollEntries[1];
+    const PayrollEntryType& may = gDocument->stored[1];
     EXPECT_EQ(rows[1], (std::vector<std::string>{"May 1", "1000.50", FormatAmount(may.federalTax),
                                                  FormatAmount(may.ssEmployee), FormatAmount(may.medicareEmployee),
                                                  FormatAmount(may.netPay), "entered 2"}));
@@ -251,7 +253,7 @@ TEST_F(PaymentRegisterTest, TheContextMenuOpensThePaymentAndOffersItsPayStub)
 TEST_F(PaymentRegisterTest, DeleteAsksByTheDateThenDeletesAsThePaymentDialogDoes)
 {
     EnterDocument();
-    gChangedSinceSave = false;
+    gDocument->changedSinceSave = false;
     std::string asked;
     auto answer = [&asked](const char* button) {
         return [&asked, button](WindowRef window) {
@@ -265,16 +267,16 @@ TEST_F(PaymentRegisterTest, DeleteAsksByTheDateThenDeletesAsThePaymentDialogDoes
     SetTableSelectedRow(Table(), RowOfNote("entered 4"));
     PressKey(Table(), Qt::Key_Delete);
     EXPECT_EQ(asked, "Delete the payment of May 1?");
-    EXPECT_EQ(gEmployee.numPayrollEntries, 5) << "Cancel deleted it";
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 5) << "Cancel deleted it";
+    EXPECT_FALSE(gDocument->changedSinceSave);
 
     ScriptModalLoops({answer("clea")});
     SetTableSelectedRow(Table(), RowOfNote("entered 4"));
     PressKey(Table(), Qt::Key_Delete);
-    EXPECT_EQ(gEmployee.numPayrollEntries, 4);
-    EXPECT_TRUE(gChangedSinceSave);
-    for (int i = 0; i < gEmployee.numPayrollEntries; i++)
-        EXPECT_STRNE(gPayrollEntries[i].note, "entered 4");
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 4);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    for (int i = 0; i < gDocument->employee.numPayrollEntries; i++)
+        EXPECT_STRNE(gDocument->stored[i].note, "entered 4");
     EXPECT_EQ(Shown().size(), 4u) << "the register is refreshed";
     EXPECT_EQ(PayrollMenuContents().size(), 4u) << "and so is the Payroll menu";
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), FormatAmount(1200 + 1000.5 + 800 + 2500.25)) << "and the totals";

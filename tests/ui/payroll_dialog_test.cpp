@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "payroll/document.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
 #include "payroll/totals.h"
@@ -43,9 +44,9 @@ TEST_F(PayrollDialogTest, BiweeklyYearCrossingTheWageBase)
     double totalSs = 0, totalNet = 0;
     for (int i = 0; i < 6; i++) {
         AddPayment(std::to_string(1 + i / 2), std::to_string(i % 2 ? 15 : 1), "2300");
-        ASSERT_EQ(gEmployee.numPayrollEntries, i + 1);
-        const PayrollEntryType expected = Expected(gross, remaining, gEmployee);
-        const PayrollEntryType& stored = gPayrollEntries[i];
+        ASSERT_EQ(gDocument->employee.numPayrollEntries, i + 1);
+        const PayrollEntryType expected = Expected(gross, remaining, gDocument->employee);
+        const PayrollEntryType& stored = gDocument->stored[i];
         EXPECT_EQ(stored.ssEmployee, expected.ssEmployee) << "payment " << i;
         EXPECT_EQ(stored.netPay, expected.netPay) << "payment " << i;
         totalSs += stored.ssEmployer + stored.ssEmployee;
@@ -53,9 +54,9 @@ TEST_F(PayrollDialogTest, BiweeklyYearCrossingTheWageBase)
         remaining = std::max(0.0, remaining - gross);
     }
     // The fifth payment is taxed only on the 800 left of the base; the sixth has none.
-    EXPECT_EQ(gPayrollEntries[4].ssEmployee, 49.60);
-    EXPECT_EQ(gPayrollEntries[5].ssEmployee, 0);
-    EXPECT_EQ(gPayrollEntries[5].ssEmployer, 0);
+    EXPECT_EQ(gDocument->stored[4].ssEmployee, 49.60);
+    EXPECT_EQ(gDocument->stored[5].ssEmployee, 0);
+    EXPECT_EQ(gDocument->stored[5].ssEmployer, 0);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "13800.00");
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "ssbl"), "0.00");
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "toss"), FormatAmount(totalSs));
@@ -76,8 +77,8 @@ TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBefore
     AddPayment("1", "1", "6000");
     AddPayment("1", "15", "3000");
     AddPayment("1", "30", "2000"); // crosses the base: 1000 of it taxed
-    ASSERT_EQ(FormatAmount(gPayrollEntries[2].ssEmployee), "62.00");
-    const PayrollEntryType later = gPayrollEntries[2];
+    ASSERT_EQ(FormatAmount(gDocument->stored[2].ssEmployee), "62.00");
+    const PayrollEntryType later = gDocument->stored[2];
 
     const struct { int slot; const char* day; const char* gross; const char* ssEmployee; } cases[] = {
         {2, "30", "2000.00", "62.00"},  // used to drop to 0: its own gross counted as paid
@@ -93,10 +94,10 @@ TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBefore
             Click(w, "ok  ");
         }});
         ChooseMenuCommand(static_cast<uint32_t>(c.slot));
-        EXPECT_EQ(FormatAmount(gPayrollEntries[c.slot].ssEmployee), c.ssEmployee);
-        EXPECT_EQ(gEmployee.numPayrollEntries, 3);
+        EXPECT_EQ(FormatAmount(gDocument->stored[c.slot].ssEmployee), c.ssEmployee);
+        EXPECT_EQ(gDocument->employee.numPayrollEntries, 3);
     }
-    EXPECT_EQ(std::memcmp(&gPayrollEntries[2], &later, sizeof later), 0) << "a later payment keeps its figures";
+    EXPECT_EQ(std::memcmp(&gDocument->stored[2], &later, sizeof later), 0) << "a later payment keeps its figures";
 }
 
 // An entry of an old file with an unrounded gross shows it with two decimals; OK works from
@@ -105,8 +106,8 @@ TEST_F(PayrollDialogTest, ReopenedEntryIsRecalculatedFromItsShownFigures)
 {
     SetUpEmployee();
     AddPayment("2", "28", "812.35", "first note");
-    gPayrollEntries[0].grossPay = 812.346;
-    gPayrollEntries[0].federalTax = 812.346 * 0.12;
+    gDocument->stored[0].grossPay = 812.346;
+    gDocument->stored[0].federalTax = 812.346 * 0.12;
     AsIfSaved();
     const DocumentState before = CurrentDocumentState();
     ScriptModalLoops({[](WindowRef w) {
@@ -126,16 +127,16 @@ TEST_F(PayrollDialogTest, ReopenedEntryIsRecalculatedFromItsShownFigures)
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(0);
-    EXPECT_EQ(gPayrollEntries[0].grossPay, 812.35) << "recalculated from the shown text";
-    EXPECT_EQ(gPayrollEntries[0].federalTax, 97.48); // 812.35 x 12 % = 97.482
-    EXPECT_STREQ(gPayrollEntries[0].note, "changed note");
-    EXPECT_TRUE(gChangedSinceSave);
+    EXPECT_EQ(gDocument->stored[0].grossPay, 812.35) << "recalculated from the shown text";
+    EXPECT_EQ(gDocument->stored[0].federalTax, 97.48); // 812.35 x 12 % = 97.482
+    EXPECT_STREQ(gDocument->stored[0].note, "changed note");
+    EXPECT_TRUE(gDocument->changedSinceSave);
 
     // Confirmed again as it stands, it changes nothing.
-    gChangedSinceSave = false;
+    gDocument->changedSinceSave = false;
     ScriptModalLoops({PressButton("PayrollPayment", "ok  ")});
     ChooseMenuCommand(0);
-    EXPECT_FALSE(gChangedSinceSave);
+    EXPECT_FALSE(gDocument->changedSinceSave);
 }
 
 TEST_F(PayrollDialogTest, OkCalculatesFromTheFieldsAsTheyStand)
@@ -151,8 +152,8 @@ TEST_F(PayrollDialogTest, OkCalculatesFromTheFieldsAsTheyStand)
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    EXPECT_EQ(gPayrollEntries[0].grossPay, 2000);
-    EXPECT_EQ(gPayrollEntries[0].federalTax, 240);
+    EXPECT_EQ(gDocument->stored[0].grossPay, 2000);
+    EXPECT_EQ(gDocument->stored[0].federalTax, 240);
 
     // A stored payment changed without Calculate: February 21, 1350 becomes February 20, 1300.
     AddPayment("2", "21", "1350");
@@ -162,8 +163,8 @@ TEST_F(PayrollDialogTest, OkCalculatesFromTheFieldsAsTheyStand)
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(1);
-    EXPECT_EQ(gPayrollEntries[1].grossPay, 1300);
-    EXPECT_EQ(gPayrollEntries[1].day, 20);
+    EXPECT_EQ(gDocument->stored[1].grossPay, 1300);
+    EXPECT_EQ(gDocument->stored[1].day, 20);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "3300.00");
     EXPECT_EQ(PayrollMenuContents().at(1).first, "February 20");
     EXPECT_TRUE(RecordedAlerts().empty()) << "no \"click Calculate first\" any more";
@@ -176,13 +177,13 @@ TEST_F(PayrollDialogTest, DeletingEntryTwoOfFiveRenumbersTheMenu)
         AddPayment(std::to_string(i), "10", std::to_string(100 * i));
     ScriptModalLoops({PressButton("PayrollPayment", "clea")});
     ChooseMenuCommand(2);
-    EXPECT_EQ(gEmployee.numPayrollEntries, 4);
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 4);
     const auto menu = PayrollMenuContents();
     const std::vector<std::pair<std::string, uint32_t>> expected = {
         {"January 10", 0}, {"February 10", 1}, {"April 10", 2}, {"May 10", 3}};
     EXPECT_EQ(menu, expected);
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "1200.00");
-    EXPECT_EQ(gPayrollEntries[4].grossPay, 500) << "the former last slot keeps its bytes";
+    EXPECT_EQ(gDocument->stored[4].grossPay, 500) << "the former last slot keeps its bytes";
 }
 
 TEST_F(PayrollDialogTest, OkOnEmptyFieldsDeleteOnANewPaymentAndAFullStoreChangeNothing)
@@ -213,7 +214,7 @@ TEST_F(PayrollDialogTest, OkOnEmptyFieldsDeleteOnANewPaymentAndAFullStoreChangeN
 
     for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
         AddPayment("1", std::to_string(i % 31 + 1), "1");
-    ASSERT_EQ(gEmployee.numPayrollEntries, 50);
+    ASSERT_EQ(gDocument->employee.numPayrollEntries, 50);
     AsIfSaved();
     const DocumentState full = CurrentDocumentState();
     AddPayment("12", "31", "999");
@@ -227,9 +228,9 @@ TEST_F(PayrollDialogTest, ASlotThatIsNotLiveStaysOutOfTheCount)
 {
     SetUpEmployee();
     AddPayment("1", "1", "6000");
-    gPayrollEntries[7].month = 3;
-    gPayrollEntries[7].day = 3;
-    gPayrollEntries[7].grossPay = 500;
+    gDocument->stored[7].month = 3;
+    gDocument->stored[7].day = 3;
+    gDocument->stored[7].grossPay = 500;
     AsIfSaved();
     const DocumentState before = CurrentDocumentState();
     ScriptModalLoops({PressButton("PayrollPayment", "clea")});
@@ -242,9 +243,9 @@ TEST_F(PayrollDialogTest, ASlotThatIsNotLiveStaysOutOfTheCount)
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(7);
-    EXPECT_EQ(gEmployee.numPayrollEntries, 1);
-    EXPECT_STREQ(gPayrollEntries[7].note, "stale");
-    EXPECT_EQ(FormatAmount(gPayrollEntries[7].ssEmployee), "31.00") << "4000 of the base left after January";
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 1);
+    EXPECT_STREQ(gDocument->stored[7].note, "stale");
+    EXPECT_EQ(FormatAmount(gDocument->stored[7].ssEmployee), "31.00") << "4000 of the base left after January";
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "6000.00");
 }
 
@@ -290,8 +291,8 @@ TEST_F(PayrollDialogTest, ARefusedFieldIsFocusedAndNothingIsCalculatedOrStored)
             Click(w, "ok  ");
         }});
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-        ASSERT_EQ(gEmployee.numPayrollEntries, 2);
-        EXPECT_EQ(gPayrollEntries[1].grossPay, 1200) << "\"$1,200.00\" stores what \"1200\" stores";
+        ASSERT_EQ(gDocument->employee.numPayrollEntries, 2);
+        EXPECT_EQ(gDocument->stored[1].grossPay, 1200) << "\"$1,200.00\" stores what \"1200\" stores";
         EXPECT_EQ(RecordedAlerts().size(), 2u);
     }
     ReportTypedInputs("payroll payment", std::size(cases),
@@ -305,7 +306,7 @@ TEST_F(PayrollDialogTest, AnOldFilesOddEntryOpensAndIsRefusedOnlyWhenConfirmed)
 {
     SetUpEmployee();
     AddPayment("1", "2", "100");
-    PayrollEntryType& odd = gPayrollEntries[0];
+    PayrollEntryType& odd = gDocument->stored[0];
     odd.month = 0;
     odd.day = -25536;
     odd.grossPay = 1e308;
@@ -337,11 +338,11 @@ TEST_F(PayrollDialogTest, NewPaymentCarriesTheReservedBytesOfTheEntryLastOpened)
     SetUpEmployee();
     AddPayment("1", "1", "100");
     const uint8_t marker[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    std::memcpy(gPayrollEntries[0].reserved, marker, 8);
+    std::memcpy(gDocument->stored[0].reserved, marker, 8);
     ScriptModalLoops({PressButton("PayrollPayment", "not!")});
     ChooseMenuCommand(0);
     AddPayment("1", "2", "100");
-    EXPECT_EQ(std::memcmp(gPayrollEntries[1].reserved, marker, 8), 0);
+    EXPECT_EQ(std::memcmp(gDocument->stored[1].reserved, marker, 8), 0);
 }
 
 TEST_F(PayrollDialogTest, AFigureWithoutItsControlIsLeftOutAndTheRestStillShow)
@@ -361,9 +362,9 @@ TEST_F(PayrollDialogTest, AFigureWithoutItsControlIsLeftOutAndTheRestStillShow)
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    ASSERT_EQ(gEmployee.numPayrollEntries, 1);
-    EXPECT_EQ(net, FormatAmount(gPayrollEntries[0].netPay));
-    EXPECT_EQ(total, FormatAmount(FiguresOf(gPayrollEntries[0]).totalTax));
+    ASSERT_EQ(gDocument->employee.numPayrollEntries, 1);
+    EXPECT_EQ(net, FormatAmount(gDocument->stored[0].netPay));
+    EXPECT_EQ(total, FormatAmount(FiguresOf(gDocument->stored[0]).totalTax));
     EXPECT_TRUE(RecordedAlerts().empty());
     std::filesystem::remove_all(folder);
 }

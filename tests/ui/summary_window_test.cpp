@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "payroll/document.h"
 #include "payroll/totals.h"
 #include "support/gui_test_support.h"
 #include "ui/windows.h"
@@ -46,17 +47,17 @@ TEST_F(SummaryWindowTest, FirstRefreshCreatesTheWindowInTheFrameAndLaterOnesReus
 
 TEST_F(SummaryWindowTest, ShowsSetupTotalsAndRemainingBase)
 {
-    SetName(gEmployee.name, "Ana Lima");
-    SetName(gEmployee.year, "2026");
-    gEmployee.fedRate = 0.12;
-    gEmployee.ssEmployerRate = 0.062;
-    gEmployee.ssEmployeeRate = 0.062;
-    gEmployee.ssWageBase = 90000;
-    gEmployee.medicareEmployerRate = 0.0145;
-    gEmployee.medicareEmployeeRate = 0.0145;
-    gPayrollEntries[0] = Entry(3, 15, 1000, 120, 62, 62, 14.5, 14.5, 803);
-    gPayrollEntries[1] = Entry(1, 2, 500.5, 60.06, 31.03, 31.03, 7.26, 7.26, 402.15);
-    gEmployee.numPayrollEntries = 2;
+    SetName(gDocument->employee.name, "Ana Lima");
+    SetName(gDocument->employee.year, "2026");
+    gDocument->employee.fedRate = 0.12;
+    gDocument->employee.ssEmployerRate = 0.062;
+    gDocument->employee.ssEmployeeRate = 0.062;
+    gDocument->employee.ssWageBase = 90000;
+    gDocument->employee.medicareEmployerRate = 0.0145;
+    gDocument->employee.medicareEmployeeRate = 0.0145;
+    gDocument->stored[0] = Entry(3, 15, 1000, 120, 62, 62, 14.5, 14.5, 803);
+    gDocument->stored[1] = Entry(1, 2, 500.5, 60.06, 31.03, 31.03, 7.26, 7.26, 402.15);
+    gDocument->employee.numPayrollEntries = 2;
 
     ShowEmployeeInfoWindow();
     WindowRef w = gEmployeeInfoWindow;
@@ -68,7 +69,7 @@ TEST_F(SummaryWindowTest, ShowsSetupTotalsAndRemainingBase)
     };
     for (const auto& [signature, text] : expected)
         EXPECT_EQ(TextOf(w, signature), text) << signature;
-    EXPECT_EQ(gRemainingSocialSecurityBaseLimit, 90000 - 1500.5);
+    EXPECT_EQ(RemainingWageBase(*gDocument), 90000 - 1500.5);
 
     const auto menu = PayrollMenuContents();
     ASSERT_EQ(menu.size(), 2u);
@@ -78,14 +79,14 @@ TEST_F(SummaryWindowTest, ShowsSetupTotalsAndRemainingBase)
 
 TEST_F(SummaryWindowTest, RefreshRebuildsTheMenuRatherThanAddingToIt)
 {
-    gEmployee.ssWageBase = 90000;
+    gDocument->employee.ssWageBase = 90000;
     for (int i = 0; i < 3; i++)
-        gPayrollEntries[i] = Entry(static_cast<int16_t>(5 - 2 * i), 1, 100, 0, 0, 0, 0, 0, 100);
-    gEmployee.numPayrollEntries = 3;
+        gDocument->stored[i] = Entry(static_cast<int16_t>(5 - 2 * i), 1, 100, 0, 0, 0, 0, 0, 100);
+    gDocument->employee.numPayrollEntries = 3;
     ShowEmployeeInfoWindow();
     ASSERT_EQ(PayrollMenuContents().size(), 3u);
 
-    gEmployee.numPayrollEntries = 0;
+    gDocument->employee.numPayrollEntries = 0;
     ShowEmployeeInfoWindow();
     EXPECT_TRUE(PayrollMenuContents().empty());
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "0.00");
@@ -95,11 +96,11 @@ TEST_F(SummaryWindowTest, RefreshRebuildsTheMenuRatherThanAddingToIt)
 
 TEST_F(SummaryWindowTest, HugeAndNonNumberFiguresShowInFull)
 {
-    SetName(gEmployee.name, "x");
-    gEmployee.ssWageBase = 1e308;
-    gEmployee.fedRate = -1e308; // shown times 100: -inf
-    gPayrollEntries[0] = Entry(13, -25536, 1e308, std::nan(""), 0, 0, 0, 0, -1e308);
-    gEmployee.numPayrollEntries = 1;
+    SetName(gDocument->employee.name, "x");
+    gDocument->employee.ssWageBase = 1e308;
+    gDocument->employee.fedRate = -1e308; // shown times 100: -inf
+    gDocument->stored[0] = Entry(13, -25536, 1e308, std::nan(""), 0, 0, 0, 0, -1e308);
+    gDocument->employee.numPayrollEntries = 1;
     ShowEmployeeInfoWindow();
     EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base").size(), 309u);
     // Amounts go to the cent by the one rule of every view: held at ten trillion dollars, and
@@ -113,8 +114,8 @@ TEST_F(SummaryWindowTest, HugeAndNonNumberFiguresShowInFull)
 TEST_F(SummaryWindowTest, NameBytesThatAreNotTextStillShow)
 {
     const unsigned char bytes[] = {0xFF, 'A', 0xC3, 0xA9, 0xC3};
-    gEmployee.name[0] = sizeof bytes;
-    std::memcpy(gEmployee.name + 1, bytes, sizeof bytes);
+    gDocument->employee.name[0] = sizeof bytes;
+    std::memcpy(gDocument->employee.name + 1, bytes, sizeof bytes);
     ShowEmployeeInfoWindow();
     EXPECT_NE(TextOf(gEmployeeInfoWindow, "name").find("A\xC3\xA9"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include "payroll/document.h"
 #include "payroll/payroll.h"
 #include "ui/dialog_scripts.h"
 #include "ui/register_window.h"
@@ -126,8 +127,8 @@ TEST_F(TableControlTest, RowsAreToldByTheirIndexAsGivenAndSendTheirCommands)
 
 TEST_F(TableControlTest, ARowsCommandTakesTheSamePathAsThePayrollMenuItem)
 {
-    gPayrollEntries[0].grossPay = 1234;
-    gEmployee.numPayrollEntries = 1;
+    gDocument->stored[0].grossPay = 1234;
+    gDocument->employee.numPayrollEntries = 1;
     ShowWindow(window);
     ASSERT_EQ(SetTableRows(table, kColumns, {{0, {{"January 1", 101}, {"1234.00", 1234}}}}), noErr);
     SetTableSelectedRow(table, 0);

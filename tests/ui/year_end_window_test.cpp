@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
 #include "ui/dialog_scripts.h"
@@ -47,7 +48,7 @@ protected:
             ScriptModalLoops({scripts[i]});
             ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         }
-        ASSERT_EQ(gEmployee.numPayrollEntries, 26);
+        ASSERT_EQ(gDocument->employee.numPayrollEntries, 26);
     }
 
     // Each save dialog is answered with the next name in the test's folder.
@@ -90,7 +91,7 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
 {
     EnterHighEarner();
     const PrintableDocument expected =
-        YearEndDocument(ComputeYearEndFigures(gEmployee, gPayrollEntries), "Alex Rivera", Today());
+        YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Alex Rivera", Today());
     const QString csv = folder_.filePath(QStringLiteral("year-end.csv"));
     const QString pdf = folder_.filePath(QStringLiteral("year-end.pdf"));
 
@@ -174,7 +175,7 @@ TEST_F(YearEndWindowTest, PaymentsExportIsTheRegisterOfTheDocument)
     EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Alex Rivera payments 2024.csv")))
         << asked_.offeredPath;
     const QString csv = Slurp(path);
-    EXPECT_EQ(csv.toStdString(), PaymentRegisterCsv(gEmployee, gPayrollEntries));
+    EXPECT_EQ(csv.toStdString(), PaymentRegisterCsv(gDocument->employee, gDocument->stored));
     EXPECT_EQ(csv.count(QStringLiteral("\r\n")), 27);
     EXPECT_TRUE(csv.contains(QStringLiteral("2024-10-25,10,25,8000.00,800.00,37.20,116.00,7046.80,37.20,116.00,\r\n")));
 }
@@ -238,10 +239,10 @@ TEST_F(YearEndWindowTest, OfficialRatesAreFilledOnlyByTheButtonOfAKnownYear)
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_EQ(gEmployee.ssWageBase, 176100);
-    EXPECT_EQ(gEmployee.ssEmployeeRate, 6.2 * 0.01);
-    EXPECT_EQ(gEmployee.ssEmployerRate, 6.3 * 0.01);
-    EXPECT_EQ(gEmployee.medicareEmployerRate, 1.45 * 0.01);
+    EXPECT_EQ(gDocument->employee.ssWageBase, 176100);
+    EXPECT_EQ(gDocument->employee.ssEmployeeRate, 6.2 * 0.01);
+    EXPECT_EQ(gDocument->employee.ssEmployerRate, 6.3 * 0.01);
+    EXPECT_EQ(gDocument->employee.medicareEmployerRate, 1.45 * 0.01);
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+// The employee document as a value: the employee's setup, the stored payments, the payroll
+// dialog's working entry, the flags that say whether it is saved and has a file, and the file
+// it came from. Several can exist at once; the program's current one is `gDocument`.
+//
+// Every edit goes through the operations below: each marks the document changed (when it
+// changed anything) and then sends the one "document changed" notification, to which the
+// window layer subscribes (the summary, the register, the Payroll menu, the title and the
+// recovery copy follow it). An edit therefore never has to remember to refresh anything.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "payroll/payroll.h"
+
+// Where a document's file is: a folder and a name within it. The file and window layers
+// translate it to and from their own locations.
+struct DocumentLocation {
+    std::string folder; // absolute path of the folder
+    std::string name;   // the file's name within it; empty while no file was named
+};
+
+struct PayrollDocument {
+    EmployeeType employee{};       // setup of the one employee; its count says how many payments are live
+    PayrollEntryType working{};    // the payroll dialog's working entry; never cleared
+    bool changedSinceSave = false; // set by every stored edit, cleared by a save, an open or a new employee
+    bool haveFileName = false;     // the document has a file that a plain Save may reuse
+    DocumentLocation file;         // the remembered location: the desktop folder at start, then
+                                   // the file last saved or opened
+
+    // The stored payments: slots 0..count-1 are live, the rest keep whatever bytes they last
+    // held, which the file stores as they are. Reach them through the functions below, so
+    // that how many a document can hold stays their business alone.
+    PayrollEntryType stored[MAX_PAYROLL_ENTRIES]{};
+};
+
+// The program's current document: the one the windows show and the commands act on. Set by
+// start-up (and by tests); the document itself belongs to whoever made it.
+extern PayrollDocument* gDocument;
+
+// The one "document changed" notification: called after every edit below with the document
+// that changed (which need not be the current one). Installed by the window layer; empty, it
+// does nothing.
+extern std::function<void(PayrollDocument&)> gDocumentChanged;
+
+// --- Reading the payments ---
+
+// The live payments' count, held within 0..MaxPayments().
+int PaymentCount(const PayrollDocument& document);
+// How many payments the document can hold.
+constexpr int MaxPayments() { return MAX_PAYROLL_ENTRIES; }
+// True while another payment fits.
+bool CanAppendPayment(const PayrollDocument& document);
+// Every stored slot, live and stale, in slot order: what the file layout and the pure totals
+// are handed. A slot outside the store is not read through this.
+const PayrollEntryType* StoredSlots(const PayrollDocument& document);
+// One stored slot, 0..MaxPayments()-1; live or not.
+const PayrollEntryType& StoredSlot(const PayrollDocument& document, int slot);
+
+// The social security wage base still open after every live payment, never below 0: the one
+// a new payment's Calculate uses. A pure function of the document.
+double RemainingWageBase(const PayrollDocument& document);
+
+// --- Editing (each marks the document changed and notifies, as said at each) ---
+
+// Appends a copy of `entry` (reserved bytes and note included) at the count. False, and
+// nothing stored, marked or notified, when the store is full.
+bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry);
+// Writes a copy of `entry` into `slot`, live or not (a slot that is not live stays out of
+// the count). Marks the document changed only when the slot's bytes change; notifies either
+// way. A slot outside the store changes and notifies nothing.
+void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry);
+// Removes live entry `slot`, moving the later live entries down; the former last live slot
+// keeps its old bytes. Marks and notifies; a slot that is not live removes nothing.
+void DeletePayrollEntry(PayrollDocument& document, int slot);
+// The employee's name, year, rates and wage base become `setup`'s (its count and filler are
+// not taken). With `startNew` the document first starts a new employee (InitNewEmployee).
+// Marks the document changed when a new employee started or the setup changed; notifies.
+void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool startNew);
+// An opened or recovered file replaces the employee and all the slots. With `file` the
+// document has that file; without, it has none (the remembered location stays). `unsaved` says
+// whether the document then differs from its file. Notifies.
+void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
+                  const DocumentLocation* file, bool unsaved);
+// The document was written to `file`: it has that file now and no unsaved changes. Not an
+// edit: nothing is notified.
+void NoteDocumentSaved(PayrollDocument& document, const DocumentLocation& file);
+
+// --- Plain store operations, used by the edits above ---
+
+// Starts a new employee in place: no entries, no unsaved changes, no file. The name, year,
+// rates, the slots and the remembered file location stay as they are. Notifies nothing:
+// its one use is inside SetEmployeeSetup.
+void InitNewEmployee(PayrollDocument& document);
+// Copies slot `slot` whole into `entry`; a slot outside the store copies nothing.
+void LoadPayrollEntry(const PayrollDocument& document, int slot, PayrollEntryType& entry);
