@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "files/employee_io.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
@@ -93,7 +94,7 @@ protected:
     {
         GuiTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        gEmployeeFileSpec = FSSpec{folder_.path().toStdString(), ""};
+        gDocument->file = DocumentLocation{folder_.path().toStdString(), ""};
         ScriptModalLoops({FillEmployee(EmployeeFields{})});
         ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     }
@@ -102,14 +103,14 @@ protected:
     void StoreTwoPayments(double stored)
     {
         for (int i = 0; i < 2; i++) {
-            PayrollEntryType& e = gPayrollEntries[i];
+            PayrollEntryType& e = gDocument->stored[i];
             std::memset(&e, 0, sizeof e);
             e.month = 1;
             e.day = static_cast<int16_t>(5 + i);
             e.grossPay = stored;
             e.federalTax = stored;
         }
-        gEmployee.numPayrollEntries = 2;
+        gDocument->employee.numPayrollEntries = 2;
         ShowEmployeeInfoWindow();
     }
 

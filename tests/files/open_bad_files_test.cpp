@@ -267,7 +267,7 @@ TEST_F(BadFilesTest, AFileThatLooksBlankOpensWithAWarning)
         WriteBytes(dir_ + "/blank.empy", bytes);
 
         const FSSpec location{dir_, "blank.empy"};
-        EXPECT_EQ(LoadEmployee(&location), LoadResult::opened);
+        EXPECT_EQ(LoadEmployee(*gDocument, &location), LoadResult::opened);
         EXPECT_EQ(DocumentBytes(), bytes);
         if (blank) {
             EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"The employee file looks blank"});
