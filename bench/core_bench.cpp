@@ -4,13 +4,17 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "payroll/document.h"
 #include "bench_document.h"
 #include "byteswap_sketch.h"
 #include "files/employee_file.h"
+#include "reports/efw2.h"
 #include "payroll/calculation.h"
+#include "payroll/gross_from_net.h"
+#include "payroll/payment_choices.h"
 #include "payroll/money.h"
 #include "payroll/totals.h"
 
@@ -31,6 +35,115 @@ static void BM_CalculateOnePayment(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalculateOnePayment);
+
+// The employee's choices, on an employee of their own: 6.2 % and 1.45 %, a 12 % flat rate,
+// the wage base far away.
+static EmployeeType ChoicesEmployee()
+{
+    EmployeeType employee{};
+    employee.fedRate = 0.12;
+    employee.ssEmployerRate = employee.ssEmployeeRate = 0.062;
+    employee.medicareEmployerRate = employee.medicareEmployeeRate = 0.0145;
+    employee.ssWageBase = 184500;
+    return employee;
+}
+
+static PaymentChoices FormW4Weekly()
+{
+    PaymentChoices choices;
+    choices.withholding.method = WithholdingMethod::FormW4From2020;
+    choices.withholding.w4.step3Credits = 500'00;
+    return choices;
+}
+
+// One payment with the federal tax by the Form W-4 (Worksheet 1A, 2026, weekly); its floor is
+// BM_CalculateOnePayment's flat rate, the same payment otherwise.
+static void BM_CalculateOnePaymentFormW4(benchmark::State& state)
+{
+    const EmployeeType employee = ChoicesEmployee();
+    const PaymentChoices choices = FormW4Weekly();
+    PayrollEntryType entry{};
+    double gross = 2150.75;
+    double remaining = 1000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gross);
+        benchmark::DoNotOptimize(remaining);
+        CalculatePayrollWith(entry, 15, 3, gross, employee, remaining, choices, 2026, nullptr);
+        KeepMemory(&entry);
+    }
+}
+BENCHMARK(BM_CalculateOnePaymentFormW4);
+
+// Gross from a net pay of 1,700.00: by the flat rate's own search (the floor), and by the
+// search for any net pay function with the Form W-4.
+static void BM_GrossFromNetFlatRate(benchmark::State& state)
+{
+    const EmployeeType employee = ChoicesEmployee();
+    Cents target = 170000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(target);
+        auto gross = GrossFromNet(target, employee, 1e6);
+        benchmark::DoNotOptimize(gross);
+    }
+}
+BENCHMARK(BM_GrossFromNetFlatRate);
+
+static void BM_GrossFromNetFormW4(benchmark::State& state)
+{
+    const EmployeeType employee = ChoicesEmployee();
+    const PaymentChoices choices = FormW4Weekly();
+    Cents target = 170000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(target);
+        auto gross = GrossFromNetWith(target, employee, 1e6, choices, 2026);
+        benchmark::DoNotOptimize(gross);
+    }
+}
+BENCHMARK(BM_GrossFromNetFormW4);
+
+// A household's EFW2 file of three employees, made and checked; beside it the check alone.
+static Efw2Household ThreeEmployees()
+{
+    Efw2Household h;
+    h.taxYear = 2026;
+    h.householdMinimum = 3'000'00;
+    h.submitter = {"981234567", "AB12CD34", "Morgan Ellery", {"", "14 Alder Lane", "Springfield", "IL", "62704", ""},
+                   "Morgan Ellery", "2175550123", "morgan.ellery@example.org"};
+    h.employer = {"981234567", "Morgan Ellery", h.submitter.address};
+    for (int i = 0; i < 3; i++) {
+        Efw2Employee e;
+        e.ssn = "90011222" + std::to_string(i);
+        e.firstName = "Rosa";
+        e.lastName = "Quintero";
+        e.address = h.submitter.address;
+        e.box1Wages = e.box3SocialSecurityWages = e.box5MedicareWages = 41'600'00;
+        e.box4SocialSecurityWithheld = 2'579'20;
+        e.box6MedicareWithheld = 603'20;
+        h.employees.push_back(e);
+    }
+    return h;
+}
+
+static void BM_MakeEfw2Household3(benchmark::State& state)
+{
+    const Efw2Household h = ThreeEmployees();
+    for (auto _ : state) {
+        Efw2Result made = MakeEfw2(h);
+        benchmark::DoNotOptimize(made.bytes.data());
+    }
+}
+BENCHMARK(BM_MakeEfw2Household3);
+
+static void BM_CheckEfw2Household3(benchmark::State& state)
+{
+    const std::string bytes = MakeEfw2(ThreeEmployees()).bytes;
+    for (auto _ : state) {
+        KeepMemory(bytes.data());
+        Efw2Problem problem = CheckEfw2(bytes, 3'000'00);
+        benchmark::DoNotOptimize(problem.rule.data());
+    }
+}
+BENCHMARK(BM_CheckEfw2Household3);
 
 // What a refresh computes before it touches a window: the totals and the 50 menu labels.
 static void BM_TotalsAndLabels50(benchmark::State& state)

@@ -515,6 +515,11 @@ def main():
     L.append("|---|---|---|---|")
     described = [
         (core, "BM_CalculateOnePayment", "one payment: the taxes and the derived figures"),
+        (core, "BM_CalculateOnePaymentFormW4", "the same payment with the federal tax by the Form W-4 (Worksheet 1A, 2026, weekly)"),
+        (core, "BM_GrossFromNetFlatRate", "gross from a net pay of 1,700.00 at a flat rate: the flat rate's own search"),
+        (core, "BM_GrossFromNetFormW4", "the same by the Form W-4: the search for any net pay function"),
+        (core, "BM_MakeEfw2Household3", "a household's EFW2 file of three employees, written and checked"),
+        (core, "BM_CheckEfw2Household3", "its check alone"),
         (core, "BM_TotalsOnly50", "the year-to-date totals over 50 entries"),
         (core, "BM_TotalsAndLabels50", "the totals and the 50 Payroll menu labels"),
         (core, "BM_EncodeFile", "encode the 29564-byte file"),
