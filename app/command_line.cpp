@@ -4,12 +4,16 @@
 #include "app/command_line.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "app/desktop_module.h"
@@ -29,6 +33,8 @@
 #endif
 
 namespace {
+
+constexpr const char kStandardOutput[] = "-";
 
 // What every action works on.
 struct Request {
@@ -74,9 +80,12 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
     switch (reading.problem) {
     case EmployeeFileProblem::none:
         break;
-    case EmployeeFileProblem::cannotOpen:
-        Fail(path, "cannot be opened: " + ReadFailureClause(reading.error));
+    case EmployeeFileProblem::cannotOpen: {
+        // Refused before it is opened when it is not a file: a named pipe cannot keep us waiting.
+        const std::string what = reading.error == notAFileErr ? TargetKindClause(TargetKindAt(location)) : "";
+        Fail(path, "cannot be opened: " + (what.empty() ? ReadFailureClause(reading.error) : what));
         return false;
+    }
     case EmployeeFileProblem::cannotRead:
         Fail(path, "cannot be read: " + ReadFailureClause(reading.error));
         return false;
@@ -89,26 +98,63 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
     return true;
 }
 
-// Writes `bytes` in place of the file at `path`, never over the employee file it came from.
+// Writes `bytes` to standard output, whole or with status 1. A reader that has gone (`| head`)
+// ends the program quietly: it asked for no more.
+int WriteStandardOutput(const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EPIPE)
+            return kExitFailure;
+        if (n <= 0)
+            return Fail("standard output", n < 0 ? std::strerror(errno) : "nothing could be written");
+        done += static_cast<size_t>(n);
+    }
+    return kExitSuccess;
+}
+
+// Whether the file at `location` is an employee file by what it holds: an export never takes
+// the place of one, whatever its name.
+bool HoldsAnEmployeeFile(const FSSpec& location)
+{
+    // Only a file as long as the layout can be one; nothing shorter is even opened.
+    std::string head;
+    uint64_t size = 0;
+    if (RegularFileSize(location) < static_cast<int64_t>(kEmployeeFileSize) ||
+        ReadFileStart(location, kEmployeeRecordSize, &head, &size) != noErr)
+        return false;
+    return IsEmployeeFileContents(reinterpret_cast<const uint8_t*>(head.data()), head.size(), size);
+}
+
+// Writes `bytes` in place of the file at `path`, never over an employee file and never over
+// anything that is not a file; "-" is standard output.
 int WriteOutput(const std::string& path, const std::string& bytes, const FileKind& kind, const Request& request,
                 const EmployeeFile& source)
 {
+    if (path == kStandardOutput)
+        return WriteStandardOutput(bytes);
     FSSpec location;
     const OSErr made = FSMakeFSSpecFromPath(path, request.startFolder, &location);
     if (made != noErr)
         return Fail(path, "cannot be written: " + WriteFailureClause(ReplaceStep::create, made));
     struct stat st;
-    if (stat(FSSpecPath(location).c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return Fail(path, "cannot be written: it is a folder");
-        if (static_cast<uint64_t>(st.st_dev) == source.device && static_cast<uint64_t>(st.st_ino) == source.inode)
-            return Fail(path, "is the employee file itself: give the output another name");
-    }
+    if (stat(FSSpecPath(location).c_str(), &st) == 0 && static_cast<uint64_t>(st.st_dev) == source.device &&
+        static_cast<uint64_t>(st.st_ino) == source.inode)
+        return Fail(path, "is the employee file itself: give the output another name");
+    const TargetKind there = TargetKindAt(location);
+    if (there != TargetKind::nothing && there != TargetKind::file)
+        return Fail(path, "cannot be written: " + TargetKindClause(there));
+    const bool byName = HasFileKindSuffix(location.name, kEmployeeFileKind);
+    if (byName || (there == TargetKind::file && HoldsAnEmployeeFile(location)))
+        return Fail(path, "cannot be written: " + EmployeeFileOutputClause(byName));
     OSErr error = noErr;
     const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     const ReplaceStep step = ReplaceFileSafely(location, span, kind, &error);
     if (step != ReplaceStep::none)
-        return Fail(path, "cannot be written: " + WriteFailureClause(step, error));
+        return Fail(path, "cannot be written: " + WriteFailureClause(location, step, error));
     return kExitSuccess;
 }
 
@@ -138,6 +184,14 @@ bool EndsWith(const std::string& name, const char* suffix)
     return true;
 }
 
+// ".pdf" or "dir/.csv": a hidden name that is nothing but the suffix.
+bool IsOnlyASuffix(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.size() == 4 && (EndsWith(name, ".pdf") || EndsWith(name, ".csv"));
+}
+
 int RenderAndWritePdf(const PrintableDocument& document, const std::string& out, const Request& request,
                       const EmployeeFile& source)
 {
@@ -145,6 +199,8 @@ int RenderAndWritePdf(const PrintableDocument& document, const std::string& out,
     auto render = reinterpret_cast<RenderPdfFunction>(LoadDesktopModuleEntry(KESTOVA_RENDER_PDF_SYMBOL, &failure));
     if (!render)
         return Fail(out, "cannot be made: the program's desktop module is missing (" + failure + ")");
+    if (out == kStandardOutput && isatty(STDOUT_FILENO))
+        return Usage("a PDF is not written to a terminal: give a file name, or send standard output elsewhere");
     std::string pdf;
     if (!render(&document, &pdf))
         return Fail(out, "cannot be made: Qt could not render the PDF");
@@ -154,6 +210,8 @@ int RenderAndWritePdf(const PrintableDocument& document, const std::string& out,
 int ExportRegisterCsv(const Request& request)
 {
     const std::string& out = request.operands[0];
+    if (EndsWith(out, ".pdf"))
+        return Usage("--export-csv writes CSV, not a .pdf file: " + out);
     EmployeeFile file;
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
@@ -163,9 +221,11 @@ int ExportRegisterCsv(const Request& request)
 int ExportYearEnd(const Request& request)
 {
     const std::string& out = request.operands[0];
-    const bool pdf = EndsWith(out, ".pdf");
-    if (!pdf && !EndsWith(out, ".csv"))
-        return Usage("the output of --year-end is a .pdf or a .csv file, not " + out);
+    // Standard output gets the text form. A name that is only a suffix names no file of it.
+    const bool pdf = out != kStandardOutput && EndsWith(out, ".pdf");
+    if ((!pdf && !EndsWith(out, ".csv") && out != kStandardOutput) || IsOnlyASuffix(out))
+        return Usage("the output of --year-end is a .pdf or a .csv file, or - for CSV on standard output, not " +
+                     out);
     EmployeeFile file;
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
@@ -180,8 +240,8 @@ int ExportYearEnd(const Request& request)
 // details with the digits given for the file's employee, written as one PDF.
 int ExportStubs(int number, const std::string& out, const std::string& source, const Request& request)
 {
-    if (!EndsWith(out, ".pdf"))
-        return Usage("pay stubs are written as a .pdf file, not " + out);
+    if ((!EndsWith(out, ".pdf") && out != kStandardOutput) || IsOnlyASuffix(out))
+        return Usage("pay stubs are written as a .pdf file, or - for standard output, not " + out);
     EmployeeFile file;
     if (!ReadEmployeeFileAt(source, request, &file))
         return kExitFailure;
@@ -275,7 +335,7 @@ void PrintFolded(const std::string& text, const std::string& indent, size_t widt
 
 int ShowHelp(const Request&)
 {
-    std::printf("Usage: kestova-payroll [FILE.empy...]\n"
+    std::printf("Usage: kestova-payroll [--] [FILE.empy...]\n"
                 "Keeps the payroll of one employee for one year; opens each FILE given.\n\n"
                 "Without a window:\n");
     // Each option on a line of its own and its description below it, folded to fit a terminal
@@ -284,21 +344,56 @@ int ShowHelp(const Request&)
         std::printf("  kestova-payroll %s\n", action.synopsis);
         PrintFolded(action.description, "      ", 80);
     }
-    std::printf("\nAn output is written whole or not at all. Exit status: 0 done, 1 a file could\n"
+    std::printf("\nAn output is written whole or not at all, and never over an employee file or\n"
+                "anything that is not a file. An output of - is standard output (CSV, or a PDF where\n"
+                "that is not a terminal); -- ends the options. Exit status: 0 done, 1 a file could\n"
                 "not be read or written, 2 the arguments are wrong.\n");
     return kExitSuccess;
 }
 
 } // namespace
 
-bool IsCommandLineRequest(int argc, char** argv)
+namespace {
+
+// Qt's own options, which the desktop program hands to it: those that take a value, then those
+// that do not. Qt reads each with one dash or two.
+const char* const kToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "title", "name",
+};
+const char* const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// The option's name without its dashes and any "=value"; empty when `argument` is no option.
+std::string OptionName(const char* argument)
 {
-    if (argc < 2)
-        return false;
-    for (const Action& action : kActions)
-        if (std::strcmp(argv[1], action.option) == 0)
+    std::string name = argument;
+    if (name.size() < 2 || name[0] != '-')
+        return std::string();
+    name.erase(0, name[1] == '-' ? 2 : 1);
+    return name.substr(0, name.find('='));
+}
+
+bool IsIn(const std::string& name, std::span<const char* const> names)
+{
+    for (const char* known : names)
+        if (name == known)
             return true;
     return false;
+}
+
+bool IsKnownOption(const char* argument)
+{
+    for (const Action& action : kActions)
+        if (std::strcmp(argument, action.option) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsCommandLineRequest(int argc, char** argv)
+{
+    return argc >= 2 && IsKnownOption(argv[1]);
 }
 
 int RunCommandLine(int argc, char** argv, const std::string& startFolder)
@@ -307,14 +402,65 @@ int RunCommandLine(int argc, char** argv, const std::string& startFolder)
         if (argc < 2 || std::strcmp(argv[1], action.option) != 0)
             continue;
         Request request;
-        request.operands.assign(argv + 2, argv + argc);
         request.startFolder = startFolder;
+        // "--" ends the options, so that a file whose name begins with "-" can be named; before
+        // it, anything else that begins with "-" (but "-", standard output) is a mistake.
+        bool optionsEnded = false;
+        for (int i = 2; i < argc; i++) {
+            if (!optionsEnded && std::strcmp(argv[i], "--") == 0) {
+                optionsEnded = true;
+                continue;
+            }
+            if (!optionsEnded && argv[i][0] == '-' && argv[i][1] != '\0')
+                return Usage(std::string("no such option: ") + argv[i] + "; usage: kestova-payroll " +
+                             action.synopsis);
+            request.operands.push_back(argv[i]);
+        }
         if (request.operands.size() != action.operands)
             return Usage(std::string("usage: kestova-payroll ") + action.synopsis);
+        // A reader that goes away early is seen as a failed write, not a signal that kills.
+        std::signal(SIGPIPE, SIG_IGN);
         const int status = action.run(request);
         if (std::fflush(stdout) != 0 && status == kExitSuccess)
-            return Fail("standard output", std::strerror(errno));
+            return errno == EPIPE ? kExitFailure : Fail("standard output", std::strerror(errno));
         return status;
     }
     return Usage("no such option");
+}
+
+bool ReadDesktopArguments(int argc, char** argv, DesktopArguments* arguments)
+{
+    arguments->toolkit.assign(argv, argv + std::min(argc, 1));
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; i++) {
+        const char* argument = argv[i];
+        if (optionsEnded || argument[0] != '-') {
+            arguments->files.push_back(argument);
+            continue;
+        }
+        if (std::strcmp(argument, "--") == 0) {
+            optionsEnded = true;
+            continue;
+        }
+        const std::string name = OptionName(argument);
+        if (IsIn(name, kToolkitFlags)) {
+            arguments->toolkit.push_back(argv[i]);
+        } else if (IsIn(name, kToolkitOptionsWithValue)) {
+            arguments->toolkit.push_back(argv[i]);
+            if (std::strchr(argument, '=') == nullptr && i + 1 < argc)
+                arguments->toolkit.push_back(argv[++i]);
+        } else {
+            std::string shown = argument;
+            for (char& c : shown)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                    c = '?';
+            std::fprintf(stderr,
+                         "kestova-payroll: no such option: %s; usage: kestova-payroll [--] [FILE.empy...] "
+                         "(see kestova-payroll --help)\n",
+                         shown.c_str());
+            return false;
+        }
+    }
+    arguments->toolkit.push_back(nullptr);
+    return true;
 }

@@ -58,6 +58,7 @@ private:
 };
 
 extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* argc, char** argv,
+                                                                        const std::vector<std::string>* files,
                                                                         const char* startFolder,
                                                                         void (*beforeFirstFrame)())
 {
@@ -69,11 +70,8 @@ extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* arg
     QApplication::setQuitOnLastWindowClosed(false);
     new IconWhenShown;
 
-    // Qt has taken its own options out of argv; the rest name files, as bytes, whatever their
-    // encoding.
-    std::vector<std::string> files(argv + 1, argv + *argc);
-
-    RunKestovaPayroll(files, startFolder);
+    // The files are named as bytes, whatever their encoding; Qt was given only its options.
+    RunKestovaPayroll(*files, startFolder);
 }
 
 extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const PrintableDocument* document,

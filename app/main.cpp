@@ -32,6 +32,9 @@ int main(int argc, char** argv)
 
     if (IsCommandLineRequest(argc, argv))
         return RunCommandLine(argc, argv, startFolder);
+    DesktopArguments arguments;
+    if (!ReadDesktopArguments(argc, argv, &arguments))
+        return kExitUsage;
 
     // Without any display Qt would abort with its own message about reinstalling; say instead
     // what is missing, and that the exports need none.
@@ -50,5 +53,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kestova-payroll: cannot load the desktop module: %s\n", failure.c_str());
         return kExitFailure;
     }
-    return run(&argc, argv, startFolder.c_str(), FinishLoadingFontConfiguration);
+    // Qt is given its own options only: a file named like one of them is never taken for it.
+    int toolkitCount = static_cast<int>(arguments.toolkit.size()) - 1;
+    return run(&toolkitCount, arguments.toolkit.data(), &arguments.files, startFolder.c_str(),
+               FinishLoadingFontConfiguration);
 }

@@ -1,5 +1,6 @@
 #include "files/employee_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -139,6 +140,18 @@ void EncodeEmployeeFile(const EmployeeType& employee, const PayrollEntryType* en
 bool EmployeeCountIsValid(const EmployeeType& employee)
 {
     return employee.numPayrollEntries >= 0 && employee.numPayrollEntries <= MAX_PAYROLL_ENTRIES;
+}
+
+bool IsEmployeeFileContents(const uint8_t* head, size_t headSize, uint64_t fileSize)
+{
+    if (fileSize < kEmployeeFileSize || headSize < kEmployeeRecordSize)
+        return false;
+    static const char kPdfStart[] = "%PDF-";
+    if (std::equal(kPdfStart, kPdfStart + 5, head))
+        return false;
+    EmployeeType decoded;
+    DecodeEmployeeRecord(head, decoded);
+    return EmployeeCountIsValid(decoded);
 }
 
 bool DecodeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeType& employee,

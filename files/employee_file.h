@@ -27,5 +27,11 @@ void EncodeEmployeeFile(const EmployeeType& employee, const PayrollEntryType* en
 bool DecodeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeType& employee,
                         PayrollEntryType* entries);
 
+// Whether a file that begins with `head` (at least its first kEmployeeRecordSize bytes, when
+// it has them) and is `fileSize` bytes long is an employee file by its contents: as long as
+// the layout or longer, and its count of payments one the program can hold. A text file never
+// is (its count would hold no zero byte), nor a PDF.
+bool IsEmployeeFileContents(const uint8_t* head, size_t headSize, uint64_t fileSize);
+
 // True when a decoded record's count names a store the program can hold.
 bool EmployeeCountIsValid(const EmployeeType& employee);

@@ -46,6 +46,22 @@ constexpr FailureWords kFailures[] = {
     {kAnyOther, FileUse::writing, "The disk could not be written.", nullptr},
 };
 
+// What stands where a file was to be written or read, when it is not a file.
+struct TargetWords {
+    TargetKind kind;
+    const char* clause;
+};
+
+constexpr TargetWords kTargets[] = {
+    {TargetKind::folder, "that is a folder, not a file"},
+    {TargetKind::device, "that is a device, not a file"},
+    {TargetKind::pipe, "that is a named pipe, not a file"},
+    {TargetKind::socket, "that is a socket, not a file"},
+    {TargetKind::danglingLink, "that is a link to a file that does not exist"},
+    {TargetKind::linkLoop, "that is a link that leads round in a loop, not to a file"},
+    {TargetKind::other, "that cannot be looked at, so it is not a file to write"},
+};
+
 const FailureWords& WordsFor(OSErr error, FileUse use)
 {
     for (const FailureWords& row : kFailures)
@@ -71,6 +87,8 @@ const char* StepClause(ReplaceStep step)
         return "writing it failed";
     case ReplaceStep::replace:
         return "the new file could not take the place of the old one";
+    case ReplaceStep::target:
+        return "that is not a file";
     case ReplaceStep::none:
         break;
     }
@@ -93,6 +111,39 @@ std::string WriteFailureClause(ReplaceStep step, OSErr error)
 std::string ReadFailureClause(OSErr error)
 {
     return WordsFor(error, FileUse::reading).clause;
+}
+
+std::string TargetKindClause(TargetKind kind)
+{
+    for (const TargetWords& row : kTargets)
+        if (row.kind == kind)
+            return row.clause;
+    return std::string();
+}
+
+std::string TargetKindSentence(TargetKind kind)
+{
+    std::string sentence = TargetKindClause(kind);
+    if (sentence.empty())
+        return sentence;
+    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+    return sentence + ".";
+}
+
+std::string WriteFailureClause(const FSSpec& location, ReplaceStep step, OSErr error)
+{
+    if (step == ReplaceStep::target) {
+        const std::string clause = TargetKindClause(TargetKindAt(location));
+        if (!clause.empty())
+            return clause;
+    }
+    return WriteFailureClause(step, error);
+}
+
+std::string EmployeeFileOutputClause(bool byName)
+{
+    return byName ? "that is an employee file's name, and an export never replaces an employee file"
+                  : "that is an employee file, and an export never replaces one";
 }
 
 std::string WrongLengthReason(size_t length)

@@ -19,6 +19,15 @@ std::string FileFailureReason(OSErr error, FileUse use);
 std::string WriteFailureClause(ReplaceStep step, OSErr error);
 // "there is no file of that name", ...: why a file could not be opened or read.
 std::string ReadFailureClause(OSErr error);
+// "that is a device, not a file", ...: why nothing is written over, nor read from, what stands
+// at a place that is not a file (TargetKindAt). Empty for nothing and for a file.
+std::string TargetKindClause(TargetKind kind);
+// The same as the line under a window's alert: "That is a device, not a file."
+std::string TargetKindSentence(TargetKind kind);
+// WriteFailureClause for a write to `location`: a target refused for what it is says what it is.
+std::string WriteFailureClause(const FSSpec& location, ReplaceStep step, OSErr error);
+// Why an export is not written over an employee file, known by its name or by what it holds.
+std::string EmployeeFileOutputClause(bool byName);
 
 // "It is 6 bytes long; an employee file is 29,564 bytes.": the detail under "... is not a
 // Kestova Payroll employee file", for a file of `length` bytes.

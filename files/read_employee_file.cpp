@@ -91,8 +91,13 @@ std::string NotAnEmployeeFileDetail(const EmployeeFileReading& reading)
 
 EmployeeFileAlert EmployeeFileReadingAlert(const FSSpec& location, const EmployeeFileReading& reading)
 {
-    if (reading.problem == EmployeeFileProblem::cannotOpen)
-        return {"Error opening file", FileAlertExplanation(location, FileFailureReason(reading.error, FileUse::reading))};
+    if (reading.problem == EmployeeFileProblem::cannotOpen) {
+        // What is there is not a file: the words say what it is.
+        const std::string what = reading.error == notAFileErr ? TargetKindSentence(TargetKindAt(location)) : "";
+        return {"Error opening file", FileAlertExplanation(location, what.empty() ? FileFailureReason(reading.error,
+                                                                                                  FileUse::reading)
+                                                                                  : what)};
+    }
     if (IsNotAnEmployeeFile(reading.problem))
         return {"Error reading file", NotAnEmployeeFileLine(location.name) + "\n" + NotAnEmployeeFileDetail(reading)};
     return {"Error reading file", FileAlertExplanation(location, FileFailureReason(reading.error, FileUse::reading))};

@@ -49,7 +49,11 @@ static bool WriteEmployeeFile(const PayrollDocument& document, const FSSpec& loc
     const ReplaceStep failed = ReplaceFileSafely(location, pieces, kEmployeeFileKind, &error);
     if (failed == ReplaceStep::none)
         return true;
-    const std::string explanation = FileAlertExplanation(location, FileFailureReason(error, FileUse::writing));
+    // What is there is not a file: the words say what it is.
+    std::string reason = FileFailureReason(error, FileUse::writing);
+    if (failed == ReplaceStep::target && !TargetKindSentence(TargetKindAt(location)).empty())
+        reason = TargetKindSentence(TargetKindAt(location));
+    const std::string explanation = FileAlertExplanation(location, reason);
     switch (failed) {
     case ReplaceStep::create:
         DoErrorAlert("Error creating Save file", explanation);

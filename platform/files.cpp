@@ -3,11 +3,14 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -89,6 +92,10 @@ OSErr FSpCreate(const FSSpec& location, OSType, OSType, int16_t)
 OSErr FSpOpenDF(const FSSpec& location, int8_t permission, FileRefNum* refNum)
 {
     const int flags = (permission == fsRdPerm) ? O_RDONLY : O_RDWR;
+    // A device is not even opened: opening some of them does something.
+    struct stat before;
+    if (stat(FSSpecPath(location).c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        return notAFileErr;
     // Opened without blocking, so that a named pipe handed over as a file is refused at once
     // instead of hanging the program until something writes into it.
     const int fd = open(FSSpecPath(location).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
@@ -155,8 +162,40 @@ OSErr FSClose(FileRefNum refNum)
     return noErr;
 }
 
-// The file a location really names: a symbolic link is followed to its target, so that
-// replacing it replaces the file and keeps the link. Anything else comes back as it was.
+static TargetKind KindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return TargetKind::file;
+    if (S_ISDIR(mode))
+        return TargetKind::folder;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return TargetKind::device;
+    if (S_ISFIFO(mode))
+        return TargetKind::pipe;
+    if (S_ISSOCK(mode))
+        return TargetKind::socket;
+    return TargetKind::other;
+}
+
+TargetKind TargetKindAt(const FSSpec& location)
+{
+    const std::string path = FSSpecPath(location);
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TargetKind::nothing : TargetKind::other;
+    if (!S_ISLNK(st.st_mode))
+        return KindOfMode(st.st_mode);
+    if (stat(path.c_str(), &st) != 0) {
+        if (errno == ELOOP)
+            return TargetKind::linkLoop;
+        return errno == ENOENT || errno == ENOTDIR ? TargetKind::danglingLink : TargetKind::other;
+    }
+    return KindOfMode(st.st_mode);
+}
+
+// The file a location really names: a symbolic link to a regular file is followed to it, so
+// that replacing it replaces the file and keeps the link. Only called for a location whose
+// kind is a file, or nothing.
 static FSSpec ResolveLink(const FSSpec& location)
 {
     struct stat st;
@@ -164,7 +203,7 @@ static FSSpec ResolveLink(const FSSpec& location)
         return location;
     char* real = realpath(FSSpecPath(location).c_str(), nullptr);
     if (!real)
-        return location; // a dangling link: replaced as it is
+        return location; // gone since it was looked at: the rename below fails or makes a file
     FSSpec resolved;
     const OSErr made = FSMakeFSSpecFromPath(real, "/", &resolved);
     free(real);
@@ -201,6 +240,57 @@ bool IsReplacementName(const std::string& name, const std::string& targetName)
     return name.compare(0, hidden.size(), hidden) == 0;
 }
 
+// The process number in a replacement's hidden name (".NAME.saving-PID-N" or
+// ".kestova-saving-PID-N"), or 0 when the name is not one.
+static pid_t ReplacementProcess(const std::string& name)
+{
+    if (name.empty() || name[0] != '.')
+        return 0;
+    const size_t mark = name.rfind(".saving-");
+    const size_t shortMark = name.rfind("kestova-saving-");
+    size_t digits;
+    if (mark != std::string::npos && mark > 0)
+        digits = mark + 8;
+    else if (shortMark == 1)
+        digits = shortMark + 15;
+    else
+        return 0;
+    const size_t dash = name.find('-', digits);
+    if (dash == std::string::npos || dash == digits || dash + 1 == name.size() || dash - digits > 9)
+        return 0;
+    for (size_t i = digits; i < name.size(); i++)
+        if (i != dash && (name[i] < '0' || name[i] > '9'))
+            return 0;
+    return static_cast<pid_t>(std::stol(name.substr(digits, dash - digits)));
+}
+
+bool IsAbandonedReplacementName(const std::string& name)
+{
+    const pid_t process = ReplacementProcess(name);
+    if (process <= 0 || process == getpid())
+        return false;
+    return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the hidden files that replaces in `folder` were writing when their programs were
+// killed: each is a whole copy of what was being written. Only our own regular files.
+static void RemoveAbandonedReplacements(const std::string& folder)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsAbandonedReplacementName(name))
+            continue;
+        struct stat st;
+        if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == geteuid())
+            unlinkat(dirfd(dir), name.c_str(), 0);
+    }
+    closedir(dir);
+}
+
 // Puts `replacement` in the place of `target` in one step, then forces the folder to disk.
 // Succeeds exactly when the step was made: from then on `target` holds the new contents,
 // even if the folder could not be forced.
@@ -229,11 +319,17 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
 {
     OSErr unused;
     OSErr& result = error ? *error : unused;
+    const TargetKind there = TargetKindAt(location);
+    if (there != TargetKind::nothing && there != TargetKind::file) {
+        result = notAFileErr;
+        return ReplaceStep::target;
+    }
     const FSSpec target = ResolveLink(location);
     if (IsReadOnlyFile(target)) {
         result = wrPermErr;
         return ReplaceStep::open;
     }
+    RemoveAbandonedReplacements(target.folder);
     const FSSpec replacement = ReplacementBeside(target);
     result = FSpCreate(replacement, kind.creator, kind.fileType, 0);
     if (result != noErr)

@@ -50,9 +50,32 @@ OSErr FSWrite(FileRefNum refNum, long* count, const void* buffer);
 OSErr FSFlushFork(FileRefNum refNum);
 OSErr FSClose(FileRefNum refNum);
 
+// What stands at a location, as a write to it sees it: links are followed to what they name.
+enum class TargetKind {
+    nothing,      // no file of that name: one can be made
+    file,         // a regular file, or a link to one
+    folder,
+    device,       // a character or block device
+    pipe,         // a named pipe (FIFO)
+    socket,
+    danglingLink, // a symbolic link to nothing
+    linkLoop,     // symbolic links that lead round in a circle, or too deep
+    other,        // anything else that cannot be looked at
+};
+// The words for each are files/file_alerts.h's TargetKindClause.
+TargetKind TargetKindAt(const FSSpec& location);
+
+// Reads up to `count` bytes from the start of the regular file at `location` (a link is
+// followed), with the file's whole size, without waiting on anything that is not a regular
+// file: notAFileErr for those, fnfErr when nothing is there.
+OSErr ReadFileStart(const FSSpec& location, size_t count, std::string* bytes, uint64_t* fileSize);
+// The size of the regular file at `location` (a link followed), or -1 for anything else.
+int64_t RegularFileSize(const FSSpec& location);
+
 // The steps of a safe replace, to say which one failed.
 enum class ReplaceStep {
     none,    // nothing failed: the file holds the new contents
+    target,  // what is there is not a file (TargetKindAt says what): nothing was touched
     create,  // the new file could not be made beside the old one
     open,    // it could not be opened for writing
     write,   // a write failed: a full disk, a size limit, an input/output error
@@ -70,7 +93,11 @@ using ByteSpan = std::span<const uint8_t>;
 // file it names is replaced and the link kept. On failure the hidden file is removed and the
 // old file is exactly as it was. `error`, when given, gets the failed call's result code.
 // A read-only file (no write permission for anyone, or none for us) is not replaced: the
-// step is `open` and the code wrPermErr, and nothing is written.
+// step is `open` and the code wrPermErr, and nothing is written. Nor is anything that is not
+// a regular file or a link to one (a device, a named pipe, a socket, a folder, a link to
+// nothing or a loop of links): the step is `target` and the code notAFileErr. Before it
+// writes, hidden files of earlier replaces in the same folder whose programs have ended
+// (killed in the middle of a replace) are removed.
 ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> pieces, const FileKind& kind,
                               OSErr* error = nullptr);
 ReplaceStep ReplaceFileSafely(const FSSpec& location, ByteSpan bytes, const FileKind& kind,
@@ -78,3 +105,6 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, ByteSpan bytes, const File
 // Whether `name`, beside a file named `targetName`, is of the kind of hidden file that a safe
 // replace of that file writes into: one left behind when a replace was cut short.
 bool IsReplacementName(const std::string& name, const std::string& targetName);
+// Whether `name` is the hidden file of a replace made by a program that has ended: the process
+// whose number the name holds is gone.
+bool IsAbandonedReplacementName(const std::string& name);

@@ -3,6 +3,7 @@
 #include "ui/export_dialogs.h"
 
 #include "app/alerts.h"
+#include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
 #include "payroll/document.h"
@@ -21,6 +22,25 @@ std::string WithoutSlashes(std::string text)
         if (c == '/')
             c = '-';
     return text;
+}
+
+// Why nothing may be written at `chosen`, or empty when it may: an export never takes the place
+// of an employee file (the open one or any other, by what it holds) nor of anything that is
+// not a file.
+std::string WhyNotThere(const FSSpec& chosen)
+{
+    const TargetKind there = TargetKindAt(chosen);
+    if (there != TargetKind::nothing && there != TargetKind::file)
+        return TargetKindClause(there);
+    if (HasFileKindSuffix(chosen.name, kEmployeeFileKind))
+        return EmployeeFileOutputClause(true);
+    std::string head;
+    uint64_t size = 0;
+    if (RegularFileSize(chosen) >= static_cast<int64_t>(kEmployeeFileSize) &&
+        ReadFileStart(chosen, kEmployeeRecordSize, &head, &size) == noErr &&
+        IsEmployeeFileContents(reinterpret_cast<const uint8_t*>(head.data()), head.size(), size))
+        return EmployeeFileOutputClause(false);
+    return std::string();
 }
 
 } // namespace
@@ -50,15 +70,19 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
     FSSpec chosen;
     bool written = false;
     if (asked == noErr && reply.validRecord && AEGetNthFSSpec(&reply.selection, 1, &chosen) == noErr) {
-        OSErr error = noErr;
-        const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        const ReplaceStep step = ReplaceFileSafely(chosen, span, kind, &error);
-        written = step == ReplaceStep::none;
+        std::string why = WhyNotThere(chosen);
+        if (why.empty()) {
+            OSErr error = noErr;
+            const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            const ReplaceStep step = ReplaceFileSafely(chosen, span, kind, &error);
+            written = step == ReplaceStep::none;
+            why = WriteFailureClause(chosen, step, error);
+        }
         if (written)
             NavCompleteSave(&reply, 0);
         else
-            DoAlert(("The " + what + " could not be saved as \u201c" + chosen.name + "\u201d: " +
-                     WriteFailureClause(step, error) + ". Any file of that name is unchanged.")
+            DoAlert(("The " + what + " could not be saved as \u201c" + chosen.name + "\u201d: " + why +
+                     ". Any file of that name is unchanged.")
                         .c_str());
     }
     NavDisposeReply(&reply);

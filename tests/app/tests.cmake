@@ -16,6 +16,11 @@ add_test(NAME pay_stubs_command_line
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/pay_stubs_command_line_test.py"
           --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_year_files>")
 set_tests_properties(pay_stubs_command_line PROPERTIES TIMEOUT 300)
+# What the command-line exports may write over, standard output and the options.
+add_test(NAME outputs_command_line
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/outputs_command_line_test.py"
+          --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_year_files>")
+set_tests_properties(outputs_command_line PROPERTIES TIMEOUT 300)
 kestova_gui_test(recent_files app/recent_files_test.cpp app/dropped_files_test.cpp)
 
 # The font configuration read beside the start, in a process that has no Qt to load the font

@@ -1,6 +1,8 @@
 // Saving and opening with real files in a temporary folder, the save and open dialogs
 // answered through their test seam, and the save question answered through its buttons.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -249,6 +252,58 @@ TEST_F(SaveRoundTrip, AFailedSaveAsKeepsTheOpenFile)
     EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "a[*] \u2014 Kestova Payroll");
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
+}
+
+// Save As to what is not a file says what it is and leaves it as it was; the open file stays
+// the document's.
+TEST_F(SaveRoundTrip, SaveAsToWhatIsNotAFileIsRefusedInWords)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> make;
+        const char* words;
+    };
+    const auto device = [](const std::string& path) {
+        return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null
+    };
+    const Case cases[] = {
+        {"a character device", device, "That is a device, not a file."},
+        {"a named pipe", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; },
+         "That is a named pipe, not a file."},
+        {"a link to nothing", [](const std::string& p) { return symlink("missing.empy", p.c_str()) == 0; },
+         "That is a link to a file that does not exist."},
+        {"a loop of links", [](const std::string& p) { return symlink(p.c_str(), p.c_str()) == 0; },
+         "That is a link that leads round in a loop, not to a file."},
+        {"a link to a device",
+         [&](const std::string& p) { return device(p + ".device") && symlink((p + ".device").c_str(), p.c_str()) == 0; },
+         "That is a device, not a file."},
+    };
+    SavedAndChanged("a.empy", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = Path("target.empy");
+        if (!c.make(target)) {
+            std::printf("skipped %s: %s\n", c.name, std::strerror(errno));
+            continue;
+        }
+        struct stat before, after;
+        ASSERT_EQ(lstat(target.c_str(), &before), 0);
+        const size_t alerts = RecordedAlerts().size();
+        FileDialogs dialogs;
+        dialogs.answers = {target};
+        ChooseMenuCommand(FOUR_CHAR_CODE("svas"));
+        ASSERT_EQ(RecordedAlerts().size(), alerts + 1);
+        EXPECT_EQ(RecordedAlerts().back(), "Error writing Save file");
+        EXPECT_EQ(RecordedAlertExplanations().back(), "\u201Ctarget.empy\u201D in " + dir_ + "\n" + c.words);
+        ASSERT_EQ(lstat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
+        EXPECT_TRUE(gChangedSinceSave);
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            if (entry.path().filename() != "a.empy")
+                std::filesystem::remove(entry.path());
+    }
 }
 
 TEST_F(SaveRoundTrip, OpeningWithUnsavedChangesAsksFirstAndSavesTheOldDocumentBeforeReading)

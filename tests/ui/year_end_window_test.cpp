@@ -182,17 +182,44 @@ TEST_F(YearEndWindowTest, PaymentsExportIsTheRegisterOfTheDocument)
 
 TEST_F(YearEndWindowTest, ExportThatCannotBeWrittenSaysSoAndLeavesNothing)
 {
-    // A folder of the chosen name: the new file is written beside it and cannot take its place.
+    // A folder of the chosen name: it is not a file, and nothing is written beside it.
     EnterHighEarner();
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("payments.csv")));
     AnswerSaveDialogWith(QStringLiteral("payments.csv"));
     ChooseMenuCommand(FOUR_CHAR_CODE("xcsv"));
     ASSERT_EQ(RecordedAlerts().size(), 1u);
-    EXPECT_EQ(RecordedAlerts()[0], "The payments could not be saved as \u201cpayments.csv\u201d: the new file could "
-                                   "not take the place of the old one. Any file of that name is unchanged.");
+    EXPECT_EQ(RecordedAlerts()[0], "The payments could not be saved as \u201cpayments.csv\u201d: that is a folder, "
+                                   "not a file. Any file of that name is unchanged.");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{QStringLiteral("payments.csv")});
     EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("payments.csv"))).isEmpty());
+}
+
+TEST_F(YearEndWindowTest, AnExportNeverReplacesAnEmployeeFile)
+{
+    // One by its name, one by what it holds: a copy of an employee file under another name.
+    EnterHighEarner();
+    const QString alice = folder_.filePath(QStringLiteral("alice.empy"));
+    WriteEmployeeFile(alice.toStdString(), "Alice Moreau", "2024");
+    ASSERT_TRUE(QFile::copy(alice, folder_.filePath(QStringLiteral("alice backup.csv"))));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray before = bytesOf(alice);
+    ASSERT_EQ(before.size(), 29564);
+    for (const char* name : {"alice.empy", "alice backup.csv"}) {
+        SCOPED_TRACE(name);
+        const size_t alertsBefore = RecordedAlerts().size();
+        const QString path = AnswerSaveDialogWith(QString::fromUtf8(name));
+        ChooseMenuCommand(FOUR_CHAR_CODE("xcsv"));
+        ASSERT_EQ(RecordedAlerts().size(), alertsBefore + 1);
+        EXPECT_NE(RecordedAlerts().back().find("an export never replaces"), std::string::npos)
+            << RecordedAlerts().back();
+        EXPECT_EQ(bytesOf(path), before);
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(), 2);
 }
 
 TEST_F(YearEndWindowTest, YearEndAndPaymentsExportWaitForAnEmployee)
