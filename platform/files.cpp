@@ -193,6 +193,35 @@ TargetKind TargetKindAt(const FSSpec& location)
     return KindOfMode(st.st_mode);
 }
 
+int64_t RegularFileSize(const FSSpec& location)
+{
+    struct stat st;
+    if (stat(FSSpecPath(location).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+OSErr ReadFileStart(const FSSpec& location, size_t count, std::string* bytes, uint64_t* fileSize)
+{
+    FileRefNum file;
+    const OSErr opened = FSpOpenDF(location, fsRdPerm, &file);
+    if (opened != noErr)
+        return opened;
+    struct stat st;
+    if (fstat(file, &st) != 0) {
+        const int error = errno;
+        FSClose(file);
+        return ErrorFromErrno(error);
+    }
+    *fileSize = static_cast<uint64_t>(st.st_size);
+    bytes->assign(std::min<uint64_t>(count, *fileSize), '\0');
+    long got = static_cast<long>(bytes->size());
+    const OSErr read = FSRead(file, &got, bytes->data());
+    FSClose(file);
+    bytes->resize(static_cast<size_t>(got));
+    return read == eofErr ? noErr : read;
+}
+
 // The file a location really names: a symbolic link to a regular file is followed to it, so
 // that replacing it replaces the file and keeps the link. Only called for a location whose
 // kind is a file, or nothing.

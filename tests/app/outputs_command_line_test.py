@@ -243,9 +243,9 @@ class StandardOutput(Fixture):
     def test_a_pipe_that_closes_after_the_first_line(self):
         result = subprocess.run(f"'{ARGS.program}' --export-csv - '{self.high}' | head -1",
                                 shell=True, capture_output=True, cwd=self.folder, timeout=60)
-        self.assertEqual(result.stdout, b"Date,Month,Day,Gross pay,Federal withholding,Social security (employee),"
-                                        b"Medicare (employee),Net pay,Social security (employer),"
-                                        b"Medicare (employer),Note\r\n")
+        with open(self.path("register.csv"), "wb") as register:
+            subprocess.run([ARGS.program, "--export-csv", "-", self.high], stdout=register, check=True)
+        self.assertEqual(result.stdout, read_bytes(self.path("register.csv")).split(b"\r\n")[0] + b"\r\n")
         self.assertEqual(result.stderr, b"")
 
 

@@ -99,9 +99,9 @@ std::vector<BadFile> BadFiles()
         {"a PDF of the right length", bytes(PdfOfEmployeeFileLength()), reading,
          "It says it holds 25957 payments; an employee file holds 0 to 50.", false, true},
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, opening,
-         "That is a folder or a device, not a file."},
+         "That is a folder, not a file."},
         {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, opening,
-         "That is a folder or a device, not a file."},
+         "That is a named pipe, not a file."},
         {"no such file", [](const std::string&) {}, opening, "There is no file of that name."},
         {"no read permission",
          [](const std::string& path) {
