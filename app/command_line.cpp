@@ -344,10 +344,12 @@ int ShowHelp(const Request&)
         std::printf("  kestova-payroll %s\n", action.synopsis);
         PrintFolded(action.description, "      ", 80);
     }
-    std::printf("\nAn output is written whole or not at all, and never over an employee file or\n"
-                "anything that is not a file. An output of - is standard output (CSV, or a PDF where\n"
-                "that is not a terminal); -- ends the options. Exit status: 0 done, 1 a file could\n"
-                "not be read or written, 2 the arguments are wrong.\n");
+    std::printf("\n");
+    PrintFolded("An output is written whole or not at all, and never over an employee file or anything "
+                "that is not a file. An output of - is standard output (CSV, or a PDF where that is not a "
+                "terminal); -- ends the options. Exit status: 0 done, 1 a file could not be read or written, "
+                "2 the arguments are wrong.",
+                "", 80);
     return kExitSuccess;
 }
 

@@ -298,8 +298,8 @@ TEST_F(SaveRoundTrip, SaveAsToWhatIsNotAFileIsRefusedInWords)
         ASSERT_EQ(lstat(target.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(gEmployeeFileSpec.name, "a.empy");
-        EXPECT_TRUE(gChangedSinceSave);
+        EXPECT_EQ(gDocument->file.name, "a.empy");
+        EXPECT_TRUE(gDocument->changedSinceSave);
         for (const auto& entry : std::filesystem::directory_iterator(dir_))
             if (entry.path().filename() != "a.empy")
                 std::filesystem::remove(entry.path());
