@@ -73,10 +73,16 @@ def summary_as_read(frame):
     return read
 
 
+PAYMENT_FIGURES = ("Gross pay", "Federal tax withheld", "Social security, employer share",
+                   "Social security withheld, employee share", "Medicare, employer share",
+                   "Medicare withheld, employee share", "Net pay to employee")
+
+
 def calculated(window):
-    """The payment dialog's figures once Calculate has shown them, else None."""
+    """The payment dialog's figures once Calculate has shown every one of them, else None: the
+    bus may pass on the fields' new texts one by one."""
     figures = a11y.figures(window)
-    return figures if figures.get("Net pay to employee") else None
+    return figures if all(figures.get(name) for name in PAYMENT_FIGURES) else None
 
 
 def compare(frame, expected, when):
@@ -129,10 +135,7 @@ def main():
             d.wait_gone(dialog, "the payment dialog")
             d.wait_title("Dana*" + APP_TITLE)
 
-            stored = [float(figures[name]) for name in (
-                "Gross pay", "Federal tax withheld", "Social security, employer share",
-                "Social security withheld, employee share", "Medicare, employer share",
-                "Medicare withheld, employee share", "Net pay to employee")]
+            stored = [float(figures[name]) for name in PAYMENT_FIGURES]
             # The dialog shows cents; the summary sums the unrounded figures. With these rates a
             # payment of 1000.00 has whole-cent taxes, so both agree.
             compare(frame, expected_figures(path, [stored]), "after the new payment")
