@@ -118,6 +118,16 @@ void DecodeEmployeeRecord(const uint8_t in[kEmployeeRecordSize], EmployeeType& e
     std::memcpy(employee.filler, in + kFiller, sizeof employee.filler);
 }
 
+void EncodePayrollEntry(const PayrollEntryType& entry, uint8_t out[kPayrollEntrySize])
+{
+    EncodeEntry(entry, out);
+}
+
+void DecodePayrollEntry(const uint8_t in[kPayrollEntrySize], PayrollEntryType& entry)
+{
+    DecodeEntry(in, entry);
+}
+
 void EncodePayrollEntries(const PayrollEntryType* entries, uint8_t out[kPayrollEntriesSize])
 {
     for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)

@@ -15,6 +15,10 @@ constexpr size_t kEmployeeFileSize = kEmployeeRecordSize + kPayrollEntriesSize; 
 void EncodeEmployeeRecord(const EmployeeType& employee, uint8_t out[kEmployeeRecordSize]);
 void DecodeEmployeeRecord(const uint8_t in[kEmployeeRecordSize], EmployeeType& employee);
 
+// One slot: the layout of each of the 50, and of each payment past them in the extension.
+void EncodePayrollEntry(const PayrollEntryType& entry, uint8_t out[kPayrollEntrySize]);
+void DecodePayrollEntry(const uint8_t in[kPayrollEntrySize], PayrollEntryType& entry);
+
 void EncodePayrollEntries(const PayrollEntryType* entries, uint8_t out[kPayrollEntriesSize]);
 void DecodePayrollEntries(const uint8_t in[kPayrollEntriesSize], PayrollEntryType* entries);
 

@@ -2,6 +2,7 @@
 # saving, opening and the recovery copies over the platform.
 set(KESTOVA_LAYOUT_SOURCES
   files/employee_file.cpp
+  files/employee_extension.cpp
   files/recovery_format.cpp
 )
 # Reading an employee file and every file failure in words, with none of Qt: the window and

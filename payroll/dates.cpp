@@ -75,3 +75,136 @@ std::string PayDateWords(const std::string& yearText, int month, int day)
     return "month " + std::to_string(month) + ", day " + std::to_string(day) + " of " + yearText +
            " (not a calendar date)";
 }
+
+namespace {
+
+// Floor division, for days before 1970 and months before January.
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+int LastDayOf(const CalendarDate& date)
+{
+    return DaysInMonth(date.month, date.year);
+}
+
+bool IsMonthEnd(const CalendarDate& date)
+{
+    return date.day == LastDayOf(date);
+}
+
+} // namespace
+
+bool IsValidDate(const CalendarDate& date)
+{
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= LastDayOf(date);
+}
+
+// The civil-from-days and days-from-civil algorithms, counting in 400-year eras of 146097 days
+// with years that start on 1 March, so that a leap day is the last day of its year.
+int64_t DayNumber(const CalendarDate& date)
+{
+    const int64_t y = static_cast<int64_t>(date.year) - (date.month <= 2 ? 1 : 0);
+    const int64_t era = FloorDiv(y, 400);
+    const int64_t yearOfEra = y - era * 400;
+    const int64_t m = date.month;
+    const int64_t dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + date.day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+CalendarDate DateFromDayNumber(int64_t days)
+{
+    days += 719468;
+    const int64_t era = FloorDiv(days, 146097);
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t mp = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return {year, month, day};
+}
+
+CalendarDate AddDays(const CalendarDate& date, int64_t days)
+{
+    return DateFromDayNumber(DayNumber(date) + days);
+}
+
+CalendarDate AddMonths(const CalendarDate& date, int months)
+{
+    const int64_t index = static_cast<int64_t>(date.year) * 12 + (date.month - 1) + months;
+    CalendarDate moved{static_cast<int>(FloorDiv(index, 12)), static_cast<int>(index - FloorDiv(index, 12) * 12) + 1, 1};
+    const int last = LastDayOf(moved);
+    moved.day = date.day < last ? date.day : last;
+    return moved;
+}
+
+Weekday WeekdayOf(const CalendarDate& date)
+{
+    // 1 January 1970 was a Thursday.
+    const int64_t days = DayNumber(date) + 4;
+    return static_cast<Weekday>(days - FloorDiv(days, 7) * 7);
+}
+
+const char* WeekdayName(Weekday weekday)
+{
+    static const char* const kNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const auto index = static_cast<unsigned>(weekday);
+    return index < 7 ? kNames[index] : "";
+}
+
+PayPeriod PeriodEndingOn(PayFrequency frequency, const CalendarDate& payDate)
+{
+    switch (frequency) {
+    case PayFrequency::weekly:
+        return {AddDays(payDate, -6), payDate};
+    case PayFrequency::everyTwoWeeks:
+        return {AddDays(payDate, -13), payDate};
+    case PayFrequency::twiceAMonth:
+        return {{payDate.year, payDate.month, payDate.day <= 15 ? 1 : 16}, payDate};
+    case PayFrequency::monthly:
+        if (IsMonthEnd(payDate))
+            return {{payDate.year, payDate.month, 1}, payDate};
+        return {AddDays(AddMonths(payDate, -1), 1), payDate};
+    case PayFrequency::daily:
+        break;
+    }
+    return {payDate, payDate};
+}
+
+PayPeriod NextPayPeriod(PayFrequency frequency, const PayPeriod& period)
+{
+    const CalendarDate first = AddDays(period.last, 1);
+    switch (frequency) {
+    case PayFrequency::weekly:
+        return {first, AddDays(first, 6)};
+    case PayFrequency::everyTwoWeeks:
+        return {first, AddDays(first, 13)};
+    case PayFrequency::twiceAMonth:
+        if (first.day <= 15)
+            return {first, {first.year, first.month, 15}};
+        return {first, {first.year, first.month, LastDayOf(first)}};
+    case PayFrequency::monthly: {
+        if (IsMonthEnd(period.last)) {
+            const CalendarDate next = AddMonths({period.last.year, period.last.month, 1}, 1);
+            return {first, {next.year, next.month, LastDayOf(next)}};
+        }
+        return {first, AddMonths(period.last, 1)};
+    }
+    case PayFrequency::daily:
+        break;
+    }
+    return {first, first};
+}
+
+NextPayment NextPayDateAndPeriod(PayFrequency frequency, const CalendarDate& payDate,
+                                 const std::optional<PayPeriod>& period)
+{
+    const PayPeriod last = period ? *period : PeriodEndingOn(frequency, payDate);
+    const PayPeriod next = NextPayPeriod(frequency, last);
+    const int64_t lag = DayNumber(payDate) - DayNumber(last.last);
+    return {AddDays(next.last, lag), next};
+}

@@ -1,8 +1,12 @@
 // Dates in the payroll year: the month names, the days of a month, the one reader of the
 // payroll year's text and the texts a pay date is shown in. The year is the employee's typed
-// text; everything that needs its number reads it here.
+// text; everything that needs its number reads it here. And calendar dates: the weekday of a
+// date, days counted across months and years, and the pay dates and periods that follow one
+// another for each pay frequency.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,3 +39,63 @@ std::string PayDateText(int year, int month, int day);
 // month and day that are no date of that year (old files) are said as they are stored, with
 // the year's text as typed.
 std::string PayDateWords(const std::string& yearText, int month, int day);
+
+// A day of the proleptic Gregorian calendar, as the user reads it: month 1 to 12.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+    friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// The days a payment covers, both ends included.
+struct PayPeriod {
+    CalendarDate first;
+    CalendarDate last;
+    friend bool operator==(const PayPeriod&, const PayPeriod&) = default;
+};
+
+enum class Weekday : uint8_t { sunday, monday, tuesday, wednesday, thursday, friday, saturday };
+
+enum class PayFrequency : uint8_t {
+    weekly = 1,
+    everyTwoWeeks = 2,
+    twiceAMonth = 3, // the 1st to the 15th and the 16th to the month's end
+    monthly = 4,
+    daily = 5,       // a caregiver paid for each day
+};
+
+bool IsValidDate(const CalendarDate& date);
+
+// Days since 1 January 1970 (negative before it), and back.
+int64_t DayNumber(const CalendarDate& date);
+CalendarDate DateFromDayNumber(int64_t days);
+CalendarDate AddDays(const CalendarDate& date, int64_t days);
+// The same day `months` months on, held at the month's last day: 31 January plus one month
+// is 28 (29) February.
+CalendarDate AddMonths(const CalendarDate& date, int months);
+
+Weekday WeekdayOf(const CalendarDate& date);
+// "Sunday" to "Saturday".
+const char* WeekdayName(Weekday weekday);
+
+// The period of `frequency` that ends on `payDate`, for a first payment with no period before
+// it: weekly the seven days up to it, twice a month its half of the month, monthly the month
+// up to it (the whole calendar month when it is the month's last day).
+PayPeriod PeriodEndingOn(PayFrequency frequency, const CalendarDate& payDate);
+
+// The period after `period`: the days that follow it, as long as one period of `frequency`.
+// Twice a month the periods are the month's halves; monthly a period of whole months stays
+// one, and one ending on a month's last day is followed by one ending on the next month's.
+PayPeriod NextPayPeriod(PayFrequency frequency, const PayPeriod& period);
+
+struct NextPayment {
+    CalendarDate payDate;
+    PayPeriod period;
+};
+
+// The payment after one paid on `payDate` for `period` (when it had one): the next period,
+// paid as many days after its end as the last one was after its own.
+NextPayment NextPayDateAndPeriod(PayFrequency frequency, const CalendarDate& payDate,
+                                 const std::optional<PayPeriod>& period);

@@ -17,4 +17,6 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/tax_years_withholding.cpp
   payroll/dates.cpp
   payroll/payment_choices.cpp
+  payroll/employee_details.cpp
+  payroll/overtime.cpp
 )

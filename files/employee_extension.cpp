@@ -1,0 +1,509 @@
+#include "files/employee_extension.h"
+
+#include <array>
+#include <cstring>
+#include <span>
+
+namespace {
+
+constexpr std::array<uint32_t, 256> MakeCrcTable()
+{
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; n++) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; k++)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+
+// Amounts beyond this many cents, and hours beyond this many hundredths, are no figure this
+// program writes.
+constexpr int64_t kMaxStoredHours = 1'000'000'000;
+constexpr size_t kMaxTextSize = 255;
+constexpr size_t kFieldHeaderSize = 6;
+
+// Big-endian writing into a growing buffer.
+class Writer {
+public:
+    std::vector<uint8_t> bytes;
+
+    void U8(uint8_t v) { bytes.push_back(v); }
+    void U16(uint16_t v)
+    {
+        U8(static_cast<uint8_t>(v >> 8));
+        U8(static_cast<uint8_t>(v));
+    }
+    void U32(uint32_t v)
+    {
+        U16(static_cast<uint16_t>(v >> 16));
+        U16(static_cast<uint16_t>(v));
+    }
+    void U64(uint64_t v)
+    {
+        U32(static_cast<uint32_t>(v >> 32));
+        U32(static_cast<uint32_t>(v));
+    }
+    void Append(const uint8_t* data, size_t size) { bytes.insert(bytes.end(), data, data + size); }
+
+    void Field(uint16_t tag, const uint8_t* data, size_t size)
+    {
+        U16(tag);
+        U32(static_cast<uint32_t>(size));
+        Append(data, size);
+    }
+    void Field(uint16_t tag, const std::vector<uint8_t>& value) { Field(tag, value.data(), value.size()); }
+    void Byte(uint16_t tag, uint8_t v) { Field(tag, &v, 1); }
+    void Number(uint16_t tag, int64_t v)
+    {
+        Writer w;
+        w.U64(static_cast<uint64_t>(v));
+        Field(tag, w.bytes);
+    }
+    void Text(uint16_t tag, const std::string& text)
+    {
+        if (!text.empty())
+            Field(tag, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+    void Date(const CalendarDate& date)
+    {
+        U16(static_cast<uint16_t>(date.year));
+        U8(static_cast<uint8_t>(date.month));
+        U8(static_cast<uint8_t>(date.day));
+    }
+};
+
+uint32_t GetU32(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+uint16_t GetU16(const uint8_t* p)
+{
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
+
+int64_t GetI64(const uint8_t* p)
+{
+    return static_cast<int64_t>((uint64_t{GetU32(p)} << 32) | GetU32(p + 4));
+}
+
+CalendarDate GetDate(const uint8_t* p)
+{
+    return {GetU16(p), p[2], p[3]};
+}
+
+struct Field {
+    uint16_t tag;
+    std::span<const uint8_t> value;
+};
+
+// Splits a run of fields. False when a field's stated length runs past the end.
+bool SplitFields(std::span<const uint8_t> data, std::vector<Field>& fields)
+{
+    size_t at = 0;
+    while (at < data.size()) {
+        if (data.size() - at < kFieldHeaderSize)
+            return false;
+        const uint16_t tag = GetU16(data.data() + at);
+        const uint32_t length = GetU32(data.data() + at + 2);
+        at += kFieldHeaderSize;
+        if (length > data.size() - at)
+            return false;
+        fields.push_back({tag, data.subspan(at, length)});
+        at += length;
+    }
+    return true;
+}
+
+UnknownField Unknown(const Field& field)
+{
+    return {field.tag, std::vector<uint8_t>(field.value.begin(), field.value.end())};
+}
+
+// Each reader returns false for a field that is not as this program writes it. A known tag
+// holding a value of a later version (a pay frequency added later) is kept as unknown.
+bool ReadText(const Field& field, std::string& text)
+{
+    if (field.value.empty() || field.value.size() > kMaxTextSize || !text.empty())
+        return false;
+    text.assign(field.value.begin(), field.value.end());
+    return true;
+}
+
+bool ReadCount(const Field& field, std::optional<int64_t>& out, int64_t low, int64_t high)
+{
+    if (field.value.size() != 8 || out)
+        return false;
+    const int64_t v = GetI64(field.value.data());
+    if (v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
+template <typename Enum>
+bool ReadEnum(const Field& field, std::optional<Enum>& out, int low, int high, std::vector<UnknownField>& unknown)
+{
+    if (field.value.size() != 1 || out)
+        return false;
+    const int v = field.value[0];
+    if (v < low || v > high)
+        unknown.push_back(Unknown(field));
+    else
+        out = static_cast<Enum>(v);
+    return true;
+}
+
+bool ReadEmployee(std::span<const uint8_t> data, EmployeeDetails& employee)
+{
+    std::vector<Field> fields;
+    if (!SplitFields(data, fields))
+        return false;
+    for (const Field& field : fields) {
+        bool ok = true;
+        switch (field.tag) {
+        case ExtensionTag::socialSecurityNumber:
+            ok = field.value.size() == 9 && ReadText(field, employee.socialSecurityNumber);
+            for (uint8_t c : field.value)
+                ok = ok && c >= '0' && c <= '9';
+            break;
+        case ExtensionTag::street:
+            ok = ReadText(field, employee.address.street);
+            break;
+        case ExtensionTag::secondLine:
+            ok = ReadText(field, employee.address.secondLine);
+            break;
+        case ExtensionTag::city:
+            ok = ReadText(field, employee.address.city);
+            break;
+        case ExtensionTag::state:
+            ok = ReadText(field, employee.address.state);
+            break;
+        case ExtensionTag::zip:
+            ok = ReadText(field, employee.address.zip);
+            break;
+        case ExtensionTag::payBasis:
+            ok = ReadEnum(field, employee.basis, 1, 2, employee.unknown);
+            break;
+        case ExtensionTag::payFrequency:
+            ok = ReadEnum(field, employee.frequency, 1, 5, employee.unknown);
+            break;
+        case ExtensionTag::livesIn:
+            ok = field.value.size() == 1 && field.value[0] <= 1 && !employee.livesIn;
+            if (ok)
+                employee.livesIn = field.value[0] == 1;
+            break;
+        case ExtensionTag::workweekStart:
+            ok = field.value.size() == 1 && field.value[0] <= 6 && !employee.workweekStart;
+            if (ok)
+                employee.workweekStart = static_cast<Weekday>(field.value[0]);
+            break;
+        default:
+            employee.unknown.push_back(Unknown(field));
+            break;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool ReadPayment(std::span<const uint8_t> data, PaymentDetails& payment)
+{
+    std::vector<Field> fields;
+    if (!SplitFields(data, fields))
+        return false;
+    for (const Field& field : fields) {
+        bool ok = true;
+        switch (field.tag) {
+        case ExtensionTag::period: {
+            ok = field.value.size() == 8 && !payment.period;
+            if (!ok)
+                break;
+            const PayPeriod period{GetDate(field.value.data()), GetDate(field.value.data() + 4)};
+            ok = IsValidDate(period.first) && IsValidDate(period.last) && period.first <= period.last;
+            if (ok)
+                payment.period = period;
+            break;
+        }
+        case ExtensionTag::hoursWorked:
+            ok = ReadCount(field, payment.hoursWorked, 0, kMaxStoredHours);
+            break;
+        case ExtensionTag::hourlyRate:
+            ok = ReadCount(field, payment.hourlyRate, 0, kMaxCents);
+            break;
+        case ExtensionTag::overtimeHours:
+            ok = ReadCount(field, payment.overtimeHours, 0, kMaxStoredHours);
+            break;
+        case ExtensionTag::overtimePay:
+            ok = ReadCount(field, payment.overtimePay, -kMaxCents, kMaxCents);
+            break;
+        case ExtensionTag::reimbursement:
+            ok = ReadCount(field, payment.reimbursement, -kMaxCents, kMaxCents);
+            break;
+        case ExtensionTag::paymentMethod:
+            ok = ReadEnum(field, payment.method, 1, 4, payment.unknown);
+            break;
+        case ExtensionTag::checkNumber:
+            ok = ReadText(field, payment.checkNumber);
+            break;
+        default:
+            payment.unknown.push_back(Unknown(field));
+            break;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// The extension's data into `extension`, for a fixed part whose count is `slotCount`. False
+// when a field is not as this program writes it or the payments do not fit the list.
+bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExtension& extension)
+{
+    std::vector<Field> fields;
+    if (!SplitFields(data, fields))
+        return false;
+    bool haveEmployee = false;
+    std::vector<std::pair<uint32_t, PaymentDetails>> details;
+    for (const Field& field : fields) {
+        switch (field.tag) {
+        case ExtensionTag::employee:
+            if (haveEmployee || !ReadEmployee(field.value, extension.employee))
+                return false;
+            haveEmployee = true;
+            break;
+        case ExtensionTag::laterPayment: {
+            if (field.value.size() != kPayrollEntrySize)
+                return false;
+            PayrollEntryType entry;
+            DecodePayrollEntry(field.value.data(), entry);
+            extension.laterPayments.push_back(entry);
+            break;
+        }
+        case ExtensionTag::paymentDetails: {
+            if (field.value.size() < 4)
+                return false;
+            PaymentDetails payment;
+            if (!ReadPayment(field.value.subspan(4), payment))
+                return false;
+            details.emplace_back(GetU32(field.value.data()), std::move(payment));
+            break;
+        }
+        default:
+            extension.unknown.push_back(Unknown(field));
+            break;
+        }
+    }
+    // Payments past the slots only follow a full set of slots, and details belong to a payment.
+    if (!extension.laterPayments.empty() && slotCount != MAX_PAYROLL_ENTRIES)
+        return false;
+    const size_t total = static_cast<size_t>(slotCount) + extension.laterPayments.size();
+    if (total > static_cast<size_t>(kMaxPaymentsInFile))
+        return false;
+    for (auto& [index, payment] : details) {
+        if (index >= total)
+            return false;
+        if (extension.payments.size() <= index)
+            extension.payments.resize(index + 1);
+        else if (!extension.payments[index].IsEmpty())
+            return false;
+        extension.payments[index] = std::move(payment);
+    }
+    return true;
+}
+
+void WriteEmployee(Writer& out, const EmployeeDetails& employee)
+{
+    Writer w;
+    w.Text(ExtensionTag::socialSecurityNumber, employee.socialSecurityNumber);
+    w.Text(ExtensionTag::street, employee.address.street);
+    w.Text(ExtensionTag::secondLine, employee.address.secondLine);
+    w.Text(ExtensionTag::city, employee.address.city);
+    w.Text(ExtensionTag::state, employee.address.state);
+    w.Text(ExtensionTag::zip, employee.address.zip);
+    if (employee.basis)
+        w.Byte(ExtensionTag::payBasis, static_cast<uint8_t>(*employee.basis));
+    if (employee.frequency)
+        w.Byte(ExtensionTag::payFrequency, static_cast<uint8_t>(*employee.frequency));
+    if (employee.livesIn)
+        w.Byte(ExtensionTag::livesIn, *employee.livesIn ? 1 : 0);
+    if (employee.workweekStart)
+        w.Byte(ExtensionTag::workweekStart, static_cast<uint8_t>(*employee.workweekStart));
+    for (const UnknownField& field : employee.unknown)
+        w.Field(field.tag, field.value);
+    out.Field(ExtensionTag::employee, w.bytes);
+}
+
+void WritePayment(Writer& out, uint32_t index, const PaymentDetails& payment)
+{
+    Writer w;
+    w.U32(index);
+    if (payment.period) {
+        Writer dates;
+        dates.Date(payment.period->first);
+        dates.Date(payment.period->last);
+        w.Field(ExtensionTag::period, dates.bytes);
+    }
+    const std::pair<uint16_t, const std::optional<int64_t>*> numbers[] = {
+        {ExtensionTag::hoursWorked, &payment.hoursWorked},     {ExtensionTag::hourlyRate, &payment.hourlyRate},
+        {ExtensionTag::overtimeHours, &payment.overtimeHours}, {ExtensionTag::overtimePay, &payment.overtimePay},
+        {ExtensionTag::reimbursement, &payment.reimbursement},
+    };
+    for (const auto& [tag, value] : numbers)
+        if (*value)
+            w.Number(tag, **value);
+    if (payment.method)
+        w.Byte(ExtensionTag::paymentMethod, static_cast<uint8_t>(*payment.method));
+    w.Text(ExtensionTag::checkNumber, payment.checkNumber);
+    for (const UnknownField& field : payment.unknown)
+        w.Field(field.tag, field.value);
+    out.Field(ExtensionTag::paymentDetails, w.bytes);
+}
+
+std::string WithGrouping(size_t value)
+{
+    std::string digits = std::to_string(value);
+    for (size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return digits;
+}
+
+} // namespace
+
+uint32_t Crc32(const uint8_t* bytes, size_t size, uint32_t crc)
+{
+    crc = ~crc;
+    for (size_t i = 0; i < size; i++)
+        crc = kCrcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+int EmployeeFile::PaymentCount() const
+{
+    const int slots = EmployeeCountIsValid(employee) ? employee.numPayrollEntries : 0;
+    return slots + static_cast<int>(extension.laterPayments.size());
+}
+
+EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeFile& file)
+{
+    EmployeeFileDecoding result;
+    if (size < kEmployeeFileSize) {
+        result.refusal = FileRefusal::tooShort;
+        return result;
+    }
+    if (size > kMaxEmployeeFileSize) {
+        result.refusal = FileRefusal::tooLong;
+        return result;
+    }
+    EmployeeType employee;
+    DecodeEmployeeRecord(bytes, employee);
+    if (!EmployeeCountIsValid(employee)) {
+        result.refusal = FileRefusal::badCount;
+        return result;
+    }
+
+    EmployeeExtension extension;
+    const uint8_t* tail = bytes + kEmployeeFileSize;
+    const size_t tailSize = size - kEmployeeFileSize;
+    ExtensionProblem problem = ExtensionProblem::none;
+    if (tailSize > 0) {
+        if (tailSize < kExtensionHeaderSize + kExtensionChecksumSize ||
+            std::memcmp(tail, kExtensionMagic, sizeof kExtensionMagic) != 0 || GetU16(tail + 4) == 0)
+            problem = ExtensionProblem::header;
+        else if (GetU32(tail + 12) != tailSize - kExtensionHeaderSize - kExtensionChecksumSize)
+            problem = ExtensionProblem::length;
+        else if (Crc32(tail, tailSize - kExtensionChecksumSize) != GetU32(tail + tailSize - kExtensionChecksumSize))
+            problem = ExtensionProblem::checksum;
+        else if (Crc32(bytes, kEmployeeFileSize) != GetU32(tail + 8))
+            problem = ExtensionProblem::otherFirstPart;
+        else if (!ReadExtensionData(std::span(tail + kExtensionHeaderSize, GetU32(tail + 12)),
+                                    employee.numPayrollEntries, extension))
+            problem = ExtensionProblem::contents;
+        if (problem == ExtensionProblem::none)
+            extension.versionRead = GetU16(tail + 4);
+        else
+            extension = EmployeeExtension{};
+    }
+    // Trailing payments with no details are no details.
+    while (!extension.payments.empty() && extension.payments.back().IsEmpty())
+        extension.payments.pop_back();
+
+    file.employee = employee;
+    file.slots.resize(MAX_PAYROLL_ENTRIES);
+    DecodePayrollEntries(bytes + kEmployeeRecordSize, file.slots.data());
+    file.extension = std::move(extension);
+    result.ignored = problem;
+    result.ignoredBytes = problem == ExtensionProblem::none ? 0 : tailSize;
+    return result;
+}
+
+std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeFile& file)
+{
+    Writer out;
+    out.bytes.resize(kEmployeeFileSize);
+    std::vector<PayrollEntryType> slots = file.slots;
+    slots.resize(MAX_PAYROLL_ENTRIES);
+    EncodeEmployeeFile(file.employee, slots.data(), out.bytes.data());
+    const EmployeeExtension& extension = file.extension;
+    if (extension.IsEmpty())
+        return std::move(out.bytes);
+
+    Writer data;
+    if (!extension.employee.IsEmpty())
+        WriteEmployee(data, extension.employee);
+    for (const PayrollEntryType& entry : extension.laterPayments) {
+        uint8_t slot[kPayrollEntrySize];
+        EncodePayrollEntry(entry, slot);
+        data.Field(ExtensionTag::laterPayment, slot, sizeof slot);
+    }
+    for (size_t i = 0; i < extension.payments.size(); i++)
+        if (!extension.payments[i].IsEmpty())
+            WritePayment(data, static_cast<uint32_t>(i), extension.payments[i]);
+    for (const UnknownField& field : extension.unknown)
+        data.Field(field.tag, field.value);
+
+    // A later version's fields are written back under that version's number.
+    const uint16_t version = extension.versionRead > kExtensionVersion ? extension.versionRead : kExtensionVersion;
+    const uint32_t firstPart = Crc32(out.bytes.data(), kEmployeeFileSize);
+    out.Append(kExtensionMagic, sizeof kExtensionMagic);
+    out.U16(version);
+    out.U16(0);
+    out.U32(firstPart);
+    out.U32(static_cast<uint32_t>(data.bytes.size()));
+    out.Append(data.bytes.data(), data.bytes.size());
+    out.U32(Crc32(out.bytes.data() + kEmployeeFileSize, out.bytes.size() - kEmployeeFileSize));
+    return std::move(out.bytes);
+}
+
+std::string IgnoredExtensionWarning(const EmployeeFileDecoding& decoding)
+{
+    const char* why = nullptr;
+    switch (decoding.ignored) {
+    case ExtensionProblem::none:
+        return "";
+    case ExtensionProblem::header:
+        why = "they do not begin with its header";
+        break;
+    case ExtensionProblem::length:
+        why = "its stated length does not match";
+        break;
+    case ExtensionProblem::checksum:
+        why = "its checksum does not match";
+        break;
+    case ExtensionProblem::otherFirstPart:
+        why = "it was written for other payroll records than the ones before it";
+        break;
+    case ExtensionProblem::contents:
+        why = "it holds fields this program cannot use";
+        break;
+    }
+    const size_t n = decoding.ignoredBytes;
+    return (n == 1 ? std::string("The 1 byte") : "The " + WithGrouping(n) + " bytes") + " after the first " +
+           WithGrouping(kEmployeeFileSize) + " are not a valid extension (" + why + "), so " +
+           (n == 1 ? "it was" : "they were") + " ignored.";
+}
