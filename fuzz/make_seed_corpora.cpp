@@ -1,12 +1,14 @@
-// Writes the seed corpora of the fuzz targets into <folder>/employee_file and
-// <folder>/field_conversions:
+// Writes the seed corpora of the fuzz targets into <folder>/employee_file,
+// <folder>/field_conversions and <folder>/employee_extension:
 //   - employee files with every count from 0 to 50, ordinary payrolls mixed with extreme
 //     values (NaN with and without payload, infinities, the largest and the smallest doubles,
 //     -0, halves that round to even, dates of 0, 13, -32768 and 32767, notes without a zero
 //     byte, multi-byte names cut at 255 bytes, stale slots and reserved bytes);
 //   - files that must be refused: counts 51 and -1, and files too short at every step;
 //   - a file longer than the layout, whose tail is never read;
-//   - typed field texts, one field per line, for the conversions target.
+//   - typed field texts, one field per line, for the conversions target;
+//   - whole files with an extension for the extension target: details of every kind, payments
+//     past the 50 slots, a later version's fields, and extensions broken in each way one can be.
 // Usage: make_seed_corpora <folder>
 #include <cfloat>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 
 namespace {
@@ -214,6 +217,94 @@ void WriteFieldSeeds(const std::string& folder)
     WriteFile(folder + "/fields-full-year.txt", full.data(), full.size());
 }
 
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    WriteFile(path, bytes.data(), bytes.size());
+}
+
+// A document of `count` payments with every field of the extension set somewhere.
+EmployeeFile MakeExtendedDocument(int count)
+{
+    EmployeeFile file;
+    MakeDocument(count < MAX_PAYROLL_ENTRIES ? count : MAX_PAYROLL_ENTRIES, file.employee, file.slots.data());
+    EmployeeDetails& e = file.extension.employee;
+    e.socialSecurityNumber = "123456789";
+    e.address = {"12 Elm Street", "Apt 3", "Springfield", "IL", "62704"};
+    e.basis = count % 2 ? PayBasis::salaried : PayBasis::hourly;
+    e.frequency = static_cast<PayFrequency>(1 + count % 5);
+    e.livesIn = count % 3 == 0;
+    e.workweekStart = static_cast<Weekday>(count % 7);
+    for (int i = 0; i < count; i++) {
+        if (i >= MAX_PAYROLL_ENTRIES) {
+            PayrollEntryType entry = file.slots[static_cast<size_t>(i % MAX_PAYROLL_ENTRIES)];
+            entry.day = static_cast<int16_t>(1 + i % 28);
+            file.extension.laterPayments.push_back(entry);
+        }
+        PaymentDetails d;
+        if (i % 4 != 3) {
+            const CalendarDate last = AddDays({2026, 1, 2}, 7 * i);
+            d.period = PayPeriod{AddDays(last, -6), last};
+        }
+        if (i % 3 != 2) {
+            d.hoursWorked = 4500;
+            d.hourlyRate = 2000;
+            d.overtimeHours = 500;
+            d.overtimePay = 15000;
+        }
+        if (i % 5 == 1)
+            d.reimbursement = 1250;
+        d.method = static_cast<PaymentMethod>(1 + i % 4);
+        if (d.method == PaymentMethod::check)
+            d.checkNumber = std::to_string(1001 + i);
+        if (i % 6 != 5)
+            file.extension.payments.push_back(d);
+        else
+            file.extension.payments.emplace_back();
+    }
+    return file;
+}
+
+void WriteExtensionSeeds(const std::string& folder)
+{
+    // Sound extensions, from the employee's fields alone to payments past the slots.
+    for (int count : {0, 1, 7, 50, 53, 60}) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/extended-%02d.empy", count);
+        WriteBytes(folder + name, EncodeWholeEmployeeFile(MakeExtendedDocument(count)));
+    }
+    // A later version's fields, at every level, kept as they are.
+    EmployeeFile later = MakeExtendedDocument(3);
+    later.extension.versionRead = 4;
+    later.extension.employee.unknown.push_back({ExtensionTag::formW4, {1, 2, 3, 4, 5}});
+    later.extension.employee.unknown.push_back({ExtensionTag::payFrequency, {9}});
+    later.extension.payments[1].unknown.push_back({0x0100, {'t', 'i', 'p'}});
+    later.extension.unknown.push_back({0x4000, {}});
+    WriteBytes(folder + "/later-version.empy", EncodeWholeEmployeeFile(later));
+
+    // Broken in each way: the header, the length, the checksum, the first part.
+    const std::vector<uint8_t> good = EncodeWholeEmployeeFile(MakeExtendedDocument(7));
+    std::vector<uint8_t> bytes = good;
+    bytes[kEmployeeFileSize] = 'k';
+    WriteBytes(folder + "/broken-magic.empy", bytes);
+    bytes = good;
+    bytes[kEmployeeFileSize + 15] ^= 1;
+    WriteBytes(folder + "/broken-length.empy", bytes);
+    bytes = good;
+    bytes[good.size() - 40] ^= 1;
+    WriteBytes(folder + "/broken-checksum.empy", bytes);
+    bytes = good;
+    bytes[700] ^= 1;
+    WriteBytes(folder + "/broken-first-part.empy", bytes);
+    bytes = good;
+    bytes.pop_back();
+    WriteBytes(folder + "/broken-cut-short.empy", bytes);
+    bytes.assign(good.begin(), good.begin() + kEmployeeFileSize);
+    bytes.push_back('\n');
+    WriteBytes(folder + "/stray-byte.empy", bytes);
+    bytes.assign(good.begin(), good.begin() + kEmployeeFileSize);
+    WriteBytes(folder + "/no-extension.empy", bytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -225,7 +316,9 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     std::filesystem::create_directories(folder + "/employee_file");
     std::filesystem::create_directories(folder + "/field_conversions");
+    std::filesystem::create_directories(folder + "/employee_extension");
     WriteEmployeeSeeds(folder + "/employee_file");
     WriteFieldSeeds(folder + "/field_conversions");
+    WriteExtensionSeeds(folder + "/employee_extension");
     return 0;
 }

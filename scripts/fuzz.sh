@@ -29,6 +29,7 @@ cmake --build build/fuzz -j "$(nproc)"
 targets=(
   "employee_file_fuzzer employee_file 30000"
   "open_employee_fuzzer employee_file 30000"
+  "employee_extension_fuzzer employee_extension 64000"
   "field_conversions_fuzzer field_conversions 4096"
 )
 
