@@ -391,4 +391,43 @@ TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
     EXPECT_EQ(EncodeWholeEmployeeFile(back), bytes);
 }
 
+// The worked example of docs/FILE-FORMAT.md, byte for byte: a first part of zeros but for a
+// count of 1, a weekly employee whose workweek starts on Saturday, and one payment of 45 hours
+// at 20.00 for 3 to 9 January 2026, paid by check 1001.
+TEST(EmployeeExtension, TheDocumentedExample)
+{
+    EmployeeFile file;
+    file.employee.numPayrollEntries = 1;
+    file.extension.employee.frequency = PayFrequency::weekly;
+    file.extension.employee.workweekStart = Weekday::saturday;
+    PaymentDetails payment;
+    payment.period = PayPeriod{{2026, 1, 3}, {2026, 1, 9}};
+    payment.hoursWorked = 4500;
+    payment.hourlyRate = 2000;
+    payment.overtimeHours = 500;
+    payment.overtimePay = 15000;
+    payment.method = PaymentMethod::check;
+    payment.checkNumber = "1001";
+    file.extension.payments.push_back(payment);
+
+    const Bytes expected = {
+        0x4b, 0x50, 0x58, 0x54, 0x00, 0x01, 0x00, 0x00, 0x97, 0x00, 0x98, 0x1b, 0x00, 0x00, 0x00, 0x75, // header
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x0e,                                                             // employee
+        0x00, 0x08, 0x00, 0x00, 0x00, 0x01, 0x01,                                                       //   weekly
+        0x00, 0x0a, 0x00, 0x00, 0x00, 0x01, 0x06,                                                       //   Saturday
+        0x00, 0x03, 0x00, 0x00, 0x00, 0x5b, 0x00, 0x00, 0x00, 0x00,                                     // payment 0
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x08, 0x07, 0xea, 0x01, 0x03, 0x07, 0xea, 0x01, 0x09,             //   period
+        0x00, 0x02, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x11, 0x94,             //   hours
+        0x00, 0x03, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07, 0xd0,             //   rate
+        0x00, 0x04, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xf4,             //   overtime
+        0x00, 0x05, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3a, 0x98,             //   its pay
+        0x00, 0x07, 0x00, 0x00, 0x00, 0x01, 0x02,                                                       //   check
+        0x00, 0x08, 0x00, 0x00, 0x00, 0x04, 0x31, 0x30, 0x30, 0x31,                                     //   "1001"
+        0x33, 0xb4, 0x70, 0x29,                                                                         // checksum
+    };
+    const Bytes bytes = EncodeWholeEmployeeFile(file);
+    ASSERT_EQ(bytes.size(), kEmployeeFileSize + expected.size());
+    EXPECT_EQ(Bytes(bytes.begin() + kEmployeeFileSize, bytes.end()), expected);
+}
+
 } // namespace
