@@ -1,5 +1,6 @@
 #include "files/employee_extension.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -30,6 +31,7 @@ constexpr size_t kFieldHeaderSize = 6;
 class Writer {
 public:
     std::vector<uint8_t> bytes;
+    std::vector<uint16_t> written; // the tags of the fields written so far
 
     void U8(uint8_t v) { bytes.push_back(v); }
     void U16(uint16_t v)
@@ -51,6 +53,7 @@ public:
 
     void Field(uint16_t tag, const uint8_t* data, size_t size)
     {
+        written.push_back(tag);
         U16(tag);
         U32(static_cast<uint32_t>(size));
         Append(data, size);
@@ -67,6 +70,15 @@ public:
     {
         if (!text.empty())
             Field(tag, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+    // A later version's fields, but for those whose tag a field written since has taken: a
+    // value set since the file was read replaces the one this version could not read.
+    void Unknowns(const std::vector<UnknownField>& unknown)
+    {
+        const std::vector<uint16_t> known = written;
+        for (const UnknownField& field : unknown)
+            if (std::find(known.begin(), known.end(), field.tag) == known.end())
+                Field(field.tag, field.value);
     }
     void Date(const CalendarDate& date)
     {
@@ -145,16 +157,93 @@ bool ReadCount(const Field& field, std::optional<int64_t>& out, int64_t low, int
     return true;
 }
 
+// An enumeration stored as its value plus `offset`, whose stored values run from `low` to `high`.
 template <typename Enum>
-bool ReadEnum(const Field& field, std::optional<Enum>& out, int low, int high, std::vector<UnknownField>& unknown)
+bool ReadEnum(const Field& field, std::optional<Enum>& out, int low, int high, std::vector<UnknownField>& unknown,
+              int offset = 0)
 {
-    if (field.value.size() != 1 || out)
+    const auto sameTag = [&](const UnknownField& u) { return u.tag == field.tag; };
+    if (field.value.size() != 1 || out || std::any_of(unknown.begin(), unknown.end(), sameTag))
         return false;
     const int v = field.value[0];
     if (v < low || v > high)
         unknown.push_back(Unknown(field));
     else
-        out = static_cast<Enum>(v);
+        out = static_cast<Enum>(v - offset);
+    return true;
+}
+
+bool ReadFlag(const Field& field, std::optional<bool>& out)
+{
+    if (field.value.size() != 1 || field.value[0] > 1 || out)
+        return false;
+    out = field.value[0] == 1;
+    return true;
+}
+
+// The W-4 block. Fields left out keep the form's defaults; a method, filing status or marital
+// status of a later version is kept as an unknown field of the block, and written back in
+// place of this version's default.
+bool ReadWithholding(std::span<const uint8_t> data, WithholdingSetup& setup, std::vector<UnknownField>& unknown)
+{
+    std::vector<Field> fields;
+    if (!SplitFields(data, fields))
+        return false;
+    std::optional<WithholdingMethod> method;
+    std::optional<FilingStatus> filing;
+    std::optional<MaritalStatus> marital;
+    std::optional<bool> step2;
+    std::optional<int64_t> step3, step4a, step4b, step4c, allowances, extra;
+    for (const Field& field : fields) {
+        bool ok = true;
+        switch (field.tag) {
+        case ExtensionTag::withholdingMethod:
+            ok = ReadEnum(field, method, 1, 4, unknown, 1);
+            break;
+        case ExtensionTag::filingStatus:
+            ok = ReadEnum(field, filing, 1, 3, unknown, 1);
+            break;
+        case ExtensionTag::step2Checked:
+            ok = ReadFlag(field, step2);
+            break;
+        case ExtensionTag::step3Credits:
+            ok = ReadCount(field, step3, 0, kMaxCents);
+            break;
+        case ExtensionTag::step4aOtherIncome:
+            ok = ReadCount(field, step4a, 0, kMaxCents);
+            break;
+        case ExtensionTag::step4bDeductions:
+            ok = ReadCount(field, step4b, 0, kMaxCents);
+            break;
+        case ExtensionTag::step4cExtra:
+            ok = ReadCount(field, step4c, 0, kMaxCents);
+            break;
+        case ExtensionTag::maritalStatus:
+            ok = ReadEnum(field, marital, 1, 3, unknown, 1);
+            break;
+        case ExtensionTag::allowances:
+            ok = ReadCount(field, allowances, 0, 1000);
+            break;
+        case ExtensionTag::extraWithholding:
+            ok = ReadCount(field, extra, 0, kMaxCents);
+            break;
+        default:
+            unknown.push_back(Unknown(field));
+            break;
+        }
+        if (!ok)
+            return false;
+    }
+    setup.method = method.value_or(setup.method);
+    setup.w4.filingStatus = filing.value_or(setup.w4.filingStatus);
+    setup.w4.step2Checked = step2.value_or(false);
+    setup.w4.step3Credits = step3.value_or(0);
+    setup.w4.step4aOtherIncome = step4a.value_or(0);
+    setup.w4.step4bDeductions = step4b.value_or(0);
+    setup.w4.step4cExtra = step4c.value_or(0);
+    setup.w4Before2020.maritalStatus = marital.value_or(setup.w4Before2020.maritalStatus);
+    setup.w4Before2020.allowances = static_cast<int>(allowances.value_or(0));
+    setup.w4Before2020.extraWithholding = extra.value_or(0);
     return true;
 }
 
@@ -190,12 +279,17 @@ bool ReadEmployee(std::span<const uint8_t> data, EmployeeDetails& employee)
             ok = ReadEnum(field, employee.basis, 1, 2, employee.unknown);
             break;
         case ExtensionTag::payFrequency:
-            ok = ReadEnum(field, employee.frequency, 1, 5, employee.unknown);
+            ok = ReadEnum(field, employee.frequency, 1, 5, employee.unknown, 1);
             break;
         case ExtensionTag::livesIn:
-            ok = field.value.size() == 1 && field.value[0] <= 1 && !employee.livesIn;
-            if (ok)
-                employee.livesIn = field.value[0] == 1;
+            ok = ReadFlag(field, employee.livesIn);
+            break;
+        case ExtensionTag::formW4:
+            ok = !employee.withholding;
+            if (ok) {
+                employee.withholding.emplace();
+                ok = ReadWithholding(field.value, *employee.withholding, employee.withholdingUnknown);
+            }
             break;
         case ExtensionTag::workweekStart:
             ok = field.value.size() == 1 && field.value[0] <= 6 && !employee.workweekStart;
@@ -209,6 +303,8 @@ bool ReadEmployee(std::span<const uint8_t> data, EmployeeDetails& employee)
         if (!ok)
             return false;
     }
+    if (employee.withholding)
+        employee.withholding->frequency = employee.frequency.value_or(PayFrequency::Weekly);
     return true;
 }
 
@@ -317,6 +413,29 @@ bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExt
     return true;
 }
 
+void WriteWithholding(Writer& out, const WithholdingSetup& setup, const std::vector<UnknownField>& unknown)
+{
+    Writer w;
+    const auto choice = [&](uint16_t tag, int value) {
+        for (const UnknownField& field : unknown)
+            if (field.tag == tag)
+                return;
+        w.Byte(tag, static_cast<uint8_t>(value + 1));
+    };
+    choice(ExtensionTag::withholdingMethod, static_cast<int>(setup.method));
+    choice(ExtensionTag::filingStatus, static_cast<int>(setup.w4.filingStatus));
+    w.Byte(ExtensionTag::step2Checked, setup.w4.step2Checked ? 1 : 0);
+    w.Number(ExtensionTag::step3Credits, setup.w4.step3Credits);
+    w.Number(ExtensionTag::step4aOtherIncome, setup.w4.step4aOtherIncome);
+    w.Number(ExtensionTag::step4bDeductions, setup.w4.step4bDeductions);
+    w.Number(ExtensionTag::step4cExtra, setup.w4.step4cExtra);
+    choice(ExtensionTag::maritalStatus, static_cast<int>(setup.w4Before2020.maritalStatus));
+    w.Number(ExtensionTag::allowances, setup.w4Before2020.allowances);
+    w.Number(ExtensionTag::extraWithholding, setup.w4Before2020.extraWithholding);
+    w.Unknowns(unknown);
+    out.Field(ExtensionTag::formW4, w.bytes);
+}
+
 void WriteEmployee(Writer& out, const EmployeeDetails& employee)
 {
     Writer w;
@@ -329,13 +448,14 @@ void WriteEmployee(Writer& out, const EmployeeDetails& employee)
     if (employee.basis)
         w.Byte(ExtensionTag::payBasis, static_cast<uint8_t>(*employee.basis));
     if (employee.frequency)
-        w.Byte(ExtensionTag::payFrequency, static_cast<uint8_t>(*employee.frequency));
+        w.Byte(ExtensionTag::payFrequency, static_cast<uint8_t>(static_cast<int>(*employee.frequency) + 1));
     if (employee.livesIn)
         w.Byte(ExtensionTag::livesIn, *employee.livesIn ? 1 : 0);
     if (employee.workweekStart)
         w.Byte(ExtensionTag::workweekStart, static_cast<uint8_t>(*employee.workweekStart));
-    for (const UnknownField& field : employee.unknown)
-        w.Field(field.tag, field.value);
+    if (employee.withholding)
+        WriteWithholding(w, *employee.withholding, employee.withholdingUnknown);
+    w.Unknowns(employee.unknown);
     out.Field(ExtensionTag::employee, w.bytes);
 }
 
@@ -360,8 +480,7 @@ void WritePayment(Writer& out, uint32_t index, const PaymentDetails& payment)
     if (payment.method)
         w.Byte(ExtensionTag::paymentMethod, static_cast<uint8_t>(*payment.method));
     w.Text(ExtensionTag::checkNumber, payment.checkNumber);
-    for (const UnknownField& field : payment.unknown)
-        w.Field(field.tag, field.value);
+    w.Unknowns(payment.unknown);
     out.Field(ExtensionTag::paymentDetails, w.bytes);
 }
 
@@ -464,8 +583,7 @@ std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeFile& file)
     for (size_t i = 0; i < extension.payments.size(); i++)
         if (!extension.payments[i].IsEmpty())
             WritePayment(data, static_cast<uint32_t>(i), extension.payments[i]);
-    for (const UnknownField& field : extension.unknown)
-        data.Field(field.tag, field.value);
+    data.Unknowns(extension.unknown);
 
     // A later version's fields are written back under that version's number.
     const uint16_t version = extension.versionRead > kExtensionVersion ? extension.versionRead : kExtensionVersion;

@@ -46,10 +46,23 @@ constexpr uint16_t payBasis = 0x0007;      // 1 byte
 constexpr uint16_t payFrequency = 0x0008;  // 1 byte
 constexpr uint16_t livesIn = 0x0009;       // 1 byte, 0 or 1
 constexpr uint16_t workweekStart = 0x000A; // 1 byte, 0 Sunday to 6 Saturday
+constexpr uint16_t formW4 = 0x0020;       // the withholding method and Form W-4, nested
 // Taken for fields to come: read and written back as unknown fields until then.
-constexpr uint16_t formW4 = 0x0020;
 constexpr uint16_t stubLanguage = 0x0021;
 constexpr uint16_t employerPaysEmployeeShare = 0x0022;
+// In the Form W-4 block. The enumerations are stored as their value plus one.
+constexpr uint16_t withholdingMethod = 0x0001;  // 1 byte: 1 flat rate, 2 Form W-4 2020 or later,
+                                                // 3 Form W-4 2019 or earlier, 4 none
+constexpr uint16_t filingStatus = 0x0002;       // 1 byte: 1 single or married filing separately,
+                                                // 2 married filing jointly, 3 head of household
+constexpr uint16_t step2Checked = 0x0003;       // 1 byte, 0 or 1
+constexpr uint16_t step3Credits = 0x0004;       // 8 bytes, cents a year
+constexpr uint16_t step4aOtherIncome = 0x0005;  // 8 bytes, cents a year
+constexpr uint16_t step4bDeductions = 0x0006;   // 8 bytes, cents a year
+constexpr uint16_t step4cExtra = 0x0007;        // 8 bytes, cents a pay period
+constexpr uint16_t maritalStatus = 0x0008;      // 1 byte: 1 single, 2 married, 3 married at the single rate
+constexpr uint16_t allowances = 0x0009;         // 8 bytes
+constexpr uint16_t extraWithholding = 0x000A;   // 8 bytes, cents a pay period
 // In a payment's fields.
 constexpr uint16_t period = 0x0001;        // first and last day, 4 bytes each
 constexpr uint16_t hoursWorked = 0x0002;   // 8 bytes, hundredths of an hour

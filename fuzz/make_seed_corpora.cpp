@@ -231,9 +231,17 @@ EmployeeFile MakeExtendedDocument(int count)
     e.socialSecurityNumber = "123456789";
     e.address = {"12 Elm Street", "Apt 3", "Springfield", "IL", "62704"};
     e.basis = count % 2 ? PayBasis::salaried : PayBasis::hourly;
-    e.frequency = static_cast<PayFrequency>(1 + count % 5);
+    e.frequency = static_cast<PayFrequency>(count % 5);
     e.livesIn = count % 3 == 0;
     e.workweekStart = static_cast<Weekday>(count % 7);
+    if (count % 2) {
+        WithholdingSetup w4;
+        w4.method = static_cast<WithholdingMethod>(count % 4);
+        w4.frequency = *e.frequency;
+        w4.w4 = {FilingStatus::MarriedJointly, true, 4000'00, 0, 12000'00, 25'00};
+        w4.w4Before2020 = {MaritalStatus::Married, 2, 0};
+        e.withholding = w4;
+    }
     for (int i = 0; i < count; i++) {
         if (i >= MAX_PAYROLL_ENTRIES) {
             PayrollEntryType entry = file.slots[static_cast<size_t>(i % MAX_PAYROLL_ENTRIES)];

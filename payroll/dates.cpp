@@ -159,17 +159,17 @@ const char* WeekdayName(Weekday weekday)
 PayPeriod PeriodEndingOn(PayFrequency frequency, const CalendarDate& payDate)
 {
     switch (frequency) {
-    case PayFrequency::weekly:
+    case PayFrequency::Weekly:
         return {AddDays(payDate, -6), payDate};
-    case PayFrequency::everyTwoWeeks:
+    case PayFrequency::EveryTwoWeeks:
         return {AddDays(payDate, -13), payDate};
-    case PayFrequency::twiceAMonth:
+    case PayFrequency::TwiceAMonth:
         return {{payDate.year, payDate.month, payDate.day <= 15 ? 1 : 16}, payDate};
-    case PayFrequency::monthly:
+    case PayFrequency::Monthly:
         if (IsMonthEnd(payDate))
             return {{payDate.year, payDate.month, 1}, payDate};
         return {AddDays(AddMonths(payDate, -1), 1), payDate};
-    case PayFrequency::daily:
+    case PayFrequency::Daily:
         break;
     }
     return {payDate, payDate};
@@ -179,22 +179,22 @@ PayPeriod NextPayPeriod(PayFrequency frequency, const PayPeriod& period)
 {
     const CalendarDate first = AddDays(period.last, 1);
     switch (frequency) {
-    case PayFrequency::weekly:
+    case PayFrequency::Weekly:
         return {first, AddDays(first, 6)};
-    case PayFrequency::everyTwoWeeks:
+    case PayFrequency::EveryTwoWeeks:
         return {first, AddDays(first, 13)};
-    case PayFrequency::twiceAMonth:
+    case PayFrequency::TwiceAMonth:
         if (first.day <= 15)
             return {first, {first.year, first.month, 15}};
         return {first, {first.year, first.month, LastDayOf(first)}};
-    case PayFrequency::monthly: {
+    case PayFrequency::Monthly: {
         if (IsMonthEnd(period.last)) {
             const CalendarDate next = AddMonths({period.last.year, period.last.month, 1}, 1);
             return {first, {next.year, next.month, LastDayOf(next)}};
         }
         return {first, AddMonths(period.last, 1)};
     }
-    case PayFrequency::daily:
+    case PayFrequency::Daily:
         break;
     }
     return {first, first};

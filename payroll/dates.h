@@ -58,13 +58,9 @@ struct PayPeriod {
 
 enum class Weekday : uint8_t { sunday, monday, tuesday, wednesday, thursday, friday, saturday };
 
-enum class PayFrequency : uint8_t {
-    weekly = 1,
-    everyTwoWeeks = 2,
-    twiceAMonth = 3, // the 1st to the 15th and the 16th to the month's end
-    monthly = 4,
-    daily = 5,       // a caregiver paid for each day
-};
+// How often the employee is paid. Twice a month the periods are the 1st to the 15th and the
+// 16th to the month's end; daily is a caregiver paid for each day.
+enum class PayFrequency { Weekly, EveryTwoWeeks, TwiceAMonth, Monthly, Daily };
 
 bool IsValidDate(const CalendarDate& date);
 

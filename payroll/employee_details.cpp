@@ -9,3 +9,20 @@ bool EmployeeExtension::IsEmpty() const
             return false;
     return true;
 }
+
+bool operator==(const FormW4& a, const FormW4& b)
+{
+    return a.filingStatus == b.filingStatus && a.step2Checked == b.step2Checked && a.step3Credits == b.step3Credits &&
+           a.step4aOtherIncome == b.step4aOtherIncome && a.step4bDeductions == b.step4bDeductions &&
+           a.step4cExtra == b.step4cExtra;
+}
+
+bool operator==(const FormW4Before2020& a, const FormW4Before2020& b)
+{
+    return a.maritalStatus == b.maritalStatus && a.allowances == b.allowances && a.extraWithholding == b.extraWithholding;
+}
+
+bool operator==(const WithholdingSetup& a, const WithholdingSetup& b)
+{
+    return a.method == b.method && a.frequency == b.frequency && a.w4 == b.w4 && a.w4Before2020 == b.w4Before2020;
+}

@@ -11,6 +11,7 @@
 #include "payroll/dates.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
+#include "payroll/withholding.h"
 
 // Hours in hundredths: 37.5 hours is 3750.
 using HundredthHours = int64_t;
@@ -34,6 +35,10 @@ struct HomeAddress {
     friend bool operator==(const HomeAddress&, const HomeAddress&) = default;
 };
 
+bool operator==(const FormW4& a, const FormW4& b);
+bool operator==(const FormW4Before2020& a, const FormW4Before2020& b);
+bool operator==(const WithholdingSetup& a, const WithholdingSetup& b);
+
 struct EmployeeDetails {
     std::string socialSecurityNumber;         // nine digits, or empty
     HomeAddress address;                      // each line may be empty
@@ -41,6 +46,10 @@ struct EmployeeDetails {
     std::optional<PayFrequency> frequency;
     std::optional<bool> livesIn;              // lives in the employer's household
     std::optional<Weekday> workweekStart;     // the workweek's first day
+    // The Form W-4 and withholding method. Its pay frequency is not stored with it: a decoded
+    // one is `frequency` (weekly when that is empty).
+    std::optional<WithholdingSetup> withholding;
+    std::vector<UnknownField> withholdingUnknown; // a later version's fields of the W-4 block
     std::vector<UnknownField> unknown;        // a later version's fields, in the order read
     bool IsEmpty() const { return *this == EmployeeDetails{}; }
     friend bool operator==(const EmployeeDetails&, const EmployeeDetails&) = default;

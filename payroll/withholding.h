@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "payroll/dates.h"
 #include "payroll/money.h"
 
-// How often the employee is paid, with the pay periods a year of Table 3 of Publication 15-T.
-enum class PayFrequency { Weekly, EveryTwoWeeks, TwiceAMonth, Monthly, Daily };
+// The pay periods a year of each pay frequency (payroll/dates.h), from Table 3 of Publication 15-T.
 int PayPeriodsPerYear(PayFrequency frequency); // 52, 26, 24, 12, 260
 
 enum class WithholdingMethod {

@@ -43,9 +43,15 @@ EmployeeFile DailyCaregiver(int count)
     e.socialSecurityNumber = "123456789";
     e.address = {"12 Elm Street", "Apt 3", "Springfield", "IL", "62704"};
     e.basis = PayBasis::hourly;
-    e.frequency = PayFrequency::daily;
+    e.frequency = PayFrequency::Daily;
     e.livesIn = false;
     e.workweekStart = Weekday::sunday;
+    WithholdingSetup w4;
+    w4.method = WithholdingMethod::FormW4From2020;
+    w4.frequency = PayFrequency::Daily;
+    w4.w4 = {FilingStatus::HeadOfHousehold, true, 2000'00, 150'00, 80'00, 5'00};
+    w4.w4Before2020 = {MaritalStatus::MarriedAtSingleRate, 3, 7'00};
+    e.withholding = w4;
     for (int i = 0; i < count; i++) {
         const CalendarDate day = AddDays({2026, 1, 1}, i);
         const PayrollEntryType entry = Payment(day.month, day.day, 160.0 + i, ("day " + std::to_string(i + 1)).c_str());
@@ -350,15 +356,29 @@ TEST(EmployeeExtension, FieldsNotAsWrittenIgnoreTheExtension)
 }
 
 // A file of a later version: fields this program does not know, at every level, and a known
-// field with a value it does not know, all come back in the same bytes.
+// field with a value it does not know, all come back in the same bytes (the file is built with
+// its known fields in the order this version writes them).
 TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
 {
     const Bytes fixed = FixedPart(DailyCaregiver(3));
     Bytes employee;
     PutField(employee, ExtensionTag::socialSecurityNumber, {'0', '1', '2', '3', '4', '5', '6', '7', '8'});
     PutField(employee, ExtensionTag::payBasis, {2});
+    // The W-4 block as this version writes its known fields, then a method of a later version
+    // and a field of it.
+    Bytes w4;
+    PutField(w4, ExtensionTag::filingStatus, {2});
+    PutField(w4, ExtensionTag::step2Checked, {1});
+    for (uint16_t tag : {ExtensionTag::step3Credits, ExtensionTag::step4aOtherIncome, ExtensionTag::step4bDeductions,
+                         ExtensionTag::step4cExtra})
+        PutField(w4, tag, Bytes(8));
+    PutField(w4, ExtensionTag::maritalStatus, {1});
+    PutField(w4, ExtensionTag::allowances, Bytes(8));
+    PutField(w4, ExtensionTag::extraWithholding, Bytes(8));
+    PutField(w4, ExtensionTag::withholdingMethod, {7});
+    PutField(w4, 0x0050, {5});
+    PutField(employee, ExtensionTag::formW4, w4);
     PutField(employee, ExtensionTag::payFrequency, {9}); // a frequency of a later version
-    PutField(employee, ExtensionTag::formW4, {1, 2, 3, 4});
     PutField(employee, 0x7777, {});
     Bytes payment;
     PutU32(payment, 2);
@@ -379,9 +399,15 @@ TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
     EXPECT_EQ(x.employee.socialSecurityNumber, "012345678");
     EXPECT_EQ(x.employee.basis, PayBasis::salaried);
     EXPECT_EQ(x.employee.frequency, std::nullopt);
-    ASSERT_EQ(x.employee.unknown.size(), 3u);
+    ASSERT_EQ(x.employee.unknown.size(), 2u);
     EXPECT_EQ(x.employee.unknown[0], (UnknownField{ExtensionTag::payFrequency, {9}}));
-    EXPECT_EQ(x.employee.unknown[1], (UnknownField{ExtensionTag::formW4, {1, 2, 3, 4}}));
+    EXPECT_EQ(x.employee.unknown[1], (UnknownField{0x7777, {}}));
+    ASSERT_TRUE(x.employee.withholding);
+    EXPECT_EQ(x.employee.withholding->method, WithholdingMethod::FlatRate); // the default, for now
+    EXPECT_EQ(x.employee.withholding->w4.filingStatus, FilingStatus::MarriedJointly);
+    EXPECT_TRUE(x.employee.withholding->w4.step2Checked);
+    EXPECT_EQ(x.employee.withholdingUnknown,
+              (std::vector<UnknownField>{{ExtensionTag::withholdingMethod, {7}}, {0x0050, {5}}}));
     ASSERT_EQ(x.payments.size(), 3u);
     EXPECT_TRUE(x.payments[0].IsEmpty());
     EXPECT_EQ(x.payments[2].hourlyRate, 2000);
@@ -389,6 +415,14 @@ TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
     EXPECT_EQ(x.payments[2].unknown, (std::vector<UnknownField>{{0x0100, {'t', 'i', 'p'}}}));
     EXPECT_EQ(x.unknown, (std::vector<UnknownField>{{0x4000, {0xDE, 0xAD}}}));
     EXPECT_EQ(EncodeWholeEmployeeFile(back), bytes);
+
+    // A frequency chosen since replaces the one this version could not read.
+    back.extension.employee.frequency = PayFrequency::Monthly;
+    const Bytes resaved = EncodeWholeEmployeeFile(back);
+    EmployeeFile again;
+    ASSERT_EQ(DecodeWholeEmployeeFile(resaved.data(), resaved.size(), again).ignored, ExtensionProblem::none);
+    EXPECT_EQ(again.extension.employee.frequency, PayFrequency::Monthly);
+    EXPECT_EQ(again.extension.employee.unknown, (std::vector<UnknownField>{{0x7777, {}}}));
 }
 
 // The worked example of docs/FILE-FORMAT.md, byte for byte: a first part of zeros but for a
@@ -398,7 +432,7 @@ TEST(EmployeeExtension, TheDocumentedExample)
 {
     EmployeeFile file;
     file.employee.numPayrollEntries = 1;
-    file.extension.employee.frequency = PayFrequency::weekly;
+    file.extension.employee.frequency = PayFrequency::Weekly;
     file.extension.employee.workweekStart = Weekday::saturday;
     PaymentDetails payment;
     payment.period = PayPeriod{{2026, 1, 3}, {2026, 1, 9}};

@@ -76,15 +76,15 @@ TEST(CalendarDates, PaymentsOfAYearByFrequency)
         PayPeriod lastPeriod;
     };
     const Case cases[] = {
-        {"Fridays of 2026", PayFrequency::weekly, {2026, 1, 2}, 52, {2026, 12, 25}, {{2026, 12, 19}, {2026, 12, 25}}},
+        {"Fridays of 2026", PayFrequency::Weekly, {2026, 1, 2}, 52, {2026, 12, 25}, {{2026, 12, 19}, {2026, 12, 25}}},
         // 1 January 2027 is a Friday: the year has 53 of them.
-        {"Fridays of 2027", PayFrequency::weekly, {2027, 1, 1}, 53, {2027, 12, 31}, {{2027, 12, 25}, {2027, 12, 31}}},
-        {"every other Friday of 2026", PayFrequency::everyTwoWeeks, {2026, 1, 9}, 26, {2026, 12, 25},
+        {"Fridays of 2027", PayFrequency::Weekly, {2027, 1, 1}, 53, {2027, 12, 31}, {{2027, 12, 25}, {2027, 12, 31}}},
+        {"every other Friday of 2026", PayFrequency::EveryTwoWeeks, {2026, 1, 9}, 26, {2026, 12, 25},
          {{2026, 12, 12}, {2026, 12, 25}}},
-        {"twice a month in 2026", PayFrequency::twiceAMonth, {2026, 1, 15}, 24, {2026, 12, 31},
+        {"twice a month in 2026", PayFrequency::TwiceAMonth, {2026, 1, 15}, 24, {2026, 12, 31},
          {{2026, 12, 16}, {2026, 12, 31}}},
-        {"month ends of 2026", PayFrequency::monthly, {2026, 1, 31}, 12, {2026, 12, 31}, {{2026, 12, 1}, {2026, 12, 31}}},
-        {"each day of 2024", PayFrequency::daily, {2024, 1, 1}, 366, {2024, 12, 31}, {{2024, 12, 31}, {2024, 12, 31}}},
+        {"month ends of 2026", PayFrequency::Monthly, {2026, 1, 31}, 12, {2026, 12, 31}, {{2026, 12, 1}, {2026, 12, 31}}},
+        {"each day of 2024", PayFrequency::Daily, {2024, 1, 1}, 366, {2024, 12, 31}, {{2024, 12, 31}, {2024, 12, 31}}},
     };
     for (const Case& c : cases) {
         const std::vector<NextPayment> payments = PaymentsOfYear(c.frequency, c.first);
@@ -97,7 +97,7 @@ TEST(CalendarDates, PaymentsOfAYearByFrequency)
                 << c.what << " payment " << i + 1;
     }
     // Twice a month: February's second half ends on its last day.
-    const std::vector<NextPayment> halves = PaymentsOfYear(PayFrequency::twiceAMonth, {2026, 1, 15});
+    const std::vector<NextPayment> halves = PaymentsOfYear(PayFrequency::TwiceAMonth, {2026, 1, 15});
     EXPECT_EQ(halves[3].period, (PayPeriod{{2026, 2, 16}, {2026, 2, 28}}));
 }
 
@@ -105,12 +105,12 @@ TEST(CalendarDates, PaidSomeDaysAfterThePeriodEnds)
 {
     // A week from Sunday to Saturday, paid the Friday after.
     const NextPayment next =
-        NextPayDateAndPeriod(PayFrequency::weekly, {2026, 1, 9}, PayPeriod{{2025, 12, 28}, {2026, 1, 3}});
+        NextPayDateAndPeriod(PayFrequency::Weekly, {2026, 1, 9}, PayPeriod{{2025, 12, 28}, {2026, 1, 3}});
     EXPECT_EQ(next.period, (PayPeriod{{2026, 1, 4}, {2026, 1, 10}}));
     EXPECT_EQ(next.payDate, (CalendarDate{2026, 1, 16}));
     // A month from the 16th to the 15th, paid on the 20th.
     const NextPayment monthly =
-        NextPayDateAndPeriod(PayFrequency::monthly, {2026, 1, 20}, PayPeriod{{2025, 12, 16}, {2026, 1, 15}});
+        NextPayDateAndPeriod(PayFrequency::Monthly, {2026, 1, 20}, PayPeriod{{2025, 12, 16}, {2026, 1, 15}});
     EXPECT_EQ(monthly.period, (PayPeriod{{2026, 1, 16}, {2026, 2, 15}}));
     EXPECT_EQ(monthly.payDate, (CalendarDate{2026, 2, 20}));
 }
