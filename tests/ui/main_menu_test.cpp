@@ -10,6 +10,7 @@
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
+#include "support/test_folders.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
 
@@ -90,9 +91,8 @@ TEST_F(MainMenuTest, EmployeeCommandsWaitForACompletedSetup)
 
 TEST_F(MainMenuTest, EmployeeCommandsAreOnOnceAFileIsOpened)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("kestova-menu-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    // Removed with the run's folder even when the test stops early.
+    const std::filesystem::path dir = TemporaryFolderForThisRun("kestova-menu");
     const std::string path = (dir / "Ana.empy").string();
     ASSERT_NO_FATAL_FAILURE(WriteEmployeeFile(path, "Ana Lima"));
 
