@@ -6,7 +6,7 @@ dpkg-deb -x (it is never installed here), checks the files it holds and its cont
 and runs lintian on it: an error fails the test, the other tags are printed.
 
 Usage: package_test.py --cpack <cpack> --build <build folder> --version <version>
-                       --screenshots <folder of the published screenshots>
+                       --screenshots <folder of the published screenshots> [--build-type <type>]
 """
 
 import argparse
@@ -184,7 +184,7 @@ def check_control(f, deb, version, arch):
     f.check(int(fields.get("Installed-Size", "0")) > 0, "no Installed-Size")
 
 
-def run_lintian(f, deb, scratch):
+def run_lintian(f, deb, scratch, optimised):
     # Run as the user the test runs as; lintian only reads the package. Its own temporary files
     # go into the scratch folder, which goes with the test.
     result = run("lintian", "--fail-on", "error", "--display-info", "--pedantic", deb,
@@ -192,8 +192,10 @@ def run_lintian(f, deb, scratch):
     tags = [line for line in result.stdout.splitlines() if re.match(r"[EWIPX]: ", line)]
     print("lintian:", *(tags or ["no tags"]), sep="\n  ")
     f.check(result.returncode == 0, f"lintian found errors (status {result.returncode}):\n{result.stdout}{result.stderr}")
-    # The program and its modules are built with the distribution's hardening flags.
-    hardening = [tag for tag in tags if ": hardening-" in tag]
+    # The program and its modules are built with the distribution's hardening flags. The checked
+    # buffer functions come only with optimisation, which a debugging build goes without.
+    hardening = [tag for tag in tags if ": hardening-" in tag
+                 and (optimised or ": hardening-no-fortify-functions " not in tag)]
     f.check(not hardening, "lintian finds the build not hardened:\n  " + "\n  ".join(hardening))
 
 
@@ -203,6 +205,7 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--screenshots", required=True)
+    parser.add_argument("--build-type", default="RelWithDebInfo")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="kestova-package-") as scratch:
         deb, arch = build_package(args.cpack, args.build, scratch, args.version)
@@ -217,7 +220,7 @@ def main():
         check_desktop_integration(f, root)
         check_metainfo(f, root, args.screenshots)
         check_control(f, deb, args.version, arch)
-        run_lintian(f, deb, scratch)
+        run_lintian(f, deb, scratch, args.build_type != "Debug")
     if f.problems:
         print("FAIL:", *f.problems, sep="\n  ", file=sys.stderr)
         return 1

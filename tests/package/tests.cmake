@@ -4,7 +4,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME package
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/package_test.py"
           --cpack "${CMAKE_CPACK_COMMAND}" --build "${CMAKE_BINARY_DIR}" --version "${PROJECT_VERSION}"
-          --screenshots "${CMAKE_SOURCE_DIR}/resources/screenshots")
+          --screenshots "${CMAKE_SOURCE_DIR}/resources/screenshots" --build-type "${CMAKE_BUILD_TYPE}")
 set_tests_properties(package PROPERTIES TIMEOUT 300 LABELS package)
 
 find_program(KESTOVA_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
