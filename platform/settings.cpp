@@ -5,8 +5,15 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -26,9 +33,126 @@ std::string Utf8(const QString& text)
 
 } // namespace
 
-// Every settings object of the program names the same file.
+// The bounds of a settings file: far above anything the program writes, far below what could
+// hold it up. A file past them was not written by the program, and is not read.
+constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+constexpr qlonglong kMostListEntries = 1000;
+constexpr qsizetype kLongestSettingsText = 4096;
+
+namespace {
+
+// The file QSettings reads for the user scope: kestova-payroll/kestova-payroll.conf in the
+// user's configuration folder.
+QString UserSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kestova-payroll/kestova-payroll.conf");
+}
+
+bool IsTooLong(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList) {
+        const QVariantList items = value.toList();
+        if (items.size() > kMostListEntries)
+            return true;
+        for (const QVariant& item : items)
+            if (item.toByteArray().size() > kLongestSettingsText)
+                return true;
+        return false;
+    }
+    return value.toByteArray().size() > kLongestSettingsText;
+}
+
+// Why the settings file at `path` is not to be trusted, or empty when it may be read: it is not
+// a regular file (a named pipe would hold the program up before any window), or it is out of
+// bounds (a list of two billion entries would take all the memory there is).
+std::string WhySettingsAreNotTrusted(const QString& path, const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    if (st.st_size > kLargestSettingsFile)
+        return "it is larger than any settings file the program writes";
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return "it cannot be read as settings";
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        if (key.endsWith(QStringLiteral("/size")) && value.toLongLong() > kMostListEntries)
+            return "it gives a list " + std::to_string(value.toLongLong()) + " entries long";
+        if (IsTooLong(value))
+            return "it holds a text or a list longer than any the program writes";
+    }
+    return std::string();
+}
+
+// The settings file as it was when it was last found sound, so that it is checked again only
+// once it has changed.
+struct SoundSettings {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+};
+
+SoundSettings& LastSoundSettings()
+{
+    static SoundSettings sound;
+    return sound;
+}
+
+// A settings file that is not to be trusted and could not be set aside: nothing is read from it
+// or written to it while the program runs.
+bool& SettingsUnusable()
+{
+    static bool unusable = false;
+    return unusable;
+}
+
+// Puts a settings file that is not to be trusted out of the way, beside itself under a name of
+// its own, and says so on standard error: the program starts afresh, and the user can look at
+// what was there.
+void SetAsideUntrustedSettings()
+{
+    const QString path = UserSettingsPath();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (stat(native.constData(), &st) != 0) {
+        struct stat link;
+        if (lstat(native.constData(), &link) != 0)
+            return; // none yet
+        st = link;  // a link to nothing, or a loop of links
+    } else {
+        const SoundSettings& sound = LastSoundSettings();
+        if (S_ISREG(st.st_mode) && st.st_dev == sound.device && st.st_ino == sound.inode && st.st_size == sound.size &&
+            st.st_mtim.tv_sec == sound.modified.tv_sec && st.st_mtim.tv_nsec == sound.modified.tv_nsec)
+            return;
+    }
+    const bool isLink = S_ISLNK(st.st_mode);
+    const std::string why = isLink ? "it is a link that leads to no file" : WhySettingsAreNotTrusted(path, st);
+    if (why.empty()) {
+        LastSoundSettings() = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        return;
+    }
+    const QByteArray aside = native + ".set-aside-" + QByteArray::number(static_cast<qlonglong>(time(nullptr))) +
+                             "-" + QByteArray::number(getpid());
+    const bool moved = rename(native.constData(), aside.constData()) == 0;
+    std::fprintf(stderr, "kestova-payroll: warning: the settings file %s is not used: %s; %s\n", native.constData(),
+                 why.c_str(),
+                 moved ? ("it was set aside as " + aside.toStdString() + " and the settings start afresh").c_str()
+                       : "it could not be set aside, and the settings are not read");
+    if (!moved)
+        SettingsUnusable() = true;
+}
+
+} // namespace
+
+// Every settings object of the program names the same file, once it is known to be one the
+// program may read; otherwise one that holds nothing and writes nowhere.
 static QSettings* NewUserSettings()
 {
+    SetAsideUntrustedSettings();
+    if (SettingsUnusable())
+        return new QSettings(QString(), QSettings::IniFormat);
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestova-payroll", "kestova-payroll");
 }
 
@@ -45,7 +169,9 @@ struct EmployeeDigits {
 static std::vector<EmployeeDigits> ReadEveryEmployeesDigits(QSettings* settings)
 {
     std::vector<EmployeeDigits> all;
-    const int count = settings->beginReadArray("EmployeeSsnLastFour");
+    // Bounded again here: the file was checked, but not by this object.
+    const int count = static_cast<int>(std::min<qlonglong>(settings->beginReadArray("EmployeeSsnLastFour"),
+                                                            kMostListEntries));
     for (int i = 0; i < count; ++i) {
         settings->setArrayIndex(i);
         all.push_back({settings->value("employee").toByteArray(), settings->value("digits").toString()});
@@ -75,6 +201,8 @@ EmployerDetails ReadEmployerDetails(const std::string& employeeName)
 bool WriteEmployerDetails(const EmployerDetails& details, const std::string& employeeName)
 {
     std::unique_ptr<QSettings> settings(NewUserSettings());
+    if (SettingsUnusable())
+        return false;
     if (!employeeName.empty()) {
         std::vector<EmployeeDigits> all = ReadEveryEmployeesDigits(settings.get());
         std::erase_if(all, [&](const EmployeeDigits& entry) {
@@ -127,6 +255,8 @@ std::vector<std::string> ReadRecentFiles()
 bool WriteRecentFiles(const std::vector<std::string>& paths)
 {
     std::unique_ptr<QSettings> settings(NewUserSettings());
+    if (SettingsUnusable())
+        return false;
     QVariantList list;
     for (const std::string& path : paths)
         list.append(QByteArray::fromStdString(path));

@@ -194,11 +194,23 @@ std::string CsvField(const std::string& text)
     return quoted + "\"";
 }
 
+static bool IsControlCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+}
+
 std::string DefusedCellText(const std::string& text)
 {
-    if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@'))
-        return "'" + text;
-    return text;
+    // A spreadsheet may run a cell that begins with any of these (a tab or a carriage return
+    // before a formula among them), so it begins with a quote instead.
+    const bool runnable = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
+                                            IsControlCharacter(text[0]));
+    std::string cell = text;
+    for (char& c : cell)
+        if (IsControlCharacter(c) && c != '\n' && c != '\r')
+            c = ' ';
+    return runnable ? "'" + cell : cell;
 }
 
 std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries)

@@ -27,6 +27,7 @@ std::string DocumentCsv(const PrintableDocument& document);
 // that are not UTF-8 become U+FFFD.
 std::string CsvField(const std::string& text);
 
-// Text bound for a spreadsheet cell: one that begins with = + - or @ gets a leading single
-// quote, so that the spreadsheet shows it instead of running it as a formula.
+// Text bound for a spreadsheet cell: one that begins with = + - @ or any control character (a
+// tab, a carriage return, ...) gets a leading single quote, so that the spreadsheet shows it
+// instead of running it as a formula; control characters other than line breaks become spaces.
 std::string DefusedCellText(const std::string& text);

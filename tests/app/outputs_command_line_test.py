@@ -10,6 +10,7 @@ that was killed removed by the next write beside it.
 import argparse
 import os
 import pty
+import shutil
 import signal
 import socket
 import stat
@@ -196,6 +197,27 @@ class OutputsThatAreNotFiles(Fixture):
             self.assertNotIn(name, names)
         for name in kept:
             self.assertIn(name, names)
+
+
+class UntrustedSettings(Fixture):
+    def test_a_settings_file_that_is_not_to_be_trusted_is_set_aside_and_the_stubs_made(self):
+        folder = self.path("config/kestova-payroll")
+        conf = os.path.join(folder, "kestova-payroll.conf")
+        for name, make in (("a named pipe", lambda: os.mkfifo(conf)),
+                           ("a list two billion entries long", lambda: write_bytes(
+                               conf, b"[EmployeeSsnLastFour]\nsize=2000000000\n"))):
+            with self.subTest(settings=name):
+                shutil.rmtree(folder, ignore_errors=True)
+                os.makedirs(folder)
+                make()
+                out = self.path("stubs.pdf")
+                # A wait on the pipe, or a list read whole, would be cut short by the timeout.
+                result = self.run_program("--pay-stubs", out, self.high, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(b"warning: the settings file", result.stderr)
+                self.assertEqual(read_bytes(out)[:5], b"%PDF-")
+                self.assertEqual([n[:len("kestova-payroll.conf.set-aside-")] for n in os.listdir(folder)],
+                                 ["kestova-payroll.conf.set-aside-"])
 
 
 class StandardOutput(Fixture):

@@ -7,8 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/settings.h"
 
@@ -149,6 +154,56 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReported)
     // A file where the settings' folder should be: nothing can be written under it, even by root.
     std::ofstream(SettingsFolder()) << "in the way";
     EXPECT_FALSE(WriteEmployerDetails({"Kim", {}, "", ""}, "Ana Lima"));
+}
+
+// A settings file the program did not write, in the place of its own: read, it would hold the
+// program up (a named pipe) or take all its memory (a list two billion entries long). It is
+// set aside with a warning, and the settings start afresh.
+TEST_F(SettingsTest, ASettingsFileThatIsNotToBeTrustedIsSetAsideAndTheSettingsStartAfresh)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a named pipe", [] { ASSERT_EQ(mkfifo(SettingsFile().c_str(), 0600), 0); }},
+        {"a folder", [] { fs::create_directory(SettingsFile()); }},
+        {"a list two billion entries long",
+         [] { std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=Kim\n[EmployeeSsnLastFour]\nsize=2000000000\n"; }},
+        {"an employer's name of 5,000 bytes",
+         [] { std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=" << std::string(5000, 'K') << "\n"; }},
+        {"a file of 2 MiB",
+         [] { std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=Kim\n" << std::string(2 << 20, '#') << "\n"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SettingsFolder());
+        fs::create_directories(SettingsFolder());
+        c.make();
+        testing::internal::CaptureStderr();
+        const EmployerDetails details = ReadEmployerDetails("Ana Lima");
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(details.name, "");
+        EXPECT_NE(warning.find("warning: the settings file " + SettingsFile() + " is not used"), std::string::npos)
+            << warning;
+        EXPECT_NE(warning.find("set aside"), std::string::npos) << warning;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(SettingsFolder()))
+            names.push_back(entry.path().filename().string());
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(names[0].starts_with("kestova-payroll.conf.set-aside-")) << names[0];
+
+        // Afresh: the settings are written and read again as ever.
+        ASSERT_TRUE(WriteEmployerDetails({"Moreau Household", {}, "", "1234"}, "Ana Lima"));
+        EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Moreau Household");
+    }
+    // A sound file is read as it is, and left where it is.
+    fs::remove_all(SettingsFolder());
+    fs::create_directories(SettingsFolder());
+    std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=" << std::string(400, 'K') << "\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, std::string(400, 'K'));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(fs::is_regular_file(SettingsFile()));
 }
 
 } // namespace

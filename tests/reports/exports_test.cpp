@@ -184,6 +184,25 @@ std::map<std::string, std::string> YearEndValues(const std::string& csv)
     return values;
 }
 
+TEST(PaymentRegisterCsv, ACellThatBeginsWithAControlCharacterIsDefusedAndControlsInsideBecomeSpaces)
+{
+    PayrollYear y = MakePayrollYear("2024", 10, 168600);
+    const struct { const char* note; const char* cell; } cases[] = {
+        {"\t=1+1", "' =1+1"},
+        {"\r=HYPERLINK(\"http://example.com\")", "'\r=HYPERLINK(\"http://example.com\")"},
+        {"\x1b[31mred", "' [31mred"},
+        {"tab\tand bell\a and delete\x7f", "tab and bell  and delete "},
+        {"two\nlines\r\nkept", "two\nlines\r\nkept"},
+    };
+    for (const auto& c : cases)
+        Pay(y, 4, 1, 100, c.note);
+    const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
+    ASSERT_EQ(rows.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); i++)
+        EXPECT_EQ(rows[i + 1][10], cases[i].cell) << i;
+    EXPECT_EQ(DefusedCellText("\tJane"), "' Jane") << "the same for a name in the year-end CSV";
+}
+
 TEST(YearEndCsv, HoldsTheHandWorkedFigures)
 {
     PayrollYear y = MakePayrollYear("2024", 10, 168600, 6.2, 1.45, "=cmd|' /C calc'!A0");
