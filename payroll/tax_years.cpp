@@ -64,3 +64,11 @@ TaxYearFigures TaxYearFiguresFor(int year)
     }
     return figures;
 }
+
+std::vector<int> KnownTaxYears()
+{
+    std::vector<int> years;
+    for (const YearRow& row : kYears)
+        years.push_back(row.year);
+    return years;
+}

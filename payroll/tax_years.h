@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "payroll/money.h"
 
@@ -24,3 +25,6 @@ struct TaxYearFigures {
 
 // The row of `year`; `known` is false (and every figure 0) for a year outside the table.
 TaxYearFigures TaxYearFiguresFor(int year);
+
+// The years of the table, earliest first.
+std::vector<int> KnownTaxYears();

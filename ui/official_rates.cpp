@@ -22,6 +22,8 @@ TaxYearFigures TypedYear(WindowRef window)
     return TaxYearFiguresFor(PayrollYearFromText(text));
 }
 
+QString KnownYearsText();
+
 void UpdateButton(WindowRef window)
 {
     auto* button = qobject_cast<QAbstractButton*>(ControlOf(window, kButton));
@@ -30,11 +32,53 @@ void UpdateButton(WindowRef window)
     const TaxYearFigures year = TypedYear(window);
     if (year.known) {
         button->setText(QStringLiteral("Use %1's Official Rates").arg(year.year));
+        button->setToolTip(QStringLiteral("Fills in the social security and Medicare rates and the wage "
+                                          "base of %1")
+                               .arg(year.year));
         EnableControl(button);
     } else {
         button->setText(QStringLiteral("Use the Year's Official Rates"));
+        // Off, and saying why: which years this version knows.
+        char text[256] = "";
+        GetControlText(window, kYear, text, 255);
+        const QString typed = QString::fromUtf8(text).trimmed();
+        button->setToolTip(typed.isEmpty()
+                               ? QStringLiteral("Type the payroll year first; this version knows the official "
+                                                "rates of %1.")
+                                     .arg(KnownYearsText())
+                               : QStringLiteral("The official rates of %1 are not known to this version; it "
+                                                "knows those of %2.")
+                                     .arg(typed, KnownYearsText()));
         DisableControl(button);
     }
+}
+
+// "2024, 2025 and 2026".
+QString KnownYearsText()
+{
+    const std::vector<int> years = KnownTaxYears();
+    QString text;
+    for (size_t i = 0; i < years.size(); i++) {
+        if (i > 0)
+            text += i + 1 == years.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        text += QString::number(years[i]);
+    }
+    return text;
+}
+
+// The hints of the year and the wage base name the newest year the program knows, and its base.
+void HintTheNewestYear(WindowRef window)
+{
+    const std::vector<int> years = KnownTaxYears();
+    if (years.empty())
+        return;
+    const TaxYearFigures newest = TaxYearFiguresFor(years.back());
+    if (auto* year = qobject_cast<QLineEdit*>(ControlOf(window, kYear)))
+        year->setPlaceholderText(QStringLiteral("e.g. %1").arg(newest.year));
+    if (auto* base = qobject_cast<QLineEdit*>(ControlOf(window, FOUR_CHAR_CODE("wgbl"))))
+        base->setPlaceholderText(QStringLiteral("yearly limit, e.g. %1")
+                                     .arg(QString::fromStdString(FormatWageBase(AmountFromCents(
+                                         newest.socialSecurityWageBase)))));
 }
 
 } // namespace
@@ -46,6 +90,7 @@ void WatchOfficialRatesButton(WindowRef window)
         return;
     QObject::connect(year, &QLineEdit::textChanged, year, [window] { UpdateButton(window); });
     UpdateButton(window);
+    HintTheNewestYear(window);
 }
 
 void UseOfficialRates(WindowRef window)

@@ -157,7 +157,11 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
 {
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("calc"):
-        CalculateThisPayroll(); // a preview: the store changes only on OK
+        // A preview: the store changes only on OK. The first result takes the focus, so that a
+        // screen reader reads it out, and Tab goes on through the others.
+        if (CalculateThisPayroll())
+            SetKeyboardFocus(gNewPayrollWindow, ControlOf(gNewPayrollWindow, FOUR_CHAR_CODE("fedx")),
+                             kControlFocusNextPart);
         break;
     case FOUR_CHAR_CODE("gfnt"): {
         // A stored payment's base left depends on its date, so that date must stand first.

@@ -49,8 +49,9 @@ OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* contr
 }
 
 // A read-only field shows a figure, not a box to type in: no frame, no background of its own,
-// no Tab stop (a click still selects its text for copying), and a screen reader reads it as a
-// text with its caption as the name.
+// no Tab stop unless its definition asks for one ("tabStop", for results a user reads in turn;
+// a click still selects its text for copying), and a screen reader reads it as a text with its
+// caption as the name.
 void DressReadOnlyFields(QWidget* window)
 {
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
@@ -60,7 +61,7 @@ void DressReadOnlyFields(QWidget* window)
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, Qt::transparent);
         edit->setPalette(palette);
-        edit->setFocusPolicy(Qt::ClickFocus);
+        edit->setFocusPolicy(DynamicProperty(edit, "tabStop").toBool() ? Qt::StrongFocus : Qt::ClickFocus);
         edit->setProperty("definedMinimumWidth", edit->minimumWidth());
         // A whole amount ("wholeAmount") among amounts with cents keeps the cents' room on its
         // right, so that its units stand under theirs.

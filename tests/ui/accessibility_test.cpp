@@ -93,10 +93,19 @@ void ExpectEveryControlReadable(QWidget* window, const std::string& name)
         EXPECT_TRUE(ReadValue(widget).has_value()) << "no text interface";
         if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isReadOnly()) {
             EXPECT_FALSE(LabelledBy(widget).empty()) << "a shown figure that no caption labels";
-            EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << "a shown figure is no Tab stop";
+            EXPECT_EQ(bool(edit->focusPolicy() & Qt::TabFocus), edit->property("tabStop").toBool())
+                << "a shown figure is a Tab stop only where its window asks for one";
         }
     }
     EXPECT_GT(controls, 0) << "nothing found to read";
+    // Whatever Tab can reach, a screen reader can name: a scroll area or a box included.
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->inherits("QTableCornerButton") ||
+            qobject_cast<QLabel*>(widget))
+            continue;
+        SCOPED_TRACE(Describe(widget));
+        EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).empty()) << "a Tab stop without a name";
+    }
 }
 
 class AccessibilityTest : public GuiTest {};

@@ -1,4 +1,7 @@
 // The payroll payment dialog, driven through its real window.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -370,3 +373,41 @@ TEST_F(PayrollDialogTest, AFigureWithoutItsControlIsLeftOutAndTheRestStillShow)
 }
 
 } // namespace
+
+// After Calculate a screen reader hears the first result, as its field takes the focus, and Tab
+// goes on through every result in reading order before the note.
+TEST_F(PayrollDialogTest, CalculateFocusesTheFirstResultAndTabReadsTheRest)
+{
+    SetUpEmployee();
+    std::vector<std::string> visited;
+    ScriptModalLoops({[&](WindowRef w) {
+        Type(w, "mont", "3");
+        Type(w, "day ", "15");
+        Type(w, "gros", "1000");
+        Click(w, "calc");
+        for (int i = 0; i < 10 && w->focusWidget(); i++) {
+            visited.push_back(w->focusWidget()->property("signature").toString().toStdString());
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(w->focusWidget(), &tab);
+        }
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    const std::vector<std::string> expected = {"fedx", "ssee", "mcee", "nett", "netp",
+                                               "sser", "mcer", "net2", "net3", "Note"};
+    EXPECT_EQ(visited, expected);
+}
+
+// A refused field keeps the focus: Calculate moves it only once there are results.
+TEST_F(PayrollDialogTest, ARefusedCalculateLeavesTheFocusInTheRefusedField)
+{
+    SetUpEmployee();
+    ScriptModalLoops({[](WindowRef w) {
+        Type(w, "mont", "13");
+        Type(w, "day ", "15");
+        Type(w, "gros", "1000");
+        ExpectRefused(w, "calc", "mont", "Month must be a number from 1 to 12.");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+}

@@ -241,15 +241,27 @@ TEST_F(YearEndWindowTest, OfficialRatesAreFilledOnlyByTheButtonOfAKnownYear)
         Type(w, "sser", "7");
         Type(w, "wgbl", "1000");
 
-        const struct { const char* year; bool known; const char* text; } years[] = {
-            {"2031", false, "Use the Year's Official Rates"}, {"", false, "Use the Year's Official Rates"},
-            {"2025", true, "Use 2025's Official Rates"},       {" 2026", true, "Use 2026's Official Rates"},
+        // The hints name the newest year known and its base, so that following them works.
+        EXPECT_EQ(ControlOf(w, "year")->property("placeholderText").toString().toStdString(), "e.g. 2026");
+        EXPECT_EQ(ControlOf(w, "wgbl")->property("placeholderText").toString().toStdString(),
+                  "yearly limit, e.g. 184500");
+
+        const struct { const char* year; bool known; const char* text; const char* tip; } years[] = {
+            {"2031", false, "Use the Year's Official Rates",
+             "The official rates of 2031 are not known to this version; it knows those of 2024, 2025 and 2026."},
+            {"", false, "Use the Year's Official Rates",
+             "Type the payroll year first; this version knows the official rates of 2024, 2025 and 2026."},
+            {"2025", true, "Use 2025's Official Rates",
+             "Fills in the social security and Medicare rates and the wage base of 2025"},
+            {" 2026", true, "Use 2026's Official Rates",
+             "Fills in the social security and Medicare rates and the wage base of 2026"},
         };
         for (const auto& y : years) {
             SCOPED_TRACE(y.year);
             Type(w, "year", y.year);
             EXPECT_EQ(IsControlEnabled(button), y.known);
             EXPECT_EQ(button->property("text").toString().toStdString(), y.text);
+            EXPECT_EQ(button->property("toolTip").toString().toStdString(), y.tip) << "a disabled button says why";
             EXPECT_EQ(TextOf(w, "sser"), "7") << "nothing is filled without the click";
         }
         Type(w, "year", "2025");
