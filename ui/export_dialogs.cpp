@@ -2,6 +2,8 @@
 // made from the document as stored; only the place comes from the user.
 #include "ui/export_dialogs.h"
 
+#include <cstdlib>
+
 #include "app/alerts.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
@@ -56,6 +58,16 @@ std::string SuggestedExportName(const std::string& what, const std::string& suff
     return SuggestedExportName(what, WithoutSlashes(PascalStringText(gDocument->employee.year)), suffix);
 }
 
+// A folder as a person reads it: the home folder as "~".
+static std::string FolderForPeople(const std::string& folder)
+{
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) : std::string();
+    if (!prefix.empty() && (folder == prefix || folder.rfind(prefix + "/", 0) == 0))
+        return "~" + folder.substr(prefix.size());
+    return folder;
+}
+
 bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind, const std::string& bytes,
                           const std::string& what)
 {
@@ -78,12 +90,16 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
             written = step == ReplaceStep::none;
             why = WriteFailureClause(chosen, step, error);
         }
-        if (written)
+        if (written) {
             NavCompleteSave(&reply, 0);
-        else
+            // Said where the user is looking; the window itself shows nothing of an export.
+            ShowFrameStatus("Saved " + chosen.name + " in " + FolderForPeople(chosen.folder));
+        } else {
+            ShowFrameStatus(""); // an earlier export's "Saved" no longer speaks for this one
             DoAlert(("The " + what + " could not be saved as \u201c" + chosen.name + "\u201d: " + why +
                      ". Any file of that name is unchanged.")
                         .c_str());
+        }
     }
     NavDisposeReply(&reply);
     return written;

@@ -51,6 +51,10 @@ void DisposeWindow(WindowRef window);
 OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name);
 // The frame window: the menu bar and the content areas. Null before SetMenuBarFromNib.
 WindowRef GetFrameWindow();
+// Says `text` in the frame's status bar, made the first time, until the next message.
+void ShowFrameStatus(const std::string& text);
+// What the frame's status bar says now; empty when it has none.
+std::string FrameStatus();
 // Employee files dropped on `frame` are opened as files handed over by another program are.
 void AcceptDroppedEmployeeFiles(WindowRef frame);
 

@@ -3,6 +3,7 @@
 // in their place until the first of them is shown.
 #include <QAction>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -121,6 +122,19 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
 WindowRef GetFrameWindow()
 {
     return gFrameWindow;
+}
+
+void ShowFrameStatus(const std::string& text)
+{
+    if (auto* frame = qobject_cast<QMainWindow*>(gFrameWindow))
+        frame->statusBar()->showMessage(QString::fromStdString(text));
+}
+
+std::string FrameStatus()
+{
+    auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+    auto* bar = frame ? frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return bar ? bar->currentMessage().toStdString() : std::string();
 }
 
 void SetFrameTitle(const std::string& title, bool modified)

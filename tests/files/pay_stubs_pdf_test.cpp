@@ -214,6 +214,8 @@ TEST_F(PayStubsTest, AllStubsHaveAPageForEachPaymentInDateOrderWithItsYearToDate
     EXPECT_EQ(asked_.fileTypes, std::vector<OSType>{kPdfFileType});
     EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Ana Lima pay stubs 2026.pdf")))
         << asked_.offeredPath;
+    EXPECT_EQ(FrameStatus(), "Saved stubs.pdf in " + folder_.path().toStdString())
+        << "the export says where it went";
 
     const QStringList pages = PagesOf(pdf);
     ASSERT_EQ(pages.size(), 5);
