@@ -15,7 +15,8 @@ std::vector<std::string> Row(const char* label, Cents thisPayment, Cents yearToD
 }
 
 DocumentSection PartiesSection(const PayStubFigures& stub, const std::string& yearText,
-                               const std::string& employeeName, const EmployerDetails& employer)
+                               const std::string& employeeName, const EmployerDetails& employer,
+                               const PayStubChoices& choices)
 {
     DocumentSection s;
     s.heading = "Payment " + std::to_string(stub.number) + " of the year " + yearText;
@@ -32,15 +33,29 @@ DocumentSection PartiesSection(const PayStubFigures& stub, const std::string& ye
     if (!employer.ssnLastFour.empty())
         s.lines.push_back("Social security number: " + MaskedSocialSecurityNumber(employer.ssnLastFour));
     s.lines.push_back("Pay date: " + PayDateWords(yearText, stub.month, stub.day));
+    if (!choices.withholdingSummary.empty())
+        s.lines.push_back(choices.withholdingSummary);
     return s;
 }
 
-DocumentSection PaySection(const PayStubFigures& stub)
+DocumentSection PaySection(const PayStubFigures& stub, const PayStubChoices& choices)
 {
     const PaymentTotals& ytd = stub.yearToDate;
     DocumentSection s;
     s.heading = "Pay";
     s.table.columns = {"", "This payment", "Year to date"};
+    if (choices.employerPaysEmployeeShare) {
+        // Owed on the employee's side and paid by the employer: shown, but not taken from the pay.
+        s.table.rows = {
+            Row("Gross pay", stub.gross, ytd.gross),
+            Row("Federal income tax withheld", stub.federalTax, ytd.federalTax),
+            Row("Social security, paid by the employer", stub.ssEmployee, ytd.ssEmployee),
+            Row("Medicare, paid by the employer", stub.medicareEmployee, ytd.medicareEmployee),
+            Row("Total withheld", stub.federalTax, ytd.federalTax),
+            Row("Net pay", stub.netPay, ytd.netPay),
+        };
+        return s;
+    }
     s.table.rows = {
         Row("Gross pay", stub.gross, ytd.gross),
         Row("Federal income tax withheld", stub.federalTax, ytd.federalTax),
@@ -75,17 +90,17 @@ std::string MaskedSocialSecurityNumber(const std::string& lastFour)
 }
 
 PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, const EmployeeType& employee,
-                                  const EmployerDetails& employer)
+                                  const EmployerDetails& employer, const PayStubChoices& choices)
 {
     const std::string yearText = PascalStringText(employee.year);
     const std::string employeeName = PascalStringText(employee.name);
     PrintableDocument d;
     d.title = stubs.size() == 1 ? "Pay Stub" : "Pay Stubs";
     for (const PayStubFigures& stub : stubs) {
-        DocumentSection parties = PartiesSection(stub, yearText, employeeName, employer);
+        DocumentSection parties = PartiesSection(stub, yearText, employeeName, employer, choices);
         parties.newPage = !d.sections.empty();
         d.sections.push_back(parties);
-        d.sections.push_back(PaySection(stub));
+        d.sections.push_back(PaySection(stub, choices));
         if (!stub.note.empty()) {
             DocumentSection note;
             note.heading = "Note";
@@ -98,7 +113,8 @@ PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, cons
 }
 
 bool PayStubDocumentOf(const EmployeeType& employee, const PayrollEntryType* entries, int number,
-                       const EmployerDetails& employer, PrintableDocument* document)
+                       const EmployerDetails& employer, PrintableDocument* document,
+                       const PayStubChoices& choices)
 {
     std::vector<PayStubFigures> stubs;
     if (number == 0) {
@@ -111,6 +127,6 @@ bool PayStubDocumentOf(const EmployeeType& employee, const PayrollEntryType* ent
     }
     if (stubs.empty())
         return false;
-    *document = PayStubDocument(stubs, employee, employer);
+    *document = PayStubDocument(stubs, employee, employer, choices);
     return true;
 }

@@ -10,14 +10,24 @@
 #include "payroll/printable_document.h"
 #include "payroll/employer.h"
 
+// What the employee setup chose that the stub shows: the line that sums up the federal
+// withholding ("Federal withholding: Form W-4, single, Step 2 not checked"; none when empty),
+// and whether the employer pays the employee's social security and Medicare, which the stub
+// then shows as paid by the employer and leaves out of the total withheld.
+struct PayStubChoices {
+    std::string withholdingSummary;
+    bool employerPaysEmployeeShare = false;
+};
+
 // The stubs given, in the order given, each starting on a page of its own.
 PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, const EmployeeType& employee,
-                                  const EmployerDetails& employer);
+                                  const EmployerDetails& employer, const PayStubChoices& choices = {});
 
 // The stub of payment `number` (from 1, in date order), or a page for every payment when
 // `number` is 0. False, with the document untouched, when there is no such payment.
 bool PayStubDocumentOf(const EmployeeType& employee, const PayrollEntryType* entries, int number,
-                       const EmployerDetails& employer, PrintableDocument* document);
+                       const EmployerDetails& employer, PrintableDocument* document,
+                       const PayStubChoices& choices = {});
 
 // "XXX-XX-1234" for the last four digits, empty for none.
 std::string MaskedSocialSecurityNumber(const std::string& lastFour);
