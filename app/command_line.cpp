@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <algorithm>
@@ -158,12 +159,22 @@ int WriteOutput(const std::string& path, const std::string& bytes, const FileKin
     return kExitSuccess;
 }
 
+// The day an export is made on: today here, or the UTC day of SOURCE_DATE_EPOCH when that is
+// set, so that the same file exported again gives the same bytes.
 std::string Today()
 {
-    const time_t now = time(nullptr);
+    time_t now = time(nullptr);
     struct tm local;
-    if (!localtime_r(&now, &local))
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    char* end = nullptr;
+    const long long fixed = epoch && *epoch ? std::strtoll(epoch, &end, 10) : -1;
+    if (fixed >= 0 && end && *end == '\0') {
+        now = static_cast<time_t>(fixed);
+        if (!gmtime_r(&now, &local))
+            return std::string();
+    } else if (!localtime_r(&now, &local)) {
         return std::string();
+    }
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return text;

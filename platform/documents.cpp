@@ -5,7 +5,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDateTime>
 #include <QFont>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -126,8 +128,42 @@ std::string DocumentHtml(const PrintableDocument& document)
     return html.toStdString();
 }
 
+namespace {
+
+// The same document gives the same bytes: the writer keeps its fonts in a hash, written out in
+// the hash's order, so the hashes made while it writes use the fixed seed, and the moment the
+// file says it was made is SOURCE_DATE_EPOCH when that is set, as reproducible builds have it.
+class ReproducibleOutput {
+public:
+    ReproducibleOutput() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~ReproducibleOutput() { QHashSeed::resetRandomGlobalSeed(); }
+    ReproducibleOutput(const ReproducibleOutput&) = delete;
+    ReproducibleOutput& operator=(const ReproducibleOutput&) = delete;
+};
+
+// Rewrites the writer's "/CreationDate (D:YYYYMMDDHHmmSS" in place, the same length, so that
+// the offsets of the file's table of objects stay right.
+void DateFromSourceDateEpoch(QByteArray* pdf)
+{
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (!ok || epoch < 0)
+        return;
+    const QByteArray stamp = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC)
+                                 .toString(QStringLiteral("yyyyMMddHHmmss"))
+                                 .toLatin1();
+    const QByteArray key = "/CreationDate (D:";
+    const qsizetype at = pdf->indexOf(key);
+    if (at < 0 || stamp.size() != 14 || at + key.size() + 14 > pdf->size())
+        return;
+    pdf->replace(at + key.size(), 14, stamp);
+}
+
+} // namespace
+
 bool RenderDocumentPdf(const PrintableDocument& document, std::string* pdf)
 {
+    const ReproducibleOutput reproducible;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -139,9 +175,10 @@ bool RenderDocumentPdf(const PrintableDocument& document, std::string* pdf)
         if (!PaintOnDevice(&writer, const_cast<PrintableDocument*>(&document)))
             return false;
     } // the writer finishes the file when it goes
-    const QByteArray bytes = buffer.data();
+    QByteArray bytes = buffer.data();
     if (!bytes.startsWith("%PDF-"))
         return false;
+    DateFromSourceDateEpoch(&bytes);
     pdf->assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return true;
 }

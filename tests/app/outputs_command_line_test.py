@@ -184,9 +184,10 @@ class OutputsThatAreNotFiles(Fixture):
                     self.assertFalse(os.path.exists(out))
 
     def test_a_replacement_left_by_a_killed_export_goes_with_the_next_write_beside_it(self):
-        child = subprocess.Popen(["true"])
-        child.wait()
-        dead, alive = child.pid, os.getpid()
+        # The system's limit is never a process's number: no new process can take it meanwhile.
+        with open("/proc/sys/kernel/pid_max") as f:
+            dead = int(f.read())
+        alive = os.getpid()
         left = [f".out.csv.saving-{dead}-0", f".year.pdf.saving-{dead}-2"]
         kept = [f".out.csv.saving-{alive}-0", ".notes"]
         for name in left + kept:
@@ -218,6 +219,26 @@ class UntrustedSettings(Fixture):
                 self.assertEqual(read_bytes(out)[:5], b"%PDF-")
                 self.assertEqual([n[:len("kestova-payroll.conf.set-aside-")] for n in os.listdir(folder)],
                                  ["kestova-payroll.conf.set-aside-"])
+
+
+class SameBytes(Fixture):
+    def test_the_same_export_twice_gives_the_same_bytes_dated_by_source_date_epoch(self):
+        env = dict(os.environ, XDG_CONFIG_HOME=self.path("config"), SOURCE_DATE_EPOCH="1700000000")
+        for option, name in EXPORTS:
+            with self.subTest(export=option, out=name):
+                made = []
+                for run in range(3):
+                    out = self.path(f"{run}-{name}")
+                    subprocess.run([ARGS.program, *export_args(option, out, self.high)], env=env, check=True,
+                                   timeout=120)
+                    made.append(read_bytes(out))
+                self.assertEqual(made[1], made[0])
+                self.assertEqual(made[2], made[0])
+                if name.endswith(".pdf"):
+                    info = subprocess.run(["pdfinfo", "-isodates", self.path("0-" + name)], capture_output=True,
+                                          text=True, check=True).stdout
+                    self.assertRegex(info, r"CreationDate:\s+2023-11-14T22:13:20")
+        self.assertIn(b"Made on,2023-11-14", read_bytes(self.path("0-out.csv")))
 
 
 class StandardOutput(Fixture):

@@ -256,13 +256,12 @@ TEST_F(SafeReplace, WhatIsNotAFileIsRefusedInWordsAndLeftExactlyAsItWas)
 
 TEST_F(SafeReplace, AHalfWrittenReplacementOfAProgramThatEndedIsRemovedByTheNextWriteThere)
 {
-    // The number of a process that has ended, and of one that is running (our parent).
-    const pid_t ended = fork();
-    if (ended == 0)
-        _exit(0);
-    ASSERT_GT(ended, 0);
-    waitpid(ended, nullptr, 0);
-    const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
+    // The number of a process that is not running (the system's limit, never given to one, so
+    // that no new process can take it while the test runs), and of one that is (our parent).
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string dead = std::to_string(pidMax), alive = std::to_string(getppid());
     for (const std::string& name : {".out.csv.saving-" + dead + "-0", ".bob.empy.saving-" + dead + "-3",
                                     ".kestova-saving-" + dead + "-1", ".out.csv.saving-" + alive + "-0",
                                     std::string(".saving-notes"), ".out.csv.saving-" + dead + "-x"})
