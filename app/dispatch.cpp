@@ -170,7 +170,7 @@ OSStatus MyEventHandler(EventHandlerCallRef, EventRef event, void*)
     // Command numbers 0..49 are the Payroll menu's items: edit that slot. The number is not
     // compared with the count: the menu offers only live entries.
     if (command.commandID < MAX_PAYROLL_ENTRIES) {
-        gEditingPayrollEntryNum = static_cast<int16_t>(command.commandID);
+        gUi.editingPayrollEntryNum = static_cast<int16_t>(command.commandID);
         DoNewPayrollDialog(true);
     }
     return result;

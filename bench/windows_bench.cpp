@@ -97,7 +97,7 @@ static void OpenEmployeeSetup() { DoNewEmployeeDialog(true); }
 static void OpenNewPayment() { DoNewPayrollDialog(false); }
 static void OpenPaymentForEditing()
 {
-    gEditingPayrollEntryNum = 49;
+    gUi.editingPayrollEntryNum = 49;
     DoNewPayrollDialog(true);
 }
 static void OpenSaveQuestion() { AskIfSave(); }

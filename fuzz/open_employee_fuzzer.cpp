@@ -153,7 +153,7 @@ static void CheckSameDocument(const EmployeeType& a, const PayrollEntryType* aEn
 static std::string SummaryText(const char* signature)
 {
     char text[512];
-    const OSStatus found = GetControlText(gEmployeeInfoWindow, FourCharCodeFromText(signature), text, 511);
+    const OSStatus found = GetControlText(gUi.employeeInfoWindow, FourCharCodeFromText(signature), text, 511);
     FUZZ_CHECK(found == noErr, std::string("no summary control ") + signature);
     return text;
 }
@@ -162,7 +162,7 @@ static std::string SummaryText(const char* signature)
 // one Payroll menu item per live entry.
 static void CheckSummaryShows()
 {
-    FUZZ_CHECK(gEmployeeInfoWindow != nullptr, "no summary window after an opening");
+    FUZZ_CHECK(gUi.employeeInfoWindow != nullptr, "no summary window after an opening");
     const YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored);
     FUZZ_CHECK(gNotified == 1, "an opening notified " + std::to_string(gNotified) + " times");
     FUZZ_CHECK(SameBits(RemainingWageBase(*gDocument), totals.remainingBase),

@@ -2,36 +2,29 @@
 // the web when the build names an address.
 #include "app/alerts.h"
 #include "ui/help_windows.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
 void DoAboutDialog(const std::string& version, const std::string& webAddress)
 {
-    if (CreateWindowFromNib(gNibs, "About", &gAboutWindow) != noErr)
-        DoFatalAlert("DoAboutDialog: CreateWindowFromNib failed!");
+    ModalDialog dialog = BuildModalDialog("About", "DoAboutDialog: CreateWindowFromNib failed!");
+    WindowRef window = dialog.window;
 
-    SetControlText(gAboutWindow, FOUR_CHAR_CODE("vers"), "Version " + version);
-    if (ControlRef address = ControlOf(gAboutWindow, FOUR_CHAR_CODE("webs"))) {
+    SetControlText(window, FOUR_CHAR_CODE("vers"), "Version " + version);
+    if (ControlRef address = ControlOf(window, FOUR_CHAR_CODE("webs"))) {
         if (webAddress.empty())
             HideControl(address);
         else
-            SetControlText(gAboutWindow, FOUR_CHAR_CODE("webs"), webAddress);
+            SetControlText(window, FOUR_CHAR_CODE("webs"), webAddress);
     }
 
-    gAboutWinEvtHandler = NewEventHandlerUPP(AboutDialogEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gAboutWindow), gAboutWinEvtHandler, 4, kDialogEventTypes, nullptr,
-                        nullptr);
-    ShowWindow(gAboutWindow);
-    RunAppModalLoopForWindow(gAboutWindow);
-
-    DisposeWindow(gAboutWindow);
-    gAboutWindow = nullptr;
-    DisposeEventHandlerUPP(gAboutWinEvtHandler);
-    gAboutWinEvtHandler = nullptr;
+    RunModalDialog(dialog, AboutDialogEventHandler, window);
+    DisposeModalDialog(dialog);
 }
 
-OSStatus AboutDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus AboutDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
     if (CommandOfEvent(event) == FOUR_CHAR_CODE("ok  ")) // also Escape and the title-bar button
-        QuitAppModalLoopForWindow(gAboutWindow);
+        QuitAppModalLoopForWindow(static_cast<WindowRef>(userData));
     return eventNotHandledErr;
 }

@@ -16,7 +16,7 @@ constexpr int16_t kPayrollMenuID = 100;
 // Every control of the summary is checked: a window without one is a broken definition.
 static void ShowSummaryFigures(std::span<const Figure> figures)
 {
-    if (ShowFigures(gEmployeeInfoWindow, figures) != noErr)
+    if (ShowFigures(gUi.employeeInfoWindow, figures) != noErr)
         DoFatalAlert("ShowEmployeeInfoWindow: GetControlByID failed!");
 }
 
@@ -35,10 +35,10 @@ static void RebuildPayrollMenu()
 
 void ShowEmployeeInfoWindow()
 {
-    if (!gEmployeeInfoWindow) {
-        if (CreateWindowFromNib(gNibs, "EmployeeInfo", &gEmployeeInfoWindow) != noErr)
+    if (!gUi.employeeInfoWindow) {
+        if (CreateWindowFromNib(gNibs, "EmployeeInfo", &gUi.employeeInfoWindow) != noErr)
             DoFatalAlert("ShowEmployeeInfoWindow: CreateWindowFromNib failed!");
-        ShowWindow(gEmployeeInfoWindow);
+        ShowWindow(gUi.employeeInfoWindow);
         UpdateEmployeeCommands();
     }
 
@@ -78,7 +78,7 @@ void UpdateEmployeeCommands()
     // The summary is first shown by a completed setup or an opened file: from then on there is
     // an employee to edit, to pay and to save, rather than a payment taxed at rates nobody typed
     // or a file that holds no employee.
-    const bool haveEmployee = gEmployeeInfoWindow != nullptr;
+    const bool haveEmployee = gUi.employeeInfoWindow != nullptr;
     for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp"), FOUR_CHAR_CODE("yend"),
                                  FOUR_CHAR_CODE("xcsv"), FOUR_CHAR_CODE("stbs"), FOUR_CHAR_CODE("save"),
                                  FOUR_CHAR_CODE("svas")}) {

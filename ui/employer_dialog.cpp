@@ -12,6 +12,7 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/settings.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool IsFourDigitsOrNothing(const std::string& text)
 // empty when there is none, or it has no name yet.
 std::string EmployeeOfDialog()
 {
-    return gEmployeeInfoWindow ? PascalStringText(gDocument->employee.name) : std::string();
+    return gUi.employeeInfoWindow ? PascalStringText(gDocument->employee.name) : std::string();
 }
 
 std::string FieldText(WindowRef window, OSType signature)
@@ -152,32 +153,22 @@ void FillFromSettings(WindowRef window)
 
 void DoEmployerDetailsDialog()
 {
-    if (CreateWindowFromNib(gNibs, "EmployerDetails", &gEmployerDetailsWindow) != noErr)
-        DoFatalAlert("DoEmployerDetailsDialog: CreateWindowFromNib failed!");
-
-    FillFromSettings(gEmployerDetailsWindow);
-
-    gEmployerDetailsWinEvtHandler = NewEventHandlerUPP(EmployerDetailsDialogEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gEmployerDetailsWindow), gEmployerDetailsWinEvtHandler, 4,
-                        kDialogEventTypes, nullptr, nullptr);
-    ShowWindow(gEmployerDetailsWindow);
-    RunAppModalLoopForWindow(gEmployerDetailsWindow);
-
-    DisposeWindow(gEmployerDetailsWindow);
-    gEmployerDetailsWindow = nullptr;
-    DisposeEventHandlerUPP(gEmployerDetailsWinEvtHandler);
-    gEmployerDetailsWinEvtHandler = nullptr;
+    ModalDialog dialog = BuildModalDialog("EmployerDetails", "DoEmployerDetailsDialog: CreateWindowFromNib failed!");
+    FillFromSettings(dialog.window);
+    RunModalDialog(dialog, EmployerDetailsDialogEventHandler, dialog.window);
+    DisposeModalDialog(dialog);
 }
 
-OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
+    WindowRef window = static_cast<WindowRef>(userData);
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("not!"):
-        QuitAppModalLoopForWindow(gEmployerDetailsWindow);
+        QuitAppModalLoopForWindow(window);
         break;
     case FOUR_CHAR_CODE("ok  "): {
         EmployerDetails details;
-        if (!ReadEmployerFields(gEmployerDetailsWindow, details))
+        if (!ReadEmployerFields(window, details))
             break;
         // The dialog stays open when the settings cannot be written, so nothing typed is lost.
         if (!WriteEmployerDetails(details, EmployeeOfDialog())) {
@@ -185,7 +176,7 @@ OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, 
                     "folder cannot be written.");
             break;
         }
-        QuitAppModalLoopForWindow(gEmployerDetailsWindow);
+        QuitAppModalLoopForWindow(window);
         break;
     }
     default:

@@ -4,8 +4,6 @@
 
 #include "ui/toolkit.h"
 
-extern WindowRef gEmployerDetailsWindow;              // while the dialog is open
-extern EventHandlerUPP gEmployerDetailsWinEvtHandler; // while the dialog is open
 
 void DoEmployerDetailsDialog();
 OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);

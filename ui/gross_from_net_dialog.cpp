@@ -9,6 +9,7 @@
 #include "payroll/gross_from_net.h"
 #include "payroll/input_checks.h"
 #include "payroll/payroll.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
 namespace {
@@ -23,33 +24,41 @@ bool WithholdingTakesEverything(const EmployeeType& employee)
            1'000'000;
 }
 
+struct GrossFromNetDialog {
+    WindowRef window;
+    double remainingBase; // the wage base left that the payment's Calculate uses
+    Cents gross = 0;      // the gross OK found
+    bool found = false;   // OK found a gross; false after Cancel
+};
+
 // Checks the typed take-home pay and looks for its gross; true when one was found.
-bool FindGrossForTypedNet()
+bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
 {
+    WindowRef window = dialog.window;
     char text[256];
-    GetControlText(gGrossFromNetWindow, kTakeHome, text, 255);
+    GetControlText(window, kTakeHome, text, 255);
     double net = 0;
     // The take-home pay is typed as gross pay is, but a promise of nothing or less is no promise.
     if (!CheckGrossPay(text, net).accepted || CentsFromAmount(net) <= 0) {
-        RefuseField(gGrossFromNetWindow, kTakeHome,
+        RefuseField(window, kTakeHome,
                     "Take-home pay must be an amount above zero such as 1000 or 1,000.00.");
         return false;
     }
     const Cents target = CentsFromAmount(net);
-    const std::optional<Cents> gross = GrossFromNet(target, gDocument->employee, gGrossFromNetBase);
+    const std::optional<Cents> gross = GrossFromNet(target, gDocument->employee, dialog.remainingBase);
     if (!gross) {
         if (WithholdingTakesEverything(gDocument->employee))
-            RefuseField(gGrossFromNetWindow, kTakeHome,
+            RefuseField(window, kTakeHome,
                         "No gross pay gives a take-home pay of " + FormatDollars(target) +
                             ": the federal, social security and Medicare rates withheld add up to 100 % or "
                             "more. Check the rates with Employee \u203A Edit Employee\u2026");
         else
-            RefuseField(gGrossFromNetWindow, kTakeHome,
+            RefuseField(window, kTakeHome,
                         "No gross pay up to " + FormatDollars(kMaxTypedCents) + " gives a take-home pay of " +
                             FormatDollars(target) + ".");
         return false;
     }
-    gGrossFromNetGross = *gross;
+    dialog.gross = *gross;
     return true;
 }
 
@@ -57,37 +66,27 @@ bool FindGrossForTypedNet()
 
 bool DoGrossFromNetDialog(double remainingBase, Cents* gross)
 {
-    if (CreateWindowFromNib(gNibs, "GrossFromNet", &gGrossFromNetWindow) != noErr)
-        DoFatalAlert("DoGrossFromNetDialog: CreateWindowFromNib failed!");
-    gGrossFromNetBase = remainingBase;
-    gGrossFromNetFound = false;
-
-    gGrossFromNetWinEvtHandler = NewEventHandlerUPP(GrossFromNetDialogEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gGrossFromNetWindow), gGrossFromNetWinEvtHandler, 4,
-                        kDialogEventTypes, nullptr, nullptr);
-    ShowWindow(gGrossFromNetWindow);
-    RunAppModalLoopForWindow(gGrossFromNetWindow);
-
-    DisposeWindow(gGrossFromNetWindow);
-    gGrossFromNetWindow = nullptr;
-    DisposeEventHandlerUPP(gGrossFromNetWinEvtHandler);
-    gGrossFromNetWinEvtHandler = nullptr;
-    if (gGrossFromNetFound)
-        *gross = gGrossFromNetGross;
-    return gGrossFromNetFound;
+    ModalDialog dialog = BuildModalDialog("GrossFromNet", "DoGrossFromNetDialog: CreateWindowFromNib failed!");
+    GrossFromNetDialog data{dialog.window, remainingBase};
+    RunModalDialog(dialog, GrossFromNetDialogEventHandler, &data);
+    DisposeModalDialog(dialog);
+    if (data.found)
+        *gross = data.gross;
+    return data.found;
 }
 
-OSStatus GrossFromNetDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus GrossFromNetDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
+    GrossFromNetDialog& dialog = *static_cast<GrossFromNetDialog*>(userData);
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("not!"):
-        QuitAppModalLoopForWindow(gGrossFromNetWindow);
+        QuitAppModalLoopForWindow(dialog.window);
         break;
     case FOUR_CHAR_CODE("ok  "):
         // A refused or unreachable amount keeps the dialog open with the amount selected.
-        if (FindGrossForTypedNet()) {
-            gGrossFromNetFound = true;
-            QuitAppModalLoopForWindow(gGrossFromNetWindow);
+        if (FindGrossForTypedNet(dialog)) {
+            dialog.found = true;
+            QuitAppModalLoopForWindow(dialog.window);
         }
         break;
     default:

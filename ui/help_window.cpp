@@ -9,17 +9,17 @@
 
 void ShowHelpWindow(const std::string& guidePath)
 {
-    if (!gHelpWindow) {
-        if (CreateWindowFromNib(gNibs, "Help", &gHelpWindow) != noErr)
+    if (!gUi.helpWindow) {
+        if (CreateWindowFromNib(gNibs, "Help", &gUi.helpWindow) != noErr)
             DoFatalAlert("ShowHelpWindow: CreateWindowFromNib failed!");
-        auto* browser = qobject_cast<QTextBrowser*>(ControlOf(gHelpWindow, FOUR_CHAR_CODE("guid")));
+        auto* browser = qobject_cast<QTextBrowser*>(ControlOf(gUi.helpWindow, FOUR_CHAR_CODE("guid")));
         if (!browser)
             DoFatalAlert("ShowHelpWindow: GetControlByID failed!");
         // Links out of the guide go to the web browser; its own links stay in the window.
         browser->setOpenExternalLinks(true);
         browser->setSource(QUrl::fromLocalFile(QString::fromStdString(guidePath)));
     }
-    ShowWindow(gHelpWindow);
-    gHelpWindow->raise();
-    gHelpWindow->activateWindow();
+    ShowWindow(gUi.helpWindow);
+    gUi.helpWindow->raise();
+    gUi.helpWindow->activateWindow();
 }

@@ -6,9 +6,7 @@
 
 #include "ui/toolkit.h"
 
-extern WindowRef gAboutWindow;              // while the About dialog is open
-extern EventHandlerUPP gAboutWinEvtHandler; // while the About dialog is open
-extern WindowRef gHelpWindow;               // the guide's window, made on the first ask, kept to the end
+// The guide's window is gUi.helpWindow (ui/windows.h).
 
 // The program's version and licence, and `webAddress` when one is configured (empty: none).
 void DoAboutDialog(const std::string& version, const std::string& webAddress);

@@ -7,6 +7,7 @@
 #include "payroll/document.h"
 #include "payroll/input_checks.h"
 #include "payroll/pascal_strings.h"
+#include "ui/modal_dialog.h"
 #include "ui/official_rates.h"
 #include "ui/windows.h"
 
@@ -121,40 +122,38 @@ void StoreNewEmployeeData(WindowRef window, bool newEmployee)
 
 } // namespace
 
+namespace {
+struct NewEmployeeDialog {
+    WindowRef window;
+    bool isNew; // OK starts a new employee (New) rather than edits this one (Edit)
+};
+} // namespace
+
 void DoNewEmployeeDialog(bool edit)
 {
-    if (CreateWindowFromNib(gNibs, "NewEmployee", &gNewEmployeeWindow) != noErr)
-        DoFatalAlert("DoNewEmployeeDialog: CreateWindowFromNib failed!");
-
-    gNewEmployeeIsNew = !edit;
+    ModalDialog dialog = BuildModalDialog("NewEmployee", "DoNewEmployeeDialog: CreateWindowFromNib failed!");
+    NewEmployeeDialog data{dialog.window, !edit};
     if (edit)
-        FillFromRecord(gNewEmployeeWindow);
+        FillFromRecord(dialog.window);
 
-    WatchOfficialRatesButton(gNewEmployeeWindow);
+    WatchOfficialRatesButton(dialog.window);
 
-    gNewEmployeeWinEvtHandler = NewEventHandlerUPP(NewEmployeeDialogEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gNewEmployeeWindow), gNewEmployeeWinEvtHandler, 4,
-                        kDialogEventTypes, nullptr, nullptr);
-    ShowWindow(gNewEmployeeWindow);
-    RunAppModalLoopForWindow(gNewEmployeeWindow);
-
-    DisposeWindow(gNewEmployeeWindow);
-    gNewEmployeeWindow = nullptr;
-    DisposeEventHandlerUPP(gNewEmployeeWinEvtHandler);
-    gNewEmployeeWinEvtHandler = nullptr;
+    RunModalDialog(dialog, NewEmployeeDialogEventHandler, &data);
+    DisposeModalDialog(dialog);
 }
 
-OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
+    const NewEmployeeDialog& dialog = *static_cast<const NewEmployeeDialog*>(userData);
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("not!"):
-        QuitAppModalLoopForWindow(gNewEmployeeWindow);
+        QuitAppModalLoopForWindow(dialog.window);
         break;
     case FOUR_CHAR_CODE("offr"):
-        UseOfficialRates(gNewEmployeeWindow);
+        UseOfficialRates(dialog.window);
         break;
     case FOUR_CHAR_CODE("ok  "):
-        StoreNewEmployeeData(gNewEmployeeWindow, gNewEmployeeIsNew);
+        StoreNewEmployeeData(dialog.window, dialog.isNew);
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "reports/pay_stub_document.h"
 #include "ui/export_dialogs.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
 namespace {
@@ -49,14 +50,14 @@ void SavePayStubsWithDialog(int number)
     SaveDocumentPdfWithDialog(SuggestedPdfName(number), document, number == 0 ? "pay stubs" : "pay stub");
 }
 
-void PrintPayStub(int number)
+void PrintPayStub(WindowRef over, int number)
 {
     PrintableDocument document;
     if (!BuildPayStubDocument(number, &document)) {
         DoAlert("There is no stored payment to make a pay stub for.");
         return;
     }
-    PrintDocumentWithAlerts(document, gPayStubWindow, "pay stub", "Save it as a PDF instead.");
+    PrintDocumentWithAlerts(document, over, "pay stub", "Save it as a PDF instead.");
 }
 
 } // namespace
@@ -69,49 +70,49 @@ int PayStubNumberOfSlot(int slot)
     return 0;
 }
 
+namespace {
+struct PayStubDialog {
+    WindowRef window;
+    int number; // the payment the dialog is for, from 1 in date order
+};
+} // namespace
+
 void DoPayStubDialog(int slot)
 {
-    gPayStubNumber = PayStubNumberOfSlot(slot);
-    if (gPayStubNumber == 0) {
+    const int number = PayStubNumberOfSlot(slot);
+    if (number == 0) {
         // Only an abandoned employee's menu can still offer a slot that holds no payment.
         DoAlert("There is no stored payment to make a pay stub for.");
         return;
     }
-    if (CreateWindowFromNib(gNibs, "PayStub", &gPayStubWindow) != noErr)
-        DoFatalAlert("DoPayStubDialog: CreateWindowFromNib failed!");
+    ModalDialog dialog = BuildModalDialog("PayStub", "DoPayStubDialog: CreateWindowFromNib failed!");
+    PayStubDialog data{dialog.window, number};
 
     PayStubFigures stub;
-    PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), gPayStubNumber, &stub);
-    SetControlText(gPayStubWindow, FOUR_CHAR_CODE("what"),
+    PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), number, &stub);
+    SetControlText(dialog.window, FOUR_CHAR_CODE("what"),
                    "Pay stub for " + PayDateWords(PascalStringText(gDocument->employee.year), stub.month, stub.day) +
-                       ", payment " + std::to_string(gPayStubNumber) + " of the year.");
+                       ", payment " + std::to_string(number) + " of the year.");
 
-    gPayStubWinEvtHandler = NewEventHandlerUPP(PayStubDialogEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gPayStubWindow), gPayStubWinEvtHandler, 4, kDialogEventTypes,
-                        nullptr, nullptr);
-    ShowWindow(gPayStubWindow);
-    RunAppModalLoopForWindow(gPayStubWindow);
-
-    DisposeWindow(gPayStubWindow);
-    gPayStubWindow = nullptr;
-    DisposeEventHandlerUPP(gPayStubWinEvtHandler);
-    gPayStubWinEvtHandler = nullptr;
+    RunModalDialog(dialog, PayStubDialogEventHandler, &data);
+    DisposeModalDialog(dialog);
 }
 
-OSStatus PayStubDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus PayStubDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
+    const PayStubDialog& dialog = *static_cast<const PayStubDialog*>(userData);
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("not!"):
-        QuitAppModalLoopForWindow(gPayStubWindow);
+        QuitAppModalLoopForWindow(dialog.window);
         break;
     case FOUR_CHAR_CODE("pdf "):
-        SavePayStubsWithDialog(gPayStubNumber);
-        QuitAppModalLoopForWindow(gPayStubWindow);
+        SavePayStubsWithDialog(dialog.number);
+        QuitAppModalLoopForWindow(dialog.window);
         break;
     case FOUR_CHAR_CODE("prnt"):
         // The print dialog, like the save dialog, comes over this one, which closes after it.
-        PrintPayStub(gPayStubNumber);
-        QuitAppModalLoopForWindow(gPayStubWindow);
+        PrintPayStub(dialog.window, dialog.number);
+        QuitAppModalLoopForWindow(dialog.window);
         break;
     default:
         break;

@@ -4,9 +4,6 @@
 
 #include "ui/toolkit.h"
 
-extern WindowRef gPayStubWindow;              // while the dialog is open
-extern EventHandlerUPP gPayStubWinEvtHandler; // while the dialog is open
-extern int gPayStubNumber; // the payment the dialog is for, from 1 in date order; set by DoPayStubDialog
 
 // The number from 1 in date order of the live payment in `slot`, or 0 when it is not live.
 int PayStubNumberOfSlot(int slot);

@@ -10,12 +10,14 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
 #include "payroll/document.h"
 #include "payroll/totals.h"
 #include "reports/payment_register_table.h"
+#include "ui/modal_dialog.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
 
@@ -26,7 +28,7 @@ static constexpr uint32_t kPayStubCommand = FOUR_CHAR_CODE("pstb"); // the conte
 
 static ControlRef RegisterControl(OSType signature)
 {
-    ControlRef control = ControlOf(gRegisterWindow, signature);
+    ControlRef control = ControlOf(gUi.registerWindow, signature);
     if (!control)
         DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
     return control;
@@ -88,14 +90,13 @@ static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntry
 
 void ShowPaymentRegister()
 {
-    const bool building = !gRegisterWindow;
+    const bool building = !gUi.registerWindow;
     if (building) {
-        if (CreateWindowFromNib(gNibs, "PaymentRegister", &gRegisterWindow) != noErr)
+        if (CreateWindowFromNib(gNibs, "PaymentRegister", &gUi.registerWindow) != noErr)
             DoFatalAlert("ShowPaymentRegister: CreateWindowFromNib failed!");
-        gRegisterWinEvtHandler = NewEventHandlerUPP(RegisterWindowEventHandler);
-        InstallEventHandler(GetWindowEventTarget(gRegisterWindow), gRegisterWinEvtHandler, 4, kDialogEventTypes,
-                            nullptr, nullptr);
-        ShowWindow(gRegisterWindow);
+        InstallEventHandler(GetWindowEventTarget(gUi.registerWindow), RegisterWindowEventHandler,
+                            std::size(kDialogEventTypes), kDialogEventTypes, nullptr, nullptr);
+        ShowWindow(gUi.registerWindow);
         SetTableContextMenu(RegisterControl(kTable), {{"Open Payment\u2026", kOpenCommand},
                                                       {"Pay Stub\u2026", kPayStubCommand},
                                                       {"Delete Payment\u2026", kDeleteCommand}});
@@ -122,7 +123,7 @@ void ShowPaymentRegister()
         HideControl(table);
     else
         ShowControl(table);
-    if (SetControlText(gRegisterWindow, FOUR_CHAR_CODE("hint"),
+    if (SetControlText(gUi.registerWindow, FOUR_CHAR_CODE("hint"),
                        rows.empty() ? "No payments yet: choose Employee \u203A New Payment\u2026"
                                     : "Enter or a double-click opens a payment; Delete removes it.") != noErr)
         DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
@@ -158,7 +159,7 @@ OSStatus RegisterWindowEventHandler(EventHandlerCallRef, EventRef event, void*)
     case kOpenCommand:
         // The row's own command, the slot number, edits it as its Payroll menu item does.
         if (const int slot = ChosenSlot(); slot >= 0)
-            ProcessHICommand(gRegisterWindow, static_cast<uint32_t>(slot));
+            ProcessHICommand(gUi.registerWindow, static_cast<uint32_t>(slot));
         break;
     case kPayStubCommand:
         if (const int slot = ChosenSlot(); slot >= 0)
@@ -171,36 +172,34 @@ OSStatus RegisterWindowEventHandler(EventHandlerCallRef, EventRef event, void*)
     return eventNotHandledErr;
 }
 
+namespace {
+struct DeleteQuestion {
+    WindowRef window;
+    bool reply = false; // set by the buttons: true for Delete
+};
+} // namespace
+
 bool AskToDeletePayment(const std::string& label)
 {
-    if (CreateWindowFromNib(gNibs, "DeletePayment", &gDeletePaymentWindow) != noErr)
-        DoFatalAlert("AskToDeletePayment: CreateWindowFromNib failed!");
-    SetControlText(gDeletePaymentWindow, FOUR_CHAR_CODE("ques"), "Delete the payment of " + label + "?");
-    gDeletePaymentReply = false;
-
-    gDeletePaymentWinEvtHandler = NewEventHandlerUPP(DeletePaymentDialogEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gDeletePaymentWindow), gDeletePaymentWinEvtHandler, 4,
-                        kDialogEventTypes, nullptr, nullptr);
-    ShowWindow(gDeletePaymentWindow);
-    RunAppModalLoopForWindow(gDeletePaymentWindow);
-
-    DisposeWindow(gDeletePaymentWindow);
-    gDeletePaymentWindow = nullptr;
-    DisposeEventHandlerUPP(gDeletePaymentWinEvtHandler);
-    gDeletePaymentWinEvtHandler = nullptr;
-    return gDeletePaymentReply;
+    ModalDialog dialog = BuildModalDialog("DeletePayment", "AskToDeletePayment: CreateWindowFromNib failed!");
+    DeleteQuestion question{dialog.window};
+    SetControlText(dialog.window, FOUR_CHAR_CODE("ques"), "Delete the payment of " + label + "?");
+    RunModalDialog(dialog, DeletePaymentDialogEventHandler, &question);
+    DisposeModalDialog(dialog);
+    return question.reply;
 }
 
-OSStatus DeletePaymentDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus DeletePaymentDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
+    DeleteQuestion& question = *static_cast<DeleteQuestion*>(userData);
     switch (CommandOfEvent(event)) {
-    case FOUR_CHAR_CODE("clea"):
-        gDeletePaymentReply = true;
-        QuitAppModalLoopForWindow(gDeletePaymentWindow);
+    case kDeletePaymentCommand:
+        question.reply = true;
+        QuitAppModalLoopForWindow(question.window);
         break;
     case FOUR_CHAR_CODE("not!"): // also Escape and the title-bar button
-        gDeletePaymentReply = false;
-        QuitAppModalLoopForWindow(gDeletePaymentWindow);
+        question.reply = false;
+        QuitAppModalLoopForWindow(question.window);
         break;
     default:
         break;

@@ -6,11 +6,7 @@
 
 #include "ui/toolkit.h"
 
-extern WindowRef gRegisterWindow;              // made at the first refresh, lives until the end
-extern EventHandlerUPP gRegisterWinEvtHandler; // installed with the window, for its whole life
-extern WindowRef gDeletePaymentWindow;              // while the delete question is open
-extern EventHandlerUPP gDeletePaymentWinEvtHandler; // while the delete question is open
-extern bool gDeletePaymentReply;                    // the question's answer: true for Delete
+// The register's window is gUi.registerWindow (ui/windows.h).
 
 // Creates the register on first use, then fills it from the live payments. Called by every
 // summary refresh.

@@ -11,15 +11,20 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 #include "ui/gross_from_net_dialog.h"
+#include "ui/modal_dialog.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
 
+// The dialog's codes that say nothing by themselves, fixed by its definition.
+constexpr OSType kEmployerShareField = FOUR_CHAR_CODE("net2"); // the employer's share of the taxes
+constexpr OSType kTotalTaxField = FOUR_CHAR_CODE("net3");      // the total tax, both shares
+
 static bool EditingLiveEntry()
 {
-    return gEditingPayrollEntryNum >= 0 && gEditingPayrollEntryNum < gDocument->employee.numPayrollEntries;
+    return gUi.editingPayrollEntryNum >= 0 && gUi.editingPayrollEntryNum < gDocument->employee.numPayrollEntries;
 }
 
-void ShowTaxInfoInPayrollWindow()
+void ShowTaxInfoInPayrollWindow(WindowRef window)
 {
     const DerivedFigures derived = DeriveFigures(gDocument->working); // also stores the net pay it leaves
     const Figure figures[] = {
@@ -30,48 +35,40 @@ void ShowTaxInfoInPayrollWindow()
         {FOUR_CHAR_CODE("mcee"), FormatStoredAmount(gDocument->working.medicareEmployee)},
         {FOUR_CHAR_CODE("netp"), FormatStoredAmount(gDocument->working.netPay)},
         {FOUR_CHAR_CODE("nett"), FormatStoredAmount(derived.withheld)},
-        {FOUR_CHAR_CODE("net2"), FormatStoredAmount(derived.employerShare)},
-        {FOUR_CHAR_CODE("net3"), FormatStoredAmount(derived.totalTax)},
+        {kEmployerShareField, FormatStoredAmount(derived.employerShare)},
+        {kTotalTaxField, FormatStoredAmount(derived.totalTax)},
     };
     // None of these lookups is checked: a figure without its control is simply not shown.
-    ShowFigures(gNewPayrollWindow, figures);
+    ShowFigures(window, figures);
 }
 
 void DoNewPayrollDialog(bool edit)
 {
-    if (CreateWindowFromNib(gNibs, "PayrollPayment", &gNewPayrollWindow) != noErr)
-        DoFatalAlert("DoNewPayrollDialog: CreateWindowFromNib failed!");
+    ModalDialog dialog = BuildModalDialog("PayrollPayment", "DoNewPayrollDialog: CreateWindowFromNib failed!");
+    WindowRef window = dialog.window;
 
-    gEditingPayroll = edit;
-    SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("year"), PascalStringText(gDocument->employee.year));
+    gUi.editingPayroll = edit;
+    SetControlText(window, FOUR_CHAR_CODE("year"), PascalStringText(gDocument->employee.year));
 
     if (edit) {
-        LoadPayrollEntry(*gDocument, gEditingPayrollEntryNum, gDocument->working);
-        ShowTaxInfoInPayrollWindow();
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), FormatWholeNumber(gDocument->working.month));
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), FormatWholeNumber(gDocument->working.day));
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatStoredAmount(gDocument->working.grossPay));
-        SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), NoteText(gDocument->working.note));
+        LoadPayrollEntry(*gDocument, gUi.editingPayrollEntryNum, gDocument->working);
+        ShowTaxInfoInPayrollWindow(window);
+        SetControlText(window, FOUR_CHAR_CODE("mont"), FormatWholeNumber(gDocument->working.month));
+        SetControlText(window, FOUR_CHAR_CODE("day "), FormatWholeNumber(gDocument->working.day));
+        SetControlText(window, FOUR_CHAR_CODE("gros"), FormatStoredAmount(gDocument->working.grossPay));
+        SetControlText(window, FOUR_CHAR_CODE("Note"), NoteText(gDocument->working.note));
     }
     // A new payment starts from whatever the working entry last held: it is never cleared.
 
     // A stub is of a stored payment, so a new one has none yet.
     if (!(edit && EditingLiveEntry()))
-        DisableControl(ControlOf(gNewPayrollWindow, FOUR_CHAR_CODE("stub")));
+        DisableControl(ControlOf(window, FOUR_CHAR_CODE("stub")));
     // Nor has a new payment anything to delete: Cancel is how it is left.
     if (!edit)
-        DisableControl(ControlOf(gNewPayrollWindow, FOUR_CHAR_CODE("clea")));
+        DisableControl(ControlOf(window, kDeletePaymentCommand));
 
-    gNewPayrollWinEvtHandler = NewEventHandlerUPP(NewPayrollDialogEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gNewPayrollWindow), gNewPayrollWinEvtHandler, 4,
-                        kDialogEventTypes, nullptr, nullptr);
-    ShowWindow(gNewPayrollWindow);
-    RunAppModalLoopForWindow(gNewPayrollWindow);
-
-    DisposeWindow(gNewPayrollWindow);
-    gNewPayrollWindow = nullptr;
-    DisposeEventHandlerUPP(gNewPayrollWinEvtHandler);
-    gNewPayrollWinEvtHandler = nullptr;
+    RunModalDialog(dialog, NewPayrollDialogEventHandler, window);
+    DisposeModalDialog(dialog);
 }
 
 // The wage base still open for this payment, dated `month`/`day`: Calculate and Gross from
@@ -79,28 +76,28 @@ void DoNewPayrollDialog(bool edit)
 // its own gross not yet counted; a new one against what is left after every payment.
 static double WageBaseLeftForThisPayment(int16_t month, int16_t day)
 {
-    if (gEditingPayroll)
-        return RemainingBaseBefore(gDocument->employee, StoredSlots(*gDocument), gEditingPayrollEntryNum, month, day);
+    if (gUi.editingPayroll)
+        return RemainingBaseBefore(gDocument->employee, StoredSlots(*gDocument), gUi.editingPayrollEntryNum, month, day);
     // Every edit of the document refreshes the summary, so this is the base it shows.
     return RemainingWageBase(*gDocument);
 }
 
 // Reads and checks the month and the day, in reading order; a refused one gets its alert
 // and the focus.
-static bool CheckedDate(int16_t& month, int16_t& day)
+static bool CheckedDate(WindowRef window, int16_t& month, int16_t& day)
 {
     char dayText[256], monthText[256];
-    if (GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("day "), dayText, 255) != noErr)
+    if (GetControlText(window, FOUR_CHAR_CODE("day "), dayText, 255) != noErr)
         DoFatalAlert("CalculateThisPayroll: GetControlByID failed!");
-    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), monthText, 255);
+    GetControlText(window, FOUR_CHAR_CODE("mont"), monthText, 255);
     FieldCheck check = CheckMonth(monthText, month);
     if (!check.accepted) {
-        RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("mont"), check.alert);
+        RefuseField(window, FOUR_CHAR_CODE("mont"), check.alert);
         return false;
     }
     check = CheckDay(dayText, month, PascalStringText(gDocument->employee.year), day);
     if (!check.accepted) {
-        RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("day "), check.alert);
+        RefuseField(window, FOUR_CHAR_CODE("day "), check.alert);
         return false;
     }
     return true;
@@ -109,41 +106,41 @@ static bool CheckedDate(int16_t& month, int16_t& day)
 // Reads the month, the day and the gross pay, each checked in reading order, and calculates
 // the working entry from them. A refused field gets its alert and the focus, and nothing is
 // calculated: false then.
-static bool CalculateThisPayroll()
+static bool CalculateThisPayroll(WindowRef window)
 {
     int16_t month = 0, day = 0;
-    if (!CheckedDate(month, day))
+    if (!CheckedDate(window, month, day))
         return false;
     char grossText[256];
-    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), grossText, 255);
+    GetControlText(window, FOUR_CHAR_CODE("gros"), grossText, 255);
     double gross = 0;
     const FieldCheck check = CheckGrossPay(grossText, gross);
     if (!check.accepted) {
-        RefuseField(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), check.alert);
+        RefuseField(window, FOUR_CHAR_CODE("gros"), check.alert);
         return false;
     }
     CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee, WageBaseLeftForThisPayment(month, day));
-    ShowTaxInfoInPayrollWindow();
+    ShowTaxInfoInPayrollWindow(window);
     return true;
 }
 
 // OK, once the fields are calculated: the working entry with its note goes into the store.
-static void StoreThisPayroll()
+static void StoreThisPayroll(WindowRef window)
 {
     char note[512];
-    GetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("Note"), note, 511);
+    GetControlText(window, FOUR_CHAR_CODE("Note"), note, 511);
     StoreNoteText(gDocument->working.note, note, std::strlen(note));
 
-    if (gEditingPayroll) {
-        QuitAppModalLoopForWindow(gNewPayrollWindow);
+    if (gUi.editingPayroll) {
+        QuitAppModalLoopForWindow(window);
         // A slot that is not live (no menu item offers one, but a command of 49 or less can
         // name it) is written as it always was, but stays out of the count.
-        ReplacePayrollEntry(*gDocument, gEditingPayrollEntryNum, gDocument->working);
+        ReplacePayrollEntry(*gDocument, gUi.editingPayrollEntryNum, gDocument->working);
     } else if (!CanAppendPayment(*gDocument)) {
         DoAlert("gNumPayrollEntries >= MAX_PAYROLL_ENTRIES - cannot save this payroll");
-        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        QuitAppModalLoopForWindow(window);
     } else {
-        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        QuitAppModalLoopForWindow(window);
         AppendPayrollEntry(*gDocument, gDocument->working);
     }
 }
@@ -153,45 +150,45 @@ void DeleteStoredPayment(int slot)
     DeletePayrollEntry(*gDocument, slot);
 }
 
-OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
+    WindowRef window = static_cast<WindowRef>(userData);
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("calc"):
         // A preview: the store changes only on OK. The first result takes the focus, so that a
         // screen reader reads it out, and Tab goes on through the others.
-        if (CalculateThisPayroll())
-            SetKeyboardFocus(gNewPayrollWindow, ControlOf(gNewPayrollWindow, FOUR_CHAR_CODE("fedx")),
-                             kControlFocusNextPart);
+        if (CalculateThisPayroll(window))
+            SetKeyboardFocus(window, ControlOf(window, FOUR_CHAR_CODE("fedx")), kControlFocusNextPart);
         break;
     case FOUR_CHAR_CODE("gfnt"): {
         // A stored payment's base left depends on its date, so that date must stand first.
         int16_t month = 0, day = 0;
-        if (gEditingPayroll && !CheckedDate(month, day))
+        if (gUi.editingPayroll && !CheckedDate(window, month, day))
             break;
         Cents gross;
         if (DoGrossFromNetDialog(WageBaseLeftForThisPayment(month, day), &gross)) {
-            SetControlText(gNewPayrollWindow, FOUR_CHAR_CODE("gros"), FormatCentsPlain(gross));
-            CalculateThisPayroll();
+            SetControlText(window, FOUR_CHAR_CODE("gros"), FormatCentsPlain(gross));
+            CalculateThisPayroll(window);
         }
         break;
     }
     case FOUR_CHAR_CODE("stub"):
-        if (gEditingPayroll && EditingLiveEntry())
-            DoPayStubDialog(gEditingPayrollEntryNum);
+        if (gUi.editingPayroll && EditingLiveEntry())
+            DoPayStubDialog(gUi.editingPayrollEntryNum);
         break;
     case FOUR_CHAR_CODE("not!"):
-        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        QuitAppModalLoopForWindow(window);
         break;
     case FOUR_CHAR_CODE("ok  "):
         // Always from the fields as they stand: a change typed after Calculate is never lost.
-        if (CalculateThisPayroll())
-            StoreThisPayroll();
+        if (CalculateThisPayroll(window))
+            StoreThisPayroll(window);
         break;
-    case FOUR_CHAR_CODE("clea"):
+    case kDeletePaymentCommand:
         // Only a stored payment can be deleted; on a new one Delete changes nothing.
-        if (gEditingPayroll && EditingLiveEntry())
-            DeleteStoredPayment(gEditingPayrollEntryNum);
-        QuitAppModalLoopForWindow(gNewPayrollWindow);
+        if (gUi.editingPayroll && EditingLiveEntry())
+            DeleteStoredPayment(gUi.editingPayrollEntryNum);
+        QuitAppModalLoopForWindow(window);
         break;
     default:
         break;

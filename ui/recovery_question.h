@@ -11,9 +11,6 @@ enum class RecoveryAnswer {
     discard, // throw the copy away
 };
 
-extern WindowRef gRecoverChangesWindow;              // while the question is open
-extern EventHandlerUPP gRecoverChangesWinEvtHandler; // while the question is open
-extern RecoveryAnswer gRecoveryReply;                // the last answer; Later when it ended without one
 
 // Asks about the changes made to the document called `name`; `details` says what the copy
 // holds and when it was made.

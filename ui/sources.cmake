@@ -11,6 +11,7 @@ set(KESTOVA_UI_SOURCES
   ui/toolkit_timer.cpp
   ui/toolkit_drops.cpp
   ui/window_helpers.cpp
+  ui/modal_dialog.cpp
   ui/employee_info_window.cpp
   ui/new_employee_dialog.cpp
   ui/payroll_dialog.cpp

@@ -1,14 +1,11 @@
-// What the windows share: the event types their handlers take, reading a command event,
+// What the windows share: the event type their handlers take, reading a command event,
 // and putting text and figures into and out of controls found by their signatures.
 #include <cstring>
 
 #include "app/alerts.h"
 #include "ui/windows.h"
 
-const EventTypeSpec kDialogEventTypes[4] = {
-    {kEventClassWindow, kEventWindowClose},
-    {kEventClassWindow, kEventWindowDrawContent},
-    {kEventClassControl, kEventControlHit},
+const EventTypeSpec kDialogEventTypes[1] = {
     {kEventClassCommand, kEventCommandProcess},
 };
 

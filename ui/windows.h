@@ -4,11 +4,31 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ui/toolkit.h"
 
+enum class SaveAnswer {
+    save,     // save the changes, then go on
+    dontSave, // drop them and go on
+    cancel,   // abandon the command that asked: Cancel, Escape or the title-bar button
+};
+
+// The window layer's program-wide state (the toolkit's own is gToolkit): the windows that
+// live for the whole run and what the dialogs leave behind for the next one. All of it is
+// empty at start; a test disposes of the windows and starts afresh with `gUi = {}`.
+struct UiState {
+    WindowRef employeeInfoWindow = nullptr; // the summary: made at the first refresh, lives until the end
+    WindowRef registerWindow = nullptr;     // the payment register: made at the first refresh, lives until the end
+    WindowRef helpWindow = nullptr;         // the guide's window, made on the first ask, then only hidden and shown
+    bool editingPayroll = false;            // set by DoNewPayrollDialog: OK replaces slot editingPayrollEntryNum
+    int16_t editingPayrollEntryNum = 0;     // the slot a Payroll menu item (or register row) chose
+    SaveAnswer saveReply = SaveAnswer::dontSave; // the save question's last answer; kept from one question to the next
+    std::vector<WindowRef> dialogs;         // the modal dialogs built and not yet disposed, innermost last
+};
+extern UiState gUi;
+
 // --- Summary window ---
-extern WindowRef gEmployeeInfoWindow; // made at the first refresh, lives until the end
 
 // Creates the summary window on first use, then shows the setup, recomputes the totals and
 // the remaining wage base, rebuilds the Payroll menu and shows the totals.
@@ -18,37 +38,26 @@ void ShowEmployeeInfoWindow();
 void UpdateEmployeeCommands();
 
 // --- Employee setup dialog ---
-extern WindowRef gNewEmployeeWindow;             // while the dialog is open
-extern bool gNewEmployeeIsNew;                   // the dialog starts a new employee on OK
-extern EventHandlerUPP gNewEmployeeWinEvtHandler; // while the dialog is open
 void DoNewEmployeeDialog(bool edit);
 OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
 
 // --- Payroll payment dialog ---
-extern WindowRef gNewPayrollWindow;              // while the dialog is open
-extern EventHandlerUPP gNewPayrollWinEvtHandler; // while the dialog is open
-extern bool gEditingPayroll;          // the dialog edits slot gEditingPayrollEntryNum
-extern int16_t gEditingPayrollEntryNum; // set by the Payroll menu's command
+// Delete, in the payment dialog and in the register's question; also the button's signature.
+constexpr uint32_t kDeletePaymentCommand = FOUR_CHAR_CODE("clea");
 void DoNewPayrollDialog(bool edit);
-void ShowTaxInfoInPayrollWindow();
+void ShowTaxInfoInPayrollWindow(WindowRef window);
 // Deletes the stored payment in `slot` and refreshes the summary; the document has changed.
 void DeleteStoredPayment(int slot);
 OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
 
 // --- Save question ---
-extern WindowRef gAskSaveWindow;              // while the question is open
-extern EventHandlerUPP gAskSaveWinEvtHandler; // while the question is open
-enum class SaveAnswer {
-    save,     // save the changes, then go on
-    dontSave, // drop them and go on
-    cancel,   // abandon the command that asked: Cancel, Escape or the title-bar button
-};
-extern SaveAnswer gSaveReply; // the last answer; not reset when the question opens
+// Asks; the answer is also kept in gUi.saveReply, which is not reset when the question opens.
 SaveAnswer AskIfSave();
 OSStatus AskSaveDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
 
-// The four window event types each dialog's handler is installed for.
-extern const EventTypeSpec kDialogEventTypes[4];
+// The one event type each window's handler is installed for: its commands. (Buttons, menu
+// items, Escape and the title-bar button all arrive as commands.)
+extern const EventTypeSpec kDialogEventTypes[1];
 
 // The command of a command event, or 0 for any other event.
 uint32_t CommandOfEvent(EventRef event);

@@ -14,6 +14,7 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
 #include "ui/export_dialogs.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 #include "reports/exports.h"
 
@@ -39,26 +40,26 @@ std::string Paragraphs(const std::vector<std::string>& lines)
     return text;
 }
 
-ControlRef Control(OSType signature)
+ControlRef Control(WindowRef window, OSType signature)
 {
-    ControlRef control = ControlOf(gYearEndWindow, signature);
+    ControlRef control = ControlOf(window, signature);
     if (!control)
         DoFatalAlert("DoYearEndWindow: GetControlByID failed!");
     return control;
 }
 
-void ShowText(OSType signature, const std::string& text)
+void ShowText(WindowRef window, OSType signature, const std::string& text)
 {
     if (signature == 0)
         return;
-    ControlRef label = Control(signature);
-    SetControlText(gYearEndWindow, signature, text);
+    ControlRef label = Control(window, signature);
+    SetControlText(window, signature, text);
     label->setVisible(!text.empty());
 }
 
-void ShowTable(OSType signature, const DocumentTable& table)
+void ShowTable(WindowRef window, OSType signature, const DocumentTable& table)
 {
-    ControlRef control = Control(signature);
+    ControlRef control = Control(window, signature);
     std::vector<TableColumn> columns;
     for (size_t c = 0; c < table.columns.size(); c++)
         columns.push_back({table.columns[c], c == 0 ? kTableAlignLeft : kTableAlignRight});
@@ -90,34 +91,39 @@ void ShowTable(OSType signature, const DocumentTable& table)
 }
 
 // Wide enough for the widest table where the screen allows, as tall as the screen allows.
-void SizeToContents()
+void SizeToContents(WindowRef window)
 {
-    QWidget* contents = gYearEndWindow->findChild<QWidget*>(QStringLiteral("reportContents"));
-    const QRect screen = gYearEndWindow->screen()->availableGeometry();
-    const int width = contents ? contents->minimumSizeHint().width() + 80 : gYearEndWindow->width();
-    gYearEndWindow->resize(std::min(width, screen.width() - 40), std::min(760, screen.height() - 60));
+    QWidget* contents = window->findChild<QWidget*>(QStringLiteral("reportContents"));
+    const QRect screen = window->screen()->availableGeometry();
+    const int width = contents ? contents->minimumSizeHint().width() + 80 : window->width();
+    window->resize(std::min(width, screen.width() - 40), std::min(760, screen.height() - 60));
 }
 
-void ShowDocument(const PrintableDocument& document)
+void ShowDocument(WindowRef window, const PrintableDocument& document)
 {
     std::string facts;
     for (const auto& [label, value] : document.facts)
         facts += (facts.empty() ? "" : "     ") + label + ": " + value;
-    ShowText(FOUR_CHAR_CODE("what"), facts);
+    ShowText(window, FOUR_CHAR_CODE("what"), facts);
     const size_t count = std::min(document.sections.size(), std::size(kSections));
     for (size_t i = 0; i < count; i++) {
         const DocumentSection& section = document.sections[i];
-        ShowText(kSections[i].heading, section.heading);
-        ShowText(kSections[i].lines, Paragraphs(section.lines));
+        ShowText(window, kSections[i].heading, section.heading);
+        ShowText(window, kSections[i].lines, Paragraphs(section.lines));
         if (kSections[i].table != 0)
-            ShowTable(kSections[i].table, section.table);
-        ShowText(kSections[i].notes, Paragraphs(section.notes));
+            ShowTable(window, kSections[i].table, section.table);
+        ShowText(window, kSections[i].notes, Paragraphs(section.notes));
     }
 }
 
-void PrintYearEnd()
+struct YearEndWindow {
+    WindowRef window;
+    PrintableDocument document; // what the window shows, made as it opens; its exports and print use it
+};
+
+void PrintYearEnd(const YearEndWindow& shown)
 {
-    PrintDocumentWithAlerts(gYearEndDocument, gYearEndWindow, "year-end summary", "Export it as a PDF instead.");
+    PrintDocumentWithAlerts(shown.document, shown.window, "year-end summary", "Export it as a PDF instead.");
 }
 
 } // namespace
@@ -131,44 +137,37 @@ PrintableDocument CurrentYearEndDocument()
 
 void DoYearEndWindow()
 {
-    if (CreateWindowFromNib(gNibs, "YearEnd", &gYearEndWindow) != noErr)
-        DoFatalAlert("DoYearEndWindow: CreateWindowFromNib failed!");
+    ModalDialog dialog = BuildModalDialog("YearEnd", "DoYearEndWindow: CreateWindowFromNib failed!");
+    WindowRef window = dialog.window;
     // Over the frame, closed by its close button or Escape, never minimized or maximized.
-    gYearEndWindow->setParent(GetFrameWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                    Qt::WindowCloseButtonHint);
+    window->setParent(GetFrameWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowCloseButtonHint);
 
-    gYearEndDocument = CurrentYearEndDocument();
-    ShowDocument(gYearEndDocument);
-    SizeToContents();
+    YearEndWindow shown{window, CurrentYearEndDocument()};
+    ShowDocument(window, shown.document);
+    SizeToContents(window);
 
-    gYearEndWinEvtHandler = NewEventHandlerUPP(YearEndWindowEventHandler);
-    InstallEventHandler(GetWindowEventTarget(gYearEndWindow), gYearEndWinEvtHandler, 4, kDialogEventTypes,
-                        nullptr, nullptr);
-    ShowWindow(gYearEndWindow);
-    RunAppModalLoopForWindow(gYearEndWindow);
-
-    DisposeWindow(gYearEndWindow);
-    gYearEndWindow = nullptr;
-    DisposeEventHandlerUPP(gYearEndWinEvtHandler);
-    gYearEndWinEvtHandler = nullptr;
+    RunModalDialog(dialog, YearEndWindowEventHandler, &shown);
+    DisposeModalDialog(dialog);
 }
 
-OSStatus YearEndWindowEventHandler(EventHandlerCallRef, EventRef event, void*)
+OSStatus YearEndWindowEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
+    const YearEndWindow& shown = *static_cast<const YearEndWindow*>(userData);
     // The exports and the print keep the window open: the user may want more than one.
     switch (CommandOfEvent(event)) {
     case FOUR_CHAR_CODE("not!"):
-        QuitAppModalLoopForWindow(gYearEndWindow);
+        QuitAppModalLoopForWindow(shown.window);
         break;
     case FOUR_CHAR_CODE("ypdf"):
-        SaveDocumentPdfWithDialog(SuggestedExportName("year-end", ".pdf"), gYearEndDocument, "year-end summary");
+        SaveDocumentPdfWithDialog(SuggestedExportName("year-end", ".pdf"), shown.document, "year-end summary");
         break;
     case FOUR_CHAR_CODE("ycsv"):
-        SaveExportWithDialog(SuggestedExportName("year-end", ".csv"), kCsvFileKind, DocumentCsv(gYearEndDocument),
+        SaveExportWithDialog(SuggestedExportName("year-end", ".csv"), kCsvFileKind, DocumentCsv(shown.document),
                              "year-end summary");
         break;
     case FOUR_CHAR_CODE("yprt"):
-        PrintYearEnd();
+        PrintYearEnd(shown);
         break;
     default:
         break;

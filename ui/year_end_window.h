@@ -5,9 +5,6 @@
 #include "payroll/printable_document.h"
 #include "ui/toolkit.h"
 
-extern WindowRef gYearEndWindow;              // while the window is open
-extern EventHandlerUPP gYearEndWinEvtHandler; // while the window is open
-extern PrintableDocument gYearEndDocument;    // what the window shows, made as it opens
 
 // Employee > Year-End Summary...: modal over the frame, with Export PDF, Export CSV, Print
 // and Close.

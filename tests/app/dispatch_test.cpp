@@ -42,8 +42,8 @@ TEST_F(DispatchTest, PayrollItemNumbersOpenTheirSlotUpTo49)
             Click(w, "not!");
         }});
         EXPECT_EQ(Send(command), eventNotHandledErr);
-        EXPECT_TRUE(gEditingPayroll);
-        EXPECT_EQ(gEditingPayrollEntryNum, static_cast<int16_t>(command));
+        EXPECT_TRUE(gUi.editingPayroll);
+        EXPECT_EQ(gUi.editingPayrollEntryNum, static_cast<int16_t>(command));
         EXPECT_EQ(shown, command == 0 ? "11.00" : "4949.00");
     }
     // 50 and every other unknown command do nothing: no dialog opens (none is scripted).

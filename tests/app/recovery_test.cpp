@@ -139,11 +139,11 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
         {"a stored payment", command(FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March"))},
         {"a payment deleted in its dialog", command(1, PressButton("PayrollPayment", "clea"))},
         {"a payment deleted from the register", [] {
-             QWidget* table = ControlOf(gRegisterWindow, "regi");
+             QWidget* table = ControlOf(gUi.registerWindow, "regi");
              ASSERT_NE(table, nullptr);
              SetTableSelectedRow(table, 0);
              ScriptModalLoops({[](WindowRef w) { Click(w, "clea"); }});
-             ProcessHICommand(gRegisterWindow, FOUR_CHAR_CODE("delp"));
+             ProcessHICommand(gUi.registerWindow, FOUR_CHAR_CODE("delp"));
          }},
         {"a confirmed setup", command(FOUR_CHAR_CODE("edit"), FillEmployee(EmployeeFields{}))},
     };

@@ -18,6 +18,7 @@
 #include "app/dispatch.h"
 #include "app/globals.h"
 #include "support/gui_test_support.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(MainLoopTimerTest, QuitAskedForInsideADialogEndsTheDialogAndTheLoop)
     ScriptModalLoops({[](WindowRef) { gApp.quitApplication = true; }});
     QTimer::singleShot(0, qApp, [] { ChooseMenuCommand(FOUR_CHAR_CODE("newp")); });
     EXPECT_TRUE(RunLoopUntilItEnds());
-    EXPECT_EQ(gNewPayrollWindow, nullptr) << "the dialog was not disposed";
+    EXPECT_EQ(RunningDialog("PayrollPayment"), nullptr) << "the dialog was not disposed";
 }
 
 void CountTick(EventLoopTimerRef, void* userData)

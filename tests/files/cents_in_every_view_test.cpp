@@ -145,12 +145,12 @@ TEST_F(CentsInEveryViewTest, AStoredAmountHasTheSameCentsInEveryView)
         EXPECT_EQ(dialogFederal, one);
 
         // The register and the summary.
-        QTableWidget* register_ = TableOf(gRegisterWindow, "regi");
+        QTableWidget* register_ = TableOf(gUi.registerWindow, "regi");
         ASSERT_NE(register_, nullptr);
         EXPECT_EQ(Cell(register_, 0, QStringLiteral("Gross pay")), one);
         EXPECT_EQ(Cell(register_, 1, QStringLiteral("Federal tax")), one);
-        EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), two);
-        EXPECT_EQ(TextOf(gEmployeeInfoWindow, "tofd"), two);
+        EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), two);
+        EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "tofd"), two);
 
         // The stubs: the second payment's year to date is the sum of the two payments' cents.
         const QString stubs = SaveAs(QStringLiteral("stubs.pdf"));

@@ -336,7 +336,7 @@ TEST_F(BadFilesTest, LoadingAsksNothingShowsNothingAndSaysWhatItLoaded)
         const FSSpec location{dir_, c.handedOver.value_or("")};
         EXPECT_EQ(LoadEmployee(*gDocument, c.handedOver ? &location : nullptr), c.expected);
         EXPECT_EQ(notified, c.expected == LoadResult::opened ? 1 : 0) << "only an opened file changes the document";
-        EXPECT_EQ(gEmployeeInfoWindow, nullptr) << "the summary was shown";
+        EXPECT_EQ(gUi.employeeInfoWindow, nullptr) << "the summary was shown";
         // A file just opened has no unsaved changes; anything else keeps the mark.
         EXPECT_EQ(gDocument->changedSinceSave, c.expected != LoadResult::opened);
         EXPECT_EQ(RecordedAlerts().size(), c.expected == LoadResult::failed ? 1u : 0u);

@@ -66,22 +66,15 @@ void ResetProgramState()
     gApp = {};
     gDocument = &gApp.document;
     gDocument->file = DocumentLocation{std::filesystem::temp_directory_path().string(), ""};
-    gEditingPayroll = false;
-    gSaveReply = SaveAnswer::dontSave;
-    gEditingPayrollEntryNum = 0;
     gScripts.clear();
     gAlerts.clear();
     gAlertExplanations.clear();
     SetNavDialogScriptForTests(nullptr);
 
-    if (gEmployeeInfoWindow) {
-        DisposeWindow(gEmployeeInfoWindow);
-        gEmployeeInfoWindow = nullptr;
-    }
-    if (gRegisterWindow) {
-        DisposeWindow(gRegisterWindow);
-        gRegisterWindow = nullptr;
-    }
+    // The windows that live for the whole run go with the state that names them.
+    for (WindowRef window : {gUi.employeeInfoWindow, gUi.registerWindow, gUi.helpWindow})
+        DisposeWindow(window);
+    gUi = {};
     const std::string definition = std::string(KESTOVA_TEST_RESOURCES) + "/Resources";
     if (!gNibs || gNibs->folder != definition) {
         DisposeNibReference(gNibs);

@@ -145,14 +145,14 @@ TEST_F(AccessibilityTest, TheSummaryReadsEachFigureWithItsCaptionAfterEveryRefre
         {"base", "Social security wage base:"}, {"topy", "Total gross pay:"}, {"ssbl", "Wage base remaining:"},
         {"netp", "Net pay to employee:"},
     };
-    auto control = [](const char* signature) { return ControlOf(gEmployeeInfoWindow, signature); };
+    auto control = [](const char* signature) { return ControlOf(gUi.employeeInfoWindow, signature); };
     for (const Figure& f : figures) {
         SCOPED_TRACE(f.signature);
         QWidget* widget = control(f.signature);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(ReadValue(widget), TextOf(gEmployeeInfoWindow, f.signature));
+        EXPECT_EQ(ReadValue(widget), TextOf(gUi.employeeInfoWindow, f.signature));
         EXPECT_EQ(LabelledBy(widget), f.caption);
-        EXPECT_NE(AccessibleText(widget, QAccessible::Name), TextOf(gEmployeeInfoWindow, f.signature))
+        EXPECT_NE(AccessibleText(widget, QAccessible::Name), TextOf(gUi.employeeInfoWindow, f.signature))
             << "the name says what the figure is, not the figure again";
     }
     EXPECT_EQ(ReadValue(control("ssbl")), "90000.00");

@@ -133,7 +133,7 @@ TEST_F(DialogLayoutTest, BoxesSideBySideKeepTheirRowsLevel)
         GetFrameWindow()->layout()->activate();
         QApplication::processEvents();
         ExpectRowsLevel(payment, "employeeForm", "employerForm");
-        ExpectRowsLevel(gEmployeeInfoWindow, "setupForm", "totalsForm");
+        ExpectRowsLevel(gUi.employeeInfoWindow, "setupForm", "totalsForm");
     }
     payment->hide();
 }

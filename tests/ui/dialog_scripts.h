@@ -89,10 +89,10 @@ inline DocumentState CurrentDocumentState()
     state.fileFolder = gDocument->file.folder;
     state.fileName = gDocument->file.name;
     state.title = GetFrameWindow()->windowTitle().toStdString() + (GetFrameWindow()->isWindowModified() ? " (modified)" : "");
-    if (gEmployeeInfoWindow)
+    if (gUi.employeeInfoWindow)
         for (const char* signature : {"name", "year", "fedx", "sser", "ssee", "base", "mcer", "mcee", "topy", "tofd",
                                       "toss", "ssbl", "tomc", "netp"})
-            state.summary.push_back(TextOf(gEmployeeInfoWindow, signature));
+            state.summary.push_back(TextOf(gUi.employeeInfoWindow, signature));
     state.menu = PayrollMenuContents();
     return state;
 }

@@ -47,9 +47,9 @@ TEST_F(EmployeeDialogTest, NewEmployeeOkStoresTheFieldsAndRefreshes)
     EXPECT_EQ(gDocument->employee.ssWageBase, 10000) << "\"$10,000\" stores what \"10000\" stores";
     EXPECT_EQ(gDocument->employee.medicareEmployeeRate, 1.45 * 0.01);
     EXPECT_TRUE(gDocument->changedSinceSave);
-    ASSERT_NE(gEmployeeInfoWindow, nullptr);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), "Ana Lima");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "ssbl"), "10000.00");
+    ASSERT_NE(gUi.employeeInfoWindow, nullptr);
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "name"), "Ana Lima");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "ssbl"), "10000.00");
     EXPECT_EQ(RemainingWageBase(*gDocument), 10000);
     EXPECT_TRUE(RecordedAlerts().empty());
 }
@@ -75,7 +75,7 @@ TEST_F(EmployeeDialogTest, NewEmployeeCancelledLeavesTheEarlierDocumentExactlyAs
     // The next payment adds to the year as it stood: 4900.00 and 1200.00 make 6100.00.
     ScriptModalLoops({Payment("5", "1", "1200")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "6100.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "6100.00");
     EXPECT_EQ(PayrollMenuContents().size(), 3u);
 }
 
@@ -89,8 +89,8 @@ TEST_F(EmployeeDialogTest, NewEmployeeOkStartsOverOnlyThen)
     EXPECT_EQ(gDocument->employee.numPayrollEntries, 0);
     EXPECT_FALSE(gDocument->haveFileName);
     EXPECT_TRUE(gDocument->changedSinceSave);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), "Bea Costa");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "0.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "name"), "Bea Costa");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "0.00");
     EXPECT_TRUE(PayrollMenuContents().empty());
     EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "Untitled[*] \u2014 Kestova Payroll");
 }
@@ -220,7 +220,7 @@ TEST_F(EmployeeDialogTest, LongNamesAreCutWithoutSplittingACharacter)
         ChooseMenuCommand(FOUR_CHAR_CODE("new "));
         const std::string stored = PascalStringText(gDocument->employee.name);
         EXPECT_EQ(stored, c.name.substr(0, c.kept));
-        EXPECT_EQ(TextOf(gEmployeeInfoWindow, "name"), stored);
+        EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "name"), stored);
     }
 }
 

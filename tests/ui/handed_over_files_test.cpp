@@ -54,7 +54,7 @@ TEST_F(HandedOverFilesTest, AFileThatIsNotThereIsNamedWithTheReasonAndTheOthersS
         expected.push_back(m.explanation);
     EXPECT_EQ(RecordedAlertExplanations(), expected);
     EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
-    ASSERT_NE(gEmployeeInfoWindow, nullptr) << "the file that is there was shown";
+    ASSERT_NE(gUi.employeeInfoWindow, nullptr) << "the file that is there was shown";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 
 #include "support/gui_test_support.h"
+#include "ui/modal_dialog.h"
+#include "ui/windows.h"
 #include "ui/help_windows.h"
 
 namespace {
@@ -27,11 +29,11 @@ TEST_F(HelpTest, F1ShowsTheGuideShippedWithTheProgramInAWindowOfItsOwn)
     EXPECT_EQ(help->shortcut().toString().toStdString(), "F1");
 
     help->trigger();
-    ASSERT_NE(gHelpWindow, nullptr);
-    EXPECT_TRUE(gHelpWindow->isVisible());
-    EXPECT_TRUE(gHelpWindow->isWindow()) << "the guide pushed the summary out of the frame";
-    EXPECT_EQ(gHelpWindow->windowTitle().toStdString(), "Kestova Payroll Help");
-    auto* browser = gHelpWindow->findChild<QTextBrowser*>();
+    ASSERT_NE(gUi.helpWindow, nullptr);
+    EXPECT_TRUE(gUi.helpWindow->isVisible());
+    EXPECT_TRUE(gUi.helpWindow->isWindow()) << "the guide pushed the summary out of the frame";
+    EXPECT_EQ(gUi.helpWindow->windowTitle().toStdString(), "Kestova Payroll Help");
+    auto* browser = gUi.helpWindow->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     const std::string guide = browser->toPlainText().toStdString();
     for (const char* heading : {"Setting up an employee", "The rates and the wage base", "Entering a payment",
@@ -42,12 +44,12 @@ TEST_F(HelpTest, F1ShowsTheGuideShippedWithTheProgramInAWindowOfItsOwn)
     browser->setSource(QUrl(QStringLiteral("#rates")));
     EXPECT_NE(browser->toPlainText().toStdString().find("Social security wage base"), std::string::npos);
 
-    gHelpWindow->hide(); // as its close button does
-    WindowRef first = gHelpWindow;
+    gUi.helpWindow->hide(); // as its close button does
+    WindowRef first = gUi.helpWindow;
     help->trigger();
-    EXPECT_EQ(gHelpWindow, first) << "a second F1 shows the same window again";
-    EXPECT_TRUE(gHelpWindow->isVisible());
-    gHelpWindow->hide();
+    EXPECT_EQ(gUi.helpWindow, first) << "a second F1 shows the same window again";
+    EXPECT_TRUE(gUi.helpWindow->isVisible());
+    gUi.helpWindow->hide();
 }
 
 TEST_F(HelpTest, AboutShowsTheVersionTheLicenceAndTheWebAddressOnlyWhenOneIsConfigured)
@@ -82,7 +84,7 @@ TEST_F(HelpTest, AboutShowsTheVersionTheLicenceAndTheWebAddressOnlyWhenOneIsConf
     EXPECT_EQ(configured.version, "Version 2.3");
     EXPECT_TRUE(configured.webShown);
     EXPECT_EQ(configured.web, "https://payroll.example");
-    EXPECT_EQ(gAboutWindow, nullptr) << "disposed when it closes";
+    EXPECT_EQ(RunningDialog("About"), nullptr) << "disposed when it closes";
 }
 
 // The test platform hands no address to any browser, as a desktop without one does.

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "payroll/document.h"
@@ -57,7 +58,7 @@ void EnterDocument()
 
 QTableWidget* Table()
 {
-    return qobject_cast<QTableWidget*>(ControlOf(gRegisterWindow, "regi"));
+    return qobject_cast<QTableWidget*>(ControlOf(gUi.registerWindow, "regi"));
 }
 
 std::vector<std::vector<std::string>> Shown()
@@ -110,9 +111,9 @@ std::function<void(WindowRef)> ReadOpenedPayment(std::string& note, int& slot)
 {
     return [&note, &slot](WindowRef window) {
         EXPECT_EQ(WindowNibName(window), "PayrollPayment");
-        EXPECT_TRUE(gEditingPayroll) << "opened for a new payment, not the stored one";
+        EXPECT_TRUE(gUi.editingPayroll) << "opened for a new payment, not the stored one";
         note = TextOf(window, "Note");
-        slot = gEditingPayrollEntryNum;
+        slot = gUi.editingPayrollEntryNum;
         Click(window, "not!");
     };
 }
@@ -235,7 +236,10 @@ TEST_F(PaymentRegisterTest, TheContextMenuOpensThePaymentAndOffersItsPayStub)
         int shownNumber = 0;
         ScriptModalLoops({[&opened, &shownNumber](WindowRef window) {
             opened = WindowNibName(window);
-            shownNumber = gPayStubNumber;
+            // "Pay stub for May 1, 2026, payment 3 of the year."
+            const std::string what = TextOf(window, "what");
+            const size_t at = what.rfind("payment ");
+            shownNumber = at == std::string::npos ? 0 : std::atoi(what.c_str() + at + 8);
             Click(window, "not!");
         }});
         SetTableSelectedRow(Table(), RowOfNote(wanted));
@@ -279,7 +283,7 @@ TEST_F(PaymentRegisterTest, DeleteAsksByTheDateThenDeletesAsThePaymentDialogDoes
         EXPECT_STRNE(gDocument->stored[i].note, "entered 4");
     EXPECT_EQ(Shown().size(), 4u) << "the register is refreshed";
     EXPECT_EQ(PayrollMenuContents().size(), 4u) << "and so is the Payroll menu";
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), FormatAmount(1200 + 1000.5 + 800 + 2500.25)) << "and the totals";
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), FormatAmount(1200 + 1000.5 + 800 + 2500.25)) << "and the totals";
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
@@ -287,23 +291,23 @@ TEST_F(PaymentRegisterTest, EmptyItShowsItsHintAndEveryRefreshFollowsThePayments
 {
     ScriptModalLoops({FillEmployee({})});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    ASSERT_NE(gRegisterWindow, nullptr) << "the register comes with the summary";
-    EXPECT_FALSE(Table()->isVisibleTo(gRegisterWindow));
-    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee \u203A New Payment\u2026");
+    ASSERT_NE(gUi.registerWindow, nullptr) << "the register comes with the summary";
+    EXPECT_FALSE(Table()->isVisibleTo(gUi.registerWindow));
+    EXPECT_EQ(TextOf(gUi.registerWindow, "hint"), "No payments yet: choose Employee \u203A New Payment\u2026");
 
     ScriptModalLoops({Payment("3", "15", "1000", "first")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    EXPECT_TRUE(Table()->isVisibleTo(gRegisterWindow));
+    EXPECT_TRUE(Table()->isVisibleTo(gUi.registerWindow));
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0][0], "March 15");
     EXPECT_EQ(Shown()[0][1], "1000.00");
-    EXPECT_NE(TextOf(gRegisterWindow, "hint").find("No payments yet"), 0u);
+    EXPECT_NE(TextOf(gUi.registerWindow, "hint").find("No payments yet"), 0u);
 
     ScriptModalLoops({PressButton("PayrollPayment", "clea")});
     ChooseMenuCommand(0);
     EXPECT_TRUE(Shown().empty());
-    EXPECT_FALSE(Table()->isVisibleTo(gRegisterWindow));
-    EXPECT_EQ(TextOf(gRegisterWindow, "hint"), "No payments yet: choose Employee \u203A New Payment\u2026");
+    EXPECT_FALSE(Table()->isVisibleTo(gUi.registerWindow));
+    EXPECT_EQ(TextOf(gUi.registerWindow, "hint"), "No payments yet: choose Employee \u203A New Payment\u2026");
 }
 
 TEST_F(PaymentRegisterTest, TabReachesTheTableFirstAndItIsReadAsANamedTableWithHeaders)

@@ -60,11 +60,11 @@ TEST_F(PayrollDialogTest, BiweeklyYearCrossingTheWageBase)
     EXPECT_EQ(gDocument->stored[4].ssEmployee, 49.60);
     EXPECT_EQ(gDocument->stored[5].ssEmployee, 0);
     EXPECT_EQ(gDocument->stored[5].ssEmployer, 0);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "13800.00");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "ssbl"), "0.00");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "toss"), FormatAmount(totalSs));
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "toss"), "1240.00");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "netp"), FormatAmount(totalNet));
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "13800.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "ssbl"), "0.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "toss"), FormatAmount(totalSs));
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "toss"), "1240.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "netp"), FormatAmount(totalNet));
     const auto menu = PayrollMenuContents();
     ASSERT_EQ(menu.size(), 6u);
     EXPECT_EQ(menu[0].first, "January 1");
@@ -168,7 +168,7 @@ TEST_F(PayrollDialogTest, OkCalculatesFromTheFieldsAsTheyStand)
     ChooseMenuCommand(1);
     EXPECT_EQ(gDocument->stored[1].grossPay, 1300);
     EXPECT_EQ(gDocument->stored[1].day, 20);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "3300.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "3300.00");
     EXPECT_EQ(PayrollMenuContents().at(1).first, "February 20");
     EXPECT_TRUE(RecordedAlerts().empty()) << "no \"click Calculate first\" any more";
 }
@@ -185,7 +185,7 @@ TEST_F(PayrollDialogTest, DeletingEntryTwoOfFiveRenumbersTheMenu)
     const std::vector<std::pair<std::string, uint32_t>> expected = {
         {"January 10", 0}, {"February 10", 1}, {"April 10", 2}, {"May 10", 3}};
     EXPECT_EQ(menu, expected);
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "1200.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "1200.00");
     EXPECT_EQ(gDocument->stored[4].grossPay, 500) << "the former last slot keeps its bytes";
 }
 
@@ -249,7 +249,7 @@ TEST_F(PayrollDialogTest, ASlotThatIsNotLiveStaysOutOfTheCount)
     EXPECT_EQ(gDocument->employee.numPayrollEntries, 1);
     EXPECT_STREQ(gDocument->stored[7].note, "stale");
     EXPECT_EQ(FormatAmount(gDocument->stored[7].ssEmployee), "31.00") << "4000 of the base left after January";
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "6000.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "6000.00");
 }
 
 // Each row: one field typed wrong. Calculate and OK refuse it with its alert, focus and select
@@ -315,7 +315,7 @@ TEST_F(PayrollDialogTest, AnOldFilesOddEntryOpensAndIsRefusedOnlyWhenConfirmed)
     odd.grossPay = 1e308;
     ShowEmployeeInfoWindow();
     EXPECT_EQ(PayrollMenuContents().at(0).first, "?????" "-25536");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "10000000000000.00"); // held at the bound
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "10000000000000.00"); // held at the bound
     AsIfSaved();
     const DocumentState before = CurrentDocumentState();
 

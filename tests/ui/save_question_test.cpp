@@ -18,14 +18,14 @@ TEST_F(SaveQuestionTest, EachButtonSetsTheReply)
     for (const auto& c : cases) {
         ScriptModalLoops({PressButton("VerifySave", c.button)});
         EXPECT_EQ(AskIfSave(), c.answer) << c.button;
-        EXPECT_EQ(gSaveReply, c.answer);
+        EXPECT_EQ(gUi.saveReply, c.answer);
     }
 }
 
 TEST_F(SaveQuestionTest, EscapeAndTheCloseButtonCancel)
 {
     for (bool escape : {true, false}) {
-        gSaveReply = SaveAnswer::save;
+        gUi.saveReply = SaveAnswer::save;
         ScriptModalLoops({[escape](WindowRef w) {
             if (escape) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

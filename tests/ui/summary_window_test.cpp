@@ -35,14 +35,14 @@ class SummaryWindowTest : public GuiTest {};
 
 TEST_F(SummaryWindowTest, FirstRefreshCreatesTheWindowInTheFrameAndLaterOnesReuseIt)
 {
-    ASSERT_EQ(gEmployeeInfoWindow, nullptr);
+    ASSERT_EQ(gUi.employeeInfoWindow, nullptr);
     ShowEmployeeInfoWindow();
-    WindowRef first = gEmployeeInfoWindow;
+    WindowRef first = gUi.employeeInfoWindow;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->window(), GetFrameWindow()) << "the summary lives inside the frame";
     ShowEmployeeInfoWindow();
-    EXPECT_EQ(gEmployeeInfoWindow, first);
+    EXPECT_EQ(gUi.employeeInfoWindow, first);
 }
 
 TEST_F(SummaryWindowTest, ShowsSetupTotalsAndRemainingBase)
@@ -60,7 +60,7 @@ TEST_F(SummaryWindowTest, ShowsSetupTotalsAndRemainingBase)
     gDocument->employee.numPayrollEntries = 2;
 
     ShowEmployeeInfoWindow();
-    WindowRef w = gEmployeeInfoWindow;
+    WindowRef w = gUi.employeeInfoWindow;
     const std::pair<const char*, const char*> expected[] = {
         {"name", "Ana Lima"}, {"year", "2026"},  {"fedx", "12.00"},   {"sser", "6.20"},
         {"ssee", "6.20"},     {"base", "90000"}, {"mcer", "1.45"},    {"mcee", "1.45"},
@@ -89,9 +89,9 @@ TEST_F(SummaryWindowTest, RefreshRebuildsTheMenuRatherThanAddingToIt)
     gDocument->employee.numPayrollEntries = 0;
     ShowEmployeeInfoWindow();
     EXPECT_TRUE(PayrollMenuContents().empty());
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "0.00");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "ssbl"), "90000.00");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base"), "90000");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "0.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "ssbl"), "90000.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "base"), "90000");
 }
 
 TEST_F(SummaryWindowTest, HugeAndNonNumberFiguresShowInFull)
@@ -102,12 +102,12 @@ TEST_F(SummaryWindowTest, HugeAndNonNumberFiguresShowInFull)
     gDocument->stored[0] = Entry(13, -25536, 1e308, std::nan(""), 0, 0, 0, 0, -1e308);
     gDocument->employee.numPayrollEntries = 1;
     ShowEmployeeInfoWindow();
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "base").size(), 309u);
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "base").size(), 309u);
     // Amounts go to the cent by the one rule of every view: held at ten trillion dollars, and
     // a NaN is 0 cents. The setup's rate and wage base are shown as typed figures.
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "topy"), "10000000000000.00");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "fedx"), "-inf");
-    EXPECT_EQ(TextOf(gEmployeeInfoWindow, "tofd"), "0.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "10000000000000.00");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "fedx"), "-inf");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "tofd"), "0.00");
     EXPECT_EQ(PayrollMenuContents().at(0).first, "?????" "-25536");
 }
 
@@ -117,7 +117,7 @@ TEST_F(SummaryWindowTest, NameBytesThatAreNotTextStillShow)
     gDocument->employee.name[0] = sizeof bytes;
     std::memcpy(gDocument->employee.name + 1, bytes, sizeof bytes);
     ShowEmployeeInfoWindow();
-    EXPECT_NE(TextOf(gEmployeeInfoWindow, "name").find("A\xC3\xA9"), std::string::npos);
+    EXPECT_NE(TextOf(gUi.employeeInfoWindow, "name").find("A\xC3\xA9"), std::string::npos);
 }
 
 } // namespace

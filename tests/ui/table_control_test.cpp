@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include <iterator>
+
 #include "payroll/document.h"
 #include "payroll/payroll.h"
 #include "ui/dialog_scripts.h"
@@ -92,7 +94,7 @@ TEST_F(TableControlTest, RowsAreToldByTheirIndexAsGivenAndSendTheirCommands)
 {
     ShowWindow(window);
     ASSERT_EQ(SetTableRows(table, kColumns, kRows), noErr);
-    InstallEventHandler(GetWindowEventTarget(window), RecordCommand, 4, kDialogEventTypes, nullptr, nullptr);
+    InstallEventHandler(GetWindowEventTarget(window), RecordCommand, std::size(kDialogEventTypes), kDialogEventTypes, nullptr, nullptr);
 
     EXPECT_EQ(GetTableSelectedRow(table), -1);
     ASSERT_EQ(SetTableSelectedRow(table, 1), noErr);
@@ -140,8 +142,8 @@ TEST_F(TableControlTest, ARowsCommandTakesTheSamePathAsThePayrollMenuItem)
     }});
     Key(Qt::Key_Return);
     EXPECT_EQ(shown, "1234.00");
-    EXPECT_TRUE(gEditingPayroll);
-    EXPECT_EQ(gEditingPayrollEntryNum, 0);
+    EXPECT_TRUE(gUi.editingPayroll);
+    EXPECT_EQ(gUi.editingPayrollEntryNum, 0);
 }
 
 TEST_F(TableControlTest, KeyboardReachableAndReadAsATableWithHeaders)

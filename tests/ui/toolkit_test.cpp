@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <iterator>
 
 #include "support/gui_test_support.h"
 #include "ui/dialog_scripts.h"
@@ -119,7 +120,7 @@ TEST_F(ToolkitTest, CommandsReachTheWindowFirstAndTheApplicationWhenNotHandled)
 {
     ASSERT_EQ(CreateWindowFromNib(gNibs, "VerifySave", &window), noErr);
     EventHandlerRef windowRef, appRef;
-    InstallEventHandler(GetWindowEventTarget(window), WindowHandler, 4, kDialogEventTypes, nullptr, &windowRef);
+    InstallEventHandler(GetWindowEventTarget(window), WindowHandler, std::size(kDialogEventTypes), kDialogEventTypes, nullptr, &windowRef);
     const EventTypeSpec command = {kEventClassCommand, kEventCommandProcess};
     InstallEventHandler(GetApplicationEventTarget(), AppHandler, 1, &command, nullptr, &appRef);
     gSeen.clear();
@@ -220,16 +221,16 @@ TEST_F(ToolkitTest, InstallingTheMenuBarAgainKeepsTheFrameItsContentAndItsRoutin
 {
     ShowEmployeeInfoWindow();
     WindowRef frame = GetFrameWindow();
-    WindowRef summary = gEmployeeInfoWindow;
+    WindowRef summary = gUi.employeeInfoWindow;
     QPointer<QMenu> oldPayroll = GetMenuHandle(100);
     EventHandlerRef summaryRef, appRef;
-    InstallEventHandler(GetWindowEventTarget(summary), WindowHandler, 4, kDialogEventTypes, nullptr, &summaryRef);
+    InstallEventHandler(GetWindowEventTarget(summary), WindowHandler, std::size(kDialogEventTypes), kDialogEventTypes, nullptr, &summaryRef);
     const EventTypeSpec command = {kEventClassCommand, kEventCommandProcess};
     InstallEventHandler(GetApplicationEventTarget(), AppHandler, 1, &command, nullptr, &appRef);
 
     ASSERT_EQ(SetMenuBarFromNib(gNibs, "MainMenu"), noErr);
     EXPECT_EQ(GetFrameWindow(), frame);
-    EXPECT_EQ(gEmployeeInfoWindow->window(), frame) << "the summary is still in the frame";
+    EXPECT_EQ(gUi.employeeInfoWindow->window(), frame) << "the summary is still in the frame";
     EXPECT_TRUE(oldPayroll.isNull()) << "the old menu bar went with its menus";
     ASSERT_NE(GetMenuHandle(100), nullptr);
     std::map<QString, int> commandItems;
@@ -251,7 +252,7 @@ TEST_F(ToolkitTest, InstallingTheMenuBarAgainKeepsTheFrameItsContentAndItsRoutin
     EXPECT_EQ(gSeen[1].second.command, FOUR_CHAR_CODE("edit"));
 
     ShowEmployeeInfoWindow();
-    EXPECT_EQ(gEmployeeInfoWindow, summary);
+    EXPECT_EQ(gUi.employeeInfoWindow, summary);
     RemoveEventHandler(summaryRef);
     RemoveEventHandler(appRef);
 }

@@ -14,6 +14,7 @@
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
+#include "ui/modal_dialog.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
 #include "ui/year_end_window.h"
@@ -154,7 +155,7 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("yend"));
     EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts()[0];
-    EXPECT_EQ(gYearEndWindow, nullptr);
+    EXPECT_EQ(RunningDialog("YearEnd"), nullptr);
 
     EXPECT_EQ(Slurp(csv).toStdString(), DocumentCsv(expected));
     QProcess text;
