@@ -23,7 +23,7 @@ static bool ChooseFileToOpen(const PayrollDocument& document, FSSpec* chosen)
     options.dialogOptionFlags = (options.dialogOptionFlags | kNavSelectDefaultLocation) ^
                                 (kNavAllowPreviews | kNavAllowMultipleFiles);
     options.location = {-1, -1};
-    CopyCStringToPascal("Open Employee File", options.windowTitle);
+    c2pstrcpy(options.windowTitle, "Open Employee File");
 
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, SpecOf(document.file), &defaultLocation);

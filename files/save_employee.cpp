@@ -20,8 +20,7 @@ static bool ChooseSaveLocation(const PayrollDocument& document, NavReplyRecord* 
     if (NavGetDefaultDialogOptions(&options) != noErr)
         return false;
     const bool haveName = document.haveFileName && !document.file.name.empty();
-    CopyCStringToPascal(haveName ? document.file.name.c_str() : "Kestova Payroll Saved Employee",
-                        options.savedFileName);
+    c2pstrcpy(options.savedFileName, haveName ? document.file.name.c_str() : "Kestova Payroll Saved Employee");
     options.location = {-1, -1};
 
     AEDesc defaultLocation;
@@ -81,11 +80,8 @@ void SaveEmployee(PayrollDocument& document, bool saveAs)
 
     // The chosen location becomes the document's only once the file is written there, so a
     // failed Save As leaves the title and the next plain Save with the file that is open.
-    if (WriteEmployeeFile(document, location)) {
-        if (useDialog)
-            NavCompleteSave(&reply, 0);
+    if (WriteEmployeeFile(document, location))
         NoteDocumentSaved(document, LocationOf(location));
-    }
     if (useDialog)
         NavDisposeReply(&reply);
 }

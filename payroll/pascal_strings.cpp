@@ -28,11 +28,6 @@ void c2pstrcpy(unsigned char* dst, const char* src)
     dst[0] = static_cast<unsigned char>(length);
 }
 
-void CopyCStringToPascal(const char* src, unsigned char* dst)
-{
-    c2pstrcpy(dst, src);
-}
-
 std::string PascalStringText(const unsigned char* str)
 {
     return std::string(reinterpret_cast<const char*>(str + 1), str[0]);

@@ -15,7 +15,6 @@ size_t Utf8PrefixLength(const char* text, size_t length, size_t limit);
 // Zero-terminated text to a length-prefixed string: at most 255 bytes, never cut inside a
 // UTF-8 character. The bytes after the copied text are left as they were.
 void c2pstrcpy(unsigned char* dst, const char* src);
-void CopyCStringToPascal(const char* src, unsigned char* dst);
 
 // The text of a length-prefixed string.
 std::string PascalStringText(const unsigned char* str);

@@ -147,11 +147,6 @@ OSErr NavGetFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialog
     return MakeReply(RunDialog(request), reply);
 }
 
-OSErr NavCompleteSave(NavReplyRecord*, int)
-{
-    return noErr;
-}
-
 OSErr NavDisposeReply(NavReplyRecord* reply)
 {
     *reply = NavReplyRecord();

@@ -11,7 +11,6 @@
 #include "platform/apple_events.h"
 #include "platform/mac_types.h"
 
-constexpr uint32_t kNavAllowStationery = 0x20;
 constexpr uint32_t kNavAllowPreviews = 0x40;
 constexpr uint32_t kNavAllowMultipleFiles = 0x80;
 constexpr uint32_t kNavSelectDefaultLocation = 0x400;
@@ -32,7 +31,6 @@ struct NavDialogOptions {
 
 struct NavReplyRecord {
     bool validRecord = false;
-    bool replacing = false;
     AEDescList selection;
 };
 
@@ -54,7 +52,6 @@ OSErr NavPutFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialog
 OSErr NavGetFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* options,
                  void* eventProc, void* previewProc, void* filterProc, const NavTypeList* typeList,
                  void* callBackUD);
-OSErr NavCompleteSave(NavReplyRecord* reply, int translationOptions);
 OSErr NavDisposeReply(NavReplyRecord* reply);
 
 // Test seam: when set, the dialogs are not shown; the script gets what the dialog would have

@@ -73,7 +73,7 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
 {
     NavDialogOptions options;
     NavGetDefaultDialogOptions(&options);
-    CopyCStringToPascal(suggestedName.c_str(), options.savedFileName);
+    c2pstrcpy(options.savedFileName, suggestedName.c_str());
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, FSSpec{gDocument->file.folder, ""}, &defaultLocation);
     NavReplyRecord reply;
@@ -91,7 +91,6 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
             why = WriteFailureClause(chosen, step, error);
         }
         if (written) {
-            NavCompleteSave(&reply, 0);
             // Said where the user is looking; the window itself shows nothing of an export.
             ShowFrameStatus("Saved " + chosen.name + " in " + FolderForPeople(chosen.folder));
         } else {

@@ -185,11 +185,6 @@ TEST(C2pstrcpy, CutsAt255BytesWithoutSplittingACharacter)
         EXPECT_EQ(PascalStringText(dst), c.text.substr(0, c.kept));
         for (size_t i = 1 + c.kept; i < sizeof dst; i++)
             ASSERT_EQ(dst[i], 0xEE) << "byte " << i << " after the text was changed";
-
-        unsigned char other[256];
-        std::memset(other, 0xEE, sizeof other);
-        CopyCStringToPascal(c.text.c_str(), other);
-        EXPECT_EQ(std::memcmp(dst, other, sizeof dst), 0);
     }
 }
 

@@ -22,8 +22,8 @@ inline PayrollYear MakePayrollYear(const char* year, double fedPercent, double w
                                    const char* name = "Alex Rivera")
 {
     PayrollYear y;
-    CopyCStringToPascal(name, y.employee.name);
-    CopyCStringToPascal(year, y.employee.year);
+    c2pstrcpy(y.employee.name, name);
+    c2pstrcpy(y.employee.year, year);
     y.employee.fedRate = fedPercent * 0.01;
     y.employee.ssEmployerRate = ssPercent * 0.01;
     y.employee.ssEmployeeRate = ssPercent * 0.01;

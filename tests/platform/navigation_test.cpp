@@ -36,7 +36,7 @@ Asked SaveDialogAnswered(OSType fileType, const std::string& typed)
     });
     NavDialogOptions options;
     NavGetDefaultDialogOptions(&options);
-    CopyCStringToPascal("Register", options.savedFileName);
+    c2pstrcpy(options.savedFileName, "Register");
     AEDesc location;
     AECreateDesc(typeFSS, kFolder, &location);
     NavReplyRecord reply;
