@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "payroll/input_checks.h"
+
 namespace {
 
 // `numerator / denominator` to the nearest whole number, halves up; both are positive or the
@@ -42,18 +44,22 @@ Worksheet1A FinishWorksheet(Worksheet1A sheet, const WithholdingSchedule& schedu
     // 3c = 2h - 3a / 1b, exact in 1/periods of a cent; 0 if zero or less.
     const __int128 line3c = std::max<__int128>(static_cast<__int128>(sheet.line2h) * periods - credits, 0);
     // 4b = 3c + 4a, to the cent.
-    sheet.amount = DivideRoundingHalfUp(line3c, periods) + std::max<Cents>(extra, 0);
+    sheet.amount = DivideRoundingHalfUp(line3c, periods) + extra;
     return sheet;
 }
 
-Cents AtLeastZero(Cents amount)
+// An amount of the worksheet, from 0 to the largest a field takes: a stored file may hold any
+// figure, and within this bound every line fits 64 bits (1c is at most 260 times it).
+Cents Bounded(Cents amount)
 {
-    return amount > 0 ? amount : 0;
+    return std::clamp<Cents>(amount, 0, kMaxTypedCents);
 }
 
+// The table of a filing status; a value that is no status (a damaged file) is single's.
 int Index(FilingStatus status)
 {
-    return static_cast<int>(status);
+    const int index = static_cast<int>(status);
+    return index >= 0 && index < kFilingStatuses ? index : 0;
 }
 
 // A percentage as it reads in a sentence, from the rate's millionths: 0.1 "10 %", 0.125 "12.5 %".
@@ -111,16 +117,16 @@ Worksheet1A WorkWorksheet1A(Cents wages, const FormW4& w4, PayFrequency frequenc
         return {};
     const int periods = PayPeriodsPerYear(frequency);
     Worksheet1A sheet;
-    sheet.line1c = wages * periods;
-    const Cents line1e = sheet.line1c + AtLeastZero(w4.step4aOtherIncome);
+    sheet.line1c = Bounded(wages) * periods;
+    const Cents line1e = sheet.line1c + Bounded(w4.step4aOtherIncome);
     const Cents line1g = w4.step2Checked ? 0
                          : w4.filingStatus == FilingStatus::MarriedJointly ? tables.line1gMarriedJointly
                                                                            : tables.line1gOther;
-    const Cents line1h = AtLeastZero(w4.step4bDeductions) + line1g;
-    sheet.adjustedAnnualWage = AtLeastZero(line1e - line1h);
+    const Cents line1h = Bounded(w4.step4bDeductions) + line1g;
+    sheet.adjustedAnnualWage = std::max<Cents>(line1e - line1h, 0);
     const int status = Index(w4.filingStatus);
     const WithholdingSchedule& schedule = w4.step2Checked ? tables.step2Checkbox[status] : tables.standard[status];
-    sheet = FinishWorksheet(sheet, schedule, periods, AtLeastZero(w4.step3Credits), w4.step4cExtra);
+    sheet = FinishWorksheet(sheet, schedule, periods, Bounded(w4.step3Credits), Bounded(w4.step4cExtra));
     sheet.amount = std::min(sheet.amount, wages);
     return sheet;
 }
@@ -132,15 +138,15 @@ Worksheet1A WorkWorksheet1A(Cents wages, const FormW4Before2020& w4, PayFrequenc
         return {};
     const int periods = PayPeriodsPerYear(frequency);
     Worksheet1A sheet;
-    sheet.line1c = wages * periods;
+    sheet.line1c = Bounded(wages) * periods;
     // 1k = 1j times the allowance amount; 1l = 1c - 1k, never below 0.
     const Cents line1k = static_cast<Cents>(std::max(w4.allowances, 0)) * tables.perAllowance;
-    sheet.adjustedAnnualWage = AtLeastZero(sheet.line1c - line1k);
+    sheet.adjustedAnnualWage = std::max<Cents>(sheet.line1c - line1k, 0);
     // The head of household table is not used for a form from 2019 or earlier, nor the
     // Step 2 checkbox tables.
     const FilingStatus status = w4.maritalStatus == MaritalStatus::Married ? FilingStatus::MarriedJointly
                                                                            : FilingStatus::SingleOrMarriedSeparately;
-    sheet = FinishWorksheet(sheet, tables.standard[Index(status)], periods, 0, w4.extraWithholding);
+    sheet = FinishWorksheet(sheet, tables.standard[Index(status)], periods, 0, Bounded(w4.extraWithholding));
     sheet.amount = std::min(sheet.amount, wages);
     return sheet;
 }

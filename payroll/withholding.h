@@ -91,8 +91,9 @@ struct Worksheet1A {
 // Rounding: the publication lets the employer round the tax to the cent or, used consistently,
 // to the whole dollar; this works to the cent. Line 2h is rounded to the cent, halves up;
 // lines 3b and 3c are kept exact and line 4b is rounded to the cent, halves up (line 4a is
-// whole cents already). The wages and the W-4 amounts are taken to the cent, never rounded.
-// The amount withheld is never more than the wages.
+// whole cents already). The wages and the W-4 amounts are taken to the cent, never rounded,
+// each from 0 up to the largest amount a field takes (kMaxTypedCents). The amount withheld is
+// never more than the wages.
 Worksheet1A WorkWorksheet1A(Cents wages, const FormW4& w4, PayFrequency frequency,
                             const WithholdingTables& tables);
 Worksheet1A WorkWorksheet1A(Cents wages, const FormW4Before2020& w4, PayFrequency frequency,

@@ -4,6 +4,7 @@
 // that need no table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "payroll/withholding.h"
@@ -431,6 +432,26 @@ TEST(Worksheet1A, CreditsAreRoundedOnceWithTheTentativeAmount)
     w4.filingStatus = kJointly;
     w4.step3Credits = 3'003'00;
     EXPECT_EQ(WorkWorksheet1A(3'000'00, w4, PayFrequency::TwiceAMonth, Tables(2025)).amount, 65'01);
+}
+
+// A damaged or crafted file may hold any figure: the worksheet stays within its arithmetic
+// and never withholds more than the wages.
+TEST(Worksheet1A, FiguresNoFieldTakes)
+{
+    const WithholdingTables& tables = Tables(2026);
+    const Cents huge = INT64_MAX;
+    FormW4 w4{static_cast<FilingStatus>(7), false, huge, huge, 0, huge};
+    for (Cents wages : {Cents{1}, Cents{80'000}, huge}) {
+        const Worksheet1A sheet = WorkWorksheet1A(wages, w4, static_cast<PayFrequency>(9), tables);
+        EXPECT_LE(sheet.amount, wages);
+        EXPECT_GE(sheet.amount, 0);
+    }
+    w4 = {kSingle, true, 0, 0, huge, -5'00};
+    // Each amount is held at the largest a field takes, 999,999,999,999,999 cents: 1c is 260 of
+    // them, 4(b) one, and no line 1g with the Step 2 box checked.
+    EXPECT_EQ(WorkWorksheet1A(huge, w4, PayFrequency::Daily, tables).adjustedAnnualWage, 999'999'999'999'999 * 259);
+    const FormW4Before2020 old{static_cast<MaritalStatus>(5), INT32_MAX, huge};
+    EXPECT_EQ(WorkWorksheet1A(500'00, old, PayFrequency::Weekly, tables).amount, 500'00);
 }
 
 TEST(Worksheet1A, FormsFrom2019OrEarlier)
