@@ -28,14 +28,15 @@
 #define KESTOVA_VERSION ""
 #endif
 
-// The current document changed: the summary, its register and the Payroll menu show it, the
-// title says so, and the recovery copy follows. Another document changing shows nothing.
+// The current document changed: the summary, its register and the Payroll menu show it, and
+// the recovery copy follows. Another document changing shows nothing. The title is not
+// retitled here but as the command that edited ends (AfterEveryCommand): retitled in the
+// middle of a dialog, its unsaved mark would show before the copy was even asked for.
 static void DocumentChanged(PayrollDocument& document)
 {
     if (&document != gDocument)
         return;
     ShowEmployeeInfoWindow();
-    UpdateFrameTitle();
     KeepRecoveryCopyCurrent();
 }
 

@@ -107,14 +107,14 @@ OSErr AEInstallEventHandler(AEEventClass eventClass, AEEventID eventID, AEEventH
 {
     if (!handler)
         return paramErr;
-    gAppleEventHandlers[{eventClass, eventID}] = {handler, refcon};
+    gPlatform.appleEventHandlers[{eventClass, eventID}] = {handler, refcon};
     return noErr;
 }
 
 OSErr AEProcessAppleEvent(const AppleEvent* event)
 {
-    const auto found = gAppleEventHandlers.find({event->eventClass, event->eventID});
-    if (found == gAppleEventHandlers.end())
+    const auto found = gPlatform.appleEventHandlers.find({event->eventClass, event->eventID});
+    if (found == gPlatform.appleEventHandlers.end())
         return errAEEventNotHandled;
     AppleEvent reply;
     return found->second.handler(event, &reply, found->second.refcon);
@@ -143,7 +143,7 @@ static void NoteQuitSignal(int)
 {
     const int saved = errno;
     const char byte = 'q';
-    [[maybe_unused]] const ssize_t n = write(gSignalPipe[1], &byte, 1);
+    [[maybe_unused]] const ssize_t n = write(gPlatform.signalPipe[1], &byte, 1);
     errno = saved;
 }
 
@@ -171,16 +171,16 @@ static void DeliverLogout(QSessionManager& manager)
 
 void StartDeliveringQuitRequests()
 {
-    if (gSignalPipe[0] >= 0 || pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (gPlatform.signalPipe[0] >= 0 || pipe2(gPlatform.signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     if (qGuiApp)
         QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp, DeliverLogout,
                          Qt::DirectConnection);
-    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, qApp);
+    auto* notifier = new QSocketNotifier(gPlatform.signalPipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char bytes[64];
         bool any = false;
-        while (read(gSignalPipe[0], bytes, sizeof bytes) > 0)
+        while (read(gPlatform.signalPipe[0], bytes, sizeof bytes) > 0)
             any = true;
         // The handler ends the program; a signal is never asked about.
         if (any)

@@ -2,6 +2,4 @@
 // each value means and who sets it.
 #include "platform/globals.h"
 
-NavDialogScript gNavDialogScript;
-std::map<std::pair<AEEventClass, AEEventID>, AEHandlerEntry> gAppleEventHandlers;
-int gSignalPipe[2] = {-1, -1};
+PlatformState gPlatform;

@@ -8,7 +8,10 @@
 #include "platform/apple_events.h"
 #include "platform/navigation.h"
 
-extern NavDialogScript gNavDialogScript; // set only by tests; answers in place of the save and open dialogs
-extern std::map<std::pair<AEEventClass, AEEventID>, AEHandlerEntry>
-    gAppleEventHandlers;   // the application's handler table, filled by AEInstallEventHandler
-extern int gSignalPipe[2]; // written by the quit signals' handler, read by the event loop; -1 until made
+struct PlatformState {
+    NavDialogScript navDialogScript; // set only by tests; answers in place of the save and open dialogs
+    std::map<std::pair<AEEventClass, AEEventID>, AEHandlerEntry>
+        appleEventHandlers;          // the application's handler table, filled by AEInstallEventHandler
+    int signalPipe[2] = {-1, -1};    // written by the quit signals' handler, read by the event loop; -1 until made
+};
+extern PlatformState gPlatform;

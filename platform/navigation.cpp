@@ -15,7 +15,7 @@
 
 void SetNavDialogScriptForTests(NavDialogScript script)
 {
-    gNavDialogScript = std::move(script);
+    gPlatform.navDialogScript = std::move(script);
 }
 
 OSErr NavGetDefaultDialogOptions(NavDialogOptions* options)
@@ -50,8 +50,8 @@ static QStringList RecentFolders()
 
 static std::optional<std::string> RunDialog(const NavDialogRequest& request)
 {
-    if (gNavDialogScript)
-        return gNavDialogScript(request);
+    if (gPlatform.navDialogScript)
+        return gPlatform.navDialogScript(request);
 
     QFileDialog dialog(DialogParent(), QString::fromStdString(request.title));
     dialog.setWindowModality(Qt::WindowModal);

@@ -21,7 +21,7 @@ OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* contr
     // its controls, each kept while it is still there, in that window. The first control of a
     // signature and ID in the walk's order is the one found, as it always was.
     const std::pair<OSType, int32_t> key(id->signature, id->id);
-    auto& known = gControlsFound[window];
+    auto& known = gToolkit.controlsFound[window];
     if (const auto found = known.find(key); found != known.end() && found->second && window->isAncestorOf(found->second)) {
         *control = found->second;
         return noErr;

@@ -8,7 +8,7 @@
 
 EventTargetRef GetWindowEventTarget(WindowRef window)
 {
-    auto& target = gWindowTargets[window];
+    auto& target = gToolkit.windowTargets[window];
     if (!target)
         target = std::make_shared<EventTarget>();
     return target.get();
@@ -16,19 +16,19 @@ EventTargetRef GetWindowEventTarget(WindowRef window)
 
 EventTargetRef GetApplicationEventTarget()
 {
-    return &gApplicationTarget;
+    return &gToolkit.applicationTarget;
 }
 
 void ForgetWindowEventTarget(WindowRef window)
 {
-    const auto found = gWindowTargets.find(window);
-    if (found == gWindowTargets.end())
+    const auto found = gToolkit.windowTargets.find(window);
+    if (found == gToolkit.windowTargets.end())
         return;
     // A command may be on its way through these handlers: it calls none of them from now on,
     // and the target itself lives until that walk is over.
     for (const auto& record : found->second->handlers)
         record->removed = true;
-    gWindowTargets.erase(found);
+    gToolkit.windowTargets.erase(found);
 }
 
 OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, uint32_t numTypes,
@@ -119,25 +119,25 @@ OSStatus ProcessHICommand(WindowRef window, uint32_t commandID)
     OpaqueEventRef event = {kEventClassCommand, kEventCommandProcess, {0, commandID, nullptr, 0}};
     OSStatus result = eventNotHandledErr;
     if (window) {
-        const auto found = gWindowTargets.find(window);
-        if (found != gWindowTargets.end()) {
+        const auto found = gToolkit.windowTargets.find(window);
+        if (found != gToolkit.windowTargets.end()) {
             const std::shared_ptr<EventTarget> target = found->second; // outlives a dispose by its handler
             result = SendToTarget(target.get(), &event);
         }
     }
     if (result == eventNotHandledErr)
-        result = SendToTarget(&gApplicationTarget, &event);
-    if (gAfterCommandHook)
-        gAfterCommandHook();
+        result = SendToTarget(&gToolkit.applicationTarget, &event);
+    if (gToolkit.afterCommandHook)
+        gToolkit.afterCommandHook();
     return result;
 }
 
 void SetAfterCommandHook(std::function<void()> hook)
 {
-    gAfterCommandHook = std::move(hook);
+    gToolkit.afterCommandHook = std::move(hook);
 }
 
 void SetBeforeFirstFrameHook(std::function<void()> hook)
 {
-    gBeforeFirstFrameHook = std::move(hook);
+    gToolkit.beforeFirstFrameHook = std::move(hook);
 }

@@ -17,8 +17,8 @@ namespace {
 QList<QWidget*> FrameWidgetsWith(const char* property)
 {
     QList<QWidget*> found;
-    if (gFrameWindow)
-        for (QWidget* widget : gFrameWindow->findChildren<QWidget*>())
+    if (gToolkit.frameWindow)
+        for (QWidget* widget : gToolkit.frameWindow->findChildren<QWidget*>())
             if (DynamicProperty(widget, property).isValid())
                 found.append(widget);
     return found;
@@ -60,8 +60,8 @@ void UpdateFrameAreas()
     }
     for (QWidget* hint : FrameWidgetsWith("frameHint"))
         hint->setVisible(!anyShown);
-    if (anyShown && !gFrameWindow->isVisible())
-        gFrameWindow->show();
+    if (anyShown && !gToolkit.frameWindow->isVisible())
+        gToolkit.frameWindow->show();
 }
 
 OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
@@ -78,13 +78,13 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
     // Each menu bar owns its items, so that a bar replaced later takes its items with it.
     for (QAction* action : source->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         action->setParent(bar);
-    if (!gFrameWindow) {
-        gFrameWindow = source;
+    if (!gToolkit.frameWindow) {
+        gToolkit.frameWindow = source;
         source->setProperty("kestovaFrame", true);
     } else {
         // A frame already stands: it keeps its content, and the routing and window pointers
         // that name it or its content stay true; only its menu bar is replaced.
-        auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+        auto* frame = qobject_cast<QMainWindow*>(gToolkit.frameWindow);
         QWidget* old = frame->menuWidget();
         // Commands the program has turned off or on stay so in the new bar.
         if (old) {
@@ -100,7 +100,7 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
         delete old;
         delete source;
     }
-    QWidget* frame = gFrameWindow;
+    QWidget* frame = gToolkit.frameWindow;
     for (QAction* action : bar->findChildren<QAction*>()) {
         if (!HasCommand(action))
             continue;
@@ -109,9 +109,9 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
     }
     for (QMenu* menu : bar->findChildren<QMenu*>())
         PrepareMenu(menu);
-    if (gBeforeFirstFrameHook) {
-        const std::function<void()> hook = std::move(gBeforeFirstFrameHook);
-        gBeforeFirstFrameHook = nullptr;
+    if (gToolkit.beforeFirstFrameHook) {
+        const std::function<void()> hook = std::move(gToolkit.beforeFirstFrameHook);
+        gToolkit.beforeFirstFrameHook = nullptr;
         hook();
     }
     UpdateFrameAreas();
@@ -121,26 +121,26 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
 
 WindowRef GetFrameWindow()
 {
-    return gFrameWindow;
+    return gToolkit.frameWindow;
 }
 
 void ShowFrameStatus(const std::string& text)
 {
-    if (auto* frame = qobject_cast<QMainWindow*>(gFrameWindow))
+    if (auto* frame = qobject_cast<QMainWindow*>(gToolkit.frameWindow))
         frame->statusBar()->showMessage(QString::fromStdString(text));
 }
 
 std::string FrameStatus()
 {
-    auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+    auto* frame = qobject_cast<QMainWindow*>(gToolkit.frameWindow);
     auto* bar = frame ? frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     return bar ? bar->currentMessage().toStdString() : std::string();
 }
 
 void SetFrameTitle(const std::string& title, bool modified)
 {
-    if (!gFrameWindow)
+    if (!gToolkit.frameWindow)
         return;
-    gFrameWindow->setWindowTitle(QString::fromStdString(title));
-    gFrameWindow->setWindowModified(modified);
+    gToolkit.frameWindow->setWindowTitle(QString::fromStdString(title));
+    gToolkit.frameWindow->setWindowModified(modified);
 }

@@ -79,7 +79,7 @@ void PrepareMenu(MenuRef menu)
 MenuRef GetMenuHandle(int16_t menuID)
 {
     // Every menu with an id is in the menu bar; the rest of the frame holds none.
-    auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+    auto* frame = qobject_cast<QMainWindow*>(gToolkit.frameWindow);
     QWidget* bar = frame ? frame->menuWidget() : nullptr;
     if (!bar)
         return nullptr;
@@ -120,7 +120,7 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
         return paramErr;
     QAction* action = menu->addAction(QString::fromStdString(text));
     action->setProperty("command", commandID);
-    QWidget* frame = gFrameWindow;
+    QWidget* frame = gToolkit.frameWindow;
     QObject::connect(action, &QAction::triggered, menu, [frame, commandID] { ProcessHICommand(frame, commandID); });
     // A placeholder is only ever the one item of an empty menu, so only the first of two can
     // be one: looking through every item at each of 50 appends cost more than the appends.
@@ -141,7 +141,7 @@ static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
     QList<QAction*> found;
     // The menu bar itself, not the whole frame: the frame also holds the summary and the
     // register, hundreds of objects that hold no menu item.
-    auto* frame = qobject_cast<QMainWindow*>(gFrameWindow);
+    auto* frame = qobject_cast<QMainWindow*>(gToolkit.frameWindow);
     QWidget* scope = menu ? static_cast<QWidget*>(menu) : frame ? frame->menuWidget() : nullptr;
     if (!scope)
         return found;

@@ -15,19 +15,19 @@ OSStatus RunAppModalLoopForWindow(WindowRef window)
     if (!window->isVisible())
         ShowWindow(window);
     QEventLoop loop;
-    gModalLoops[window] = &loop;
-    if (gModalLoopDriver)
-        QTimer::singleShot(0, &loop, [window] { gModalLoopDriver(window); });
+    gToolkit.modalLoops[window] = &loop;
+    if (gToolkit.modalLoopDriver)
+        QTimer::singleShot(0, &loop, [window] { gToolkit.modalLoopDriver(window); });
     loop.exec(QEventLoop::DialogExec);
-    gModalLoops.erase(window);
+    gToolkit.modalLoops.erase(window);
     window->hide();
     return noErr;
 }
 
 OSStatus QuitAppModalLoopForWindow(WindowRef window)
 {
-    const auto found = gModalLoops.find(window);
-    if (found == gModalLoops.end())
+    const auto found = gToolkit.modalLoops.find(window);
+    if (found == gToolkit.modalLoops.end())
         return paramErr;
     found->second->exit(0);
     return noErr;
@@ -37,7 +37,7 @@ static QWidget* AlertParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return gFrameWindow;
+    return gToolkit.frameWindow;
 }
 
 OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const unsigned char* explanation,
@@ -47,8 +47,8 @@ OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const un
     const std::string more = explanation ? PascalStringText(explanation) : std::string();
     if (itemHit)
         *itemHit = 1;
-    if (gAlertRecorder) {
-        gAlertRecorder(text, more);
+    if (gToolkit.alertRecorder) {
+        gToolkit.alertRecorder(text, more);
         return noErr;
     }
     QMessageBox box(alertType == kAlertNoteAlert ? QMessageBox::Information : QMessageBox::Warning,
@@ -72,19 +72,19 @@ OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const un
 
 void SetModalLoopDriverForTests(std::function<void(WindowRef)> driver)
 {
-    gModalLoopDriver = std::move(driver);
+    gToolkit.modalLoopDriver = std::move(driver);
 }
 
 void SetAlertRecorderForTests(std::function<void(const std::string&)> recorder)
 {
     if (!recorder) {
-        gAlertRecorder = nullptr;
+        gToolkit.alertRecorder = nullptr;
         return;
     }
-    gAlertRecorder = [recorder](const std::string& message, const std::string&) { recorder(message); };
+    gToolkit.alertRecorder = [recorder](const std::string& message, const std::string&) { recorder(message); };
 }
 
 void SetAlertRecorderForTests(std::function<void(const std::string&, const std::string&)> recorder)
 {
-    gAlertRecorder = std::move(recorder);
+    gToolkit.alertRecorder = std::move(recorder);
 }

@@ -32,16 +32,21 @@ struct EventTarget {
 
 struct EventLoop {};
 
-extern QWidget* gFrameWindow;                                   // the frame: menu bar and content
-extern std::function<void()> gAfterCommandHook;                 // set by the application
-extern std::function<void()> gBeforeFirstFrameHook;             // set by start-up; run and cleared by the first frame
-extern std::function<void(WindowRef)> gModalLoopDriver;         // tests only
-extern std::function<void(const std::string&, const std::string&)> gAlertRecorder; // tests only
-extern std::map<QWidget*, QEventLoop*> gModalLoops;             // the loop each modal window runs in
-extern EventTarget gApplicationTarget;                          // the application's handlers
-extern std::map<QWidget*, std::shared_ptr<EventTarget>> gWindowTargets; // each window's handlers
-extern EventLoop gMainEventLoop;                                // the one event loop
-extern std::map<QWidget*, std::map<std::pair<OSType, int32_t>, QPointer<QWidget>>> gControlsFound; // by GetControlByID
+// The toolkit's program-wide state. Nothing in it belongs to a window of the program: it
+// lives as long as the process, like the application object, and tests leave it alone.
+struct ToolkitState {
+    QWidget* frameWindow = nullptr;                          // the frame: made by the first SetMenuBarFromNib, lives to the end
+    std::function<void()> afterCommandHook;                  // run after every command; the shell sets it to retitle the frame
+    std::function<void()> beforeFirstFrameHook;              // set by start-up; run and cleared by the first frame
+    std::function<void(WindowRef)> modalLoopDriver;          // tests only: plays the user in each modal loop
+    std::function<void(const std::string&, const std::string&)> alertRecorder; // tests only: answers alerts instead of showing them
+    std::map<QWidget*, QEventLoop*> modalLoops;              // the loop each modal window runs in, while it runs
+    EventTarget applicationTarget;                           // the application's handlers, newest last
+    std::map<QWidget*, std::shared_ptr<EventTarget>> windowTargets; // each window's handlers, until it is disposed
+    EventLoop mainEventLoop;                                 // the one event loop there is
+    std::map<QWidget*, std::map<std::pair<OSType, int32_t>, QPointer<QWidget>>> controlsFound; // each window's controls found so far, until it is disposed
+};
+extern ToolkitState gToolkit;
 
 // Gives a menu its "emptyText" as its one disabled item while it has no other, and takes it
 // away once it has.

@@ -11,7 +11,7 @@
 
 EventLoopRef GetMainEventLoop()
 {
-    return &gMainEventLoop;
+    return &gToolkit.mainEventLoop;
 }
 
 namespace {

@@ -230,7 +230,7 @@ void ShowWindow(WindowRef window)
     if (!window)
         return;
     const bool dialog = qobject_cast<QDialog*>(window) != nullptr;
-    if (!dialog && window != gFrameWindow)
+    if (!dialog && window != gToolkit.frameWindow)
         PutInFrameArea(window);
     window->show();
     if (dialog) {
@@ -246,12 +246,12 @@ void DisposeWindow(WindowRef window)
     if (!window)
         return;
     ForgetWindowEventTarget(window);
-    gModalLoops.erase(window);
-    gControlsFound.erase(window);
+    gToolkit.modalLoops.erase(window);
+    gToolkit.controlsFound.erase(window);
     // Only a content window can have stood in a frame area, as ShowWindow has it.
-    const bool content = !qobject_cast<QDialog*>(window) && window != gFrameWindow;
-    if (window == gFrameWindow)
-        gFrameWindow = nullptr;
+    const bool content = !qobject_cast<QDialog*>(window) && window != gToolkit.frameWindow;
+    if (window == gToolkit.frameWindow)
+        gToolkit.frameWindow = nullptr;
     delete window;
     if (content)
         UpdateFrameAreas();

@@ -12,6 +12,7 @@
 #include "payroll/money.h"
 #include "payroll/totals.h"
 #include "ui/dialog_scripts.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
 namespace {
@@ -216,6 +217,32 @@ TEST_F(GrossFromNetTest, CancelChangesNothing)
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     EXPECT_EQ(grossAfter, "777");
     EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// A dialog opened over another runs with its own data and its own window: both are open while
+// the inner one runs, the inner one innermost, and each is gone once it ends.
+TEST_F(GrossFromNetTest, ANestedDialogRunsWithItsOwnDataAndBothAreDisposed)
+{
+    SetUpEmployee("10", "6.2", "1.45", 100000'00);
+    ScriptModalLoops({[&](WindowRef payment) {
+        EXPECT_EQ(RunningDialog("PayrollPayment"), payment);
+        Type(payment, "mont", "6");
+        Type(payment, "day ", "30");
+        ScriptModalLoops({[&](WindowRef net) {
+            EXPECT_EQ(RunningDialog("GrossFromNet"), net);
+            EXPECT_EQ(RunningDialog("PayrollPayment"), payment) << "the outer dialog is still open";
+            EXPECT_EQ(gUi.dialogs.back(), net) << "the inner dialog is the innermost";
+            Type(net, "netw", "1000");
+            Click(net, "ok  ");
+        }});
+        Click(payment, "gfnt");
+        EXPECT_EQ(RunningDialog("GrossFromNet"), nullptr) << "the inner dialog was not disposed";
+        EXPECT_GT(ShownCents(TextOf(payment, "gros")), 1000'00) << "the inner dialog's answer reached the outer one";
+        Click(payment, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_EQ(RunningDialog("PayrollPayment"), nullptr);
+    EXPECT_TRUE(gUi.dialogs.empty());
 }
 
 } // namespace
