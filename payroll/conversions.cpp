@@ -115,7 +115,7 @@ std::string NoteText(const char* note)
 {
     const void* zero = std::memchr(note, 0, 511);
     const size_t length = zero ? static_cast<size_t>(static_cast<const char*>(zero) - note) : 511;
-    return std::string(note, length);
+    return StoredText(note, length);
 }
 
 void StoreNoteText(char* note, const char* text, size_t length)

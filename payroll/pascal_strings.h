@@ -16,5 +16,11 @@ size_t Utf8PrefixLength(const char* text, size_t length, size_t limit);
 // UTF-8 character. The bytes after the copied text are left as they were.
 void c2pstrcpy(unsigned char* dst, const char* src);
 
-// The text of a length-prefixed string.
+// The text of a length-prefixed string, as StoredText reads it.
 std::string PascalStringText(const unsigned char* str);
+
+// Whether the bytes are UTF-8 throughout (no overlong forms, no surrogates).
+bool IsValidUtf8(const char* text, size_t length);
+// Stored text as UTF-8: as it is when it is UTF-8; otherwise it was written by the Mac program
+// in its own encoding, Mac Roman, and is read as that. The record keeps the bytes as they were.
+std::string StoredText(const char* bytes, size_t length);

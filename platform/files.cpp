@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <utility>
+#include <vector>
 
 OSErr ErrorFromErrno(int error)
 {
@@ -308,10 +309,12 @@ static void RemoveAbandonedReplacements(const std::string& folder)
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (!IsAbandonedReplacementName(name))
-            continue;
+    // Read whole before anything is removed: a folder changed while it is read may skip names.
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = readdir(dir))
+        if (IsAbandonedReplacementName(entry->d_name))
+            abandoned.push_back(entry->d_name);
+    for (const std::string& name : abandoned) {
         struct stat st;
         if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == geteuid())

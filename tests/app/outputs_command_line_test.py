@@ -3,7 +3,8 @@
 or nothing, never a device, a named pipe, a socket, a folder, a link to nothing or a loop of
 links, and never an employee file; "-" as standard output; the options read as Unix programs
 read them; an input that is not a regular file refused at once; the hidden file of a replace
-that was killed removed by the next write beside it.
+that was killed removed by the next write beside it; the same bytes for the same export; the
+Mac program's own text encoding read as it meant it.
 
     outputs_command_line_test.py --program PATH --maker PATH
 """
@@ -239,6 +240,29 @@ class SameBytes(Fixture):
                                           text=True, check=True).stdout
                     self.assertRegex(info, r"CreationDate:\s+2023-11-14T22:13:20")
         self.assertIn(b"Made on,2023-11-14", read_bytes(self.path("0-out.csv")))
+
+
+class MacRomanText(Fixture):
+    def test_a_name_and_a_note_in_mac_roman_are_exported_as_the_mac_program_meant_them(self):
+        # Every byte the Mac program's encoding gives a character of its own, in a note, and a
+        # name with two of them; read back against Python's own table of that encoding.
+        data = bytearray(read_bytes(self.high))
+        name = b"Jos\x8e Ni\x96o"
+        data[0:1 + len(name)] = bytes([len(name)]) + name
+        note = bytes(range(0x80, 0x100))
+        first_slot = 564
+        data[first_slot + 68:first_slot + 68 + len(note) + 1] = note + b"\0"
+        source = self.path("mac.empy")
+        write_bytes(source, bytes(data))
+
+        self.assertQuietSuccess(self.run_program("--export-csv", "payments.csv", source))
+        self.assertIn(note.decode("mac_roman").encode("utf-8"), read_bytes(self.path("payments.csv")))
+        self.assertQuietSuccess(self.run_program("--year-end", "year.csv", source))
+        self.assertIn("Employee,José Niño\r\n".encode("utf-8"), read_bytes(self.path("year.csv")))
+        self.assertQuietSuccess(self.run_program("--year-end", "year.pdf", source))
+        text = subprocess.run(["pdftotext", self.path("year.pdf"), "-"], capture_output=True, check=True).stdout
+        self.assertIn("José Niño".encode("utf-8"), text)
+        self.assertEqual(read_bytes(source), bytes(data), "the file itself keeps its bytes")
 
 
 class StandardOutput(Fixture):

@@ -27,6 +27,7 @@ static const char* StepName(ReplaceStep step)
 {
     switch (step) {
     case ReplaceStep::none: return "none";
+    case ReplaceStep::target: return "target";
     case ReplaceStep::create: return "create";
     case ReplaceStep::open: return "open";
     case ReplaceStep::write: return "write";

@@ -182,7 +182,7 @@ TEST(C2pstrcpy, CutsAt255BytesWithoutSplittingACharacter)
         c2pstrcpy(dst, c.text.c_str());
 
         EXPECT_EQ(dst[0], c.kept);
-        EXPECT_EQ(PascalStringText(dst), c.text.substr(0, c.kept));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(dst + 1), dst[0]), c.text.substr(0, c.kept));
         for (size_t i = 1 + c.kept; i < sizeof dst; i++)
             ASSERT_EQ(dst[i], 0xEE) << "byte " << i << " after the text was changed";
     }
@@ -271,3 +271,34 @@ TEST(NoteText, ReadsNothingPastTheNote)
 }
 
 } // namespace
+
+// The Mac program stored names and notes in Mac Roman: text that is not UTF-8 is read as that,
+// and UTF-8 stays as it is, however close to Mac Roman its bytes look.
+TEST(StoredText, TextThatIsNotUtf8IsReadAsMacRoman)
+{
+    const struct {
+        std::string stored, shown;
+    } cases[] = {
+        {"Jos\x8E Ni\x96o", "Jos\xC3\xA9 Ni\xC3\xB1o"},                       // José Niño
+        {"\xDB 5 \xA5 \xD2quoted\xD3 \xC9", "\xE2\x82\xAC 5 \xE2\x80\xA2 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA6"},
+        {"\x80\xFF", "\xC3\x84\xCB\x87"},                                     // the first and last: Ä ˇ
+        {"\xF0", "\xEF\xA3\xBF"},                                             // the maker's logo, U+F8FF
+        {"Jos\xC3\xA9", "Jos\xC3\xA9"},                                        // UTF-8 already
+        {"plain ASCII", "plain ASCII"},
+        {"\xC0\xAF", "\xC2\xBF\xC3\x98"},                                      // an overlong "/" is not UTF-8
+        {"\xED\xA0\x80", "\xC3\x8C\xE2\x80\xA0\xC3\x84"},                      // nor a surrogate
+        {"\xE2\x82", "\xE2\x80\x9A\xC3\x87"},                                  // nor a character cut short
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(StoredText(c.stored.data(), c.stored.size()), c.shown);
+        EXPECT_TRUE(IsValidUtf8(c.shown.data(), c.shown.size()));
+    }
+    // Through the two readers of the records, which keep the bytes as they were.
+    Str255 name;
+    c2pstrcpy(name, "Jos\x8E");
+    EXPECT_EQ(PascalStringText(name), "Jos\xC3\xA9");
+    EXPECT_EQ(name[0], 4);
+    char note[512] = "Ni\x96o";
+    EXPECT_EQ(NoteText(note), "Ni\xC3\xB1o");
+}

@@ -111,13 +111,16 @@ TEST_F(SummaryWindowTest, HugeAndNonNumberFiguresShowInFull)
     EXPECT_EQ(PayrollMenuContents().at(0).first, "?????" "-25536");
 }
 
-TEST_F(SummaryWindowTest, NameBytesThatAreNotTextStillShow)
+// A name that is not UTF-8 was written by the Mac program, in its Mac Roman, and shows as that
+// whole, also where some of its bytes would read as UTF-8.
+TEST_F(SummaryWindowTest, NameBytesThatAreNotUtf8ShowAsMacRoman)
 {
-    const unsigned char bytes[] = {0xFF, 'A', 0xC3, 0xA9, 0xC3};
+    const unsigned char bytes[] = {0xFF, 'A', 0xC3, 0xA9, 0xC3, ' ', 'J', 'o', 's', 0x8E};
     gDocument->employee.name[0] = sizeof bytes;
     std::memcpy(gDocument->employee.name + 1, bytes, sizeof bytes);
     ShowEmployeeInfoWindow();
-    EXPECT_NE(TextOf(gUi.employeeInfoWindow, "name").find("A\xC3\xA9"), std::string::npos);
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "name"), "\xCB\x87" "A\xE2\x88\x9A\xC2\xA9\xE2\x88\x9A Jos\xC3\xA9"); // ˇA√©√ José
+    EXPECT_EQ(std::memcmp(gDocument->employee.name + 1, bytes, sizeof bytes), 0) << "the record keeps its bytes";
 }
 
 } // namespace
