@@ -271,8 +271,10 @@ TEST_F(SafeReplace, AHalfWrittenReplacementOfAProgramThatEndedIsRemovedByTheNext
     EXPECT_FALSE(IsAbandonedReplacementName("out.csv"));
 
     EXPECT_EQ(ReplaceFileSafely(At("year.pdf"), Bytes("%PDF-1.4"), kPdfFileKind), ReplaceStep::none);
-    EXPECT_EQ(Names(dir_), (std::vector<std::string>{".out.csv.saving-" + alive + "-0",
-                                                      ".out.csv.saving-" + dead + "-x", ".saving-notes", "year.pdf"}));
+    std::vector<std::string> kept = {".out.csv.saving-" + alive + "-0", ".out.csv.saving-" + dead + "-x",
+                                     ".saving-notes", "year.pdf"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(dir_), kept);
 }
 
 } // namespace
