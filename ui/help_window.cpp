@@ -1,10 +1,13 @@
 // The user guide's window: the guide that ships with the program, read in a text browser of
 // its own, so that help works with no web browser installed. Closing it only hides it.
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "app/alerts.h"
 #include "ui/help_windows.h"
+#include "ui/toolkit_private.h"
 #include "ui/windows.h"
 
 void ShowHelpWindow(const std::string& guidePath)
@@ -18,6 +21,13 @@ void ShowHelpWindow(const std::string& guidePath)
         // Links out of the guide go to the web browser; its own links stay in the window.
         browser->setOpenExternalLinks(true);
         browser->setSource(QUrl::fromLocalFile(QString::fromStdString(guidePath)));
+        // Escape and Ctrl+W close it, as they close a window of this kind anywhere else.
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+            auto* shortcut = new QShortcut(keys, gHelpWindow);
+            shortcut->setContext(Qt::WindowShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, gHelpWindow, &QWidget::close);
+        }
+        FitWithinScreen(gHelpWindow);
     }
     ShowWindow(gUi.helpWindow);
     gUi.helpWindow->raise();

@@ -10,6 +10,7 @@ set(KESTOVA_UI_SOURCES
   ui/toolkit_menus.cpp
   ui/toolkit_timer.cpp
   ui/toolkit_drops.cpp
+  ui/toolkit_wrapping.cpp
   ui/window_helpers.cpp
   ui/modal_dialog.cpp
   ui/employee_info_window.cpp

@@ -62,6 +62,10 @@ void UpdateFrameAreas()
         hint->setVisible(!anyShown);
     if (anyShown && !gToolkit.frameWindow->isVisible())
         gToolkit.frameWindow->show();
+    // What an area now holds may want more room than the frame has, or than the screen has.
+    if (gToolkit.frameWindow->layout())
+        gToolkit.frameWindow->layout()->activate();
+    FitWithinScreen(gToolkit.frameWindow);
 }
 
 OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
@@ -115,6 +119,7 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
         hook();
     }
     UpdateFrameAreas();
+    FitWithinScreen(frame);
     frame->show();
     return noErr;
 }

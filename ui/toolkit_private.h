@@ -56,6 +56,12 @@ void ShowPlaceholderIfEmpty(MenuRef menu);
 void PrepareMenu(MenuRef menu);
 // Gives a freshly loaded window's read-only fields the look and the focus of a shown figure.
 void DressReadOnlyFields(QWidget* window);
+// A window whose "wrappingRow" names a box layout of it: the row becomes a column when the
+// window is too narrow for its boxes side by side.
+void WrapRowsWhenNarrow(QWidget* window);
+// Makes `window` no larger than the room its screen has for it, and no smaller than it needs
+// where the screen has that room.
+void FitWithinScreen(QWidget* window);
 // Drops the handlers installed on `window`, which is about to be deleted.
 void ForgetWindowEventTarget(WindowRef window);
 

@@ -208,6 +208,7 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window)
     }
     ConnectCommands(made);
     DressReadOnlyFields(made);
+    WrapRowsWhenNarrow(made);
     *window = made;
     return noErr;
 }

@@ -2,7 +2,7 @@
 """The Help menu of the installed program on an X desktop, read through the accessibility bus.
 
 F1 opens "Kestova Payroll Help", a window of its own holding the guide that ships with the
-program; a build that names no web address (as this one) offers no "Kestova Payroll on the Web";
+program, within the screen, closed with Escape or Ctrl+W; a build that names no web address (as this one) offers no "Kestova Payroll on the Web";
 Help > About Kestova Payroll shows the version the build was given.
 
 Usage: help_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
@@ -56,13 +56,24 @@ def main():
             app = a11y.application(d.program.pid)
 
             d.keys(d.frame(), "F1")
-            d.wait_window("^Kestova Payroll Help$", "the help window")
+            helpwin = d.wait_window("^Kestova Payroll Help$", "the help window")
             window = a11y.wait_for(lambda: a11y.window(app, "Kestova Payroll Help"), "the help window on the bus")
             guide = a11y.wait_for(lambda: guide_text(window), "the guide's text")
             for part in ("Setting up an employee", "The rates and the wage base", "Entering a payment",
                          "Changing or deleting a payment", "Files"):
                 check(part in guide, f"the guide read through the bus has no part {part!r}")
             d.screenshot("help")
+            # Within the screen, and closed from the keyboard as such a window is anywhere else.
+            x, y, width, height = a11y.extents(window)
+            check(x >= 0 and y >= 0 and x + width <= d.size[0] and y + height <= d.size[1],
+                  f"the help window lies at {x},{y} {width}x{height}, not within the screen")
+            for keys in ("Escape", "ctrl+w"):
+                d.keys(helpwin, keys)
+                d.wait_gone(helpwin, f"the help window after {keys}")
+                d.keys(d.frame(), "F1")
+                helpwin = d.wait_window("^Kestova Payroll Help$", "the help window again")
+            d.keys(helpwin, "Escape")
+            d.wait_gone(helpwin, "the help window")
 
             d.keys(d.frame(), "alt+h")
             popup = d.wait_popup("the Help menu")

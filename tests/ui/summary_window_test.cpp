@@ -1,6 +1,11 @@
 // The summary window and the Payroll menu after refreshes.
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLineEdit>
+
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "payroll/document.h"
 #include "payroll/totals.h"
@@ -124,3 +129,47 @@ TEST_F(SummaryWindowTest, NameBytesThatAreNotUtf8ShowAsMacRoman)
 }
 
 } // namespace
+
+namespace {
+
+// Every shown figure of the summary lies whole inside the frame, none over another.
+void ExpectEveryFigureInside(QWidget* frame)
+{
+    std::vector<QRect> taken;
+    for (QLineEdit* figure : gEmployeeInfoWindow->findChildren<QLineEdit*>()) {
+        SCOPED_TRACE(figure->property("signature").toString().toStdString());
+        const QRect at(figure->mapTo(frame, QPoint(0, 0)), figure->size());
+        EXPECT_TRUE(frame->rect().contains(at)) << "cut off by the frame's edge";
+        EXPECT_GE(figure->width(), figure->minimumWidth()) << "narrower than its figure";
+        for (const QRect& other : taken)
+            EXPECT_FALSE(other.intersects(at)) << "over another figure";
+        taken.push_back(at);
+    }
+    EXPECT_EQ(taken.size(), 14u);
+}
+
+} // namespace
+
+// A narrow frame (a small screen, a large font or scale) shows the two boxes of the summary one
+// above the other instead of cutting the right one off; a wide one side by side again.
+TEST_F(SummaryWindowTest, TheBoxesStandOneAboveTheOtherWhenTheFrameIsNarrow)
+{
+    SetName(gDocument->employee.name, "Ana Lima");
+    SetName(gDocument->employee.year, "2026");
+    gDocument->employee.ssWageBase = 184500;
+    ShowEmployeeInfoWindow();
+    QWidget* frame = GetFrameWindow();
+    auto* row = gEmployeeInfoWindow->findChild<QBoxLayout*>("groupsLayout");
+    ASSERT_NE(row, nullptr);
+
+    frame->resize(frame->minimumSizeHint().width(), 1000);
+    QCoreApplication::processEvents();
+    EXPECT_LT(frame->width(), 500) << "the frame can be made as narrow as one box";
+    EXPECT_EQ(row->direction(), QBoxLayout::TopToBottom);
+    ExpectEveryFigureInside(frame);
+
+    frame->resize(1400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row->direction(), QBoxLayout::LeftToRight);
+    ExpectEveryFigureInside(frame);
+}
