@@ -23,11 +23,11 @@ void ShowHelpWindow(const std::string& guidePath)
         browser->setSource(QUrl::fromLocalFile(QString::fromStdString(guidePath)));
         // Escape and Ctrl+W close it, as they close a window of this kind anywhere else.
         for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
-            auto* shortcut = new QShortcut(keys, gHelpWindow);
+            auto* shortcut = new QShortcut(keys, gUi.helpWindow);
             shortcut->setContext(Qt::WindowShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, gHelpWindow, &QWidget::close);
+            QObject::connect(shortcut, &QShortcut::activated, gUi.helpWindow, &QWidget::close);
         }
-        FitWithinScreen(gHelpWindow);
+        FitWithinScreen(gUi.helpWindow);
     }
     ShowWindow(gUi.helpWindow);
     gUi.helpWindow->raise();

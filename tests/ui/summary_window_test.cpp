@@ -136,7 +136,7 @@ namespace {
 void ExpectEveryFigureInside(QWidget* frame)
 {
     std::vector<QRect> taken;
-    for (QLineEdit* figure : gEmployeeInfoWindow->findChildren<QLineEdit*>()) {
+    for (QLineEdit* figure : gUi.employeeInfoWindow->findChildren<QLineEdit*>()) {
         SCOPED_TRACE(figure->property("signature").toString().toStdString());
         const QRect at(figure->mapTo(frame, QPoint(0, 0)), figure->size());
         EXPECT_TRUE(frame->rect().contains(at)) << "cut off by the frame's edge";
@@ -159,7 +159,7 @@ TEST_F(SummaryWindowTest, TheBoxesStandOneAboveTheOtherWhenTheFrameIsNarrow)
     gDocument->employee.ssWageBase = 184500;
     ShowEmployeeInfoWindow();
     QWidget* frame = GetFrameWindow();
-    auto* row = gEmployeeInfoWindow->findChild<QBoxLayout*>("groupsLayout");
+    auto* row = gUi.employeeInfoWindow->findChild<QBoxLayout*>("groupsLayout");
     ASSERT_NE(row, nullptr);
 
     frame->resize(frame->minimumSizeHint().width(), 1000);
