@@ -1,4 +1,5 @@
-// The ways the program reports a failure, and its one way out. Every layer may call these.
+// The ways the program reports a failure, and its one way out. The window layer and the
+// application call these; the layers below them return what went wrong as a value.
 #pragma once
 
 #include <string>

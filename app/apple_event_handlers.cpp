@@ -11,6 +11,7 @@
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
 #include "payroll/payroll.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 
 // A file handed over that cannot be found is said so, by its name, rather than passed over.
@@ -63,7 +64,7 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
             break;
         }
         // A file that cannot be read has shown its alert; the event's result stays noErr for it.
-        LoadEmployee(*gDocument, &location);
+        DoOpenEmployee(*gDocument, &location);
     }
     AEDisposeDesc(&list);
     NoteDocumentFile();

@@ -17,6 +17,7 @@
 #include "ui/employer_dialog.h"
 #include "ui/help_windows.h"
 #include "ui/pay_stub_dialog.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 #include "ui/export_dialogs.h"
 #include "ui/year_end_window.h"
@@ -109,10 +110,10 @@ static void Open()
     // keeps the document.
     // What was opened reaches the windows through the document's notification.
     if (SaveChangesIfWanted())
-        LoadEmployee(*gDocument, nullptr);
+        DoOpenEmployee(*gDocument, nullptr);
 }
-static void Save() { SaveEmployee(*gDocument, false); }
-static void SaveAs() { SaveEmployee(*gDocument, true); }
+static void Save() { DoSaveEmployee(*gDocument, false); }
+static void SaveAs() { DoSaveEmployee(*gDocument, true); }
 static void Quit()
 {
     // The quit goes ahead unless the user wanted the changes saved and that did not happen.

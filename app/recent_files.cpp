@@ -15,6 +15,7 @@
 #include "payroll/payroll.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 
 std::vector<std::string> WithRecentFile(std::vector<std::string> paths, const std::string& path)
@@ -101,7 +102,7 @@ void OpenRecentFile(int index)
         return;
     }
     if (SaveChangesIfWanted())
-        LoadEmployee(*gDocument, &location);
+        DoOpenEmployee(*gDocument, &location);
 }
 
 void ClearRecentFiles()

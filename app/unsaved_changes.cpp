@@ -5,6 +5,7 @@
 #include "files/employee_io.h"
 #include "payroll/document.h"
 #include "payroll/payroll.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 
 bool SaveChangesIfWanted()
@@ -19,10 +20,9 @@ bool SaveChangesIfWanted()
     case SaveAnswer::save:
         break;
     }
-    SaveEmployee(*gDocument, false);
+    const bool saved = DoSaveEmployee(*gDocument, false);
     // The save may have named the document; the title says so before the command goes on to
     // its own dialogs and alerts.
     UpdateFrameTitle();
-    // The save clears the mark only when it completed.
-    return !gDocument->changedSinceSave;
+    return saved;
 }

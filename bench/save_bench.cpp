@@ -19,6 +19,7 @@
 #include "bench_document.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
+#include "ui/save_and_open.h"
 #include "ui/toolkit.h"
 
 static std::string gFolder;
@@ -42,7 +43,7 @@ static void BM_SaveEmployee(benchmark::State& state)
     gDocument->haveFileName = true;
     for (auto _ : state) {
         gDocument->changedSinceSave = true;
-        SaveEmployee(*gDocument, false);
+        DoSaveEmployee(*gDocument, false);
         if (failed || gDocument->changedSinceSave) {
             state.SkipWithError("the save failed");
             break;
@@ -126,7 +127,7 @@ static void BM_SaveBesideBare(benchmark::State& state)
             const int64_t from = NowNs();
             if (saveFirst == (turn == 0)) {
                 gDocument->changedSinceSave = true;
-                SaveEmployee(*gDocument, false);
+                DoSaveEmployee(*gDocument, false);
                 failed = failed || gDocument->changedSinceSave;
                 saves.push_back(static_cast<double>(NowNs() - from));
             } else {

@@ -1,6 +1,8 @@
-// Saving the document to its employee file and opening one.
+// Saving the document to its employee file and opening one. Both only read and write, and
+// say what happened: the windows ask where, show the alerts and decide.
 #pragma once
 
+#include "files/read_employee_file.h"
 #include "payroll/document.h"
 #include "platform/files.h"
 
@@ -8,19 +10,20 @@
 inline FSSpec SpecOf(const DocumentLocation& location) { return FSSpec{location.folder, location.name}; }
 inline DocumentLocation LocationOf(const FSSpec& location) { return DocumentLocation{location.folder, location.name}; }
 
-// Save (saveAs false) or Save As of `document`. Success shows as its file named and its
-// unsaved changes cleared; a failure shows one alert and leaves the file on disk as it was.
-// A cancelled dialog or a failure leaves the remembered location and both flags as they were.
-void SaveEmployee(PayrollDocument& document, bool saveAs);
-
-enum class LoadResult {
-    opened,    // the file is the document now, with no unsaved changes, and the remembered location
-    cancelled, // the open dialog was cancelled or nothing usable was chosen in it
-    failed,    // the file could not be opened or read; its alert has been shown
+// What a save did: the step of the safe replace that failed and its result code, or none.
+struct SaveResult {
+    ReplaceStep failedStep = ReplaceStep::none;
+    OSErr error = noErr;
+    bool Saved() const { return failedStep == ReplaceStep::none; }
 };
 
-// Opens `location` into `document`, or asks with the open dialog when it is null. Anything but
-// `opened` leaves the document, its location and its flags as they were. It does not ask
-// about unsaved changes (its callers do); what it opened reaches the windows through the
-// document's notification.
-LoadResult LoadEmployee(PayrollDocument& document, const FSSpec* location);
+// Writes `document` in place of the file at `location` through the safe replace. Saved, the
+// location is the document's, its file named and its unsaved changes cleared; a failure leaves
+// the file on disk, the document's location and both flags as they were.
+SaveResult SaveEmployee(PayrollDocument& document, const FSSpec& location);
+
+// Reads `location` whole and, when it is a sound employee file, makes it `document` with no
+// unsaved changes and that location; what it opened reaches the windows through the
+// document's notification. Any problem leaves the document, its location and its flags as
+// they were. It neither asks about unsaved changes nor shows anything.
+EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& location);

@@ -24,6 +24,7 @@
 #include "fuzz_checks.h"
 #include "payroll/totals.h"
 #include "platform/navigation.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 
 static std::vector<std::string> gAlerts; // every alert since the last input
@@ -235,7 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(firstEntries.get(), gDocument->stored, sizeof gDocument->stored);
 
     // Saved to the file it came from, without a dialog: the file then holds the same bytes.
-    SaveEmployee(*gDocument, false);
+    DoSaveEmployee(*gDocument, false);
     FUZZ_CHECK(gAlerts.empty(), input + " saved with " + Alerts());
     FUZZ_CHECK(gDocument->haveFileName && !gDocument->changedSinceSave, input + ": the save did not complete");
     const std::string saved = ReadWholeFile(FSSpecPath(file));

@@ -22,6 +22,7 @@ set(KESTOVA_UI_SOURCES
   ui/pay_stub_dialog.cpp
   ui/year_end_window.cpp
   ui/export_dialogs.cpp
+  ui/save_and_open.cpp
   ui/official_rates.cpp
   ui/recovery_question_dialog.cpp
   ui/about_dialog.cpp

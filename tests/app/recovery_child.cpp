@@ -29,6 +29,7 @@
 #include "files/recovery_format.h"
 #include "tests/files/fault_documents.h"
 #include "ui/dialog_scripts.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 
 namespace {
@@ -61,7 +62,7 @@ void RunStep(const std::string& step)
         std::fwrite(old.data(), 1, old.size(), file);
         std::fclose(file);
         const FSSpec location{gDocumentFolder, "a.empy"};
-        if (LoadEmployee(*gDocument, &location) == LoadResult::opened)
+        if (DoOpenEmployee(*gDocument, &location) == LoadResult::opened)
             ShowEmployeeInfoWindow();
     } else if (step.rfind("pay:", 0) == 0) {
         ScriptModalLoops({Payment("3", "15", argument, "paid " + argument)});

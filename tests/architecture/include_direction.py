@@ -27,7 +27,7 @@ ALLOWED = {
     "app": {"app", "ui", "files", "reports", "platform", "payroll"},
 }
 # The alerts show themselves through the window layer's toolkit, which reports through them.
-MAY_INCLUDE_FROM_ABOVE = {"app/alerts.h": {"ui", "files"}}
+MAY_INCLUDE_FROM_ABOVE = {"app/alerts.h": {"ui"}}
 STANDARD_LIBRARY_ONLY = ("payroll", "reports")
 
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -95,6 +95,7 @@ def self_test():
         errors = check(root)
         expected = [
             "files/save.cpp: files/ may not include ui/windows.h",
+            "files/save.cpp: files/ may not include app/alerts.h",
             "platform/alerts.cpp: platform/ may not include app/alerts.h",
             "reports/csv.cpp: reports/ may not include files/employee_io.h",
             "reports/csv.cpp: standard library only, but includes <QString>",

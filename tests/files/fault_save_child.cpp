@@ -21,6 +21,7 @@
 #include "payroll/payroll.h"
 #include "platform/files.h"
 #include "tests/files/fault_documents.h"
+#include "ui/save_and_open.h"
 #include "ui/toolkit.h"
 
 static const char* StepName(ReplaceStep step)
@@ -62,7 +63,7 @@ static bool SaveNewDocument(const FSSpec& location)
     gDocument->file = LocationOf(location);
     gDocument->haveFileName = true;
     gDocument->changedSinceSave = true;
-    SaveEmployee(*gDocument, false);
+    DoSaveEmployee(*gDocument, false);
     return !gDocument->changedSinceSave && gDocument->haveFileName;
 }
 

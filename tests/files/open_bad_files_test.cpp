@@ -24,6 +24,7 @@
 #include "payroll/payroll.h"
 #include "payroll/totals.h"
 #include "platform/navigation.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 #include "support/gui_test_support.h"
 #include "tests/files/fault_documents.h"
@@ -196,7 +197,7 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
                     ChooseMenuCommand(FOUR_CHAR_CODE("open"));
                 } else {
                     const FSSpec location{dir_, name};
-                    handedOver = LoadEmployee(*gDocument, &location);
+                    handedOver = DoOpenEmployee(*gDocument, &location);
                 }
             });
             EXPECT_EQ(dialogs, viaDialog ? 1 : 0);
@@ -267,7 +268,7 @@ TEST_F(BadFilesTest, AFileThatLooksBlankOpensWithAWarning)
         WriteBytes(dir_ + "/blank.empy", bytes);
 
         const FSSpec location{dir_, "blank.empy"};
-        EXPECT_EQ(LoadEmployee(*gDocument, &location), LoadResult::opened);
+        EXPECT_EQ(DoOpenEmployee(*gDocument, &location), LoadResult::opened);
         EXPECT_EQ(DocumentBytes(), bytes);
         if (blank) {
             EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"The employee file looks blank"});
@@ -334,7 +335,7 @@ TEST_F(BadFilesTest, LoadingAsksNothingShowsNothingAndSaysWhatItLoaded)
             return dir_ + "/" + *c.chosen;
         });
         const FSSpec location{dir_, c.handedOver.value_or("")};
-        EXPECT_EQ(LoadEmployee(*gDocument, c.handedOver ? &location : nullptr), c.expected);
+        EXPECT_EQ(DoOpenEmployee(*gDocument, c.handedOver ? &location : nullptr), c.expected);
         EXPECT_EQ(notified, c.expected == LoadResult::opened ? 1 : 0) << "only an opened file changes the document";
         EXPECT_EQ(gUi.employeeInfoWindow, nullptr) << "the summary was shown";
         // A file just opened has no unsaved changes; anything else keeps the mark.

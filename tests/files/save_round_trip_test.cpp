@@ -454,3 +454,38 @@ TEST_F(SaveRoundTrip, CancellingTheQuestionAbandonsTheCommand)
 }
 
 } // namespace
+
+// The file layer reads and writes and says what happened: no dialog, no alert. The failed step
+// and the reason come back as a value, and a failure changes nothing.
+TEST_F(SaveRoundTrip, TheFileLayerSaysWhatHappenedAndShowsNothing)
+{
+    FileDialogs dialogs; // any dialog fails the test
+    SavedAndChanged("kept.empy", 0);
+    const std::vector<uint8_t> changed = DocumentBytes();
+    ASSERT_EQ(chmod(Path("kept.empy").c_str(), 0444), 0);
+    const SaveResult refused = SaveEmployee(*gDocument, FSSpec{dir_, "kept.empy"});
+    EXPECT_FALSE(refused.Saved());
+    EXPECT_EQ(refused.failedStep, ReplaceStep::open);
+    EXPECT_EQ(refused.error, wrPermErr);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+
+    const SaveResult saved = SaveEmployee(*gDocument, FSSpec{dir_, "copy.empy"});
+    EXPECT_TRUE(saved.Saved());
+    EXPECT_EQ(FileBytes(Path("copy.empy")), changed);
+    EXPECT_EQ(gDocument->file.name, "copy.empy");
+    EXPECT_FALSE(gDocument->changedSinceSave);
+
+    std::ofstream(Path("rosa.txt"), std::ios::binary) << "hello\n";
+    const EmployeeFileReading reading = LoadEmployee(*gDocument, FSSpec{dir_, "rosa.txt"});
+    EXPECT_EQ(reading.problem, EmployeeFileProblem::wrongLength);
+    EXPECT_EQ(reading.length, 6u);
+    EXPECT_EQ(DocumentBytes(), changed);
+    EXPECT_EQ(gDocument->file.name, "copy.empy");
+
+    const EmployeeFileReading missing = LoadEmployee(*gDocument, FSSpec{dir_, "gone.empy"});
+    EXPECT_EQ(missing.problem, EmployeeFileProblem::cannotOpen);
+    EXPECT_EQ(missing.error, fnfErr);
+
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_TRUE(RecordedAlerts().empty());
+}

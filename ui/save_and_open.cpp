@@ -1,0 +1,129 @@
+#include "ui/save_and_open.h"
+
+#include "app/alerts.h"
+#include "files/employee_io.h"
+#include "files/file_alerts.h"
+#include "payroll/pascal_strings.h"
+#include "platform/file_kinds.h"
+#include "platform/navigation.h"
+
+namespace {
+
+// Asks for a location with the save dialog, suggesting the open file's name when there is
+// one. False when the user cancels or the dialog gives nothing usable.
+bool ChooseSaveLocation(const PayrollDocument& document, NavReplyRecord* reply, FSSpec* chosen)
+{
+    NavDialogOptions options;
+    if (NavGetDefaultDialogOptions(&options) != noErr)
+        return false;
+    const bool haveName = document.haveFileName && !document.file.name.empty();
+    c2pstrcpy(options.savedFileName, haveName ? document.file.name.c_str() : "Kestova Payroll Saved Employee");
+    options.location = {-1, -1};
+
+    AEDesc defaultLocation;
+    AECreateDesc(typeFSS, SpecOf(document.file), &defaultLocation);
+    const OSErr result = NavPutFile(&defaultLocation, reply, &options, nullptr, kEmployeeFileType,
+                                    kKestovaCreator, nullptr);
+    AEDisposeDesc(&defaultLocation);
+    if (result != noErr)
+        return false;
+    // A reply that is not valid is taken as a cancel rather than a licence to overwrite
+    // whatever location was remembered before.
+    return reply->validRecord && AEGetNthFSSpec(&reply->selection, 1, chosen) == noErr;
+}
+
+// The one alert of a failed save, naming the step that failed; the old file is untouched.
+void ShowSaveFailure(const FSSpec& location, const SaveResult& result)
+{
+    // What is there is not a file: the words say what it is.
+    std::string reason = FileFailureReason(result.error, FileUse::writing);
+    if (result.failedStep == ReplaceStep::target && !TargetKindSentence(TargetKindAt(location)).empty())
+        reason = TargetKindSentence(TargetKindAt(location));
+    const std::string explanation = FileAlertExplanation(location, reason);
+    switch (result.failedStep) {
+    case ReplaceStep::create:
+        DoErrorAlert("Error creating Save file", explanation);
+        break;
+    case ReplaceStep::open:
+        DoErrorAlert("Error opening Save file", explanation);
+        break;
+    default:
+        DoErrorAlert("Error writing Save file", explanation);
+        break;
+    }
+}
+
+const NavTypeList typeList = {kKestovaCreator, 1, {kEmployeeFileType}};
+
+// Asks for a file with the open dialog. False when the user cancels or picks nothing usable.
+bool ChooseFileToOpen(const PayrollDocument& document, FSSpec* chosen)
+{
+    NavDialogOptions options;
+    if (NavGetDefaultDialogOptions(&options) != noErr)
+        return false;
+    // Select the default location; previews and multiple selection, on by default, go off.
+    options.dialogOptionFlags = (options.dialogOptionFlags | kNavSelectDefaultLocation) ^
+                                (kNavAllowPreviews | kNavAllowMultipleFiles);
+    options.location = {-1, -1};
+    c2pstrcpy(options.windowTitle, "Open Employee File");
+
+    AEDesc defaultLocation;
+    AECreateDesc(typeFSS, SpecOf(document.file), &defaultLocation);
+    NavReplyRecord reply;
+    const OSErr result = NavGetFile(&defaultLocation, &reply, &options, nullptr, nullptr, nullptr, &typeList, nullptr);
+    if (result != noErr) {
+        AEDisposeDesc(&defaultLocation);
+        return false;
+    }
+    bool any = false;
+    if (reply.validRecord) {
+        long count = 0;
+        AECountItems(&reply.selection, &count);
+        for (long i = 1; i <= count; i++)
+            if (AEGetNthFSSpec(&reply.selection, i, chosen) == noErr)
+                any = true;
+    }
+    NavDisposeReply(&reply);
+    AEDisposeDesc(&defaultLocation);
+    // Nothing readable chosen is a cancel, not a reason to reopen the remembered file.
+    return any;
+}
+
+} // namespace
+
+bool DoSaveEmployee(PayrollDocument& document, bool saveAs)
+{
+    const bool useDialog = saveAs || !document.haveFileName;
+    NavReplyRecord reply;
+    FSSpec location = SpecOf(document.file);
+    // A cancelled dialog means nothing happened: the name and the flags stay as they were.
+    if (useDialog && !ChooseSaveLocation(document, &reply, &location)) {
+        NavDisposeReply(&reply);
+        return false;
+    }
+    const SaveResult result = SaveEmployee(document, location);
+    if (useDialog)
+        NavDisposeReply(&reply);
+    if (!result.Saved())
+        ShowSaveFailure(location, result);
+    return result.Saved();
+}
+
+LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
+{
+    FSSpec target;
+    if (location)
+        target = *location;
+    else if (!ChooseFileToOpen(document, &target))
+        return LoadResult::cancelled;
+
+    const EmployeeFileReading reading = LoadEmployee(document, target);
+    if (reading.problem != EmployeeFileProblem::none) {
+        const EmployeeFileAlert alert = EmployeeFileReadingAlert(target, reading);
+        DoErrorAlert(alert.message, alert.explanation);
+        return LoadResult::failed;
+    }
+    if (reading.looksBlank)
+        DoErrorAlert("The employee file looks blank", LooksBlankWarning(target));
+    return LoadResult::opened;
+}
