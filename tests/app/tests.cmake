@@ -28,3 +28,6 @@ kestova_gui_test(recent_files app/recent_files_test.cpp app/dropped_files_test.c
 add_executable(test_font_warmup app/font_warmup_test.cpp)
 target_link_libraries(test_font_warmup PRIVATE kestova_command_line GTest::gtest_main)
 add_test(NAME font_warmup COMMAND test_font_warmup)
+# The configuration the test reads keeps fontconfig's own caches for the life of the process.
+set_tests_properties(font_warmup PROPERTIES ENVIRONMENT
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/fuzz/lsan-suppressions.txt:print_suppressions=0")
