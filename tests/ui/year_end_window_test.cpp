@@ -196,6 +196,24 @@ TEST_F(YearEndWindowTest, ExportThatCannotBeWrittenSaysSoAndLeavesNothing)
     EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("payments.csv"))).isEmpty());
 }
 
+// A file its owner made read-only is said so in the words the command line uses.
+TEST_F(YearEndWindowTest, AReadOnlyExportIsSaidInTheSameWordsAsOnTheCommandLine)
+{
+    EnterHighEarner();
+    const QString kept = folder_.filePath(QStringLiteral("payments.csv"));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the accountant's old copy");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    AnswerSaveDialogWith(QStringLiteral("payments.csv"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("xcsv"));
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0], "The payments could not be saved as \u201cpayments.csv\u201d: that file is "
+                                   "read-only. Any file of that name is unchanged.");
+    EXPECT_EQ(Slurp(kept), QStringLiteral("the accountant's old copy"));
+}
+
 TEST_F(YearEndWindowTest, AnExportNeverReplacesAnEmployeeFile)
 {
     // One by its name, one by what it holds: a copy of an employee file under another name.
