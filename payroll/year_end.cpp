@@ -3,6 +3,7 @@
 #include "payroll/year_end.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "payroll/dates.h"
 #include "payroll/pascal_strings.h"
@@ -160,6 +161,42 @@ void WarnAboutSetup(const YearEndFigures& f, const EmployeeType& employee, std::
                            FormatDollars(o.socialSecurityWageBase) + ".");
 }
 
+// A stored amount that is no figure (an old or damaged file: NaN, an infinity, or beyond what
+// the program keeps) is counted by the one rule of every view, and said, payment by payment,
+// so that the user knows which one to look at.
+void WarnAboutAmountsThatAreNoFigures(const EmployeeType& employee, const PayrollEntryType* entries,
+                                      const std::string& yearText, std::vector<std::string>& warnings)
+{
+    const std::vector<int> ordered = SlotsInDateOrder(employee, entries);
+    for (size_t n = 0; n < ordered.size(); n++) {
+        const PayrollEntryType& e = entries[ordered[n]];
+        const struct {
+            double amount;
+            const char* what;
+        } amounts[] = {
+            {e.grossPay, "gross pay"},
+            {e.federalTax, "federal tax"},
+            {e.ssEmployee, "social security withheld"},
+            {e.medicareEmployee, "Medicare withheld"},
+            {e.netPay, "net pay"},
+            {e.ssEmployer, "the employer's social security"},
+            {e.medicareEmployer, "the employer's Medicare"},
+        };
+        for (const auto& a : amounts) {
+            const bool notANumber = std::isnan(a.amount);
+            const Cents cents = CentsFromAmount(a.amount);
+            if (!notANumber && cents < kMaxCents && cents > -kMaxCents)
+                continue;
+            const std::string stored = notANumber ? "that is not a number"
+                                                  : (std::isinf(a.amount) ? "of infinity"
+                                                                          : "beyond what the program keeps");
+            warnings.push_back("Payment " + std::to_string(n + 1) + " (" + PayDateWords(yearText, e.month, e.day) +
+                               ") stores " + a.what + " " + stored + "; it is counted as " +
+                               FormatDollars(cents) + " everywhere. Check that payment.");
+        }
+    }
+}
+
 void WorkOutScheduleH(YearEndFigures& f)
 {
     const TaxYearFigures& o = f.official;
@@ -222,6 +259,7 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
                           "Medicare wages (Publication 926).");
 
     WarnAboutTheYear(f, yearNumber, f.warnings);
+    WarnAboutAmountsThatAreNoFigures(employee, entries, f.yearText, f.warnings);
     WarnAboutMonths(f, f.warnings);
     if (!f.official.known)
         return f;

@@ -3,9 +3,12 @@
 // figures its publications give.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "payroll/dates.h"
+#include "payroll/money.h"
 #include "payroll/tax_years.h"
 #include "payroll/year_end.h"
 #include "tests/payroll/year_fixtures.h"
@@ -458,3 +461,30 @@ TEST(YearEnd, TheEmployerPaysTheEmployeeShare)
 }
 
 } // namespace
+
+// A stored NaN or infinity (a damaged or hand-made file) counts by the one cents rule of every
+// view, and each is named by its payment so that the user can find it.
+TEST(YearEnd, AmountsThatAreNoFiguresAreCountedByTheCentsRuleAndNamed)
+{
+    PayrollYear y = MakePayrollYear("2024", 10, 168600);
+    Pay(y, 3, 15, 1000);
+    Pay(y, 1, 5, 500);
+    Pay(y, 6, 1, 200);
+    y.entries[0].federalTax = std::nan("");
+    y.entries[2].grossPay = -std::numeric_limits<double>::infinity();
+    const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+
+    EXPECT_EQ(f.year.federalTax, CentsFromAmount(y.entries[1].federalTax) + CentsFromAmount(y.entries[2].federalTax))
+        << "NaN is 0 cents";
+    EXPECT_EQ(f.year.gross, D(1500) - kMaxCents);
+    const std::string all = AllWarnings(f);
+    EXPECT_NE(all.find("Payment 2 (March 15, 2024) stores federal tax that is not a number; it is counted as $0.00 "
+                       "everywhere."),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("Payment 3 (June 1, 2024) stores gross pay of infinity; it is counted as "
+                       "-$10,000,000,000,000.00 everywhere."),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("Payment 1 "), std::string::npos) << "a payment of figures is not named";
+}
