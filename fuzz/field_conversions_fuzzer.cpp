@@ -162,7 +162,7 @@ void CheckNoteStore(const std::string& text, size_t length, char* stored)
         for (size_t i = kept + 1; i < sizeof note; i++)
             FUZZ_CHECK(note[i] == 0x7f, "StoreNoteText wrote past its zero byte");
     }
-    FUZZ_CHECK(NoteText(note) == std::string(note, kept), "a stored note does not show as its text");
+    CheckStoredTextShown(NoteText(note), note, kept, "a stored note's");
     if (stored)
         std::memcpy(stored, note, sizeof note);
 }

@@ -134,11 +134,10 @@ static int LiveCount(const EmployeeType& employee)
 void CheckShownDocument(const EmployeeType& employee, const PayrollEntryType* entries)
 {
     // The setup, as the summary and the setup dialog show it.
-    const std::string name = PascalStringText(employee.name);
-    FUZZ_CHECK(name.size() == employee.name[0], "name text is not its length byte's count");
-    FUZZ_CHECK(std::memcmp(name.data(), employee.name + 1, name.size()) == 0, "name text is not its bytes");
-    const std::string year = PascalStringText(employee.year);
-    FUZZ_CHECK(year.size() == employee.year[0], "year text is not its length byte's count");
+    CheckStoredTextShown(PascalStringText(employee.name), reinterpret_cast<const char*>(employee.name + 1),
+                         employee.name[0], "name");
+    CheckStoredTextShown(PascalStringText(employee.year), reinterpret_cast<const char*>(employee.year + 1),
+                         employee.year[0], "year");
     CheckRateText(FormatRate(employee.fedRate), employee.fedRate, "fedRate");
     CheckRateText(FormatRate(employee.ssEmployerRate), employee.ssEmployerRate, "ssEmployerRate");
     CheckRateText(FormatRate(employee.ssEmployeeRate), employee.ssEmployeeRate, "ssEmployeeRate");
@@ -180,9 +179,10 @@ void CheckShownDocument(const EmployeeType& employee, const PayrollEntryType* en
         CheckAmountText(FormatStoredAmount(figures.employerShare), figures.employerShare, "employer's share");
         CheckAmountText(FormatStoredAmount(figures.totalTax), figures.totalTax, "total tax");
         // A note without a zero byte in its slot is shown cut, never read past the slot.
+        const void* zero = std::memchr(entries[i].note, 0, 511);
+        const size_t stored = zero ? static_cast<size_t>(static_cast<const char*>(zero) - entries[i].note) : 511;
         const std::string note = NoteText(entries[i].note);
-        FUZZ_CHECK(note.size() <= 511, "note text longer than 511 bytes");
-        FUZZ_CHECK(std::memcmp(note.data(), entries[i].note, note.size()) == 0, "note text is not its bytes");
+        CheckStoredTextShown(note, entries[i].note, stored, "note");
         FUZZ_CHECK(note.find('\0') == std::string::npos, "note text holds a zero byte");
     }
 }
@@ -273,4 +273,31 @@ std::string DescribeInput(const uint8_t* data, size_t size)
         text += ", count " + std::to_string(count);
     }
     return text;
+}
+
+void CheckStoredTextShown(const std::string& shown, const char* bytes, size_t length, const char* what)
+{
+    const std::string context = std::string(what) + " text";
+    if (IsWellFormedUtf8(bytes, length)) {
+        FUZZ_CHECK(shown == std::string(bytes, length), context + " is not its bytes");
+        return;
+    }
+    FUZZ_CHECK(IsWellFormedUtf8(shown.data(), shown.size()), context + " is not UTF-8");
+    // Walks the characters of `shown` beside the stored bytes.
+    size_t at = 0;
+    for (size_t i = 0; i < length; i++) {
+        FUZZ_CHECK(at < shown.size(), context + " has fewer characters than bytes");
+        const auto lead = static_cast<unsigned char>(shown[at]);
+        const size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        uint32_t code = size == 1 ? lead : lead & (0xFF >> (size + 1));
+        for (size_t k = 1; k < size; k++)
+            code = (code << 6) | (static_cast<unsigned char>(shown[at + k]) & 0x3F);
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            FUZZ_CHECK(code == byte, context + " changed an ASCII byte");
+        else
+            FUZZ_CHECK(code >= 0xA0, context + " shows a byte as ASCII or a control character");
+        at += size;
+    }
+    FUZZ_CHECK(at == shown.size(), context + " has more characters than bytes");
 }

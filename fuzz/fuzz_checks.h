@@ -35,6 +35,12 @@ void CheckShownDocument(const EmployeeType& employee, const PayrollEntryType* en
 // True when `length` bytes at `text` are well-formed UTF-8.
 bool IsWellFormedUtf8(const char* text, size_t length);
 
+// Checks the text shown for `length` stored bytes: the bytes themselves when they are
+// well-formed UTF-8; otherwise (a Mac program's own encoding) well-formed UTF-8 with one
+// character for each byte, the ASCII bytes as they are and every other byte a character
+// outside ASCII and the control characters.
+void CheckStoredTextShown(const std::string& shown, const char* bytes, size_t length, const char* what);
+
 // Checks that `kept` bytes of the `length`-byte text is a sound cut to at most `limit` bytes:
 // the whole text when it fits, otherwise a prefix no more than three bytes short of the
 // limit that splits no character of well-formed text.
