@@ -155,24 +155,37 @@ DocumentSection ScheduleHSection(const YearEndFigures& f)
     }
     const ScheduleHFigures& h = f.scheduleH;
     const std::string year = std::to_string(o.year);
+    const std::string lastYear = std::to_string(o.year - 1);
+    const std::string futaQuestion = " Did you pay total cash wages of " + FormatDollars(o.futaQuarterThreshold) +
+                                     " or more in any calendar quarter of " + lastYear + " or " + year +
+                                     " to all household employees?";
+    // Each line with its number and the form's own wording, so that it is copied onto the
+    // line of that number. The quarters' question is line C before Part I, and line 9 once
+    // line A is answered Yes.
     s.table.columns = {"Line", "Amount"};
     s.table.rows = {
-        {"A: cash wages of " + FormatDollars(o.householdThreshold) + " or more paid to this household "
-         "employee in " + year, h.lineA ? "Yes" : "No"},
-        {"Total cash wages subject to social security tax", FormatDollars(h.socialSecurityWages)},
-        {"Social security tax (" + FormatPercent(2 * o.socialSecurityRate) + ")", FormatDollars(h.socialSecurityTax)},
-        {"Total cash wages subject to Medicare tax", FormatDollars(h.medicareWages)},
-        {"Medicare tax (" + FormatPercent(2 * o.medicareRate) + ")", FormatDollars(h.medicareTax)},
-        {"Total cash wages subject to Additional Medicare Tax withholding (above " +
-         FormatDollars(o.additionalMedicareThreshold) + ")", FormatDollars(h.additionalMedicareWages)},
-        {"Additional Medicare Tax withholding (" + FormatPercent(o.additionalMedicareRate) + ")",
+        {"A Did you pay any one household employee cash wages of " + FormatDollars(o.householdThreshold) +
+             " or more in " + year + "?",
+         h.lineA ? "Yes" : "No"},
+        {"B Did you withhold federal income tax during " + year + " for any household employee?",
+         h.federalIncomeTaxWithheld > 0 ? "Yes" : "No"},
+        {"1 Total cash wages subject to social security tax", FormatDollars(h.socialSecurityWages)},
+        {"2 Social security tax. Multiply line 1 by " + FormatPercent(2 * o.socialSecurityRate),
+         FormatDollars(h.socialSecurityTax)},
+        {"3 Total cash wages subject to Medicare tax", FormatDollars(h.medicareWages)},
+        {"4 Medicare tax. Multiply line 3 by " + FormatPercent(2 * o.medicareRate), FormatDollars(h.medicareTax)},
+        {"5 Total cash wages subject to Additional Medicare Tax withholding (above " +
+             FormatDollars(o.additionalMedicareThreshold) + ")",
+         FormatDollars(h.additionalMedicareWages)},
+        {"6 Additional Medicare Tax withholding. Multiply line 5 by " + FormatPercent(o.additionalMedicareRate),
          FormatDollars(h.additionalMedicareTax)},
-        {"Federal income tax withheld", FormatDollars(h.federalIncomeTaxWithheld)},
-        {"Total social security, Medicare and federal income taxes", FormatDollars(h.total)},
-        {"FUTA: cash wages of " + FormatDollars(o.futaQuarterThreshold) + " or more in any calendar quarter of " +
-         year, QuartersReached(f)},
-        {"FUTA wages (up to " + FormatDollars(o.futaWageBase) + ")", FormatDollars(h.futaWages)},
-        {"FUTA tax (" + FormatPercent(o.futaNetRate) + ")", FormatDollars(h.futaTax)},
+        {"7 Federal income tax withheld, if any", FormatDollars(h.federalIncomeTaxWithheld)},
+        {"8 Total social security, Medicare, and federal income taxes. Add lines 2, 4, 6, and 7",
+         FormatDollars(h.total)},
+        {(h.lineA ? "9" : "C") + futaQuestion, QuartersReached(f)},
+        {"15 Total cash wages subject to FUTA tax (up to " + FormatDollars(o.futaWageBase) + ")",
+         FormatDollars(h.futaWages)},
+        {"16 FUTA tax. Multiply line 15 by " + FormatPercent(o.futaNetRate), FormatDollars(h.futaTax)},
     };
     s.notes = f.notes;
     return s;
@@ -261,8 +274,16 @@ PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::stri
 std::string DocumentCsv(const PrintableDocument& document)
 {
     // Figures are the program's own; everything else may hold what the user typed.
+    // An amount goes out as a plain number (7200.00, as the payments CSV has it), which a
+    // spreadsheet adds; the window and the PDF keep the dollar form.
     const auto cell = [](const std::string& text) {
-        return IsShownAmount(text) ? text : DefusedCellText(text);
+        if (!IsShownAmount(text))
+            return DefusedCellText(text);
+        std::string plain;
+        for (char c : text)
+            if (c != '$' && c != ',')
+                plain += c;
+        return plain;
     };
     std::string csv;
     AppendRow(csv, {"Label", "Value"});

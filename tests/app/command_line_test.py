@@ -9,6 +9,7 @@ import argparse
 import csv
 import io
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -94,17 +95,28 @@ class RegisterExport(Fixture):
         self.assertEqual([line for line in loaded if "Qt6" in line], [])
 
 
+# The amounts as a spreadsheet reads them: plain numbers, which csv and float() take as they are.
 HAND_WORKED = {
-    "Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation": "$208,000.00",
-    "Form W-2 (the employee's wage statement): 2 Federal income tax withheld": "$20,800.00",
-    "Form W-2 (the employee's wage statement): 3 Social security wages": "$168,600.00",
-    "Form W-2 (the employee's wage statement): 4 Social security tax withheld": "$10,453.20",
-    "Form W-2 (the employee's wage statement): 5 Medicare wages and tips": "$208,000.00",
-    "Form W-2 (the employee's wage statement): 6 Medicare tax withheld": "$3,016.00",
-    "Quarterly totals: Q4 (October to December), Social security withheld": "$533.20",
-    "Schedule H (the household employer's taxes): Additional Medicare Tax withholding (0.9 %)": "$72.00",
-    "Schedule H (the household employer's taxes): FUTA tax (0.6 %)": "$42.00",
+    "Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation": "208000.00",
+    "Form W-2 (the employee's wage statement): 2 Federal income tax withheld": "20800.00",
+    "Form W-2 (the employee's wage statement): 3 Social security wages": "168600.00",
+    "Form W-2 (the employee's wage statement): 4 Social security tax withheld": "10453.20",
+    "Form W-2 (the employee's wage statement): 5 Medicare wages and tips": "208000.00",
+    "Form W-2 (the employee's wage statement): 6 Medicare tax withheld": "3016.00",
+    "Quarterly totals: Q4 (October to December), Social security withheld": "533.20",
+    "Schedule H (the household employer's taxes): 6 Additional Medicare Tax withholding. "
+    "Multiply line 5 by 0.9 %": "72.00",
+    "Schedule H (the household employer's taxes): 16 FUTA tax. Multiply line 15 by 0.6 %": "42.00",
 }
+
+
+def as_dollars(value):
+    """A plain amount of the CSV ("-1234.50") as the PDF shows it ("-$1,234.50"); other text as it is."""
+    if not re.fullmatch(r"-?[0-9]+\.[0-9]{2}", value):
+        return value
+    sign, digits = ("-", value[1:]) if value.startswith("-") else ("", value)
+    whole, cents = digits.split(".")
+    return f"{sign}${int(whole):,}.{cents}"
 
 
 class YearEndExport(Fixture):
@@ -120,6 +132,9 @@ class YearEndExport(Fixture):
         values = dict(self.year_end_csv(self.high))
         for label, value in HAND_WORKED.items():
             self.assertEqual(values.get(label), value, label)
+        # Every amount of the W-2 and of Schedule H is a number a spreadsheet can add.
+        w2_total = sum(float(value) for label, value in values.items() if label.startswith("Form W-2"))
+        self.assertAlmostEqual(w2_total, 208000 + 20800 + 168600 + 10453.20 + 208000 + 3016, places=2)
         self.assertEqual(values["Employee"], "Alex Rivera")
         self.assertIn("$72.00", values["Warnings"])
 
@@ -139,9 +154,9 @@ class YearEndExport(Fixture):
         for label, value in self.year_end_csv(self.high):
             if label.startswith("Made on"):
                 continue
-            self.assertIn(" ".join(value.split()), text, label)
+            self.assertIn(" ".join(as_dollars(value).split()), text, label)
         for value in HAND_WORKED.values():
-            self.assertIn(value, text)
+            self.assertIn(as_dollars(value), text)
 
     def test_figures_do_not_follow_the_locale(self):
         if not ARGS.locales:

@@ -184,8 +184,8 @@ TEST_F(CentsInEveryViewTest, AStoredAmountHasTheSameCentsInEveryView)
         EXPECT_EQ(box1, Dollars(two));
         EXPECT_EQ(box2, Dollars(two));
         const QString yearEnd = Slurp(yearEndCsv);
-        EXPECT_EQ(CsvValue(yearEnd, QStringLiteral("1 Wages, tips, other compensation")), Dollars(two));
-        EXPECT_EQ(CsvValue(yearEnd, QStringLiteral("Year, Gross pay")), Dollars(two));
+        EXPECT_EQ(CsvValue(yearEnd, QStringLiteral("1 Wages, tips, other compensation")), two);
+        EXPECT_EQ(CsvValue(yearEnd, QStringLiteral("Year, Gross pay")), two);
         EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts()[0];
     }
 }

@@ -217,24 +217,26 @@ TEST(YearEndCsv, HoldsTheHandWorkedFigures)
         {"Employee", "'=cmd|' /C calc'!A0"},
         {"Payroll year", "2024"},
         {"Made on", "2026-12-18"},
-        {q + "Q1 (January to March), Gross pay", "$56,000.00"},
-        {q + "Q4 (October to December), Social security withheld", "$533.20"},
+        {q + "Q1 (January to March), Gross pay", "56000.00"},
+        {q + "Q4 (October to December), Social security withheld", "533.20"},
         {q + "Q4 (October to December), Payments", "6"},
-        {q + "Year, Net pay", "$173,730.80"},
-        {w2 + "1 Wages, tips, other compensation", "$208,000.00"},
-        {w2 + "2 Federal income tax withheld", "$20,800.00"},
-        {w2 + "3 Social security wages", "$168,600.00"},
-        {w2 + "4 Social security tax withheld", "$10,453.20"},
-        {w2 + "5 Medicare wages and tips", "$208,000.00"},
-        {w2 + "6 Medicare tax withheld", "$3,016.00"},
-        {h + "A: cash wages of $2,700.00 or more paid to this household employee in 2024", "Yes"},
-        {h + "Social security tax (12.4 %)", "$20,906.40"},
-        {h + "Medicare tax (2.9 %)", "$6,032.00"},
-        {h + "Additional Medicare Tax withholding (0.9 %)", "$72.00"},
-        {h + "Total social security, Medicare and federal income taxes", "$47,810.40"},
-        {h + "FUTA: cash wages of $1,000.00 or more in any calendar quarter of 2024", "Yes (Q1, Q2, Q3, Q4)"},
-        {h + "FUTA wages (up to $7,000.00)", "$7,000.00"},
-        {h + "FUTA tax (0.6 %)", "$42.00"},
+        {q + "Year, Net pay", "173730.80"},
+        {w2 + "1 Wages, tips, other compensation", "208000.00"},
+        {w2 + "2 Federal income tax withheld", "20800.00"},
+        {w2 + "3 Social security wages", "168600.00"},
+        {w2 + "4 Social security tax withheld", "10453.20"},
+        {w2 + "5 Medicare wages and tips", "208000.00"},
+        {w2 + "6 Medicare tax withheld", "3016.00"},
+        {h + "A Did you pay any one household employee cash wages of $2,700.00 or more in 2024?", "Yes"},
+        {h + "B Did you withhold federal income tax during 2024 for any household employee?", "Yes"},
+        {h + "1 Total cash wages subject to social security tax", "168600.00"},
+        {h + "2 Social security tax. Multiply line 1 by 12.4 %", "20906.40"},
+        {h + "4 Medicare tax. Multiply line 3 by 2.9 %", "6032.00"},
+        {h + "6 Additional Medicare Tax withholding. Multiply line 5 by 0.9 %", "72.00"},
+        {h + "8 Total social security, Medicare, and federal income taxes. Add lines 2, 4, 6, and 7", "47810.40"},
+        {h + "9 Did you pay total cash wages of $1,000.00 or more in any calendar quarter of 2023 or 2024 to all household employees?", "Yes (Q1, Q2, Q3, Q4)"},
+        {h + "15 Total cash wages subject to FUTA tax (up to $7,000.00)", "7000.00"},
+        {h + "16 FUTA tax. Multiply line 15 by 0.6 %", "42.00"},
         {"Warnings", f.warnings.at(0)},
     };
     for (const auto& [label, value] : expected)
@@ -251,9 +253,10 @@ TEST(YearEndCsv, UnknownYearSaysSoAndNegativeAmountsStayNumbers)
     const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
     auto values = YearEndValues(DocumentCsv(YearEndDocument(f, "Sam", "2031-01-02")));
     EXPECT_EQ(values["Form W-2 (the employee's wage statement): 3 Social security wages"], "Not known");
-    EXPECT_EQ(values["Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation"], "-$150.00");
-    EXPECT_EQ(values["Quarterly totals: Q1 (January to March), Gross pay"], "-$250.00");
-    EXPECT_EQ(values["Quarterly totals: No valid month, Gross pay"], "$100.00");
+    EXPECT_EQ(values["Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation"], "-150.00")
+        << "a negative amount stays a number, not a formula to defuse";
+    EXPECT_EQ(values["Quarterly totals: Q1 (January to March), Gross pay"], "-250.00");
+    EXPECT_EQ(values["Quarterly totals: No valid month, Gross pay"], "100.00");
     EXPECT_NE(values["Schedule H (the household employer's taxes)"].find("not known"), std::string::npos);
     EXPECT_NE(values["Warnings"].find("The official figures of 2031 are not known"), std::string::npos);
 }
