@@ -4,6 +4,7 @@
 // each employee and fill them in for the employee whose stubs are made.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,7 @@ struct EmployerDetails {
     std::string ssnLastFour; // the last four digits of the social security number of the
                              // employee whose stubs these are, or empty; never the whole number
 };
+
+// The most the employer's dialog lets anyone type on one line, in characters. Settings read with
+// more are cut to it.
+constexpr size_t kMaxEmployerLineCharacters = 100;

@@ -180,6 +180,22 @@ static std::vector<EmployeeDigits> ReadEveryEmployeesDigits(QSettings* settings)
     return all;
 }
 
+// A text of the settings longer than the employer's dialog lets anyone type is cut to that,
+// with a warning: a hand-edited file would otherwise print a name pages long.
+static std::string CutToTypedLength(const QString& text, const char* what)
+{
+    QString kept = text;
+    if (kept.size() > static_cast<qsizetype>(kMaxEmployerLineCharacters)) {
+        kept.truncate(static_cast<qsizetype>(kMaxEmployerLineCharacters));
+        if (kept.back().isHighSurrogate())
+            kept.chop(1);
+        std::fprintf(stderr, "kestova-payroll: warning: the %s in the settings is longer than %zu characters, "
+                             "the most that can be typed; it is cut to that\n",
+                     what, kMaxEmployerLineCharacters);
+    }
+    return Utf8(kept);
+}
+
 EmployerDetails ReadEmployerDetails(const std::string& employeeName)
 {
     std::unique_ptr<QSettings> settings(NewUserSettings());
@@ -189,12 +205,13 @@ EmployerDetails ReadEmployerDetails(const std::string& employeeName)
             if (entry.employee == QByteArray::fromStdString(employeeName) && IsFourDigits(Utf8(entry.digits)))
                 details.ssnLastFour = Utf8(entry.digits);
     settings->beginGroup("EmployerDetails");
-    details.name = Utf8(settings->value("name").toString());
+    details.name = CutToTypedLength(settings->value("name").toString(), "employer's name");
     for (const QString& line : settings->value("address").toStringList())
-        details.addressLines.push_back(line.trimmed().isEmpty() ? std::string() : Utf8(line));
+        details.addressLines.push_back(line.trimmed().isEmpty() ? std::string()
+                                                                : CutToTypedLength(line, "employer's address line"));
     while (!details.addressLines.empty() && details.addressLines.back().empty())
         details.addressLines.pop_back();
-    details.phone = Utf8(settings->value("phone").toString());
+    details.phone = CutToTypedLength(settings->value("phone").toString(), "employer's phone");
     return details;
 }
 

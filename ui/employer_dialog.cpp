@@ -24,7 +24,7 @@ constexpr OSType kSsnLastFour = FOUR_CHAR_CODE("ssn4");
 constexpr OSType kSsnNote = FOUR_CHAR_CODE("ssnw");
 
 // A stub has room for this many characters on a line.
-constexpr size_t kMaxLineCharacters = 100;
+constexpr size_t kMaxLineCharacters = kMaxEmployerLineCharacters;
 constexpr size_t kMaxPhoneCharacters = 30;
 
 std::string Trimmed(const std::string& text)

@@ -199,11 +199,29 @@ TEST_F(SettingsTest, ASettingsFileThatIsNotToBeTrustedIsSetAsideAndTheSettingsSt
     // A sound file is read as it is, and left where it is.
     fs::remove_all(SettingsFolder());
     fs::create_directories(SettingsFolder());
-    std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=" << std::string(400, 'K') << "\n";
+    std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=" << std::string(100, 'K') << "\n";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, std::string(400, 'K'));
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, std::string(100, 'K'));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(fs::is_regular_file(SettingsFile()));
+}
+
+// Details longer than the dialog lets anyone type (a hand-edited file) are cut to that where
+// they are read, with a warning, so that a stub never prints a name pages long.
+TEST_F(SettingsTest, DetailsLongerThanCanBeTypedAreCutWithAWarning)
+{
+    fs::create_directories(SettingsFolder());
+    std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=" << std::string(300, 'K') << "\naddress=1, "
+                                  << std::string(150, 'A') << "\nphone=555 010 2030\n";
+    testing::internal::CaptureStderr();
+    const EmployerDetails details = ReadEmployerDetails("Ana Lima");
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(details.name, std::string(100, 'K'));
+    EXPECT_EQ(details.addressLines, (std::vector<std::string>{"1", std::string(100, 'A')}));
+    EXPECT_EQ(details.phone, "555 010 2030");
+    EXPECT_NE(warnings.find("the employer's name in the settings is longer than 100 characters"), std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find("the employer's address line in the settings is longer"), std::string::npos) << warnings;
 }
 
 } // namespace
