@@ -27,6 +27,17 @@ void DoErrorAlert(const char* message, const std::string& explanation)
     StandardAlert(kAlertCautionAlert, text, more, nullptr, &itemHit);
 }
 
+bool DoQuestionAlert(const char* message, const std::string& explanation, const char* action)
+{
+    Str255 text, more;
+    c2pstrcpy(text, message);
+    c2pstrcpy(more, explanation.c_str());
+    const AlertButtons buttons{action};
+    int16_t itemHit = 2;
+    StandardAlert(kAlertCautionAlert, text, more, &buttons, &itemHit);
+    return itemHit == 1;
+}
+
 void DoFatalAlert(const char* message)
 {
     Str255 text;

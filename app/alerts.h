@@ -9,6 +9,9 @@ void DoAlert(const char* message);
 // Shows a warning alert: `message`, and under it `explanation`, which says in plain words
 // what went wrong (for a file: its name and the reason).
 void DoErrorAlert(const char* message, const std::string& explanation);
+// Asks with a warning alert: `message`, `explanation` under it, and two buttons, `action`
+// (the default) and Cancel. True when the user chose `action`.
+bool DoQuestionAlert(const char* message, const std::string& explanation, const char* action);
 // Shows `message` as a warning alert, then ends the program through CleanQuit with a failure
 // status.
 [[noreturn]] void DoFatalAlert(const char* message);

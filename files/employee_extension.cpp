@@ -553,8 +553,8 @@ EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, 
         extension.payments.pop_back();
 
     file.employee = employee;
-    file.slots.resize(MAX_PAYROLL_ENTRIES);
-    DecodePayrollEntries(bytes + kEmployeeRecordSize, file.slots.data());
+    file.fixedSlots.resize(MAX_PAYROLL_ENTRIES);
+    DecodePayrollEntries(bytes + kEmployeeRecordSize, file.fixedSlots.data());
     file.extension = std::move(extension);
     result.ignored = problem;
     result.ignoredBytes = problem == ExtensionProblem::none ? 0 : tailSize;
@@ -565,7 +565,7 @@ std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeFile& file)
 {
     Writer out;
     out.bytes.resize(kEmployeeFileSize);
-    std::vector<PayrollEntryType> slots = file.slots;
+    std::vector<PayrollEntryType> slots = file.fixedSlots;
     slots.resize(MAX_PAYROLL_ENTRIES);
     EncodeEmployeeFile(file.employee, slots.data(), out.bytes.data());
     const EmployeeExtension& extension = file.extension;

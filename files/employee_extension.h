@@ -77,7 +77,7 @@ constexpr uint16_t checkNumber = 0x0008;
 // A whole document as a file holds it.
 struct EmployeeFile {
     EmployeeType employee{};
-    std::vector<PayrollEntryType> slots = std::vector<PayrollEntryType>(MAX_PAYROLL_ENTRIES); // all 50
+    std::vector<PayrollEntryType> fixedSlots = std::vector<PayrollEntryType>(MAX_PAYROLL_ENTRIES); // all 50
     EmployeeExtension extension;
     // The payments in the list: the live slots, then the later ones.
     int PaymentCount() const;

@@ -8,12 +8,14 @@ EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& locati
 {
     EmployeeType employee;
     auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
-    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get());
+    EmployeeExtension extension;
+    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get(), &extension);
     if (reading.problem != EmployeeFileProblem::none)
         return reading;
     // What was there before is gone, saved or dropped by the user's answer: the file just
     // opened has no unsaved changes.
     const DocumentLocation file = LocationOf(location);
-    LoadDocument(document, employee, entries.get(), &file, false);
+    LoadDocument(document, employee, entries.get(), &file, false, &extension);
+    document.ignoredTail = reading.ignoredTail;
     return reading;
 }

@@ -1,5 +1,6 @@
-// Reading an employee file: one byte more than the layout is asked for, so that a longer file
-// can be told from one of the right size even where the file system cannot say its length.
+// Reading an employee file: one byte more than the longest file is asked for, so that a longer
+// file is told from one of a size the program opens even where the file system cannot say its
+// length.
 #include "files/read_employee_file.h"
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/file_alerts.h"
 
@@ -28,7 +30,8 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem)
            problem == EmployeeFileProblem::allZero;
 }
 
-EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries)
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
+                                     EmployeeExtension* extension)
 {
     EmployeeFileReading reading;
     FileRefNum file;
@@ -43,34 +46,52 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
         reading.device = static_cast<uint64_t>(st.st_dev);
         reading.inode = static_cast<uint64_t>(st.st_ino);
     }
-    std::vector<uint8_t> bytes(kEmployeeFileSize + 1);
-    long count = static_cast<long>(bytes.size());
-    const OSErr result = FSRead(file, &count, bytes.data());
+    // As much as the file says it holds, within what any employee file can be; reading goes on
+    // to its end in case it says less.
+    const size_t limit = kMaxEmployeeFileSize + 1;
+    const size_t stated = known && st.st_size >= 0 ? static_cast<size_t>(st.st_size) + 1 : kEmployeeFileSize + 1;
+    std::vector<uint8_t> bytes(std::min(std::max(stated, kEmployeeFileSize + 1), limit));
+    size_t total = 0;
+    OSErr result = noErr;
+    while (result == noErr && total < limit) {
+        if (total == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, limit));
+        long count = static_cast<long>(bytes.size() - total);
+        result = FSRead(file, &count, bytes.data() + total);
+        total += static_cast<size_t>(count);
+    }
     FSClose(file);
-    // The end of the file before the buffer is full is no error here: the length tells.
+    // The end of the file is no error here: the length tells.
     if (result != noErr && result != eofErr) {
         reading.problem = EmployeeFileProblem::cannotRead;
         reading.error = result;
         return reading;
     }
     reading.error = noErr;
-    if (static_cast<size_t>(count) != kEmployeeFileSize) {
+    if (total < kEmployeeFileSize || total > kMaxEmployeeFileSize) {
         reading.problem = EmployeeFileProblem::wrongLength;
-        reading.length = known && st.st_size >= 0 ? static_cast<uint64_t>(st.st_size) : static_cast<uint64_t>(count);
+        reading.length = known && st.st_size >= 0 ? static_cast<uint64_t>(st.st_size) : static_cast<uint64_t>(total);
         return reading;
     }
-    reading.length = kEmployeeFileSize;
+    reading.length = total;
     if (std::all_of(bytes.begin(), bytes.begin() + kEmployeeFileSize, [](uint8_t b) { return b == 0; })) {
         reading.problem = EmployeeFileProblem::allZero;
         return reading;
     }
-    if (!DecodeEmployeeFile(bytes.data(), kEmployeeFileSize, employee, entries)) {
+    EmployeeFile decoded;
+    const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(bytes.data(), total, decoded);
+    if (!decoding.Opened()) {
         EmployeeType refused;
         DecodeEmployeeRecord(bytes.data(), refused);
         reading.problem = EmployeeFileProblem::paymentCount;
         reading.count = refused.numPayrollEntries;
         return reading;
     }
+    employee = decoded.employee;
+    std::copy(decoded.fixedSlots.begin(), decoded.fixedSlots.end(), entries);
+    if (extension)
+        *extension = std::move(decoded.extension);
+    reading.ignoredTail = IgnoredExtensionWarning(decoding);
     reading.looksBlank = LooksBlank(employee);
     return reading;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "payroll/employee_details.h"
 #include "payroll/payroll.h"
 #include "platform/files.h"
 
@@ -12,7 +13,8 @@ enum class EmployeeFileProblem {
     none,          // read: the records hold the file
     cannotOpen,    // `error` says why (no such file, no permission, a folder or a device, ...)
     cannotRead,    // opened, but reading failed; `error` says why
-    wrongLength,   // not an employee file: `length` bytes, not 29,564
+    wrongLength,   // not an employee file: `length` bytes, fewer than 29,564 or more than any
+                   // extension makes
     paymentCount,  // not an employee file: the right length, a count of payments outside 0..50
     allZero,       // not an employee file: the right length, every byte zero
 };
@@ -25,6 +27,9 @@ struct EmployeeFileReading {
     // Read, but the name, the payroll year and every rate are empty or zero: a file that looks
     // blank, opened with a warning.
     bool looksBlank = false;
+    // Read, but the bytes after the 29,564 were not a valid extension: the warning naming them.
+    // Nothing of them was taken.
+    std::string ignoredTail;
     // Which file it was, to tell an output that names the same file by another path.
     uint64_t device = 0;
     uint64_t inode = 0;
@@ -33,9 +38,11 @@ struct EmployeeFileReading {
 // True for the three problems that say the file is no employee file at all.
 bool IsNotAnEmployeeFile(EmployeeFileProblem problem);
 
-// Reads the file at `location` into `employee` and `entries` (MAX_PAYROLL_ENTRIES slots), which
-// are left untouched unless the whole file is sound.
-EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries);
+// Reads the file at `location` into `employee`, `entries` (MAX_PAYROLL_ENTRIES slots) and, when
+// given, `extension` (empty when the file has none, or none that is valid), which are left
+// untouched unless the file can be opened.
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
+                                     EmployeeExtension* extension = nullptr);
 
 // The detail of a file that is no employee file, as a sentence: "It is 6 bytes long; an
 // employee file is 29,564 bytes."

@@ -3,21 +3,33 @@
 // previous file exactly as it was. Where to save and what to say are the window's.
 #include <vector>
 
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 
 SaveResult SaveEmployee(PayrollDocument& document, const FSSpec& location)
 {
-    std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(document.employee, StoredSlots(document), bytes.data());
-    // The record, then the slots, each as one write, as the file has always been written.
+    EmployeeFile file;
+    file.employee = document.employee;
+    file.fixedSlots.assign(StoredSlots(document), StoredSlots(document) + MAX_PAYROLL_ENTRIES);
+    file.extension = document.extension;
+    const std::vector<uint8_t> bytes = EncodeWholeEmployeeFile(file);
+    // The record, then the slots, each as one write, as the file has always been written;
+    // then the extension, when there is one, as a third.
     const ByteSpan all(bytes);
-    const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize)};
+    const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize, kPayrollEntriesSize),
+                               all.subspan(kEmployeeFileSize)};
+    const size_t count = bytes.size() > kEmployeeFileSize ? 3 : 2;
+    // The social security number makes the file its owner's alone.
+    const bool ownerOnly = !document.extension.employee.socialSecurityNumber.empty();
     SaveResult result;
-    result.failedStep = ReplaceFileSafely(location, pieces, kEmployeeFileKind, &result.error);
+    result.failedStep = ReplaceFileSafely(location, std::span<const ByteSpan>(pieces, count), kEmployeeFileKind,
+                                          &result.error, ownerOnly);
     // The location becomes the document's only once the file is written there, so a failed
     // Save As leaves the title and the next plain Save with the file that is open.
-    if (result.Saved())
+    if (result.Saved()) {
         NoteDocumentSaved(document, LocationOf(location));
+        document.ignoredTail.clear();
+    }
     return result;
 }

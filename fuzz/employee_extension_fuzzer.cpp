@@ -15,7 +15,7 @@ namespace {
 EmployeeFile Sentinel()
 {
     EmployeeFile file;
-    FillSentinelDocument(file.employee, file.slots.data());
+    FillSentinelDocument(file.employee, file.fixedSlots.data());
     file.extension.employee.address.city = "Sentinel";
     return file;
 }

@@ -226,7 +226,7 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 EmployeeFile MakeExtendedDocument(int count)
 {
     EmployeeFile file;
-    MakeDocument(count < MAX_PAYROLL_ENTRIES ? count : MAX_PAYROLL_ENTRIES, file.employee, file.slots.data());
+    MakeDocument(count < MAX_PAYROLL_ENTRIES ? count : MAX_PAYROLL_ENTRIES, file.employee, file.fixedSlots.data());
     EmployeeDetails& e = file.extension.employee;
     e.socialSecurityNumber = "123456789";
     e.address = {"12 Elm Street", "Apt 3", "Springfield", "IL", "62704"};
@@ -244,7 +244,7 @@ EmployeeFile MakeExtendedDocument(int count)
     }
     for (int i = 0; i < count; i++) {
         if (i >= MAX_PAYROLL_ENTRIES) {
-            PayrollEntryType entry = file.slots[static_cast<size_t>(i % MAX_PAYROLL_ENTRIES)];
+            PayrollEntryType entry = file.fixedSlots[static_cast<size_t>(i % MAX_PAYROLL_ENTRIES)];
             entry.day = static_cast<int16_t>(1 + i % 28);
             file.extension.laterPayments.push_back(entry);
         }

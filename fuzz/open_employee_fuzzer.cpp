@@ -19,6 +19,7 @@
 #include "payroll/document.h"
 #include "app/apple_event_handlers.h"
 #include "app/dispatch.h"
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "fuzz_checks.h"
@@ -207,11 +208,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProcessHICommand(GetFrameWindow(), FOUR_CHAR_CODE("open"));
     FUZZ_CHECK(gChosenInDialog.empty(), "Open did not ask for a file");
 
-    bool sound = size == kEmployeeFileSize;
-    if (sound) {
-        const int count = static_cast<int16_t>((data[560] << 8) | data[561]);
-        sound = count >= 0 && count <= MAX_PAYROLL_ENTRIES;
-    }
+    // What the whole-file decode makes of the bytes (its own fuzz target checks it): the
+    // document must be that, with a warning for bytes after the 29564 that were ignored.
+    EmployeeFile expected;
+    const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(data, size, expected);
+    const bool sound = decoding.Opened();
+    const bool ignored = decoding.ignored != ExtensionProblem::none;
+    std::vector<std::string> openAlerts;
+    if (ignored)
+        openAlerts.push_back("Part of the employee file was ignored");
+    if (!expected.extension.laterPayments.empty())
+        openAlerts.push_back("This file has more payments than this version can show");
     const std::string input = DescribeInput(data, size);
     if (!sound) {
         FUZZ_CHECK(gAlerts.size() == 1 && gAlerts[0] == "Error reading file",
@@ -223,7 +230,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
-    FUZZ_CHECK(gAlerts.empty(), input + " opened with " + Alerts());
+    FUZZ_CHECK(gAlerts == openAlerts, input + " opened with " + Alerts());
+    FUZZ_CHECK(gDocument->extension.employee == expected.extension.employee &&
+                   gDocument->extension.payments == expected.extension.payments &&
+                   gDocument->extension.unknown == expected.extension.unknown &&
+                   gDocument->extension.laterPayments.size() == expected.extension.laterPayments.size(),
+               input + ": the document's extension is not the file's");
     FUZZ_CHECK(gDocument->haveFileName && gDocument->file.name == file.name, input + ": the opened file is not remembered");
     FUZZ_CHECK(!gDocument->changedSinceSave, input + ": opening marked the document as changed");
     const std::string opened = DocumentBytes(gDocument->employee, gDocument->stored);
@@ -235,13 +247,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto firstEntries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
     std::memcpy(firstEntries.get(), gDocument->stored, sizeof gDocument->stored);
 
-    // Saved to the file it came from, without a dialog: the file then holds the same bytes.
+    // Saved to the file it came from, without a dialog: the file then holds the same bytes,
+    // after asking (answered yes) when bytes after the 29564 were ignored.
+    gAlerts.clear();
     DoSaveEmployee(*gDocument, false);
-    FUZZ_CHECK(gAlerts.empty(), input + " saved with " + Alerts());
+    const std::vector<std::string> saveAlerts =
+        ignored ? std::vector<std::string>{"Save over the part of the file that was ignored?"} : std::vector<std::string>{};
+    FUZZ_CHECK(gAlerts == saveAlerts, input + " saved with " + Alerts());
     FUZZ_CHECK(gDocument->haveFileName && !gDocument->changedSinceSave, input + ": the save did not complete");
     const std::string saved = ReadWholeFile(FSSpecPath(file));
-    FUZZ_CHECK(saved.size() == kEmployeeFileSize, input + ": saved " + std::to_string(saved.size()) + " bytes");
-    FUZZ_CHECK(std::memcmp(saved.data(), data, kEmployeeFileSize) == 0, input + ": the saved file differs from the opened one");
+    const std::vector<uint8_t> wanted = EncodeWholeEmployeeFile(expected);
+    FUZZ_CHECK(saved.size() == wanted.size(), input + ": saved " + std::to_string(saved.size()) + " bytes");
+    FUZZ_CHECK(std::memcmp(saved.data(), wanted.data(), wanted.size()) == 0, input + ": the saved file differs from the opened one");
+    gAlerts.clear();
 
     // Opened again over another document, handed over as the file manager hands it: the
     // second document is the first.
@@ -250,7 +268,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     gNotified = 0;
     const AppleEvent handedOver = MakeOpenDocumentsEvent({FSSpecPath(file)}, gFolder);
     FUZZ_CHECK(MyAE_OpenDocument(&handedOver, nullptr, 0) == noErr, input + ": the open-documents event failed");
-    FUZZ_CHECK(gAlerts.empty(), input + " reopened with " + Alerts());
+    const std::vector<std::string> reopenAlerts =
+        expected.extension.laterPayments.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"This file has more payments than this version can show"};
+    FUZZ_CHECK(gAlerts == reopenAlerts, input + " reopened with " + Alerts());
     CheckSameDocument(first, firstEntries.get(), gDocument->employee, gDocument->stored);
     CheckSummaryShows();
     return 0;

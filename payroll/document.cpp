@@ -44,6 +44,8 @@ void InitNewEmployee(PayrollDocument& document)
     document.employee.numPayrollEntries = 0;
     document.changedSinceSave = false;
     document.haveFileName = false;
+    document.extension = EmployeeExtension{};
+    document.ignoredTail.clear();
 }
 
 bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry)
@@ -84,7 +86,16 @@ void DeletePayrollEntry(PayrollDocument& document, int slot)
         return;
     for (int i = slot + 1; i < count; i++)
         std::memcpy(&document.stored[i - 1], &document.stored[i], sizeof document.stored[i]);
-    document.employee.numPayrollEntries = static_cast<int16_t>(count - 1);
+    EmployeeExtension& extension = document.extension;
+    if (static_cast<size_t>(slot) < extension.payments.size())
+        extension.payments.erase(extension.payments.begin() + slot);
+    if (count == MaxPayments() && !extension.laterPayments.empty()) {
+        // The list stays one: the 51st payment becomes the 50th, in the last slot.
+        std::memcpy(&document.stored[count - 1], &extension.laterPayments.front(), sizeof document.stored[0]);
+        extension.laterPayments.erase(extension.laterPayments.begin());
+    } else {
+        document.employee.numPayrollEntries = static_cast<int16_t>(count - 1);
+    }
     document.changedSinceSave = true;
     Notify(document);
 }
@@ -110,10 +121,12 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
 }
 
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
-                  const DocumentLocation* file, bool unsaved)
+                  const DocumentLocation* file, bool unsaved, const EmployeeExtension* extension)
 {
     document.employee = employee;
     std::memcpy(document.stored, slots, sizeof document.stored);
+    document.extension = extension ? *extension : EmployeeExtension{};
+    document.ignoredTail.clear();
     document.haveFileName = file != nullptr;
     if (file)
         document.file = *file;

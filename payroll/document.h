@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "payroll/employee_details.h"
 #include "payroll/payroll.h"
 
 // Where a document's file is: a folder and a name within it. The file and window layers
@@ -32,6 +33,14 @@ struct PayrollDocument {
     // held, which the file stores as they are. Reach them through the functions below, so
     // that how many a document can hold stays their business alone.
     PayrollEntryType stored[MAX_PAYROLL_ENTRIES]{};
+
+    // What the file keeps after its 29,564 bytes: the employee's identity and pay, each
+    // payment's details (by its place in the list), the payments past the 50 slots and a later
+    // version's fields. Empty for a file without one; the edits below keep it in step.
+    EmployeeExtension extension;
+    // When the file opened had bytes after its 29,564 that were not a valid extension: the
+    // warning that named them. The next save over that file asks before it writes over them.
+    std::string ignoredTail;
 };
 
 // The program's current document: the one the windows show and the commands act on. Set by
@@ -71,7 +80,9 @@ bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry
 // way. A slot outside the store changes and notifies nothing.
 void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry);
 // Removes live entry `slot`, moving the later live entries down; the former last live slot
-// keeps its old bytes. Marks and notifies; a slot that is not live removes nothing.
+// keeps its old bytes. The payments past the slots move down with them (the first of them
+// into the last slot), and so do the payments' details. Marks and notifies; a slot that is
+// not live removes nothing.
 void DeletePayrollEntry(PayrollDocument& document, int slot);
 // The employee's name, year, rates and wage base become `setup`'s (its count and filler are
 // not taken). With `startNew` the document first starts a new employee (InitNewEmployee).
@@ -80,16 +91,18 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
 // An opened or recovered file replaces the employee and all the slots. With `file` the
 // document has that file; without, it has none (the remembered location stays). `unsaved` says
 // whether the document then differs from its file. Notifies.
+// The file's extension becomes the document's when given; without, the document has none.
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
-                  const DocumentLocation* file, bool unsaved);
+                  const DocumentLocation* file, bool unsaved, const EmployeeExtension* extension = nullptr);
 // The document was written to `file`: it has that file now and no unsaved changes. Not an
 // edit: nothing is notified.
 void NoteDocumentSaved(PayrollDocument& document, const DocumentLocation& file);
 
 // --- Plain store operations, used by the edits above ---
 
-// Starts a new employee in place: no entries, no unsaved changes, no file. The name, year,
-// rates, the slots and the remembered file location stay as they are. Notifies nothing:
+// Starts a new employee in place: no entries, no unsaved changes, no file, nothing of the
+// extension (the identity was the last employee's). The name, year, rates, the slots and the
+// remembered file location stay as they are. Notifies nothing:
 // its one use is inside SetEmployeeSetup.
 void InitNewEmployee(PayrollDocument& document);
 // Copies slot `slot` whole into `entry`; a slot outside the store copies nothing.

@@ -326,12 +326,12 @@ static void RemoveAbandonedReplacements(const std::string& folder)
 // Puts `replacement` in the place of `target` in one step, then forces the folder to disk.
 // Succeeds exactly when the step was made: from then on `target` holds the new contents,
 // even if the folder could not be forced.
-static OSErr ReplaceWith(const FSSpec& replacement, const FSSpec& target)
+static OSErr ReplaceWith(const FSSpec& replacement, const FSSpec& target, bool ownerOnly)
 {
-    // A file the user had made private stays private.
+    // A file the user had made private stays private; one that must be private stays so.
     struct stat old;
     if (stat(FSSpecPath(target).c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        chmod(FSSpecPath(replacement).c_str(), old.st_mode & 07777);
+        chmod(FSSpecPath(replacement).c_str(), old.st_mode & (ownerOnly ? 0700 : 07777));
     if (rename(FSSpecPath(replacement).c_str(), FSSpecPath(target).c_str()) != 0)
         return ErrorFromErrno(errno);
     // The rename is only durable once the folder itself is on the disk. Once it has been
@@ -347,7 +347,7 @@ static OSErr ReplaceWith(const FSSpec& replacement, const FSSpec& target)
 }
 
 ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> pieces, const FileKind& kind,
-                              OSErr* error)
+                              OSErr* error, bool ownerOnly)
 {
     OSErr unused;
     OSErr& result = error ? *error : unused;
@@ -366,6 +366,11 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
     result = FSpCreate(replacement, kind.creator, kind.fileType, 0);
     if (result != noErr)
         return ReplaceStep::create;
+    if (ownerOnly && chmod(FSSpecPath(replacement).c_str(), 0600) != 0) {
+        result = ErrorFromErrno(errno);
+        FSpDelete(replacement);
+        return ReplaceStep::create;
+    }
     FileRefNum file;
     result = FSpOpenDF(replacement, fsRdWrPerm, &file);
     if (result != noErr) {
@@ -395,7 +400,7 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
         failed = ReplaceStep::close;
     }
     if (failed == ReplaceStep::none) {
-        result = ReplaceWith(replacement, target);
+        result = ReplaceWith(replacement, target, ownerOnly);
         if (result != noErr)
             failed = ReplaceStep::replace;
     }

@@ -98,8 +98,11 @@ using ByteSpan = std::span<const uint8_t>;
 // nothing or a loop of links): the step is `target` and the code notAFileErr. Before it
 // writes, hidden files of earlier replaces in the same folder whose programs have ended
 // (killed in the middle of a replace) are removed.
+// With `ownerOnly` the new file is its owner's alone (0600) from before its first byte is
+// written, whatever the old file's permissions were: for a file that holds a social security
+// number.
 ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> pieces, const FileKind& kind,
-                              OSErr* error = nullptr);
+                              OSErr* error = nullptr, bool ownerOnly = false);
 ReplaceStep ReplaceFileSafely(const FSSpec& location, ByteSpan bytes, const FileKind& kind,
                               OSErr* error = nullptr);
 // Whether `name`, beside a file named `targetName`, is of the kind of hidden file that a safe

@@ -101,6 +101,15 @@ bool DoSaveEmployee(PayrollDocument& document, bool saveAs)
         NavDisposeReply(&reply);
         return false;
     }
+    // Bytes of the file opened that were ignored are only written over once the user agrees.
+    const bool overOpenedFile = !useDialog || FSSpecPath(location) == FSSpecPath(SpecOf(document.file));
+    if (!document.ignoredTail.empty() && overOpenedFile &&
+        !DoQuestionAlert("Save over the part of the file that was ignored?",
+                         FileAlertExplanation(location, document.ignoredTail), "Save Anyway")) {
+        if (useDialog)
+            NavDisposeReply(&reply);
+        return false;
+    }
     const SaveResult result = SaveEmployee(document, location);
     if (useDialog)
         NavDisposeReply(&reply);
@@ -125,5 +134,14 @@ LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
     }
     if (reading.looksBlank)
         DoErrorAlert("The employee file looks blank", LooksBlankWarning(target));
+    if (!reading.ignoredTail.empty())
+        DoErrorAlert("Part of the employee file was ignored", FileAlertExplanation(target, reading.ignoredTail));
+    // A later version's file may hold more payments than this one shows and totals.
+    const size_t later = document.extension.laterPayments.size();
+    if (later > 0)
+        DoErrorAlert("This file has more payments than this version can show",
+                     FileAlertExplanation(target, "It has " + std::to_string(MAX_PAYROLL_ENTRIES + later) +
+                                                      " payments. The first " + std::to_string(MAX_PAYROLL_ENTRIES) +
+                                                      " are shown and totaled; the others are kept and saved as they are."));
     return LoadResult::opened;
 }

@@ -198,7 +198,12 @@ constexpr int16_t kAlertStopAlert = 0;
 constexpr int16_t kAlertNoteAlert = 1;
 constexpr int16_t kAlertCautionAlert = 2;
 // A note shows the information icon, a stop or caution alert the warning icon. The
-// explanation, when given, is the smaller line under the message.
+// explanation, when given, is the smaller line under the message. `params`, when given, is
+// an AlertButtons: the alert then asks, and `itemHit` is 1 for the default button, 2 for
+// Cancel (also Escape and closing it).
+struct AlertButtons {
+    const char* defaultText; // "Save Anyway"
+};
 OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const unsigned char* explanation,
                        const void* params, int16_t* itemHit);
 

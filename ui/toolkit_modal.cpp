@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "payroll/pascal_strings.h"
@@ -41,7 +42,7 @@ static QWidget* AlertParent()
 }
 
 OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const unsigned char* explanation,
-                       const void*, int16_t* itemHit)
+                       const void* params, int16_t* itemHit)
 {
     const std::string text = message ? PascalStringText(message) : std::string();
     const std::string more = explanation ? PascalStringText(explanation) : std::string();
@@ -63,10 +64,19 @@ OSStatus StandardAlert(int16_t alertType, const unsigned char* message, const un
                                    .toHtmlEscaped()
                                    .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
                                QStringLiteral("</p>"));
+    QPushButton* chosen = nullptr;
+    if (const auto* buttons = static_cast<const AlertButtons*>(params)) {
+        box.setStandardButtons(QMessageBox::Cancel);
+        chosen = box.addButton(QString::fromUtf8(buttons->defaultText), QMessageBox::AcceptRole);
+        box.setDefaultButton(chosen);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     box.setWindowModality(Qt::ApplicationModal);
     // An alert is answered, not minimized or maximized.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.exec();
+    if (chosen && itemHit)
+        *itemHit = box.clickedButton() == chosen ? 1 : 2;
     return noErr;
 }
 

@@ -180,7 +180,8 @@ class Failures(Fixture):
             ("rosa.txt", b"hello\n", "rosa.txt: is not a Kestova Payroll employee file: it is 6 bytes long; "
                                      "an employee file is 29,564 bytes"),
             ("short.empy", good[:600], "is 600 bytes long; an employee file is 29,564 bytes"),
-            ("long.empy", good + b"x", "is 29,565 bytes long"),
+            # Longer than the 29,564 bytes and any extension after them.
+            ("long.empy", good + bytes(9 * 1024 * 1024), "is 9,466,748 bytes long"),
             ("count.empy", count_77, "is not a Kestova Payroll employee file: it says it holds 77 payments; "
                                      "an employee file holds 0 to 50"),
             ("zeros.empy", bytes(FILE_SIZE), "every one of its 29,564 bytes is zero"),

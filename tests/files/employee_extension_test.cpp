@@ -56,7 +56,7 @@ EmployeeFile DailyCaregiver(int count)
         const CalendarDate day = AddDays({2026, 1, 1}, i);
         const PayrollEntryType entry = Payment(day.month, day.day, 160.0 + i, ("day " + std::to_string(i + 1)).c_str());
         if (i < MAX_PAYROLL_ENTRIES)
-            file.slots[static_cast<size_t>(i)] = entry;
+            file.fixedSlots[static_cast<size_t>(i)] = entry;
         else
             file.extension.laterPayments.push_back(entry);
         PaymentDetails details;
@@ -76,7 +76,7 @@ EmployeeFile DailyCaregiver(int count)
 Bytes FixedPart(const EmployeeFile& file)
 {
     Bytes bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(file.employee, file.slots.data(), bytes.data());
+    EncodeEmployeeFile(file.employee, file.fixedSlots.data(), bytes.data());
     return bytes;
 }
 
@@ -153,7 +153,7 @@ TEST(EmployeeExtension, DailyCaregiverOf300PaymentsComesBackWhole)
     EXPECT_EQ(back.PaymentCount(), 300);
     EXPECT_EQ(back.extension.employee, file.extension.employee);
     EXPECT_EQ(back.extension.payments, file.extension.payments);
-    EXPECT_TRUE(SameSlots(back.slots, file.slots));
+    EXPECT_TRUE(SameSlots(back.fixedSlots, file.fixedSlots));
     EXPECT_TRUE(SameSlots(back.extension.laterPayments, file.extension.laterPayments));
     EXPECT_STREQ(back.extension.laterPayments.back().note, "day 300");
     EXPECT_EQ(back.extension.versionRead, kExtensionVersion);
@@ -165,7 +165,7 @@ TEST(EmployeeExtension, DailyCaregiverOf300PaymentsComesBackWhole)
     std::vector<PayrollEntryType> slots(MAX_PAYROLL_ENTRIES);
     ASSERT_TRUE(DecodeEmployeeFile(bytes.data(), bytes.size(), employee, slots.data()));
     EXPECT_EQ(employee.numPayrollEntries, 50);
-    EXPECT_TRUE(SameSlots(slots, file.slots));
+    EXPECT_TRUE(SameSlots(slots, file.fixedSlots));
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + kEmployeeFileSize), FixedPart(file));
 }
 
@@ -230,7 +230,7 @@ TEST(EmployeeExtension, AnyChangedByteIgnoresTheWholeExtension)
         ASSERT_EQ(decoding.ignoredBytes, tail) << "byte " << at;
         ASSERT_TRUE(back.extension.IsEmpty()) << "byte " << at;
         ASSERT_EQ(back.PaymentCount(), 50) << "byte " << at;
-        ASSERT_TRUE(SameSlots(back.slots, file.slots)) << "byte " << at;
+        ASSERT_TRUE(SameSlots(back.fixedSlots, file.fixedSlots)) << "byte " << at;
     }
     // The checksum's own bytes, the data and the version are guarded by the checksum.
     Bytes changed = good;

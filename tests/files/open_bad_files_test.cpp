@@ -19,6 +19,7 @@
 
 #include "payroll/document.h"
 #include "app/apple_event_handlers.h"
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
@@ -113,9 +114,7 @@ std::vector<BadFile> BadFiles()
              chmod(path.c_str(), 0200);
          },
          opening, "You do not have permission to read this file.", true},
-        // The program never writes more than 29564 bytes, and a save would cut such a file short.
-        {"29565 bytes", bytes(Prefix(kEmployeeFileSize + 1)), reading,
-         "It is 29,565 bytes long; an employee file is 29,564 bytes.", false, true},
+        // Longer than the 29564 bytes and any extension after them.
         {"10 MB beginning as a sound file", bytes(Prefix(10 * 1024 * 1024)), reading,
          "It is 10,485,760 bytes long; an employee file is 29,564 bytes.", false, true},
         {"exactly 29564 bytes", bytes(Prefix(kEmployeeFileSize)), nullptr},
@@ -246,6 +245,59 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
               << " kinds of bad file (short, overlong, bad count, all 0xFF, folder, pipe, missing, unreadable)"
                  " each handed over and chosen in the open dialog; lost or corrupted: "
               << lost << std::endl;
+}
+
+// Bytes after the 29,564 that are not a valid extension: the file opens its first part with a
+// warning naming them, nothing of them is used, and the next plain Save asks before it
+// writes over them; agreed, the file is the first part alone.
+TEST_F(BadFilesTest, BytesAfterTheLayoutThatAreNoExtensionAreIgnoredAndTheSaveAsks)
+{
+    static FaultDocument document;
+    MakeFaultDocument(1, document);
+    EmployeeFile sound;
+    sound.employee = document.employee;
+    sound.fixedSlots.assign(document.entries, document.entries + MAX_PAYROLL_ENTRIES);
+    sound.extension.employee.address.city = "Springfield";
+    std::vector<uint8_t> checksum = EncodeWholeEmployeeFile(sound);
+    checksum[checksum.size() - 10] ^= 1;
+    std::vector<uint8_t> stray = EncodedFaultDocument(1);
+    stray.push_back('\n');
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* warning;
+    } cases[] = {
+        {"a stray byte", stray,
+         "The 1 byte after the first 29,564 are not a valid extension (they do not begin with its header), so it was "
+         "ignored."},
+        {"a changed byte", checksum, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        const std::string path = dir_ + "/tail.empy";
+        WriteBytes(path, c.bytes);
+        const FSSpec location{dir_, "tail.empy"};
+        ASSERT_EQ(DoOpenEmployee(*gDocument, &location), LoadResult::opened);
+        EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Part of the employee file was ignored"});
+        if (c.warning) {
+            EXPECT_EQ(RecordedAlertExplanations(),
+                      std::vector<std::string>{"\u201Ctail.empy\u201D in " + dir_ + "\n" + c.warning});
+        }
+        const std::vector<uint8_t> first(c.bytes.begin(), c.bytes.begin() + kEmployeeFileSize);
+        EXPECT_EQ(DocumentBytes(), first);
+        EXPECT_TRUE(gDocument->extension.IsEmpty());
+
+        const std::vector<std::string> asked = {"Part of the employee file was ignored",
+                                                "Save over the part of the file that was ignored?"};
+        ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+        EXPECT_EQ(RecordedAlerts(), asked);
+        EXPECT_EQ(FileBytes(path), first);
+        // Asked once: the next save has nothing left to ask about.
+        gDocument->changedSinceSave = true;
+        ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+        EXPECT_EQ(RecordedAlerts(), asked);
+    }
 }
 
 // A file of the right length whose name, year and rates are all empty or zero opens, with a

@@ -19,6 +19,7 @@
 
 #include "payroll/document.h"
 #include "app/globals.h"
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
@@ -26,6 +27,7 @@
 #include "platform/folders.h"
 #include "platform/navigation.h"
 #include "support/gui_test_support.h"
+#include "ui/save_and_open.h"
 #include "ui/dialog_scripts.h"
 #include "tests/files/fault_documents.h"
 
@@ -166,6 +168,53 @@ TEST_F(SaveRoundTrip, SaveAfterSaveWritesWithoutADialogAndOpeningRestoresTheDocu
     EXPECT_EQ(FileBytes(Path("a.empy")), DocumentBytes());
     EXPECT_EQ(FileBytes(Path("b.empy")), EncodedFaultDocument(1));
     EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// The extension goes to the file with the 29,564 bytes and comes back with them; a social
+// security number in it makes the file its owner's alone, whatever the old file allowed.
+TEST_F(SaveRoundTrip, TheExtensionIsSavedAndOpenedAndTheSocialSecurityNumberMakesTheFilePrivate)
+{
+    PutDocument(1);
+    EmployeeExtension& extension = gDocument->extension;
+    extension.employee.socialSecurityNumber = "123456789";
+    extension.employee.address = {"12 Elm Street", "", "Springfield", "IL", "62704"};
+    extension.employee.frequency = PayFrequency::Weekly;
+    extension.payments.resize(2);
+    extension.payments[1].hoursWorked = 4500;
+    extension.payments[1].hourlyRate = 2000;
+    extension.payments[1].checkNumber = "1001";
+    const EmployeeExtension saved = extension;
+    std::ofstream(Path("rosa.empy"), std::ios::binary) << "old";
+    chmod(Path("rosa.empy").c_str(), 0644);
+    gDocument->file = DocumentLocation{dir_, "rosa.empy"};
+    gDocument->haveFileName = true;
+    gDocument->changedSinceSave = true;
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    const std::vector<uint8_t> bytes = FileBytes(Path("rosa.empy"));
+    ASSERT_GT(bytes.size(), kEmployeeFileSize);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + kEmployeeFileSize), EncodedFaultDocument(1));
+    struct stat st;
+    ASSERT_EQ(stat(Path("rosa.empy").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    PutDocument(0);
+    gDocument->extension = EmployeeExtension{};
+    const FSSpec location{dir_, "rosa.empy"};
+    ASSERT_EQ(DoOpenEmployee(*gDocument, &location), LoadResult::opened);
+    EXPECT_EQ(DocumentBytes(), EncodedFaultDocument(1));
+    EXPECT_EQ(gDocument->extension.employee, saved.employee);
+    EXPECT_EQ(gDocument->extension.payments, saved.payments);
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    // Without a number the file keeps the permissions it had.
+    gDocument->extension.employee.socialSecurityNumber.clear();
+    chmod(Path("rosa.empy").c_str(), 0640);
+    gDocument->changedSinceSave = true;
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    ASSERT_EQ(stat(Path("rosa.empy").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST_F(SaveRoundTrip, SavingThroughASymbolicLinkReplacesTheFileAndKeepsTheLink)

@@ -303,4 +303,39 @@ TEST_F(DocumentTest, LoadingReplacesEverySlotAndSaysWhetherThereIsAFile)
     gDocumentChanged = nullptr;
 }
 
+// The payments are one list: deleting one of the 50 slots moves the 51st into the last slot,
+// and each payment's details move with it.
+TEST(Document, DeletingMovesPaymentsPastTheSlotsAndDetailsDown)
+{
+    PayrollDocument document;
+    document.employee.numPayrollEntries = MAX_PAYROLL_ENTRIES;
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+        document.stored[i] = PatternEntry(i);
+    document.extension.laterPayments = {PatternEntry(50), PatternEntry(51)};
+    document.extension.payments.resize(52);
+    for (int i = 0; i < 52; i++)
+        document.extension.payments[static_cast<size_t>(i)].checkNumber = std::to_string(i);
+
+    DeletePayrollEntry(document, 3);
+    EXPECT_EQ(document.employee.numPayrollEntries, MAX_PAYROLL_ENTRIES);
+    EXPECT_TRUE(SameEntryBytes(document.stored[3], PatternEntry(4)));
+    EXPECT_TRUE(SameEntryBytes(document.stored[49], PatternEntry(50)));
+    ASSERT_EQ(document.extension.laterPayments.size(), 1u);
+    EXPECT_TRUE(SameEntryBytes(document.extension.laterPayments[0], PatternEntry(51)));
+    ASSERT_EQ(document.extension.payments.size(), 51u);
+    EXPECT_EQ(document.extension.payments[3].checkNumber, "4");
+    EXPECT_EQ(document.extension.payments[49].checkNumber, "50");
+
+    // Without payments past the slots the count goes down as before.
+    document.extension.laterPayments.clear();
+    DeletePayrollEntry(document, 0);
+    EXPECT_EQ(document.employee.numPayrollEntries, MAX_PAYROLL_ENTRIES - 1);
+    EXPECT_EQ(document.extension.payments[0].checkNumber, "1");
+
+    // A new employee keeps nothing of the last one's identity or details.
+    document.extension.employee.socialSecurityNumber = "123456789";
+    InitNewEmployee(document);
+    EXPECT_TRUE(document.extension.IsEmpty());
+}
+
 } // namespace
