@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "payroll/document.h"
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "payroll/conversions.h"
 #include "payroll/pascal_strings.h"
@@ -45,6 +46,33 @@ inline void MakeFaultDocument(int which, FaultDocument& document)
             e.reserved[b] = static_cast<uint8_t>(i * 8 + b + which * 100);
         std::snprintf(e.note, sizeof e.note, "%s payment %d", which == 0 ? "old" : "new", i);
     }
+}
+
+// The new document's extension: the employee's identity and two payments' details, so that
+// its save makes a third write after the record and the slots, and its file is private.
+inline EmployeeExtension FaultExtension()
+{
+    EmployeeExtension extension;
+    extension.employee.socialSecurityNumber = "123456789";
+    extension.employee.address = {"4 Birch Lane", "", "Dayton", "OH", "45402"};
+    extension.employee.frequency = PayFrequency::Weekly;
+    extension.payments.resize(2);
+    extension.payments[0].hoursWorked = 4500;
+    extension.payments[0].hourlyRate = 2000;
+    extension.payments[1].checkNumber = "1002";
+    return extension;
+}
+
+// The new document with its extension, as its save writes it.
+inline std::vector<uint8_t> EncodedFaultDocumentWithExtension()
+{
+    static FaultDocument document;
+    MakeFaultDocument(1, document);
+    EmployeeFile file;
+    file.employee = document.employee;
+    file.fixedSlots.assign(document.entries, document.entries + MAX_PAYROLL_ENTRIES);
+    file.extension = FaultExtension();
+    return EncodeWholeEmployeeFile(file);
 }
 
 inline std::vector<uint8_t> EncodedFaultDocument(int which)

@@ -2,7 +2,8 @@
 // <folder>/<name> in one of two ways:
 //   employee  through SaveEmployee, exactly as a plain Save of an opened file does; prints
 //             each alert as "alert: <message>" and "because: <the reason under it>"
-//   replace   through the safe replace itself, with the bytes the employee save writes;
+//   replace   through the safe replace itself, with the bytes the employee save writes (the
+//             record, the slots and the extension, each as one write, the file private);
 //             prints the step that failed as "step: <step>"
 // then "result: saved" or "result: not saved".
 // With FAULT_RUN_AS=<uid> set, the process first gives up root for that user and group.
@@ -41,10 +42,11 @@ static const char* StepName(ReplaceStep step)
 
 static bool ReplaceWithNewDocument(const FSSpec& location)
 {
-    const std::vector<uint8_t> bytes = EncodedFaultDocument(1);
+    const std::vector<uint8_t> bytes = EncodedFaultDocumentWithExtension();
     const ByteSpan all(bytes);
-    const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize)};
-    const ReplaceStep step = ReplaceFileSafely(location, pieces, kEmployeeFileKind);
+    const ByteSpan pieces[] = {all.first(kEmployeeRecordSize), all.subspan(kEmployeeRecordSize, kPayrollEntriesSize),
+                               all.subspan(kEmployeeFileSize)};
+    const ReplaceStep step = ReplaceFileSafely(location, pieces, kEmployeeFileKind, nullptr, true);
     std::printf("step: %s\n", StepName(step));
     return step == ReplaceStep::none;
 }
@@ -60,6 +62,7 @@ static bool SaveNewDocument(const FSSpec& location)
     static PayrollDocument document;
     gDocument = &document;
     PutDocument(1);
+    gDocument->extension = FaultExtension();
     gDocument->file = LocationOf(location);
     gDocument->haveFileName = true;
     gDocument->changedSinceSave = true;

@@ -87,10 +87,12 @@ std::vector<FaultRow> Rows()
     std::vector<FaultRow> rows;
     rows.push_back({"no fault", "control", true, -1, "", "", "", false, OnDisk::New, "none", false});
     rows.push_back({"no fault, no old file", "control", false, -1, "", "", "", false, OnDisk::New, "none", false});
-    for (long limit : {0L, 1L, 563L, 564L, 565L, 8192L, 29563L})
+    const long whole = static_cast<long>(EncodedFaultDocumentWithExtension().size());
+    for (long limit : {0L, 1L, 563L, 564L, 565L, 8192L, 29563L, 29564L, whole - 1})
         rows.push_back({"file size limit", "space", true, limit, "", "", "", false, OnDisk::Old, "write", false});
-    rows.push_back({"file size limit of exactly one file", "space", true, 29564, "", "", "", false, OnDisk::New, "none", false});
-    for (const char* room : {"0", "564", "29563"})
+    rows.push_back({"file size limit of exactly one file", "space", true, whole, "", "", "", false, OnDisk::New, "none", false});
+    const std::string wholeLessOne = std::to_string(whole - 1);
+    for (const char* room : {"0", "564", "29563", "29564", wholeLessOne.c_str()})
         rows.push_back({"disk full", "space", true, -1, "space", room, "ENOSPC", false, OnDisk::Old, "write", false});
     rows.push_back({"disk full, no old file", "space", false, -1, "space", "100", "ENOSPC", false, OnDisk::Absent, "write", false});
     // The first open makes the new file beside the old one, the second opens it for writing.
@@ -98,6 +100,7 @@ std::vector<FaultRow> Rows()
     rows.push_back({"the new file cannot be opened", "error", true, -1, "open", "2", "EIO", false, OnDisk::Old, "open", false});
     rows.push_back({"first write fails", "error", true, -1, "write", "1", "EIO", false, OnDisk::Old, "write", false});
     rows.push_back({"second write fails", "error", true, -1, "write", "2", "EIO", false, OnDisk::Old, "write", false});
+    rows.push_back({"third write (the extension) fails", "error", true, -1, "write", "3", "EIO", false, OnDisk::Old, "write", false});
     rows.push_back({"fsync fails", "error", true, -1, "fsync", "1", "EIO", false, OnDisk::Old, "flush", false});
     // The first close is of the new empty file as it is made; the second ends the writing.
     rows.push_back({"close reports a late error", "error", true, -1, "close", "2", "EIO", false, OnDisk::Old, "close", false});
@@ -109,6 +112,7 @@ std::vector<FaultRow> Rows()
     rows.push_back({"folder without write permission", "permission", true, -1, "", "", "", true, OnDisk::Old, "create", false});
     rows.push_back({"killed at the first write", "kill", true, -1, "write", "1", "KILL", false, OnDisk::Old, "", true});
     rows.push_back({"killed at the second write", "kill", true, -1, "write", "2", "KILL", false, OnDisk::Old, "", true});
+    rows.push_back({"killed at the third write", "kill", true, -1, "write", "3", "KILL", false, OnDisk::Old, "", true});
     rows.push_back({"killed at fsync", "kill", true, -1, "fsync", "1", "KILL", false, OnDisk::Old, "", true});
     rows.push_back({"killed at the rename", "kill", true, -1, "rename", "1", "KILL", false, OnDisk::Old, "", true});
     rows.push_back({"killed after the rename", "kill", true, -1, "dirsync", "1", "KILL", false, OnDisk::New, "", true});
@@ -186,7 +190,8 @@ protected:
 TEST_F(SaveFaults, TheFileOnDiskIsAlwaysTheOldDocumentOrTheNewOne)
 {
     const std::vector<uint8_t> oldBytes = EncodedFaultDocument(0);
-    const std::vector<uint8_t> newBytes = EncodedFaultDocument(1);
+    // The new document has an extension: its save writes the record, the slots and the extension.
+    const std::vector<uint8_t> newBytes = EncodedFaultDocumentWithExtension();
     ASSERT_NE(oldBytes, newBytes);
     const bool root = geteuid() == 0;
 
