@@ -25,7 +25,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import employee_bytes  # noqa: E402
-from desktop import APP_TITLE, Desktop, Failure, check, report  # noqa: E402
+from desktop import APP_TITLE, Desktop, Failure, check, report, wait_until  # noqa: E402
 from employee_bytes import FILE_SIZE  # noqa: E402
 
 SUGGESTED_NAME = "Kestova Payroll Saved Employee"
@@ -62,6 +62,15 @@ def copy_document(path):
 
 def payments_in(document):
     return employee_bytes.decode(document)[0]["numPayrollEntries"]
+
+
+def holds_payments(found, count):
+    """Whether the one copy found is whole and holds `count` payments (a copy being written is
+    neither yet)."""
+    try:
+        return len(found) == 1 and payments_in(copy_document(found[0])) == count
+    except (Failure, OSError):
+        return False
 
 
 def set_up_employee(d):
@@ -146,6 +155,8 @@ def run(args):
         d.wait_title("Untitled" + APP_TITLE)
         type_session(d, 2, save_after=0)
         d.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
+        # The copy follows a change at the event loop's next turn, a moment after the title.
+        wait_until(lambda: holds_payments(copies(d), 2), "the recovery copy of the second payment")
         d.program.send_signal(signal.SIGKILL)
         d.program.wait()
         d.screenshot("killed")
