@@ -229,6 +229,26 @@ int ExportRegisterCsv(const Request& request)
     return WriteOutput(out, PaymentRegisterCsv(file.employee, file.entries.get()), kCsvFileKind, request, file);
 }
 
+// The user's employer details for a report. Reading them takes Qt's settings, which only the
+// desktop module brings; a user who never gave any has no settings file, and the export then
+// loads nothing more than it needs. Without the module the report says they are not given.
+EmployerDetails EmployerForReport(const std::string& employeeName)
+{
+    EmployerDetails employer;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string folder =
+        config && config[0] == '/' ? std::string(config) : home && *home ? std::string(home) + "/.config" : "";
+    struct stat st;
+    if (folder.empty() || stat((folder + "/kestova-payroll/kestova-payroll.conf").c_str(), &st) != 0)
+        return employer;
+    std::string failure;
+    if (auto readEmployer = reinterpret_cast<ReadEmployerDetailsFunction>(
+            LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure)))
+        readEmployer(&employeeName, &employer);
+    return employer;
+}
+
 int ExportYearEnd(const Request& request)
 {
     const std::string& out = request.operands[0];
@@ -241,7 +261,9 @@ int ExportYearEnd(const Request& request)
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
     const YearEndFigures figures = ComputeYearEndFigures(file.employee, file.entries.get());
-    const PrintableDocument document = YearEndDocument(figures, PascalStringText(file.employee.name), Today());
+    const std::string employeeName = PascalStringText(file.employee.name);
+    const PrintableDocument document =
+        YearEndDocument(figures, employeeName, Today(), EmployerForReport(employeeName));
     if (pdf)
         return RenderAndWritePdf(document, out, request, file);
     return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, file);

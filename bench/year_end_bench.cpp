@@ -35,7 +35,7 @@ static void BM_YearEndCsv50(benchmark::State& state)
     for (auto _ : state) {
         KeepMemory(gDocument->stored);
         const PrintableDocument document =
-            YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Jordan Example", "2026-12-18");
+            YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Jordan Example", "2026-12-18", {});
         std::string csv = DocumentCsv(document);
         benchmark::DoNotOptimize(csv);
     }

@@ -253,11 +253,21 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
 }
 
 PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
-                                  const std::string& dateMade)
+                                  const std::string& dateMade, const EmployerDetails& employer)
 {
     PrintableDocument d;
     d.title = "Year-End Summary";
-    d.facts = {{"Employee", employeeName}, {"Payroll year", figures.yearText}, {"Made on", dateMade}};
+    // The employer whose forms these are, as Employer Details has them.
+    std::string address;
+    for (const std::string& line : employer.addressLines)
+        if (!line.empty())
+            address += (address.empty() ? "" : ", ") + line;
+    d.facts.push_back({"Employer", employer.name.empty() ? "not given (File \u203A Employer Details)" : employer.name});
+    if (!address.empty())
+        d.facts.push_back({"Employer's address", address});
+    d.facts.push_back({"Employee", employeeName});
+    d.facts.push_back({"Payroll year", figures.yearText});
+    d.facts.push_back({"Made on", dateMade});
     // The warnings come first: they are what the user has to act on before filing.
     DocumentSection warnings;
     warnings.heading = "Warnings";

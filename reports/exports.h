@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "payroll/employer.h"
 #include "payroll/payroll.h"
 #include "payroll/printable_document.h"
 #include "payroll/year_end.h"
@@ -14,10 +15,10 @@
 // Amounts with two decimals and "." whatever the locale.
 std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries);
 
-// The year-end summary as the window, its PDF and its print show it. `dateMade` is as the
-// reader should see it ("2026-12-18").
+// The year-end summary as the window, its PDF and its print show it, headed by the employer
+// and the employee. `dateMade` is as the reader should see it ("2026-12-18").
 PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
-                                  const std::string& dateMade);
+                                  const std::string& dateMade, const EmployerDetails& employer);
 
 // Any document as label,value CSV rows under a "Label,Value" header: each fact, each table
 // cell labelled by its section, row and column, and each line labelled by its section.

@@ -13,6 +13,7 @@
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
+#include "platform/settings.h"
 #include "ui/export_dialogs.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
@@ -131,8 +132,9 @@ void PrintYearEnd(const YearEndWindow& shown)
 PrintableDocument CurrentYearEndDocument()
 {
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument)), PascalStringText(gDocument->employee.name),
-                           today);
+    const std::string name = PascalStringText(gDocument->employee.name);
+    return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument)), name, today,
+                           ReadEmployerDetails(name));
 }
 
 void DoYearEndWindow()

@@ -7,6 +7,7 @@ with nothing left behind. Each run has a configuration folder of its own.
     pay_stubs_command_line_test.py --program PATH --maker PATH
 """
 import argparse
+import csv
 import datetime
 import os
 import re
@@ -160,6 +161,21 @@ class PayStubs(Fixture):
                     self.assertNotIn("XXX-XX-" + others, flat, "another employee's digits")
                 self.assertLetterWithEmbeddedFonts(out)
                 os.remove(out)
+
+    def test_the_year_end_names_the_employer_of_the_settings(self):
+        # The same settings that head the stubs head the year-end summary, as CSV and as PDF.
+        out = self.path("year-end.csv")
+        self.assertQuietSuccess(self.run_program("--year-end", out, self.high))
+        facts = dict(row for row in csv.reader(open(out, encoding="utf-8", newline="")) if len(row) == 2)
+        self.assertEqual(facts["Employer"], "not given (File \u203a Employer Details)")
+        self.set_employer(['name=Rivera Household', 'address=12 Elm Street, "Springfield, IL 62704"'])
+        self.assertQuietSuccess(self.run_program("--year-end", out, self.high))
+        facts = dict(row for row in csv.reader(open(out, encoding="utf-8", newline="")) if len(row) == 2)
+        self.assertEqual(facts["Employer"], "Rivera Household")
+        self.assertEqual(facts["Employer's address"], "12 Elm Street, Springfield, IL 62704")
+        pdf = self.path("year-end.pdf")
+        self.assertQuietSuccess(self.run_program("--year-end", pdf, self.high))
+        self.assertIn("Employer: Rivera Household", words(pages_of(pdf)[0]))
 
     def test_one_stub_is_one_page_of_that_payment(self):
         _, year, entries = decode(self.notes)

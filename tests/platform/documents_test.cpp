@@ -25,7 +25,7 @@ PrintableDocument HandWorkedYearEnd(const std::string& name)
     PayrollYear y = MakePayrollYear("2024", 10, 168600);
     PayBiweekly(y, 1, 5, 26, 8000, true);
     Pay(y, 0, 9, 125.5); // a row of its own, and a warning
-    return YearEndDocument(ComputeYearEndFigures(y.employee, y.entries), name, "2026-12-18");
+    return YearEndDocument(ComputeYearEndFigures(y.employee, y.entries), name, "2026-12-18", {});
 }
 
 // Every text of the document, each to be found in the PDF's text.

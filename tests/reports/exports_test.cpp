@@ -208,12 +208,15 @@ TEST(YearEndCsv, HoldsTheHandWorkedFigures)
     PayrollYear y = MakePayrollYear("2024", 10, 168600, 6.2, 1.45, "=cmd|' /C calc'!A0");
     PayBiweekly(y, 1, 5, 26, 8000, true);
     const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
-    auto values = YearEndValues(DocumentCsv(YearEndDocument(f, PascalStringText(y.employee.name), "2026-12-18")));
+    const EmployerDetails employer{"Rivera Household", {"12 Elm Street", "", "Springfield, IL 62704"}, "", ""};
+    auto values = YearEndValues(DocumentCsv(YearEndDocument(f, PascalStringText(y.employee.name), "2026-12-18", employer)));
 
     const std::string w2 = "Form W-2 (the employee's wage statement): ";
     const std::string h = "Schedule H (the household employer's taxes): ";
     const std::string q = "Quarterly totals: ";
     const std::map<std::string, std::string> expected = {
+        {"Employer", "Rivera Household"},
+        {"Employer's address", "12 Elm Street, Springfield, IL 62704"},
         {"Employee", "'=cmd|' /C calc'!A0"},
         {"Payroll year", "2024"},
         {"Made on", "2026-12-18"},
@@ -251,7 +254,9 @@ TEST(YearEndCsv, UnknownYearSaysSoAndNegativeAmountsStayNumbers)
     Pay(y, 0, 3, 100);
     Pay(y, 2, 3, -250);
     const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
-    auto values = YearEndValues(DocumentCsv(YearEndDocument(f, "Sam", "2031-01-02")));
+    auto values = YearEndValues(DocumentCsv(YearEndDocument(f, "Sam", "2031-01-02", {})));
+    EXPECT_EQ(values["Employer"], "not given (File \u203A Employer Details)") << "the report says where to give it";
+    EXPECT_EQ(values.count("Employer's address"), 0u);
     EXPECT_EQ(values["Form W-2 (the employee's wage statement): 3 Social security wages"], "Not known");
     EXPECT_EQ(values["Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation"], "-150.00")
         << "a negative amount stays a number, not a formula to defuse";

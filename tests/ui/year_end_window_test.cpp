@@ -92,7 +92,7 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
 {
     EnterHighEarner();
     const PrintableDocument expected =
-        YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Alex Rivera", Today());
+        YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Alex Rivera", Today(), {});
     const QString csv = folder_.filePath(QStringLiteral("year-end.csv"));
     const QString pdf = folder_.filePath(QStringLiteral("year-end.pdf"));
 
@@ -101,7 +101,8 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
         EXPECT_EQ(w->parentWidget(), GetFrameWindow()) << "over the frame";
         EXPECT_TRUE(w->isModal());
         EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        EXPECT_EQ(TextOf(w, "what"), "Employee: Alex Rivera     Payroll year: 2024     Made on: " + Today());
+        EXPECT_EQ(TextOf(w, "what"), "Employer: not given (File \u203A Employer Details)     Employee: Alex Rivera     Payroll "
+                                     "year: 2024     Made on: " + Today());
 
         // Every table shows its section of the description, cell for cell.
         const char* tables[] = {"qtrs", "w2bx", "schh"};
