@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QAbstractItemView>
 #include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
@@ -105,6 +106,9 @@ void ExpectEveryControlReadable(QWidget* window, const std::string& name)
             continue;
         SCOPED_TRACE(Describe(widget));
         EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).empty()) << "a Tab stop without a name";
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            EXPECT_FALSE(view->tabKeyNavigation()) << "Tab leaves a table, as it leaves any other control";
+        }
     }
 }
 
