@@ -1,12 +1,13 @@
-// Printable documents laid out by Qt's rich text: the HTML of a description, the PDF written
-// with QPdfWriter, and printing, whose module (and with it Qt's print support) is loaded
-// only when the user first prints.
+// Printable documents: a description laid out once for the device's page and painted with
+// QPainter, as the PDF written with QPdfWriter and in printing, whose module (and with it Qt's
+// print support) is loaded only when the user first prints.
 #include "platform/documents.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHashSeed>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,9 +15,14 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QString>
-#include <QTextDocument>
+#include <QTextLayout>
 
 #include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/folders.h"
 #include "platform/print_module.h"
@@ -26,32 +32,6 @@
 #endif
 
 namespace {
-
-QString Escaped(const std::string& text)
-{
-    // Line breaks in a note stay line breaks; everything else is text, never markup.
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .toHtmlEscaped()
-        .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-}
-
-QString TableHtml(const DocumentTable& table)
-{
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
-                                  "style=\"border-collapse: collapse; border-color: #888888;\"><thead><tr>");
-    for (size_t c = 0; c < table.columns.size(); c++)
-        html += QStringLiteral("<th align=\"%1\" bgcolor=\"#e8e8e8\">%2</th>")
-                    .arg(c == 0 ? QStringLiteral("left") : QStringLiteral("right"), Escaped(table.columns[c]));
-    html += QStringLiteral("</tr></thead>");
-    for (const std::vector<std::string>& row : table.rows) {
-        html += QStringLiteral("<tr>");
-        for (size_t c = 0; c < row.size(); c++)
-            html += QStringLiteral("<td align=\"%1\">%2</td>")
-                        .arg(c == 0 ? QStringLiteral("left") : QStringLiteral("right"), Escaped(row[c]));
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
 
 // Latin and Arabic from DejaVu, CJK from Noto: fontconfig falls back between them character
 // by character, and the PDF embeds the subset of each that the text uses.
@@ -64,37 +44,415 @@ QFont DocumentFont(qreal points)
     return font;
 }
 
-// Lays the document out for the device's page and paints it page by page, each numbered at
-// its foot. False when the device cannot be painted on (a printer that failed to start).
+// The kinds of text on a page: the size and weight of each, and the room above and below a
+// paragraph of it, in CSS pixels (1/96 inch), as a browser would give <h1>, <h2> and <p>.
+enum Kind { kTitle, kHeading, kBody, kBold, kNote, kKinds };
+struct KindStyle {
+    qreal points;
+    bool bold;
+    qreal above;
+    qreal below;
+};
+constexpr KindStyle kStyles[kKinds] = {
+    {17, true, 18, 12},    // the title
+    {12.75, true, 16, 12}, // a section's heading
+    {8.5, false, 12, 12},  // a line, a fact's value, a table's cell
+    {8.5, true, 12, 12},   // a fact's label, a table's heading
+    {6.8, false, 12, 12},  // a note after a table
+};
+constexpr qreal kBodyPoints = 8.5;
+constexpr qreal kFooterPoints = 7.5;
+constexpr qreal kCellPadding = 3; // CSS pixels inside a table cell's border
+constexpr qreal kFactPadding = 1; // and around a fact
+
+// Text that the fast path draws as one run: no line break and only scripts written left to
+// right in the document's first font.
+bool IsPlainRun(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x0590 || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+QString Shown(const std::string& text)
+{
+    // A line break in a note stays a line break; nothing in the text is markup.
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
+// What is painted: runs of text and filled rectangles, each on its page, collected while the
+// document is laid out so that it is laid out once, with the number of pages known before the
+// first page is painted.
+struct Piece {
+    int page;
+    Kind kind;
+    QRectF rect;                        // a rectangle to fill, or where a wrapped text goes
+    QColor fill;                        // valid: a rectangle
+    QPointF baseline;                   // a run: where it starts
+    QString text;                       // a run
+    std::shared_ptr<QTextLayout> layout; // or a text of several lines or scripts
+};
+
+class Layout {
+public:
+    Layout(QPaintDevice* device, QSizeF body) : device_(device), body_(body)
+    {
+        px_ = device->logicalDpiY() / 96.0;
+        for (int k = 0; k < kKinds; k++) {
+            fonts_[k] = DocumentFont(kStyles[k].points);
+            fonts_[k].setBold(kStyles[k].bold);
+            QTextLayout sample(QStringLiteral("x"), fonts_[k], device);
+            sample.beginLayout();
+            QTextLine line = sample.createLine();
+            sample.endLayout();
+            lineHeight_[k] = line.height();
+            ascent_[k] = line.ascent();
+        }
+    }
+
+    void Title(const std::string& text) { Paragraph(kTitle, Shown(text)); }
+
+    void Heading(const std::string& text, bool newPage)
+    {
+        if (newPage && !pieces_.empty()) {
+            page_++;
+            y_ = 0;
+            below_ = 0; // the heading keeps its room above at the top of its page
+        }
+        Paragraph(kHeading, Shown(text));
+    }
+
+    void Paragraph(Kind kind, const QString& text)
+    {
+        const KindStyle& style = kStyles[kind];
+        if (below_ >= 0)
+            y_ += std::max(below_, style.above * px_);
+        Text(kind, text, 0, body_.width(), Qt::AlignLeft);
+        below_ = style.below * px_;
+    }
+
+    // The facts as label and value, no border, each column as wide as its widest text.
+    void Facts(const std::vector<std::pair<std::string, std::string>>& facts)
+    {
+        const qreal pad = kFactPadding * px_;
+        qreal labelWidth = 0;
+        qreal valueWidth = 0;
+        std::vector<std::pair<QString, QString>> shown;
+        for (const auto& [label, value] : facts) {
+            shown.emplace_back(Shown(label) + QStringLiteral(":\u00a0"), Shown(value));
+            labelWidth = std::max(labelWidth, Width(kBold, shown.back().first));
+            valueWidth = std::max(valueWidth, Width(kBody, shown.back().second));
+        }
+        for (const auto& [label, value] : shown) {
+            const qreal height = RowHeight({{kBold, label, labelWidth}, {kBody, value, valueWidth}}) + 2 * pad;
+            Room(height);
+            const qreal top = y_;
+            y_ = top + pad;
+            Text(kBold, label, pad, labelWidth, Qt::AlignLeft);
+            y_ = top + pad;
+            Text(kBody, value, 3 * pad + labelWidth, valueWidth, Qt::AlignLeft);
+            y_ = top + height;
+        }
+        below_ = 0;
+    }
+
+    // A table across the page, one pixel borders between the cells, its heading row shaded and
+    // repeated at the top of a page the table goes on to. The first column is the row labels',
+    // aligned left; the figures are aligned right.
+    void Table(const DocumentTable& table)
+    {
+        const size_t n = table.columns.size();
+        std::vector<std::vector<QString>> rows;
+        rows.reserve(table.rows.size() + 1);
+        rows.emplace_back();
+        for (const std::string& c : table.columns)
+            rows.back().push_back(Shown(c));
+        for (const std::vector<std::string>& row : table.rows) {
+            rows.emplace_back();
+            for (size_t c = 0; c < n; c++)
+                rows.back().push_back(c < row.size() ? Shown(row[c]) : QString());
+        }
+        const std::vector<qreal> widths = ColumnWidths(rows, n);
+
+        const qreal border = px_;
+        const qreal pad = kCellPadding * px_;
+        std::vector<qreal> left(n + 1); // each cell's left border
+        left[0] = border;
+        for (size_t c = 0; c < n; c++)
+            left[c + 1] = left[c] + border + 2 * pad + widths[c];
+
+        y_ += border;
+        qreal tableTop = y_;
+        const auto paintRow = [&](const std::vector<QString>& cells, Kind kind) {
+            std::vector<Cell> measured;
+            for (size_t c = 0; c < n; c++)
+                measured.push_back({kind, cells[c], widths[c]});
+            const qreal height = std::ceil(RowHeight(measured) + 2 * pad + border);
+            const qreal top = y_;
+            if (kind == kBold)
+                Fill(QRectF(left[0], top, left[n] + border - left[0], height + border), QColor(0xe8, 0xe8, 0xe8));
+            for (size_t c = 0; c < n; c++) {
+                y_ = top + border + pad;
+                Text(kind, cells[c], left[c] + border + pad, widths[c], c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            }
+            Fill(QRectF(left[0] + border, top, left[n] - left[0] - border, border), kLight);
+            y_ = top + height;
+        };
+        const auto closeTable = [&] {
+            const QRectF grid(left[0], tableTop, left[n] + border - left[0], y_ + border - tableTop);
+            for (size_t c = 0; c < n; c++)
+                Fill(QRectF(left[c], grid.top(), border, grid.height()), kLight);
+            Fill(QRectF(left[n], grid.top(), border, grid.height()), kDark);
+            Fill(QRectF(left[0] + border, y_, left[n] - left[0] - border, border), kDark);
+        };
+        paintRow(rows[0], kBold);
+        for (size_t r = 1; r < rows.size(); r++) {
+            std::vector<Cell> measured;
+            for (size_t c = 0; c < n; c++)
+                measured.push_back({kBody, rows[r][c], widths[c]});
+            const qreal height = std::ceil(RowHeight(measured) + 2 * pad + border);
+            if (y_ + height + border > body_.height() && y_ > tableTop + height) {
+                closeTable();
+                page_++;
+                y_ = border;
+                tableTop = y_;
+                paintRow(rows[0], kBold);
+            }
+            paintRow(rows[r], kBody);
+        }
+        closeTable();
+        y_ += 2 * border;
+        below_ = 0;
+    }
+
+    int Pages() const { return page_ + 1; }
+    const std::vector<Piece>& Pieces() const { return pieces_; }
+    const QFont& Font(Kind kind) const { return fonts_[kind]; }
+
+private:
+    struct Cell {
+        Kind kind;
+        QString text;
+        qreal width;
+    };
+
+    static constexpr QColor kLight = QColor(0xcc, 0xcc, 0xcc);
+    static constexpr QColor kDark = QColor(0x88, 0x88, 0x88);
+
+    // The width of a text on one line. The same labels come back on every stub: measured once.
+    qreal Width(Kind kind, const QString& text)
+    {
+        auto found = widths_[kind].constFind(text);
+        if (found != widths_[kind].constEnd())
+            return *found;
+        qreal width = 0;
+        if (IsPlainRun(text)) {
+            width = QFontMetricsF(fonts_[kind], device_).horizontalAdvance(text);
+        } else {
+            QTextLayout layout(text, fonts_[kind], device_);
+            layout.beginLayout();
+            while (true) {
+                QTextLine line = layout.createLine();
+                if (!line.isValid())
+                    break;
+                line.setLineWidth(1e9);
+                width = std::max(width, line.naturalTextWidth());
+            }
+            layout.endLayout();
+        }
+        widths_[kind].insert(text, width);
+        return width;
+    }
+
+    // Each column its widest text where the page allows, the room left shared equally; where it
+    // does not, each its widest word and then equal shares of the rest, none beyond its widest
+    // text.
+    std::vector<qreal> ColumnWidths(const std::vector<std::vector<QString>>& rows, size_t n)
+    {
+        const qreal available = body_.width() - 2 * px_ - (n + 1) * px_ - 2 * n * kCellPadding * px_;
+        std::vector<qreal> widest(n, 0);
+        for (size_t r = 0; r < rows.size(); r++)
+            for (size_t c = 0; c < n; c++)
+                widest[c] = std::max(widest[c], Width(r == 0 ? kBold : kBody, rows[r][c]));
+        qreal total = 0;
+        for (qreal w : widest)
+            total += w;
+        std::vector<qreal> widths(n);
+        if (total <= available) {
+            for (size_t c = 0; c < n; c++)
+                widths[c] = widest[c] + (available - total) / n;
+            return widths;
+        }
+        qreal left = available;
+        for (size_t c = 0; c < n; c++) {
+            qreal narrowest = 0;
+            for (size_t r = 0; r < rows.size(); r++) {
+                const Kind kind = r == 0 ? kBold : kBody;
+                for (const QString& word : rows[r][c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    narrowest = std::max(narrowest, Width(kind, word));
+            }
+            widths[c] = narrowest;
+            left -= narrowest;
+        }
+        for (qreal last = -1; left > 0 && left != last;) {
+            last = left;
+            for (size_t c = 0; c < n; c++) {
+                const qreal share = std::min(widest[c] - widths[c], left / static_cast<qreal>(n - c));
+                if (share > 0) {
+                    widths[c] += share;
+                    left -= share;
+                }
+            }
+        }
+        return widths;
+    }
+
+    // The height of a row of cells, each wrapped to its column.
+    qreal RowHeight(const std::vector<Cell>& cells)
+    {
+        qreal height = 0;
+        for (const Cell& cell : cells) {
+            if (IsPlainRun(cell.text) && Width(cell.kind, cell.text) <= cell.width)
+                height = std::max(height, lineHeight_[cell.kind]);
+            else
+                height = std::max(height,
+                                  Wrapped(cell.kind, cell.text, cell.width, Qt::AlignLeft)->boundingRect().height());
+        }
+        return height;
+    }
+
+    std::shared_ptr<QTextLayout> Wrapped(Kind kind, const QString& text, qreal width, Qt::Alignment alignment)
+    {
+        auto layout = std::make_shared<QTextLayout>(text, fonts_[kind], device_);
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        qreal y = 0;
+        while (true) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        return layout;
+    }
+
+    // Room for `height` on this page, or the top of the next.
+    void Room(qreal height)
+    {
+        if (y_ + height > body_.height() && y_ > 0) {
+            page_++;
+            y_ = 0;
+        }
+    }
+
+    // A text from the current height down, at `x` in a column `width` wide.
+    void Text(Kind kind, const QString& text, qreal x, qreal width, Qt::Alignment alignment)
+    {
+        if (IsPlainRun(text)) {
+            const qreal advance = Width(kind, text);
+            if (advance <= width) {
+                Room(lineHeight_[kind]);
+                const qreal start = alignment & Qt::AlignRight ? x + width - advance : x;
+                if (!text.isEmpty())
+                    pieces_.push_back({page_, kind, {}, {}, QPointF(start, y_ + ascent_[kind]), text, nullptr});
+                y_ += lineHeight_[kind];
+                return;
+            }
+        }
+        // Several lines, or a script the fast path does not shape: each line goes where it
+        // fits, a line that does not fit on the page to the top of the next.
+        std::shared_ptr<QTextLayout> layout = Wrapped(kind, text, width, alignment);
+        const qreal height = layout->boundingRect().height();
+        if (y_ + height <= body_.height() || y_ == 0) {
+            pieces_.push_back({page_, kind, QRectF(x, y_, width, height), {}, {}, {}, layout});
+            y_ += height;
+            return;
+        }
+        for (int i = 0; i < layout->lineCount(); i++) {
+            QTextLine line = layout->lineAt(i);
+            Room(line.height());
+            auto one = Wrapped(kind, text.mid(line.textStart(), line.textLength()), width, alignment);
+            pieces_.push_back({page_, kind, QRectF(x, y_, width, line.height()), {}, {}, {}, one});
+            y_ += line.height();
+        }
+    }
+
+    void Fill(const QRectF& rect, const QColor& color)
+    {
+        pieces_.push_back({page_, kBody, rect, color, {}, {}, nullptr});
+    }
+
+    QPaintDevice* device_;
+    QSizeF body_;
+    qreal px_; // one CSS pixel in device pixels
+    QFont fonts_[kKinds];
+    qreal lineHeight_[kKinds];
+    qreal ascent_[kKinds];
+    QHash<QString, qreal> widths_[kKinds];
+    std::vector<Piece> pieces_;
+    int page_ = 0;
+    qreal y_ = 0;
+    qreal below_ = -1; // the room below the paragraph before; none above the first
+};
+
+// Lays the document out once for the device's page and paints it page by page, each numbered
+// at its foot. False when the device cannot be painted on (a printer that failed to start).
 bool PaintOnDevice(QPagedPaintDevice* device, void* description)
 {
     const auto& document = *static_cast<const PrintableDocument*>(description);
-    QTextDocument text;
-    text.documentLayout()->setPaintDevice(device); // fonts in points measured at the device's resolution
-    text.setDefaultFont(DocumentFont(8.5));
-    text.setDocumentMargin(0);
-    text.setHtml(QString::fromStdString(DocumentHtml(document)));
-
     const QRectF paper = device->pageLayout().paintRectPixels(device->logicalDpiX());
     const qreal footer = device->logicalDpiY() * 0.3;
     const QSizeF body(paper.width(), paper.height() - footer);
-    text.setPageSize(body);
+
+    Layout layout(device, body);
+    layout.Title(document.title);
+    if (!document.facts.empty())
+        layout.Facts(document.facts);
+    for (const DocumentSection& s : document.sections) {
+        layout.Heading(s.heading, s.newPage);
+        for (const std::string& line : s.lines)
+            layout.Paragraph(kBody, Shown(line));
+        if (!s.table.columns.empty())
+            layout.Table(s.table);
+        for (const std::string& note : s.notes)
+            layout.Paragraph(kNote, Shown(note));
+    }
 
     QPainter painter(device);
     if (!painter.isActive())
         return false;
-    const int pages = text.pageCount();
+    painter.setPen(Qt::black);
+    const int pages = layout.Pages();
+    const QFont footerFont = DocumentFont(kFooterPoints);
+    const std::vector<Piece>& pieces = layout.Pieces();
+    size_t next = 0;
     for (int page = 0; page < pages; page++) {
         if (page > 0)
             device->newPage();
-        painter.save();
-        painter.translate(0, -page * body.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, page * body.height()), body);
-        painter.setClipRect(context.clip); // the layout draws whole blocks; this page shows only its own part
-        text.documentLayout()->draw(&painter, context);
-        painter.restore();
-        painter.setFont(DocumentFont(7.5));
+        int font = -1;
+        for (; next < pieces.size() && pieces[next].page == page; next++) {
+            const Piece& piece = pieces[next];
+            if (piece.fill.isValid()) {
+                painter.fillRect(piece.rect, piece.fill);
+            } else if (piece.layout) {
+                piece.layout->draw(&painter, piece.rect.topLeft());
+            } else {
+                if (font != piece.kind) {
+                    painter.setFont(layout.Font(piece.kind));
+                    font = piece.kind;
+                }
+                painter.drawText(piece.baseline, piece.text);
+            }
+        }
+        painter.setFont(footerFont);
         painter.drawText(QRectF(0, body.height(), body.width(), footer), Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
     }
@@ -102,31 +460,6 @@ bool PaintOnDevice(QPagedPaintDevice* device, void* description)
 }
 
 } // namespace
-
-std::string DocumentHtml(const PrintableDocument& document)
-{
-    QString html = QStringLiteral("<html><body>");
-    html += QStringLiteral("<h1>%1</h1>").arg(Escaped(document.title));
-    if (!document.facts.empty()) {
-        html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-        for (const auto& [label, value] : document.facts)
-            html += QStringLiteral("<tr><td><b>%1:</b>&nbsp;</td><td>%2</td></tr>").arg(Escaped(label), Escaped(value));
-        html += QStringLiteral("</table>");
-    }
-    for (const DocumentSection& s : document.sections) {
-        html += QStringLiteral("<h2%1>%2</h2>")
-                    .arg(s.newPage ? QStringLiteral(" style=\"page-break-before: always;\"") : QString(),
-                         Escaped(s.heading));
-        for (const std::string& line : s.lines)
-            html += QStringLiteral("<p>%1</p>").arg(Escaped(line));
-        if (!s.table.columns.empty())
-            html += TableHtml(s.table);
-        for (const std::string& note : s.notes)
-            html += QStringLiteral("<p style=\"font-size: small;\">%1</p>").arg(Escaped(note));
-    }
-    html += QStringLiteral("</body></html>");
-    return html.toStdString();
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
-// A printable document rendered: as the HTML that Qt's rich text lays out, as a PDF on Letter
-// paper, or printed through the system's print dialog, whose support is loaded on first use.
+// A printable document rendered: as a PDF on Letter paper, or printed through the system's
+// print dialog, whose support is loaded on first use. Both lay it out the same way, once.
 #pragma once
 
 #include <string>
@@ -8,12 +8,9 @@
 
 class QWidget;
 
-// Every text of the description is escaped, so a name or a note reads as typed and never as
-// markup.
-std::string DocumentHtml(const PrintableDocument& document);
-
 // The document as a PDF on Letter paper, in memory, with fonts embedded that cover Latin,
-// CJK and Arabic text. Needs a QGuiApplication. False when Qt could not make it.
+// CJK and Arabic text. Every text is drawn as it stands: a name or a note reads as typed,
+// never as markup. Needs a QGuiApplication. False when Qt could not make it.
 bool RenderDocumentPdf(const PrintableDocument& document, std::string* pdf);
 
 enum class PrintResult {

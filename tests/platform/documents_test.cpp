@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -105,15 +104,49 @@ TEST(Documents, TextThatLooksLikeMarkupIsShownAsTyped)
     s.table.rows = {{"</table>", "$1.00"}};
     d.sections = {s};
 
-    QTextDocument shown;
-    shown.setHtml(QString::fromStdString(DocumentHtml(d)));
-    const QString text = shown.toPlainText();
+    QTemporaryDir dir;
+    const QString path = WritePdf(dir, d);
+    const QString text =
+        Words(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
     for (const char* typed : {"Pay <b>stub</b> & \"more\"", "<img src=x>", "lines &amp; <i>no italics</i>",
                               "<th>", "</table>", "$1.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(typed))) << typed << " in\n" << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("two\u2028lines")) || text.contains(QStringLiteral("two\nlines")))
-        << "a line break in the text stays one";
-    EXPECT_FALSE(DocumentHtml(d).find("<img") != std::string::npos);
+    bool broken = false;
+    const QString laidOut =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    for (const QString& line : laidOut.split(QLatin1Char('\n')))
+        broken = broken || Words(line) == QStringLiteral("two");
+    EXPECT_TRUE(broken) << "a line break in the text stays one:\n" << text.toStdString();
+}
+
+TEST(Documents, ALongTableGoesOnToTheNextPageWithItsHeadingsAndALongLineWraps)
+{
+    PrintableDocument d;
+    d.title = "Register";
+    DocumentSection s;
+    s.heading = "Payments";
+    s.lines = {std::string(40, 'w') + " " + std::string(300, 'x') + " end of the long line"};
+    s.table.columns = {"Payment", "Amount"};
+    for (int i = 1; i <= 120; i++)
+        s.table.rows.push_back({"Row " + std::to_string(i), "$" + std::to_string(i) + ".00"});
+    d.sections = {s};
+    QTemporaryDir dir;
+    const QString path = WritePdf(dir, d);
+    QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    ASSERT_GE(pages.size(), 2);
+    int rows = 0;
+    for (int p = 0; p < pages.size(); p++) {
+        EXPECT_TRUE(pages[p].contains(QRegularExpression(QStringLiteral("Payment\\s+Amount")))) << "page " << p + 1;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size())));
+        rows += static_cast<int>(pages[p].count(QRegularExpression(QStringLiteral("Row \\d+\\s+\\$\\d+\\.00"))));
+    }
+    EXPECT_EQ(rows, 120) << "every row once";
+    const QString first = Words(pages[0]);
+    EXPECT_TRUE(first.contains(QStringLiteral("end of the long line"))) << "the line wraps within the page";
+    EXPECT_EQ(pages[0].count(QLatin1Char('x')), 300);
 }
 
 TEST(Documents, PrintGoesThroughThePrintDialogAndPrintsTheSamePages)
