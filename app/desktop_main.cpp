@@ -1,61 +1,30 @@
 // The entries of the desktop module: the desktop program itself, from the application object
 // to CleanQuit, and for the command line PDF rendering on the offscreen platform and the
 // user's employer details.
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
-#include <QMainWindow>
-#include <QTimer>
+#include <QImage>
+#include <QPixmap>
 
 #include "app/desktop_module.h"
 #include "app/startup.h"
-#include "platform/bundle.h"
+#include "app/window_icon.h"
 #include "platform/documents.h"
 #include "platform/settings.h"
 #include "ui/toolkit.h"
 
-// The program's icon, from the hicolor folder beside the resources folder: where the package
-// puts it for the desktop's theme, and where the build tree and any prefix have it too.
+// The program's icon, from pixels decoded when the program was built: the window manager has it
+// before the frame is first shown, and the start decodes no image for it.
 static void SetApplicationIcon()
 {
     QIcon icon;
-    if (CFBundleRef bundle = CFBundleGetMainBundle()) {
-        const QString hicolor = QFile::decodeName(bundle->resourcesFolder.c_str()) + QStringLiteral("/../icons/hicolor/");
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            icon.addFile(hicolor + QStringLiteral("%1x%1/apps/kestova-payroll.png").arg(size), QSize(size, size));
+    for (int i = 0; i < kWindowIconImageCount; i++) {
+        const WindowIconImage& image = kWindowIconImages[i];
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.size,
+                                                 image.size, QImage::Format_ARGB32_Premultiplied)));
     }
     QApplication::setWindowIcon(icon);
 }
-
-// Gives the windows their icon once the frame has been painted and the event loop goes idle.
-// Decoding its sizes (and on X11 handing them to the window manager) costs more than the whole
-// first summary; the frame and an opened file's summary show that much sooner without it.
-class IconWhenShown : public QObject {
-public:
-    IconWhenShown() : QObject(qApp)
-    {
-        qApp->installEventFilter(this);
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (!framePainted_)
-                return;
-            QTimer::singleShot(0, qApp, SetApplicationIcon);
-            deleteLater();
-        });
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(watched)) {
-            framePainted_ = true;
-            qApp->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    bool framePainted_ = false;
-};
 
 extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* argc, char** argv,
                                                                         const std::vector<std::string>* files,
@@ -68,7 +37,7 @@ extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* arg
     QApplication::setApplicationName(QStringLiteral("Kestova Payroll"));
     QApplication::setDesktopFileName(QStringLiteral("kestova-payroll"));
     QApplication::setQuitOnLastWindowClosed(false);
-    new IconWhenShown;
+    SetApplicationIcon();
 
     // The files are named as bytes, whatever their encoding; Qt was given only its options.
     RunKestovaPayroll(*files, startFolder);

@@ -4,6 +4,16 @@
 //                                       (monotonic clock) once its event loop first goes idle
 //                                       with the frame painted; reports the time from before
 //                                       the fork to then, and the peak resident memory.
+//   measure settle [--observe SECONDS] -- PROGRAM [ARGS]
+//                                       the program as it really starts, seen from outside as
+//                                       the system sees it: the CPU time of all its threads
+//                                       (the process's CPU clock) read every millisecond from
+//                                       before the fork; start-up ends at the last growth
+//                                       before 150 ms without any. Reports the wall time and
+//                                       the CPU time to then and the peak memory. With
+//                                       --observe, it then watches until SECONDS after the
+//                                       fork and reports the CPU time and the wake-ups that
+//                                       came after the start-up had ended.
 //   measure map -- PROGRAM [ARGS]       under X: the time from before the fork until the
 //                                       program's first top-level window is mapped, then
 //                                       SIGTERM after a short settle, and the peak memory.
@@ -38,7 +48,7 @@ namespace {
 pid_t gChild = 0;                    // the program being measured
 const char* gPhase = "starting";     // what the measurement was waiting for
 
-// A measurement never hangs: after 90 s the program is killed and the run reported failed.
+// A measurement never hangs: after 150 s the program is killed and the run reported failed.
 void OnAlarm(int)
 {
     if (gChild > 0)
@@ -239,6 +249,72 @@ int Startup(char** argv)
     return 0;
 }
 
+// CPU time of all threads of `pid`, from its process CPU clock; -1 once it is gone.
+int64_t ProcessCpuNs(clockid_t clock)
+{
+    timespec t;
+    if (clock_gettime(clock, &t) != 0)
+        return -1;
+    return static_cast<int64_t>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+int Settle(double observeSeconds, char** argv)
+{
+    constexpr int64_t kQuietNs = 150000000; // start-up is over after this long without CPU time
+    const int64_t start = NowNs();
+    const pid_t pid = Start(argv, nullptr);
+    clockid_t clock;
+    if (clock_getcpuclockid(pid, &clock) != 0)
+        Fail("no CPU clock for the program");
+    gPhase = "waiting for the program to go idle";
+    int64_t lastCpu = 0;
+    int64_t lastGrowth = start;
+    while (true) {
+        const int64_t cpu = ProcessCpuNs(clock);
+        const int64_t now = NowNs();
+        if (cpu < 0) {
+            Wait(pid);
+            Fail("the program ended before it went idle");
+        }
+        if (cpu > lastCpu) {
+            lastCpu = cpu;
+            lastGrowth = now;
+        } else if (now - lastGrowth >= kQuietNs) {
+            break;
+        }
+        SleepNs(1000000);
+    }
+    std::string late;
+    if (observeSeconds > 0) {
+        gPhase = "observing the idle program";
+        const Usage before = Sample(pid);
+        const int64_t until = start + static_cast<int64_t>(observeSeconds * 1e9);
+        int64_t lastLate = -1;
+        int64_t seenCpu = lastCpu;
+        while (NowNs() < until) {
+            SleepNs(50000000);
+            const int64_t cpu = ProcessCpuNs(clock);
+            if (cpu > seenCpu) {
+                seenCpu = cpu;
+                lastLate = NowNs();
+            }
+        }
+        const Usage after = Sample(pid);
+        char text[200];
+        std::snprintf(text, sizeof text, ", \"observed_s\": %.1f, \"late_cpu_ms\": %.3f, \"late_wakeups\": %lld, "
+                      "\"last_late_s\": %.3f",
+                      (NowNs() - start) / 1e9, (seenCpu - lastCpu) / 1e6,
+                      static_cast<long long>(after.switches - before.switches),
+                      lastLate < 0 ? -1.0 : (lastLate - start) / 1e9);
+        late = text;
+    }
+    kill(pid, SIGKILL);
+    const Ended ended = Wait(pid);
+    std::printf("{\"startup_ms\": %.3f, \"cpu_ms\": %.3f, \"maxrss_kib\": %ld%s}\n", (lastGrowth - start) / 1e6,
+                lastCpu / 1e6, ended.maxRssKiB, late.c_str());
+    return 0;
+}
+
 int Map(char** argv)
 {
     MapWatch watch;
@@ -305,7 +381,7 @@ int main(int argc, char** argv)
     while (dash < argc && std::strcmp(argv[dash], "--") != 0)
         dash++;
     signal(SIGALRM, OnAlarm);
-    alarm(90);
+    alarm(150);
     if (argc < 2 || dash + 1 >= argc)
         Fail("usage: measure startup|map|run|idle [--x] [SECONDS] -- PROGRAM [ARGS]");
     char** program = argv + dash + 1;
@@ -314,6 +390,13 @@ int main(int argc, char** argv)
         return Startup(program);
     if (mode == "map")
         return Map(program);
+    if (mode == "settle") {
+        double observe = 0;
+        for (int i = 2; i + 1 < dash; i++)
+            if (std::strcmp(argv[i], "--observe") == 0)
+                observe = std::atof(argv[i + 1]);
+        return Settle(observe, program);
+    }
     if (mode == "run")
         return Run(program);
     if (mode == "idle") {

@@ -31,3 +31,10 @@ add_test(NAME font_warmup COMMAND test_font_warmup)
 # The configuration the test reads keeps fontconfig's own caches for the life of the process.
 set_tests_properties(font_warmup PROPERTIES ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/fuzz/lsan-suppressions.txt:print_suppressions=0")
+
+# The window icon's pixels built into the desktop module, against the PNGs of the drawing.
+add_executable(test_window_icon app/window_icon_test.cpp)
+target_link_libraries(test_window_icon PRIVATE kestova_window_icon Qt6::Gui GTest::gtest_main)
+target_compile_definitions(test_window_icon PRIVATE KESTOVA_TEST_ICONS="${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+add_dependencies(test_window_icon kestova_icons)
+add_test(NAME window_icon COMMAND test_window_icon)
