@@ -207,9 +207,10 @@ int RenderAndWritePdf(const PrintableDocument& document, const std::string& out,
                       const EmployeeFile& source)
 {
     std::string failure;
-    auto render = reinterpret_cast<RenderPdfFunction>(LoadDesktopModuleEntry(KESTOVA_RENDER_PDF_SYMBOL, &failure));
+    auto render = reinterpret_cast<RenderPdfFunction>(
+        LoadDesktopModuleEntry(KESTOVA_RENDER_PDF_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE));
     if (!render)
-        return Fail(out, "cannot be made: the program's desktop module is missing (" + failure + ")");
+        return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
     if (out == kStandardOutput && isatty(STDOUT_FILENO))
         return Usage("a PDF is not written to a terminal: give a file name, or send standard output elsewhere");
     std::string pdf;
@@ -244,7 +245,7 @@ EmployerDetails EmployerForReport(const std::string& employeeName)
         return employer;
     std::string failure;
     if (auto readEmployer = reinterpret_cast<ReadEmployerDetailsFunction>(
-            LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure)))
+            LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE)))
         readEmployer(&employeeName, &employer);
     return employer;
 }
@@ -279,10 +280,10 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     if (!ReadEmployeeFileAt(source, request, &file))
         return kExitFailure;
     std::string failure;
-    auto readEmployer =
-        reinterpret_cast<ReadEmployerDetailsFunction>(LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure));
+    auto readEmployer = reinterpret_cast<ReadEmployerDetailsFunction>(
+        LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE));
     if (!readEmployer)
-        return Fail(out, "cannot be made: the program's desktop module is missing (" + failure + ")");
+        return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
     EmployerDetails employer;
     const std::string employeeName = PascalStringText(file.employee.name);
     readEmployer(&employeeName, &employer);

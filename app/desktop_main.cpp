@@ -1,6 +1,5 @@
-// The entries of the desktop module: the desktop program itself, from the application object
-// to CleanQuit, and for the command line PDF rendering on the offscreen platform and the
-// user's employer details.
+// The entry of the desktop module: the desktop program itself, from the application object to
+// CleanQuit. What the command line needs of Qt is in the documents module (documents_main.cpp).
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -9,8 +8,6 @@
 #include "app/desktop_module.h"
 #include "app/startup.h"
 #include "app/window_icon.h"
-#include "platform/documents.h"
-#include "platform/settings.h"
 #include "ui/toolkit.h"
 
 // The program's icon, from pixels decoded when the program was built: the window manager has it
@@ -43,27 +40,5 @@ extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* arg
     RunKestovaPayroll(*files, startFolder);
 }
 
-extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const PrintableDocument* document,
-                                                                        std::string* pdf)
-{
-    // A command line that succeeds prints nothing: Qt's notes about the environment (no runtime
-    // folder, say) are no concern of the user's, and a failure is reported by the caller.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    // Whatever display the environment names, a PDF needs none.
-    int argc = 3;
-    char name[] = "kestova-payroll", option[] = "-platform", platform[] = "offscreen";
-    char* argv[] = {name, option, platform, nullptr};
-    QGuiApplication application(argc, argv);
-    return RenderDocumentPdf(*document, pdf);
-}
-
-extern "C" __attribute__((visibility("default"))) void KestovaReadEmployerDetails(const std::string* employeeName,
-                                                                                  EmployerDetails* details)
-{
-    *details = ReadEmployerDetails(*employeeName);
-}
-
-// The signatures above are the ones the program calls.
+// The signature above is the one the program calls.
 [[maybe_unused]] static constexpr RunDesktopFunction kRunChecked = KestovaRunDesktop;
-[[maybe_unused]] static constexpr RenderPdfFunction kRenderChecked = KestovaRenderPdf;
-[[maybe_unused]] static constexpr ReadEmployerDetailsFunction kReadEmployerChecked = KestovaReadEmployerDetails;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <map>
 
 #ifndef KESTOVA_MODULES_SUBDIR
 #define KESTOVA_MODULES_SUBDIR "lib/kestova-payroll/modules"
@@ -22,9 +23,10 @@ std::string ProgramFolder()
     return slash == std::string::npos ? std::string() : program.substr(0, slash);
 }
 
-void* LoadDesktopModuleEntry(const char* symbol, std::string* failure)
+void* LoadDesktopModuleEntry(const char* symbol, std::string* failure, const char* name)
 {
-    static void* module = nullptr;
+    static std::map<std::string, void*> loaded;
+    void*& module = loaded[name];
     if (!module) {
         const std::string folder = ProgramFolder();
         const size_t slash = folder.rfind('/');
@@ -32,7 +34,7 @@ void* LoadDesktopModuleEntry(const char* symbol, std::string* failure)
             *failure = "the program's own folder is not known";
             return nullptr;
         }
-        const std::string path = folder.substr(0, slash) + "/" KESTOVA_MODULES_SUBDIR "/" KESTOVA_DESKTOP_MODULE;
+        const std::string path = folder.substr(0, slash) + "/" KESTOVA_MODULES_SUBDIR "/" + name;
         module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL); // bound as used, as a linked program is
         if (!module) {
             const char* why = dlerror();

@@ -1,6 +1,7 @@
 // The desktop module: the windows, the toolkit and everything else that needs Qt's widgets,
 // built as a module of its own and loaded by the program only when it is needed, so that the
-// command-line exports start without loading any of Qt.
+// command-line exports start without loading any of Qt. The documents module holds what the
+// command line needs of Qt for a PDF: Qt's GUI library, not its widgets.
 #pragma once
 
 #include <string>
@@ -9,13 +10,14 @@
 #include "payroll/employer.h"
 #include "payroll/printable_document.h"
 
-// The module's entries. Each is called at most once in a process.
+// The modules' entries. Each is called at most once in a process.
 // Runs the desktop program from the application object to CleanQuit; never returns.
 // `beforeFirstFrame` is called once, just before the frame first lays out its text.
 // `argc` and `argv` hold Qt's own options only; `files` are the files to open.
 using RunDesktopFunction = int (*)(int* argc, char** argv, const std::vector<std::string>* files,
                                    const char* startFolder, void (*beforeFirstFrame)());
-// Renders `document` as PDF on the offscreen platform; false when it could not be made.
+// The documents module's: renders `document` as PDF on the offscreen platform; false when it
+// could not be made.
 using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::string* pdf);
 
 // Reads this user's employer details from the settings, with the digits given for the employee
@@ -25,13 +27,16 @@ using ReadEmployerDetailsFunction = void (*)(const std::string* employeeName, Em
 #ifndef KESTOVA_DESKTOP_MODULE // the benchmarks' measuring variant of the program names its own
 #define KESTOVA_DESKTOP_MODULE "kestova-desktop.so"
 #endif
+#define KESTOVA_DOCUMENTS_MODULE "kestova-documents.so"
 #define KESTOVA_RUN_DESKTOP_SYMBOL "KestovaRunDesktop"
 #define KESTOVA_RENDER_PDF_SYMBOL "KestovaRenderPdf"
 #define KESTOVA_READ_EMPLOYER_SYMBOL "KestovaReadEmployerDetails"
 
-// The module's entry named `symbol`, loaded from the install tree beside the program (never
-// from a path the environment names). Null with the reason in *failure.
-void* LoadDesktopModuleEntry(const char* symbol, std::string* failure);
+// The entry named `symbol` of the desktop module, or of the module named `module`, loaded from
+// the install tree beside the program (never from a path the environment names). Null with the
+// reason in *failure.
+void* LoadDesktopModuleEntry(const char* symbol, std::string* failure,
+                             const char* module = KESTOVA_DESKTOP_MODULE);
 
 // The folder the running program lies in, from /proc/self/exe; empty when unknown.
 std::string ProgramFolder();

@@ -25,6 +25,7 @@ REQUIRED = {
     "usr/bin/kestova-payroll": "ELF 64-bit LSB pie executable",
     "usr/lib/kestova-payroll/modules/kestova-print.so": "ELF 64-bit LSB shared object",
     "usr/lib/kestova-payroll/modules/kestova-desktop.so": "ELF 64-bit LSB shared object",
+    "usr/lib/kestova-payroll/modules/kestova-documents.so": "ELF 64-bit LSB shared object",
     "usr/share/applications/kestova-payroll.desktop": "text",
     "usr/share/mime/packages/kestova-payroll.xml": "XML",
     "usr/share/icons/hicolor/scalable/apps/kestova-payroll.svg": "SVG Scalable Vector Graphics image",

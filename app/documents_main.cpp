@@ -1,0 +1,32 @@
+// The entries of the documents module, for the command line: PDF rendering on the offscreen
+// platform and the user's employer details. It needs Qt's GUI library and not its widgets, so a
+// PDF made from the command line loads no more of Qt than a QPdfWriter program does.
+#include <QGuiApplication>
+
+#include "app/desktop_module.h"
+#include "platform/documents.h"
+#include "platform/settings.h"
+
+extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const PrintableDocument* document,
+                                                                        std::string* pdf)
+{
+    // A command line that succeeds prints nothing: Qt's notes about the environment (no runtime
+    // folder, say) are no concern of the user's, and a failure is reported by the caller.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Whatever display the environment names, a PDF needs none.
+    int argc = 3;
+    char name[] = "kestova-payroll", option[] = "-platform", platform[] = "offscreen";
+    char* argv[] = {name, option, platform, nullptr};
+    QGuiApplication application(argc, argv);
+    return RenderDocumentPdf(*document, pdf);
+}
+
+extern "C" __attribute__((visibility("default"))) void KestovaReadEmployerDetails(const std::string* employeeName,
+                                                                                  EmployerDetails* details)
+{
+    *details = ReadEmployerDetails(*employeeName);
+}
+
+// The signatures above are the ones the program calls.
+[[maybe_unused]] static constexpr RenderPdfFunction kRenderChecked = KestovaRenderPdf;
+[[maybe_unused]] static constexpr ReadEmployerDetailsFunction kReadEmployerChecked = KestovaReadEmployerDetails;
