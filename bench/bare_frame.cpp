@@ -3,8 +3,7 @@
 // in code with no interface definition, no handlers and no timer. Given an employee file, it
 // reads it once its event loop runs and shows what the program shows: the summary, two panels
 // of captions and read-only figures, and the register of the payments below it, with one
-// Payroll item a payment. Built once more with a 1 ms
-// repeating timer that never sleeps, as the main loop's timer used to run.
+// Payroll item a payment.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -246,13 +245,6 @@ int main(int argc, char** argv)
     help->addSeparator();
     AddItem(help, "&About Kestova Payroll");
 
-#ifdef KESTOVA_BARE_1MS_TIMER
-    // The variant that shows what a 1 ms timer left running costs an idle program.
-    QTimer tick;
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, &tick, [] {});
-    tick.start();
-#endif
 
     frame.show();
     if (argc > 1) {

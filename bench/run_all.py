@@ -3,9 +3,10 @@
 
 Called by scripts/bench.sh once the bench build is up to date:
     run_all.py --build BUILD_DIR --out docs/PERFORMANCE.md [--quick]
-Each figure is taken over several runs and shown as median and min-max beside its floor.
-Start-up and idle runs of the program and of the bare Qt program alternate, so that a change
-in the machine's load falls on both alike.
+Every figure in the report is computed here from this one run. A program and its floor run in
+alternating pairs (the order turned round every pair), so that a change in the machine's load
+falls on both alike; each ratio is the ratio of the medians, with a bootstrap 90 % interval
+drawn from the pairs, and a target counts as met only when the interval's upper end is within it.
 """
 
 import argparse
@@ -13,12 +14,14 @@ import datetime
 import json
 import os
 import platform
+import random
 import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 
@@ -63,12 +66,11 @@ def machine_facts(build):
     facts["Compiler"] = run(["c++", "--version"]).stdout.splitlines()[0]
     qt = run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"]).stdout.strip()
     facts["Qt"] = qt or "unknown"
-    cache = os.path.join(build, "CMakeCache.txt")
-    with open(cache) as f:
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
         bt = re.search(r"CMAKE_BUILD_TYPE:\w+=(\w+)", f.read())
     facts["Build"] = (bt.group(1) if bt else "?") + " (-O2 -g), the build the program ships in"
     fs = run(["findmnt", "-n", "-o", "FSTYPE", "-T", os.path.join(build, "tmp")]).stdout.strip()
-    facts["File system of the save benchmark"] = fs
+    facts["File system of the save and export runs"] = fs
     return facts
 
 
@@ -106,7 +108,7 @@ def gbench(program, repetitions, min_time, env=None):
 def measure(build, args, env):
     # One retry: a run can fail for reasons of the shared machine (an X server slow to answer).
     for attempt in (1, 2):
-        result = run([os.path.join(build, "bin", "measure")] + args, env=env, timeout=120)
+        result = run([os.path.join(build, "bin", "measure")] + args, env=env, timeout=200)
         if result.returncode == 0:
             return json.loads(result.stdout.strip().splitlines()[-1])
         log(f"measure {' '.join(args)} failed (attempt {attempt}):", result.stderr.strip()[-500:])
@@ -114,7 +116,8 @@ def measure(build, args, env):
 
 
 def alternate(pairs, runs, one):
-    """Runs one(program) for each program of each pair in turn, `runs` times over."""
+    """Runs one(program) for each program of each pair in turn, `runs` times over, the order
+    turned round every time."""
     results = {name: [] for name, _ in pairs}
     for i in range(runs):
         order = pairs if i % 2 == 0 else list(reversed(pairs))
@@ -123,33 +126,24 @@ def alternate(pairs, runs, one):
     return results
 
 
-def callgrind_count(program, env, *arguments):
-    result = run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program, *arguments],
-                 env=env, timeout=600)
-    found = re.search(r"Collected\s*:\s*(\d+)", result.stderr)
-    if not found or "idle " not in result.stdout:
-        sys.exit(f"callgrind run of {program} failed:\n{result.stderr[-2000:]}")
-    return int(found.group(1))
+def employee_files(build, folder):
+    files = {}
+    for count, name in ((1, "One payment"), (50, "Fifty payments")):
+        path = os.path.join(folder, f"{name}.empy")
+        result = run([os.path.join(build, "bin", "make-bench-file"), path, name, str(count)])
+        if result.returncode != 0:
+            sys.exit(f"make-bench-file failed: {result.stderr}")
+        files[count] = (path, name)
+    return files
 
 
-def pay_stub_runs(build, bin_, env, runs, source):
-    """The command-line pay stubs of the employee file `source` as whole processes: one stub, all
-    50, and --version beside."""
-    folder = tempfile.mkdtemp(prefix="kestova-bench-stubs-", dir=os.path.join(build, "tmp"))
+def employer_config(folder):
     config = os.path.join(folder, "config", "kestova-payroll")
-    os.makedirs(config)
+    os.makedirs(config, exist_ok=True)
     with open(os.path.join(config, "kestova-payroll.conf"), "w", encoding="utf-8") as f:
         f.write('[EmployerDetails]\nname=Rivera Household\naddress=12 Elm Street, "Springfield, IL 62704"\n'
                 "phone=(555) 010-2030\nssnLastFour=0042\n")
-    program = os.path.join(bin_, "kestova-payroll")
-    out = os.path.join(folder, "stubs.pdf")
-    commands = [("version", [program, "--version"]),
-                ("one", [program, "--pay-stub", "1", out, source]),
-                ("fifty", [program, "--pay-stubs", out, source])]
-    stub_env = dict(env, XDG_CONFIG_HOME=os.path.join(folder, "config"))
-    results = alternate(commands, runs, lambda argv: measure(build, ["run", "--"] + argv, stub_env))
-    shutil.rmtree(folder, ignore_errors=True)
-    return results
+    return os.path.join(folder, "config")
 
 
 class Xvfb:
@@ -170,75 +164,135 @@ class Xvfb:
         self.process.wait()
 
 
-class Weston:
-    """A headless Weston with its own socket in the runtime folder."""
+# --- Callgrind ---
 
-    def __init__(self, runtime):
-        self.socket = "kestova-bench-wayland"
-        self.process = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", f"--socket={self.socket}", "--use-pixman",
-             "--width=1280", "--height=1024", "--idle-time=0"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        path = os.path.join(runtime, self.socket)
-        deadline = time.monotonic() + 60
-        while not os.path.exists(path):
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                sys.exit("Weston did not start")
-            time.sleep(0.05)
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-
-
-def callgrind_threads(program, env, *arguments):
-    """Instructions of the whole process and of its main thread alone, from one callgrind run."""
-    folder = tempfile.mkdtemp(prefix="kestova-bench-grind-")
-    try:
-        result = run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
-                      f"--callgrind-out-file={folder}/grind.out", program, *arguments], env=env, timeout=600)
-        if "idle " not in result.stdout:
-            sys.exit(f"callgrind run of {program} failed:\n{result.stderr[-2000:]}")
-        per_thread = {}
-        for name in os.listdir(folder):
-            found = re.search(r"-(\d+)$", name)
-            with open(os.path.join(folder, name)) as f:
-                totals = re.search(r"^(?:summary|totals):\s*(\d+)", f.read(), re.M)
-            if found and totals:
-                per_thread[int(found.group(1))] = int(totals.group(1))
-        if 1 not in per_thread:
-            sys.exit(f"callgrind run of {program} wrote no main thread's count")
-        return {"all": sum(per_thread.values()), "main": per_thread[1]}
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+def callgrind_to_idle(program, args, env, folder, name):
+    """Instructions of a whole start to real idle: callgrind runs the program until its CPU time
+    has not grown for 3 s (callgrind runs it some fifty times slower), dumps its counts, and the
+    program is killed. Returns the output file."""
+    out = os.path.join(folder, name)
+    process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program, *args],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    last, quiet_since, deadline = None, time.monotonic(), time.monotonic() + 300
+    while time.monotonic() < deadline:
+        time.sleep(0.25)
+        try:
+            with open(f"/proc/{process.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            ticks = int(fields[11]) + int(fields[12])
+        except (OSError, IndexError):
+            break
+        if ticks != last:
+            last, quiet_since = ticks, time.monotonic()
+        elif time.monotonic() - quiet_since >= 3:
+            break
+    run(["callgrind_control", "--dump", str(process.pid)], timeout=120)
+    time.sleep(1)
+    process.kill()
+    process.wait()
+    dumps = sorted(f for f in os.listdir(folder) if f.startswith(name + ".") and f[len(name) + 1:].isdigit())
+    if not dumps:
+        sys.exit(f"callgrind wrote no dump for {program}")
+    return os.path.join(folder, dumps[-1])
 
 
-def employee_files(build, folder):
-    """Employee files of 1 and of 50 payments, named so that the frame's title tells them."""
-    files = {}
-    for count, name in ((1, "One payment"), (50, "Fifty payments")):
-        path = os.path.join(folder, f"{name}.empy")
-        result = run([os.path.join(build, "bin", "make-bench-file"), path, name, str(count)])
-        if result.returncode != 0:
-            sys.exit(f"make-bench-file failed: {result.stderr}")
-        files[count] = (path, name)
-    return files
+def callgrind_whole(program, args, env, folder, name):
+    """Instructions of a whole process that ends by itself."""
+    out = os.path.join(folder, name)
+    result = run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program, *args], env=env,
+                 timeout=900)
+    if result.returncode != 0:
+        sys.exit(f"callgrind run of {program} failed:\n{result.stderr[-2000:]}")
+    return out
 
 
-def startup_cases(build, probe_pairs, files, env, runs):
-    """Start-up to idle without a file, and to the summary shown with each file."""
-    cases = {0: alternate(probe_pairs, runs, lambda p: measure(build, ["startup", "--", p], env))}
-    for count, (path, name) in files.items():
-        with_file = dict(env, KESTOVA_PROBE_TITLE=name)
-        cases[count] = alternate(probe_pairs, 2 * runs + 1,
-                                 lambda p: measure(build, ["startup", "--", p, path], with_file))
-    return cases
+def callgrind_total(path):
+    with open(path) as f:
+        found = re.search(r"^(?:summary|totals):\s*(\d+)", f.read(), re.M)
+    return int(found.group(1))
+
+
+def short_function(name, keep_arguments=False):
+    name = re.sub(r"\s*\[.*\]$", "", name)
+    name = re.sub(r"^(\?\?\?|[^ :]*\.(?:cpp|cc|c|h|tcc)):", "", name)
+    name = re.sub(r"'\d+$", "", name)
+    if not keep_arguments:
+        name = re.sub(r"\(.*\)( const)?$", "", name)
+    return name
+
+
+# The stages of a start, as callgrind names them: the heaviest count of each, inclusive.
+START_STAGES = [
+    ("loading the program's libraries before main", r"^_dl_start$"),
+    ("loading the desktop module (dlopen)", r"^LoadDesktopModuleEntry$"),
+    ("the application object", r"^QApplicationPrivate::init$"),
+    ("the font configuration (FcInit, on its own thread in the program)", r"^FcInit$"),
+    ("window definitions read by QUiLoader", r"^QUiLoader::load$"),
+    ("the frame and the register built and filled (the program)", r"^InitMyEventHandler$"),
+    ("the opened file's summary and register (the program)", r"^ShowEmployeeInfoWindow$"),
+    ("the opened file's summary and register (the bare program)", r"^ShowSummary$"),
+    ("the window icon set", r"^SetApplicationIcon$"),
+    ("a paint on an expose", r"^QWidgetRepaintManager::sync\(QWidget\*, QRegion const&\)$"),
+    ("a paint on an update request", r"^QWidgetRepaintManager::sync\(\)$"),
+    ("the table view's geometry", r"^QTableView::updateGeometries$"),
+]
+
+
+def stage_counts(path):
+    result = run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", path], timeout=300)
+    counts = {}
+    for line in result.stdout.splitlines():
+        found = re.match(r"\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)", line)
+        if not found:
+            continue
+        function = short_function(found.group(2), keep_arguments=True)
+        plain = short_function(found.group(2))
+        for label, pattern in START_STAGES:
+            if re.search(pattern, function) or re.search(pattern, plain):
+                counts[label] = max(counts.get(label, 0), int(found.group(1).replace(",", "")))
+    return counts
+
+
+def callgrind_profile(path, inclusive, count, pattern=None):
+    """The `count` heaviest functions of a callgrind dump, by inclusive or by own cost."""
+    result = run(["callgrind_annotate", f"--inclusive={'yes' if inclusive else 'no'}", "--threshold=100", path],
+                 timeout=300)
+    total = callgrind_total(path)
+    rows, seen = [], set()
+    for line in result.stdout.splitlines():
+        found = re.match(r"\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)", line)
+        if not found or "PROGRAM TOTALS" in line:
+            continue
+        cost = int(found.group(1).replace(",", ""))
+        function = short_function(found.group(2))
+        if function in seen or function.startswith("0x") or "(below main)" in function or function in (
+                "__libc_start_main@@GLIBC_2.34", "main", "_dl_catch_exception", "start_thread", "clone3"):
+            continue
+        if pattern and not re.search(pattern, function):
+            continue
+        seen.add(function)
+        rows.append((function, cost, cost / total))
+        if len(rows) >= count:
+            break
+    return rows
 
 
 # --- Statistics and formatting ---
 
 def med(values):
     return statistics.median(values)
+
+
+def ratio_interval(program, floor, resamples=4000, seed=27):
+    """The ratio of the medians and its bootstrap 90 % interval, resampling whole pairs."""
+    rng = random.Random(seed)
+    n = min(len(program), len(floor))
+    ratios = []
+    for _ in range(resamples):
+        picks = [rng.randrange(n) for _ in range(n)]
+        ratios.append(med([program[i] for i in picks]) / med([floor[i] for i in picks]))
+    ratios.sort()
+    return med(program) / med(floor), ratios[int(0.05 * resamples)], ratios[int(0.95 * resamples) - 1]
 
 
 def spread(values, fmt):
@@ -262,11 +316,7 @@ def fmt_mib(kib):
 
 
 def fmt_count(n):
-    return f"{n / 1e6:.2f} M"
-
-
-def verdict(ok):
-    return "holds" if ok else "**falls short**"
+    return f"{n / 1e6:.1f} M"
 
 
 def main():
@@ -278,206 +328,212 @@ def main():
     build = os.path.abspath(options.build)
     bin_ = os.path.join(build, "bin")
     reps = 3 if options.quick else 10
-    pairs_runs = 4 if options.quick else 15
-    grind_runs = 1 if options.quick else 3
-    idle_runs = 1 if options.quick else 3
-    idle_seconds = 3 if options.quick else 10
+    pairs = 5 if options.quick else 31
+    breakdown_pairs = 3 if options.quick else 11
+    observe_runs = 1 if options.quick else 2
+    observe_seconds = 10 if options.quick else 60
 
     os.makedirs(os.path.join(build, "tmp"), exist_ok=True)
     runtime = tempfile.mkdtemp(prefix="kestova-bench-runtime-")
     os.chmod(runtime, 0o700)
-    base_env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-    base_env.pop("QT_QPA_PLATFORM", None)
-    base_env.pop("DISPLAY", None)
+    work = tempfile.mkdtemp(prefix="kestova-bench-", dir=os.path.join(build, "tmp"))
+    base_env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=employer_config(work))
+    for name in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "SOURCE_DATE_EPOCH"):
+        base_env.pop(name, None)
     offscreen = dict(base_env, QT_QPA_PLATFORM="offscreen")
 
     started = datetime.datetime.now(datetime.timezone.utc)
     load_before = load_average()
     busy_before = busy_processes()
     facts = machine_facts(build)
+    loads = []  # (what, load average as it began)
 
-    log("core benchmarks")
+    def stage(what):
+        loads.append((what, load_average()))
+        log(what)
+
+    stage("core benchmarks")
     core, context = gbench(os.path.join(bin_, "bench_core"), reps, 0.3)
-    log("save benchmarks")
-    save, _ = gbench(os.path.join(bin_, "bench_save"), reps, 0.5,
-                     env=dict(base_env, TMPDIR=os.path.join(build, "tmp")))
-    log("year-end benchmarks")
+    stage("save benchmarks")
+    save, _ = gbench(os.path.join(bin_, "bench_save"), reps, 0.5, env=dict(base_env, TMPDIR=work))
+    stage("year-end benchmarks")
     year_end, _ = gbench(os.path.join(bin_, "bench_year_end"), reps, 0.3)
-    log("window benchmarks")
+    stage("window benchmarks")
     windows, _ = gbench(os.path.join(bin_, "bench_windows"), reps, 0.3, env=offscreen)
 
-    probe_pairs = [("kestova", os.path.join(bin_, "kestova-payroll-probe")),
-                   ("bare", os.path.join(bin_, "bare-frame-probe"))]
-    real_pairs = [("kestova", os.path.join(bin_, "kestova-payroll")),
-                  ("bare", os.path.join(bin_, "bare-frame"))]
-    # For the idle cost also the bare frame with a 1 ms timer that never sleeps: what the main
-    # loop's timer cost before it learnt to sleep with the loop.
-    idle_programs = real_pairs + [("ticking", os.path.join(bin_, "bare-frame-1ms-timer"))]
-
     files = employee_files(build, runtime)
-    log("start-up, offscreen")
-    cases_off = startup_cases(build, probe_pairs, files, offscreen, pairs_runs)
-    start_off = cases_off[0]
-    log("start-up, instructions")
-    grind = alternate(probe_pairs, grind_runs, lambda p: callgrind_count(p, offscreen))
-    grind_files = {count: alternate(probe_pairs, grind_runs,
-                                    lambda p: callgrind_threads(p, dict(offscreen, KESTOVA_PROBE_TITLE=name), path))
-                   for count, (path, name) in files.items()}
-    log("idle, offscreen")
-    idle_off = alternate(idle_programs, idle_runs,
-                         lambda p: measure(build, ["idle", str(idle_seconds), "--", p], offscreen))
+    cases = [(0, "no file", [])] + [(c, f"{c} payment{'s' if c > 1 else ''}", [files[c][0]]) for c in files]
+    real = [("kestova", os.path.join(bin_, "kestova-payroll")), ("bare", os.path.join(bin_, "bare-frame"))]
+    probes = [("kestova", os.path.join(bin_, "kestova-payroll-probe")), ("bare", os.path.join(bin_, "bare-frame-probe"))]
 
-    log("pay stubs from the command line")
-    full_file = files[50][0]
-    stubs = pay_stub_runs(build, bin_, base_env, pairs_runs, full_file)
-    log("command-line exports")
-    exports_dir = tempfile.mkdtemp(prefix="kestova-bench-exports-", dir=os.path.join(build, "tmp"))
-    program = os.path.join(bin_, "kestova-payroll")
-    # The CSV exports alternate with their floor alone; the PDF, a dozen times heavier, runs
-    # on its own afterwards, so that it does not weigh on the runs around it.
-    export_programs = [
-        ("register", [program, "--export-csv", os.path.join(exports_dir, "payments.csv"), full_file]),
-        ("year-end csv", [program, "--year-end", os.path.join(exports_dir, "year-end.csv"), full_file]),
-        ("bare", [os.path.join(bin_, "bare-core")]),
-    ]
-    exports = alternate(export_programs, pairs_runs * 4, lambda cmd: measure(build, ["run", "--"] + cmd, base_env))
-    pdf = [program, "--year-end", os.path.join(exports_dir, "year-end.pdf"), full_file]
-    exports.update(alternate([("year-end pdf", pdf)], pairs_runs, lambda cmd: measure(build, ["run", "--"] + cmd, base_env)))
-    shutil.rmtree(exports_dir, ignore_errors=True)
+    def settle_cases(env):
+        out = {}
+        for count, _, args in cases:
+            out[count] = alternate(real, pairs, lambda p: measure(build, ["settle", "--", p, *args], env))
+        return out
 
-    log("Xvfb")
+    def probe_cases(env):
+        out = {}
+        for count, _, args in cases:
+            with_title = dict(env, KESTOVA_PROBE_TITLE=files[count][1]) if count else env
+            out[count] = alternate(probes, breakdown_pairs,
+                                   lambda p: measure(build, ["startup", "--", p, *args], with_title))
+        return out
+
+    def observe(env, label):
+        """The long watch, on a subset: every case of both programs, started a second apart and
+        all watched at once to `observe_seconds` after its start."""
+        jobs = []
+        for count, _, args in cases:
+            for name, program in real:
+                for r in range(observe_runs):
+                    cmd = [os.path.join(bin_, "measure"), "settle", "--observe", str(observe_seconds), "--",
+                           program, *args]
+                    jobs.append(((count, name), subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE,
+                                                                 stderr=subprocess.DEVNULL, text=True)))
+                    time.sleep(1)
+        out = {}
+        for key, process in jobs:
+            text, _ = process.communicate(timeout=observe_seconds + 120)
+            if process.returncode != 0:
+                sys.exit(f"the {observe_seconds} s watch of {key} under {label} failed")
+            out.setdefault(key, []).append(json.loads(text.strip().splitlines()[-1]))
+        return out
+
+    stage("start-up to real idle, offscreen")
+    settle_off = settle_cases(offscreen)
+    stage("start-up breakdown (in-process probe), offscreen")
+    probe_off = probe_cases(offscreen)
+
+    stage("Xvfb")
     xvfb = Xvfb()
     try:
         xenv = dict(base_env, DISPLAY=xvfb.display)
-        cases_x = startup_cases(build, probe_pairs, files, xenv, pairs_runs)
-        start_x = cases_x[0]
-        map_x = alternate(real_pairs, pairs_runs, lambda p: measure(build, ["map", "--", p], xenv))
-        idle_x = alternate(idle_programs, idle_runs,
-                           lambda p: measure(build, ["idle", "--x", str(idle_seconds), "--", p], xenv))
+        stage("start-up to real idle, Xvfb")
+        settle_x = settle_cases(xenv)
+        stage("start-up breakdown (in-process probe), Xvfb")
+        probe_x = probe_cases(xenv)
+        stage(f"{observe_seconds} s watch, offscreen and Xvfb at once")
+        # Both platforms' watches overlap: they cost only their starts, a second apart.
+        results = {}
+        threads = [threading.Thread(target=lambda: results.__setitem__("offscreen", observe(offscreen, "offscreen"))),
+                   threading.Thread(target=lambda: results.__setitem__("Xvfb", observe(xenv, "Xvfb")))]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        watched = results
     finally:
         xvfb.stop()
 
-    log("Weston")
-    weston = Weston(runtime)
-    try:
-        wenv = dict(base_env, WAYLAND_DISPLAY=weston.socket, QT_QPA_PLATFORM="wayland")
-        cases_w = startup_cases(build, probe_pairs, files, wenv, pairs_runs)
-    finally:
-        weston.stop()
-    shutil.rmtree(runtime, ignore_errors=True)
+    # The command line: CSV exports beside their floor; PDFs beside a QPdfWriter floor.
+    stage("command-line exports")
+    program = os.path.join(bin_, "kestova-payroll")
+    full = files[50][0]
+    made = {}
+    for kind, args, out in (("register csv", ["--export-csv"], "payments.csv"), ("year-end csv", ["--year-end"], "year-end.csv"),
+                            ("year-end pdf", ["--year-end"], "year-end.pdf"), ("stubs pdf", ["--pay-stubs"], "stubs.pdf")):
+        path = os.path.join(work, "made-" + out)
+        result = run([program, *args, path, full], env=base_env)
+        if result.returncode != 0:
+            sys.exit(f"{kind} failed: {result.stderr}")
+        made[kind] = path
+    texts = {}
+    for kind in ("year-end pdf", "stubs pdf"):
+        texts[kind] = made[kind] + ".txt"
+        if run(["pdftotext", "-layout", made[kind], texts[kind]]).returncode != 0:
+            sys.exit("pdftotext failed")
+    page_counts = {kind: int(re.search(r"Pages:\s+(\d+)", run(["pdfinfo", made[kind]]).stdout).group(1))
+                   for kind in texts}
+
+    def export_pair(kind, args, floor_cmd):
+        out = os.path.join(work, "out-" + kind.replace(" ", "-"))
+        commands = [("kestova", [program, *args, out + os.path.splitext(made[kind])[1], full]),
+                    ("floor", floor_cmd(out + "-floor" + os.path.splitext(made[kind])[1]))]
+        return alternate(commands, pairs, lambda cmd: measure(build, ["run", "--"] + cmd, base_env))
+
+    csv_floor = os.path.join(bin_, "csv-floor")
+    pdf_floor = os.path.join(bin_, "pdf-floor")
+    exports = {
+        "register csv": export_pair("register csv", ["--export-csv"], lambda o: [csv_floor, full, made["register csv"], o]),
+        "year-end csv": export_pair("year-end csv", ["--year-end"], lambda o: [csv_floor, full, made["year-end csv"], o]),
+        "year-end pdf": export_pair("year-end pdf", ["--year-end"], lambda o: [pdf_floor, texts["year-end pdf"], o]),
+        "stubs pdf": export_pair("stubs pdf", ["--pay-stubs"], lambda o: [pdf_floor, texts["stubs pdf"], o]),
+    }
+
+    stage("callgrind: start-up with 50 payments to real idle, and the 50 stubs")
+    grind = tempfile.mkdtemp(prefix="kestova-bench-grind-")
+    grind_k = callgrind_to_idle(real[0][1], [full], offscreen, grind, "kestova")
+    grind_b = callgrind_to_idle(real[1][1], [full], offscreen, grind, "bare")
+    grind_stubs = callgrind_whole(program, ["--pay-stubs", os.path.join(work, "grind-stubs.pdf"), full], base_env,
+                                  grind, "stubs")
+    grind_floor = callgrind_whole(pdf_floor, [texts["stubs pdf"], os.path.join(work, "grind-floor.pdf")], base_env,
+                                  grind, "floor")
+    start_profile = {k: stage_counts(p) for k, p in (("kestova", grind_k), ("bare", grind_b))}
+    totals = {"kestova": callgrind_total(grind_k), "bare": callgrind_total(grind_b),
+              "stubs": callgrind_total(grind_stubs), "floor": callgrind_total(grind_floor)}
+    stubs_self = callgrind_profile(grind_stubs, False, 12)
+    stubs_inclusive = callgrind_profile(grind_stubs, True, 40, r"PaintOnDevice|Layout::|QPdfEngine|QTextLayout|QPainter::draw|QPainter::fill|KestovaRenderPdf|LoadDesktopModule|QGuiApplication|FcInit|RenderDocumentPdf")
+    shutil.rmtree(grind, ignore_errors=True)
 
     load_after = load_average()
     busy_after = busy_processes()
+    ended = datetime.datetime.now(datetime.timezone.utc)
+    shutil.rmtree(runtime, ignore_errors=True)
+    shutil.rmtree(work, ignore_errors=True)
 
     # --- Targets ---
-    def cpu(group, name):
-        return group[name]["cpu"]
-
-    def real(group, name):
-        return group[name]["real"]
-
     targets = []
-
-    def ratio_row(label, measured, floor, fmt, limit, note=""):
-        r = med(measured) / med(floor)
-        ok = r <= limit
-        targets.append((label, spread(measured, fmt), spread(floor, fmt), f"{r:.2f}", f"≤ {limit}", verdict(ok), note))
-        return ok
-
-    enc_ok = ratio_row("Encode + decode the 29564-byte file (CPU time)", cpu(core, "BM_EncodeDecodeFile"),
-                       cpu(core, "BM_MemcpyFile"), fmt_ns, 3, "floor: one memcpy of the same bytes")
-    paired = save["BM_SaveBesideBare/real_time"]
-    save_ratio = med(paired["ratio"])
-    save_ok = save_ratio <= 1.2
-    targets.append(("A whole save (wall time)", spread(paired["save_ns"], fmt_ns), spread(paired["bare_ns"], fmt_ns),
-                    f"{save_ratio:.2f}", "≤ 1.2", verdict(save_ok),
-                    "floor: the same system calls made bare; taken in turn, ratio per repetition"))
-    refresh = cpu(windows, "BM_RefreshSummary50")
-    refresh_ok = med(refresh) < 1e6
-    targets.append(("Summary refresh, 50 entries (CPU time)", spread(refresh, fmt_ns), "—", "—", "< 1 ms",
-                    verdict(refresh_ok), "offscreen"))
-    register = cpu(windows, "BM_RefreshRegister50")
-    register_ok = med(register) < 0.5e6
-    targets.append(("Payment register's part of that refresh, 50 rows (CPU time)", spread(register, fmt_ns), "—", "—",
-                    "< 0.5 ms", verdict(register_ok), "offscreen"))
+    short = []
 
     def field(results, name, key):
         return [r[key] for r in results[name]]
 
+    def target(label, program_values, floor_values, fmt, limit, note):
+        r, low, high = ratio_interval(program_values, floor_values)
+        ok = high <= limit
+        targets.append((label, spread(program_values, fmt), spread(floor_values, fmt), f"{r:.2f}",
+                        f"{low:.2f}–{high:.2f}", f"≤ {limit}", "met" if ok else "**not met**", note))
+        return ok, r, low, high
+
     start_ok = {}
-    mem_ok = {}
-    for label, results in (("offscreen", start_off), ("Xvfb", start_x)):
-        start_ok[label] = ratio_row(f"Start-up to idle, {label} (wall time)", field(results, "kestova", "startup_ms"),
-                                    field(results, "bare", "startup_ms"), fmt_ms, 1.15, "floor: the bare Qt program")
-        mem_ok[label] = ratio_row(f"Peak memory at start-up, {label}", field(results, "kestova", "maxrss_kib"),
-                                  field(results, "bare", "maxrss_kib"), fmt_mib, 1.1, "maximum resident set")
-    grind_ok = ratio_row("Start-up to idle, offscreen (instructions)", grind["kestova"], grind["bare"], fmt_count,
-                         1.15, "callgrind, the steadiest figure on a loaded machine")
-
-    # The file manager's case: started with a file, to its summary shown.
-    file_ok = {}
-    for label, cases in (("offscreen", cases_off), ("Xvfb", cases_x), ("Wayland", cases_w)):
-        for count in files:
-            what = f"{count} payment{'s' if count > 1 else ''}"
-            time_ok = ratio_row(f"Start-up to the summary of {what}, {label} (wall time)",
-                                field(cases[count], "kestova", "startup_ms"), field(cases[count], "bare", "startup_ms"),
-                                fmt_ms, 1.1, "floor: the bare Qt program showing the same summary")
-            memory_ok = ratio_row(f"Peak memory with the summary of {what}, {label}",
-                                  field(cases[count], "kestova", "maxrss_kib"), field(cases[count], "bare", "maxrss_kib"),
-                                  fmt_mib, 1.1, "maximum resident set")
-            file_ok[(label, count)] = time_ok and memory_ok
-    # The work itself, beside the times: all threads together, and the main thread's part, which
-    # is what the user waits for where a second core reads the fonts (see "Started with an
-    # employee file"). This machine gives the program one core's worth of time, so there the
-    # times follow the work of all threads.
-    for count in files:
-        what = f"{count} payment{'s' if count > 1 else ''}"
-        for part, label in (("all", "all threads"), ("main", "the main thread")):
-            k = [g[part] for g in grind_files[count]["kestova"]]
-            b = [g[part] for g in grind_files[count]["bare"]]
-            targets.append((f"Start-up to the summary of {what}, offscreen (instructions, {label})", spread(k, fmt_count),
-                            spread(b, fmt_count), f"{med(k) / med(b):.2f}", "—", "—", "callgrind, beside the times"))
-    wayland_ok = ratio_row("Start-up to idle, Wayland (wall time)", field(cases_w[0], "kestova", "startup_ms"),
-                           field(cases_w[0], "bare", "startup_ms"), fmt_ms, 1.15,
-                           "floor: the bare Qt program under the same headless Weston")
-    export_ok = {}
-    for name, label in (("register", "Register CSV from the command line, 50 payments (CPU time, start to exit)"),
-                        ("year-end csv", "Year-end CSV from the command line, 50 payments (CPU time, start to exit)")):
-        export_ok[name] = ratio_row(label, field(exports, name, "cpu_ms"), field(exports, "bare", "cpu_ms"), fmt_ms,
-                                    1.2, "floor: a bare QCoreApplication program; no GUI is started")
-    pdf_ms = field(exports, "year-end pdf", "run_ms")
-    own_start = field(start_off, "kestova", "startup_ms")
-    targets.append(("Year-end PDF from the command line, 50 payments (wall time, start to exit)", spread(pdf_ms, fmt_ms),
-                    spread(own_start, fmt_ms), f"{med(pdf_ms) / med(own_start):.2f}", "—", "—",
-                    "beside: the program's own start-up to idle, offscreen"))
-
-    idle_ok = {}
-    for label, results in (("offscreen", idle_off), ("Xvfb", idle_x)):
-        k_cpu, b_cpu = field(results, "kestova", "cpu_ms"), field(results, "bare", "cpu_ms")
-        k_wake, b_wake = field(results, "kestova", "wakeups_per_s"), field(results, "bare", "wakeups_per_s")
-        ok_cpu = med(k_cpu) <= med(b_cpu) + 0.05 * idle_seconds  # within scheduler accounting noise
-        ok_wake = med(k_wake) <= med(b_wake) + 0.5
-        idle_ok[label] = ok_cpu and ok_wake
-        targets.append((f"Idle CPU over {idle_seconds} s, {label}", spread(k_cpu, lambda v: f"{v:.2f} ms"),
-                        spread(b_cpu, lambda v: f"{v:.2f} ms"), "—", "no more than bare", verdict(ok_cpu),
-                        "all threads"))
-        targets.append((f"Idle wake-ups per second, {label}", spread(k_wake, lambda v: f"{v:.2f}"),
-                        spread(b_wake, lambda v: f"{v:.2f}"), "—", "no more than bare", verdict(ok_wake),
-                        "context switches, all threads"))
-
-    fifty = field(stubs, "fifty", "run_ms")
-    fifty_ok = med(fifty) < 1000
-    targets.append(("50 pay stubs in one PDF, a whole process (wall time)", spread(fifty, fmt_ms),
-                    spread(field(stubs, "one", "run_ms"), fmt_ms), f"{med(fifty) / med(field(stubs, 'one', 'run_ms')):.2f}",
-                    "< 1 s", verdict(fifty_ok), "floor: one stub, the same process"))
+    for label, results in (("offscreen", settle_off), ("Xvfb", settle_x)):
+        for count, what, _ in cases:
+            res = results[count]
+            for key, name, limit in (("startup_ms", "wall time", 1.1), ("cpu_ms", "CPU time", 1.1),
+                                     ("maxrss_kib", "peak memory", 1.05)):
+                fmt = fmt_mib if key == "maxrss_kib" else fmt_ms
+                ok = target(f"Start-up to real idle, {label}, {what}: {name}", field(res, "kestova", key),
+                            field(res, "bare", key), fmt, limit, "floor: the bare program showing the same window")
+                start_ok[(label, count, key)] = ok
+    stubs_ok = target(f"{page_counts['stubs pdf']} pay stubs in one PDF, whole process: CPU time",
+                      field(exports["stubs pdf"], "kestova", "cpu_ms"), field(exports["stubs pdf"], "floor", "cpu_ms"),
+                      fmt_ms, 1.5, f"floor: QPdfWriter, {page_counts['stubs pdf']} pages of the same text")
+    stubs_wall = target(f"{page_counts['stubs pdf']} pay stubs in one PDF, whole process: wall time",
+                        field(exports["stubs pdf"], "kestova", "run_ms"), field(exports["stubs pdf"], "floor", "run_ms"),
+                        fmt_ms, 1.5, "the same runs")
+    ye_ok = target("Year-end PDF, whole process: CPU time", field(exports["year-end pdf"], "kestova", "cpu_ms"),
+                   field(exports["year-end pdf"], "floor", "cpu_ms"), fmt_ms, 1.3,
+                   f"floor: QPdfWriter, {page_counts['year-end pdf']} page of the same text")
+    ye_wall = target("Year-end PDF, whole process: wall time", field(exports["year-end pdf"], "kestova", "run_ms"),
+                     field(exports["year-end pdf"], "floor", "run_ms"), fmt_ms, 1.3, "the same runs")
+    csv_ok = {}
+    for kind, label in (("register csv", "Register CSV"), ("year-end csv", "Year-end CSV")):
+        for key, name in (("cpu_ms", "CPU time"), ("run_ms", "wall time")):
+            csv_ok[(kind, key)] = target(f"{label}, 50 payments, whole process: {name}", field(exports[kind], "kestova", key),
+                                         field(exports[kind], "floor", key), fmt_ms, 1.2,
+                                         "floor: read the file, write and sync the same bytes")
 
     # --- The report ---
     L = []
     L.append("# Kestova Payroll: performance")
     L.append("")
     L.append("Written by `scripts/bench.sh` (do not edit by hand); run it again to bring the figures up to date.")
-    L.append(f"Run of {started:%Y-%m-%d %H:%M} UTC. Every figure is the median over several runs, with the")
-    L.append("smallest and largest in brackets, beside its floor: what the same work costs done bare.")
+    L.append(f"Run of {started:%Y-%m-%d %H:%M}–{ended:%H:%M} UTC: every figure and table below comes from this run.")
+    L.append("A figure is the median of its runs, with the smallest and largest in brackets. A ratio is the ratio")
+    L.append(f"of the medians of a program and its floor measured in alternating pairs ({pairs} pairs unless said")
+    L.append("otherwise), beside its bootstrap 90 % interval (4000 resamples of the pairs); a target is met only")
+    L.append("when the interval's upper end is within it.")
     L.append("")
     L.append("## Machine")
     L.append("")
@@ -490,36 +546,167 @@ def main():
     L.append(f"| Google Benchmark | {context.get('library_build_type', '?')} build of the library (Debian's); "
              "it affects only the timing loop |")
     L.append("")
-    L.append("The machine is shared: other developers build and test on it while this runs, so wall times")
-    L.append("carry their load. Runs of the program and of its floor alternate (benchmarks in random")
-    L.append("interleaving), so the load falls on both alike; CPU times and the instruction counts are the")
-    L.append("steadier figures.")
+    L.append("The machine is shared: other developers build and test on it while this runs, so every time")
+    L.append("carries their load, which changes from minute to minute. The pairs make the ratios robust to")
+    L.append("it: the program and its floor run one after the other, in turn, so a busy minute falls on")
+    L.append("both; the interval says how far the ratio could move with other pairs. The load as each")
+    L.append("stage began:")
+    L.append("")
+    L.append("| Stage | Load average (1, 5, 15 min) |")
+    L.append("|---|---|")
+    for what, load in loads:
+        L.append(f"| {what} | {load} |")
     L.append("")
     L.append("## Targets")
     L.append("")
-    L.append("| Figure | Program | Floor | Ratio | Target | | Note |")
-    L.append("|---|---|---|---|---|---|---|")
+    L.append("| Figure | Program | Floor | Ratio | 90 % interval | Target | | Note |")
+    L.append("|---|---|---|---|---|---|---|---|")
     for row in targets:
         L.append("| " + " | ".join(row) + " |")
+    L.append("")
+
+    L.append("## Start-up to real idle")
+    L.append("")
+    L.append("The real executables, watched from outside as the system sees them (`measure settle`): from")
+    L.append("just before the fork, the CPU time of all the process's threads (its CPU clock,")
+    L.append("`clock_getcpuclockid`, the sum that `/proc/<pid>/stat` gives in clock ticks, here in")
+    L.append("nanoseconds) is read every millisecond; start-up ends at the last moment it grew before 150 ms")
+    L.append("without any growth. The wall time is that moment, the CPU time the CPU clock then, so both")
+    L.append("hold all deferred work (the window icon, a second paint, a thread's work). Peak memory is the")
+    L.append("maximum resident set of the process. The floor is `bench/bare_frame.cpp`: the same frame,")
+    L.append("menus, summary and register built in code, the file read once its event loop runs. Without")
+    L.append("a file both show the empty frame; with one they show its summary and register.")
+    L.append("")
+    L.append(f"Idle over {observe_seconds} s: the 150 ms rule ends every run early, so that {pairs} pairs stay affordable;")
+    L.append(f"on a subset ({observe_runs} run{'s' if observe_runs > 1 else ''} of each program in each case on each platform, all watched")
+    L.append(f"at once) the watch goes on to {observe_seconds} s after the start, past the 30 s after which Qt's thread pool")
+    L.append("lets its idle threads go, and counts what came after the start-up had ended (\"Idle over")
+    L.append(f"{observe_seconds} s\" below). Anything there would be work the 150 ms rule missed.")
+    L.append("")
+    L.append("| Platform | File | Figure | Kestova Payroll | Bare program | Ratio | 90 % interval |")
+    L.append("|---|---|---|---|---|---|---|")
+    for label, results in (("offscreen", settle_off), ("Xvfb", settle_x)):
+        for count, what, _ in cases:
+            for key, name, fmt in (("startup_ms", "wall", fmt_ms), ("cpu_ms", "CPU", fmt_ms),
+                                   ("maxrss_kib", "peak memory", fmt_mib)):
+                k, b = field(results[count], "kestova", key), field(results[count], "bare", key)
+                r, low, high = ratio_interval(k, b)
+                L.append(f"| {label} | {what} | {name} | {spread(k, fmt)} | {spread(b, fmt)} | {r:.2f} | {low:.2f}–{high:.2f} |")
+    L.append("")
+    L.append(f"### Idle over {observe_seconds} s")
+    L.append("")
+    L.append("CPU time and wake-ups (context switches, all threads) from the end of start-up to")
+    L.append(f"{observe_seconds} s after the start, and when the CPU time last grew, if it did.")
+    L.append("")
+    L.append("| Platform | File | Program | Runs | CPU after start-up | Wake-ups after start-up | Last growth |")
+    L.append("|---|---|---|---|---|---|---|")
+    for label in ("offscreen", "Xvfb"):
+        for count, what, _ in cases:
+            for name, shown in (("kestova", "Kestova Payroll"), ("bare", "bare program")):
+                rs = watched[label][(count, name)]
+                last = [r["last_late_s"] for r in rs]
+                last_text = ", ".join("none" if v < 0 else f"{v:.1f} s" for v in last)
+                cpu_text = ", ".join(f"{r['late_cpu_ms']:.2f} ms" for r in rs)
+                wake_text = ", ".join(str(r["late_wakeups"]) for r in rs)
+                L.append(f"| {label} | {what} | {shown} | {len(rs)} | {cpu_text} | {wake_text} | {last_text} |")
+    L.append("")
+    L.append("### Where the start with 50 payments goes")
+    L.append("")
+    L.append(f"Callgrind, offscreen, each program run to real idle (its counts dumped once its CPU time had not")
+    L.append(f"grown for 3 s, then killed): {fmt_count(totals['kestova'])} instructions against {fmt_count(totals['bare'])}, "
+             f"{totals['kestova'] / totals['bare']:.2f} times. The stages")
+    L.append("of each start, each the inclusive count of the function named (callgrind_annotate --inclusive=yes,")
+    L.append("this run; a stage holds the ones below it where one calls the other):")
+    L.append("")
+    L.append("| Stage | Function | Kestova Payroll | Bare program |")
+    L.append("|---|---|---|---|")
+    for label, pattern in START_STAGES:
+        k = start_profile["kestova"].get(label)
+        b = start_profile["bare"].get(label)
+        if k is None and b is None:
+            continue
+        shown = pattern.strip("^$").replace("\\", "")
+        L.append(f"| {label} | `{shown}` | {fmt_count(k) if k else '—'} | {fmt_count(b) if b else '—'} |")
+    L.append("")
+
+    L.append("### Breakdown: to the first idle moment after the first paint")
+    L.append("")
+    L.append("The in-process probe of earlier reports, kept as a breakdown: measuring variants (`bench/startup_probe.cpp`")
+    L.append("linked into the program's desktop module and into the bare program) write the clock at the first")
+    L.append("`aboutToBlock` after the frame (or, with a file, a label of its summary) was painted and end the")
+    L.append(f"process there. {breakdown_pairs} pairs. What lies between this moment and real idle above is the work")
+    L.append("done after the first paint.")
+    L.append("")
+    L.append("| Platform | File | Figure | Kestova Payroll | Bare program | Ratio |")
+    L.append("|---|---|---|---|---|---|")
+    for label, results in (("offscreen", probe_off), ("Xvfb", probe_x)):
+        for count, what, _ in cases:
+            for key, name in (("startup_ms", "wall"), ("cpu_ms", "CPU")):
+                k, b = field(results[count], "kestova", key), field(results[count], "bare", key)
+                L.append(f"| {label} | {what} | {name} | {spread(k, fmt_ms)} | {spread(b, fmt_ms)} | {med(k) / med(b):.2f} |")
+    L.append("")
+
+    L.append("## Exports from the command line")
+    L.append("")
+    L.append("The real executable as a whole process, from just before the fork until it has ended (`measure")
+    L.append("run`), on the employee file of 50 payments with the employer's details set, each in pairs with a")
+    L.append("floor that does the same work bare:")
+    L.append("")
+    L.append("- CSV: `bench/csv_floor.cpp` reads the employee file and writes the export's own bytes (made")
+    L.append("  before the runs) as the export writes them: a new file beside, write, fsync, rename, fsync of")
+    L.append("  the folder. The export reads and decodes the file, makes the CSV and writes it through the")
+    L.append("  program's safe replace, with no Qt loaded.")
+    L.append("- PDF: `bench/pdf_floor.cpp`, a QPdfWriter program on the offscreen platform that writes the same")
+    L.append("  number of pages with the same text in the same font (the text of the program's own PDF,")
+    L.append("  pdftotext -layout, one run a line) and writes the file the same way. The export loads the")
+    L.append("  desktop module, lays the document out once and paints it (`platform/documents.cpp`).")
+    L.append("")
+    L.append("| Export | Figure | Kestova Payroll | Floor | Ratio | 90 % interval |")
+    L.append("|---|---|---|---|---|---|")
+    for kind, label in (("register csv", "`--export-csv`"), ("year-end csv", "`--year-end OUT.csv`"),
+                        ("year-end pdf", f"`--year-end OUT.pdf` ({page_counts['year-end pdf']} page)"),
+                        ("stubs pdf", f"`--pay-stubs` ({page_counts['stubs pdf']} pages)")):
+        for key, name, fmt in (("cpu_ms", "CPU", fmt_ms), ("run_ms", "wall", fmt_ms), ("maxrss_kib", "peak memory", fmt_mib)):
+            k, b = field(exports[kind], "kestova", key), field(exports[kind], "floor", key)
+            r, low, high = ratio_interval(k, b)
+            L.append(f"| {label} | {name} | {spread(k, fmt)} | {spread(b, fmt)} | {r:.2f} | {low:.2f}–{high:.2f} |")
+    L.append("")
+    L.append("### Where the 50 stubs go")
+    L.append("")
+    L.append(f"Callgrind of the whole `--pay-stubs` process: {fmt_count(totals['stubs'])} instructions, against "
+             f"{fmt_count(totals['floor'])} for the floor")
+    L.append(f"({totals['stubs'] / totals['floor']:.2f} times). The heaviest functions by their own cost, then the stages by")
+    L.append("inclusive cost (callgrind_annotate, this run):")
+    L.append("")
+    L.append("| Function (own cost) | Instructions | Share |")
+    L.append("|---|---|---|")
+    for f, c, share in stubs_self:
+        L.append(f"| `{f}` | {fmt_count(c)} | {share * 100:.1f} % |")
+    L.append("")
+    L.append("| Stage (inclusive) | Instructions | Share |")
+    L.append("|---|---|---|")
+    for f, c, share in stubs_inclusive[:12]:
+        L.append(f"| `{f}` | {fmt_count(c)} | {share * 100:.1f} % |")
+    L.append("")
+    L.append("A document is laid out once for the page: headings, paragraphs and tables placed as Qt's rich")
+    L.append("text placed them (the same fonts, margins, one-pixel borders, shaded headings and column widths),")
+    L.append("each text measured once (the labels that come back on every stub from a cache), then painted")
+    L.append("page by page with `QPainter`, with the number of pages known before the first. In place of")
+    L.append("`QTextDocument`, which laid a document out up to three times and resolved collapsed table borders")
+    L.append("cell by cell.")
     L.append("")
 
     L.append("## Benchmarks")
     L.append("")
     L.append(f"Google Benchmark, {reps} repetitions each, in random interleaving. CPU time per operation, and")
-    L.append("wall time, which for a save is mostly what its two fsyncs wait for the disk. On this shared disk a")
-    L.append("save's wall time swings by a factor of several with other developers' builds, so the save's")
-    L.append("target is taken from `BM_SaveBesideBare`, which times one save and one bare floor in turn, in")
+    L.append("wall time, which for a save is mostly what its two fsyncs wait for the disk. The save's target")
+    L.append("is taken from `BM_SaveBesideBare`, which times one save and one bare floor in turn, in")
     L.append("alternating order, and gives the medians of each per repetition.")
     L.append("")
     L.append("| Benchmark | What it does | CPU time | Wall time |")
     L.append("|---|---|---|---|")
     described = [
         (core, "BM_CalculateOnePayment", "one payment: the taxes and the derived figures"),
-        (core, "BM_CalculateOnePaymentFormW4", "the same payment with the federal tax by the Form W-4 (Worksheet 1A, 2026, weekly)"),
-        (core, "BM_GrossFromNetFlatRate", "gross from a net pay of 1,700.00 at a flat rate: the flat rate's own search"),
-        (core, "BM_GrossFromNetFormW4", "the same by the Form W-4: the search for any net pay function"),
-        (core, "BM_MakeEfw2Household3", "a household's EFW2 file of three employees, written and checked"),
-        (core, "BM_CheckEfw2Household3", "its check alone"),
         (core, "BM_TotalsOnly50", "the year-to-date totals over 50 entries"),
         (core, "BM_TotalsAndLabels50", "the totals and the 50 Payroll menu labels"),
         (core, "BM_EncodeFile", "encode the 29564-byte file"),
@@ -550,265 +737,58 @@ def main():
             L.append(f"| `{name.replace('/real_time', '')}` | {what} | {spread(group[name]['cpu'], fmt_ns)} | "
                      f"{spread(group[name]['real'], fmt_ns)} |")
     L.append("")
-    L.append("The window benchmarks run on the offscreen platform with the real interface definition;")
-    L.append("a dialog's figure is one whole round: built from its file, filled, shown, its modal loop run")
-    L.append("and ended by a scripted click, disposed.")
+    L.append("| Benchmark figure | Program | Floor | Ratio | Target | |")
+    L.append("|---|---|---|---|---|---|")
+    enc = med(core["BM_EncodeDecodeFile"]["cpu"]) / med(core["BM_MemcpyFile"]["cpu"])
+    L.append(f"| Encode + decode the file (CPU time) | {spread(core['BM_EncodeDecodeFile']['cpu'], fmt_ns)} | "
+             f"{spread(core['BM_MemcpyFile']['cpu'], fmt_ns)} | {enc:.2f} | ≤ 3 | {'met' if enc <= 3 else '**not met**'} |")
+    paired = save["BM_SaveBesideBare/real_time"]
+    save_ratio = med(paired["ratio"])
+    L.append(f"| A whole save (wall time, ratio per repetition) | {spread(paired['save_ns'], fmt_ns)} | "
+             f"{spread(paired['bare_ns'], fmt_ns)} | {save_ratio:.2f} | ≤ 1.2 | {'met' if save_ratio <= 1.2 else '**not met**'} |")
+    refresh = med(windows["BM_RefreshSummary50"]["cpu"])
+    L.append(f"| Summary refresh, 50 entries (CPU time) | {spread(windows['BM_RefreshSummary50']['cpu'], fmt_ns)} | — | — | "
+             f"< 1 ms | {'met' if refresh < 1e6 else '**not met**'} |")
+    register = med(windows["BM_RefreshRegister50"]["cpu"])
+    L.append(f"| The register's part of it (CPU time) | {spread(windows['BM_RefreshRegister50']['cpu'], fmt_ns)} | — | — | "
+             f"< 0.5 ms | {'met' if register < 0.5e6 else '**not met**'} |")
     L.append("")
-    if "BM_StorePayment/NoCopy/real_time" in windows and "BM_StorePayment/WithCopy/real_time" in windows:
-        without = med(windows["BM_StorePayment/NoCopy/real_time"]["real"])
-        with_copy = med(windows["BM_StorePayment/WithCopy/real_time"]["real"])
-        until_gone = med(windows["BM_StorePayment/WithCopyUntilDialogGone/real_time"]["real"])
-        L.append(f"The recovery copy adds {fmt_ns(with_copy - without)} of wall time to a stored payment (the medians), nearly")
-        L.append("all of it the two fsyncs of its safe replace, and none of it while the dialog is open: the copy")
-        L.append("is written in the event loop's turn after the command, once the dialog is gone. Timed to that")
-        L.append(f"moment, a payment stored with the copy takes {fmt_ns(until_gone)}, against {fmt_ns(without)} for the whole")
-        L.append("round without the copy, which also counts the loop's turn.")
-        L.append("")
-
-    L.append("## Start-up and peak memory")
-    L.append("")
-    L.append("From just before the fork to the moment the event loop first goes idle with the frame painted.")
-    L.append("That moment is reported by measuring variants built in `bench/`: the program's own `main`, and")
-    L.append("the bare program's, each linked with a probe that watches for the first paint of the frame and")
-    L.append("the dispatcher's `aboutToBlock`, then writes the clock and ends the process. The bare program")
-    L.append("(`bench/bare_frame.cpp`) is a plain `QMainWindow` of the same size with the same menus, items and")
-    L.append("shortcuts built in code. The program's variant starts as the real one does, its executable")
-    L.append("without Qt: the probe is in a copy of the desktop module, which it loads in place of the real")
-    L.append("one. Peak memory is the maximum resident set that the kernel reports for")
-    L.append("the child. Under Xvfb the real executables are also timed from outside, to the moment their")
-    L.append(f"window is mapped (an X client watching the root window). {pairs_runs} runs each, alternating.")
-    L.append("")
-    L.append("| Measurement | Kestova Payroll | Bare Qt program | Ratio |")
-    L.append("|---|---|---|---|")
-
-    def pair_row(label, results, key, fmt):
-        k, b = field(results, "kestova", key), field(results, "bare", key)
-        L.append(f"| {label} | {spread(k, fmt)} | {spread(b, fmt)} | {med(k) / med(b):.2f} |")
-
-    pair_row("offscreen: to idle, wall", start_off, "startup_ms", fmt_ms)
-    pair_row("offscreen: CPU time to idle", start_off, "cpu_ms", fmt_ms)
-    pair_row("offscreen: peak memory", start_off, "maxrss_kib", fmt_mib)
-    L.append(f"| offscreen: instructions to idle ({grind_runs} runs) | {spread(grind['kestova'], fmt_count)} | "
-             f"{spread(grind['bare'], fmt_count)} | {med(grind['kestova']) / med(grind['bare']):.2f} |")
-    pair_row("Xvfb: to idle, wall", start_x, "startup_ms", fmt_ms)
-    pair_row("Xvfb: CPU time to idle", start_x, "cpu_ms", fmt_ms)
-    pair_row("Xvfb: peak memory", start_x, "maxrss_kib", fmt_mib)
-    pair_row("Xvfb: real executable, to window mapped", map_x, "map_ms", fmt_ms)
-    pair_row("Xvfb: real executable, peak memory", map_x, "maxrss_kib", fmt_mib)
-    pair_row("Wayland: to idle, wall", cases_w[0], "startup_ms", fmt_ms)
-    pair_row("Wayland: CPU time to idle", cases_w[0], "cpu_ms", fmt_ms)
-    pair_row("Wayland: peak memory", cases_w[0], "maxrss_kib", fmt_mib)
-    L.append("")
-    L.append("### Started with an employee file")
-    L.append("")
-    L.append("The file manager's case, the one the desktop entry serves: the program started with a file of")
-    L.append("1 or of 50 payments on its command line, timed to the moment the event loop first goes idle")
-    L.append("with a label of the file's summary painted (the probe waits for the frame's title to name the")
-    L.append("file). The bare program (`bench/bare_frame.cpp`, given the file) reads the same file once its")
-    L.append("event loop runs and shows what the program shows, built in code: the summary's two panels of")
-    L.append("captions and read-only figures, and below them the register of the payments in date order, a")
-    L.append("sortable table with the same columns, with one Payroll item a payment. Under Wayland both run")
-    L.append(f"in one headless Weston (pixman renderer). {2 * pairs_runs + 1} runs each, alternating; instructions")
-    L.append(f"{grind_runs} runs each, offscreen, counted for all threads together and for the main thread alone.")
-    L.append("")
-    L.append("| Measurement | Kestova Payroll | Bare Qt program | Ratio |")
-    L.append("|---|---|---|---|")
-    for label, cases in (("offscreen", cases_off), ("Xvfb", cases_x), ("Wayland", cases_w)):
-        for count in files:
-            what = f"{count} payment{'s' if count > 1 else ''}"
-            pair_row(f"{label}, {what}: to the summary, wall", cases[count], "startup_ms", fmt_ms)
-            pair_row(f"{label}, {what}: CPU time", cases[count], "cpu_ms", fmt_ms)
-            pair_row(f"{label}, {what}: peak memory", cases[count], "maxrss_kib", fmt_mib)
-    for count in files:
-        for part, label in (("all", "all threads"), ("main", "main thread")):
-            k = [g[part] for g in grind_files[count]["kestova"]]
-            b = [g[part] for g in grind_files[count]["bare"]]
-            L.append(f"| offscreen, {count} payment{'s' if count > 1 else ''}: instructions, {label} | "
-                     f"{spread(k, fmt_count)} | {spread(b, fmt_count)} | {med(k) / med(b):.2f} |")
-    L.append("")
-    L.append("### What the first summary costs")
-    L.append("")
-    fifty = grind_files[50]
-    own_all = med([g["all"] for g in fifty["kestova"]])
-    own_other = own_all - med([g["main"] for g in fifty["kestova"]])
-    bare_all = med([g["all"] for g in fifty["bare"]])
-    L.append("Callgrind, offscreen, started with the file of 50 payments, beside the bare program showing the")
-    L.append(f"same window (in this run: {own_all / 1e6:.1f} M instructions in all threads against {bare_all / 1e6:.1f} M,")
-    L.append(f"of which {own_other / 1e6:.1f} M outside the main thread).")
-    L.append("")
-    L.append("A profile of the start with 50 payments, taken on 2026-12-18 with callgrind_annotate: where the")
-    L.append("program's work differs from the bare one's.")
-    L.append("")
-    L.append("| Where | Instructions | What it is |")
-    L.append("|---|---|---|")
-    L.append("| the three window definitions (`MainMenu.ui`, `EmployeeInfo.ui`, `PaymentRegister.ui`) | 13.3 M, of which 5.9 M build the same widgets as the bare program | `QUiLoader` reading the XML (about 4.4 M) and setting each property through the meta-object system |")
-    L.append("| loading the desktop module | 18.8 M, where the bare program binds its Qt libraries before `main` for 15.4 M | Qt's libraries bound as the module is loaded, and the module itself with `libQt6UiTools` and the OpenGL libraries that it needs |")
-    L.append("| the font configuration | 28.7 M in both | read on its own thread while the module loads and the frame is built (below) |")
-    L.append("| the recent files, the menu commands, the controls found by signature | 1.5 M | the program's own start: settings read, the Open Recent menu, the items an employee enables |")
-    L.append("")
-    L.append("The font configuration. Reading it (every configuration file of the system, then the font")
-    L.append("caches: `FcInit`) is the largest single step of the start, and needs no window, so the program")
-    L.append("starts it on a thread of its own before it loads the desktop module, and the frame waits for it")
-    L.append("only just before it first lays out its text. Wherever a second core runs that thread, as on any")
-    main_ratios = " and ".join(
-        f"{med([g['main'] for g in grind_files[c]['kestova']]) / med([g['main'] for g in grind_files[c]['bare']]):.2f}"
-        for c in files)
-    L.append("current desktop, what the user waits for is about the main thread's part: " + main_ratios)
-    L.append("times the bare program's, with 1 and with 50 payments (the rows \"main thread\" above). This")
-    L.append("machine gives a process about one core's worth of time (two threads that only compute take")
-    L.append("twice as long as one), so here the thread gains only while the main thread waits anyway: the")
-    L.append("times to the summary lie between the main thread's work and the work of all threads, which")
-    L.append("the CPU-time rows count.")
-    L.append("")
-    L.append("What was cut this time, in instructions of the start with 50 payments: the toolkit reads its")
-    L.append("own properties (`command`, `signature`, ...) without `QObject::property` first searching every")
-    L.append("property of the class (1.0 M); the definitions are built without the indentation of their")
-    L.append("sources and the summary gives its figures' room once for each column (2.0 M); a refresh notes")
-    L.append("a window's controls in one walk instead of one walk for each (0.4 M); reopening the file at the")
-    L.append("top of Open Recent writes no settings and rebuilds no menu (0.7 M); the menu commands are")
-    L.append("looked for in the menu bar, not among the summary's and the register's widgets. Earlier: the")
-    L.append("window icon, decoded in every size before the frame was built (13.4 M, and 30 M more under X11")
-    L.append("for the icon theme's indexes), is now given once the frame is painted; an appended Payroll item")
-    L.append("no longer looks through every item for the placeholder of an empty menu (2.5 M for 50 items).")
-    L.append("What is left is the definitions themselves and the module, which the design loads at run time.")
-    L.append("")
-    L.append("`QUiLoader`'s constructor would load every Designer plugin on the library path, which brings")
-    L.append("QtQuick and QtQml into the process; the toolkit hides the library paths while the loader is")
-    L.append("made, so the loader costs only its own parsing of the interface definition.")
+    L.append("These take the median of the repetitions of a Google Benchmark, which runs each many times; they")
+    L.append("are not pairs of processes and carry no interval.")
     L.append("")
 
-    L.append("## Pay stubs from the command line")
+    # --- What is not met ---
+    L.append("## What is not met, and why")
     L.append("")
-    L.append("The real executable, from just before the fork until it has ended (`measure run`), on the")
-    L.append("employee file of 50 payments with the employer's details set: it reads the file, loads")
-    L.append("the desktop module, lays the stubs out on the offscreen platform and writes the PDF through the")
-    L.append(f"safe replace. Beside it `--version`, the same program started and ended with no Qt. {pairs_runs}")
-    L.append("runs each, alternating.")
-    L.append("")
-    L.append("| Run | Wall time | CPU time | Peak memory |")
-    L.append("|---|---|---|---|")
-    for name, what in (("version", "`--version`"), ("one", "`--pay-stub 1`: one stub, one page"),
-                       ("fifty", "`--pay-stubs`: 50 stubs, 50 pages")):
-        L.append(f"| {what} | {spread(field(stubs, name, 'run_ms'), fmt_ms)} | "
-                 f"{spread(field(stubs, name, 'cpu_ms'), fmt_ms)} | {spread(field(stubs, name, 'maxrss_kib'), fmt_mib)} |")
-    L.append("")
-    L.append("## The year's paperwork from the command line")
-    L.append("")
-    L.append("The real executable as a whole process, from just before the fork until it has ended")
-    L.append(f"(`measure run`), on an employee file of 50 payments: the CSV exports {pairs_runs * 4} runs each, alternating with a bare")
-    L.append("`QCoreApplication` program (`bench/bare_core.cpp`), then the PDF export "
-             f"{pairs_runs} runs on its own.")
-    L.append("CPU time is the child's user and system time as the kernel counts it, the steadier figure on")
-    L.append("a loaded machine; the targets are taken from it. A CSV export's wall time also holds the two")
-    L.append("fsyncs of the safe replace (the file, then its folder), waits for the shared disk that the bare")
-    L.append("program, which writes nothing, does not have. The executable holds none of Qt: a CSV export")
-    L.append("reads the file, writes the CSV through the safe replace and ends without loading any Qt")
-    L.append("library; the PDF export loads the desktop module and renders on the offscreen platform.")
-    L.append("")
-    L.append("| Export | CPU time | Wall time | Peak memory |")
-    L.append("|---|---|---|---|")
-    for name, label in (("register", "`--export-csv`"), ("year-end csv", "`--year-end OUT.csv`"),
-                        ("year-end pdf", "`--year-end OUT.pdf`"), ("bare", "bare QCoreApplication (the floor)")):
-        L.append(f"| {label} | {spread(field(exports, name, 'cpu_ms'), fmt_ms)} | "
-                 f"{spread(field(exports, name, 'run_ms'), fmt_ms)} | "
-                 f"{spread(field(exports, name, 'maxrss_kib'), fmt_mib)} |")
-    L.append("")
-
-    L.append("## Idle cost")
-    L.append("")
-    L.append(f"The running program, {idle_seconds} s after a 2 s settle, {idle_runs} runs each, alternating with")
-    L.append("the bare program: CPU time from the scheduler (`/proc/<pid>/task/*/schedstat`) and wake-ups")
-    L.append("counted as context switches (`voluntary_ctxt_switches` + `nonvoluntary_ctxt_switches`), all")
-    L.append("threads together.")
-    L.append("")
-    L.append(f"| Platform | Program | CPU in {idle_seconds} s | Share of one core | Wake-ups/s |")
-    L.append("|---|---|---|---|---|")
-    who = (("kestova", "Kestova Payroll"), ("bare", "bare Qt program (the floor)"),
-           ("ticking", "bare Qt program with a 1 ms timer that never sleeps"))
-    for label, results in (("offscreen", idle_off), ("Xvfb", idle_x)):
-        for key, name in who:
-            L.append(f"| {label} | {name} | {spread(field(results, key, 'cpu_ms'), lambda v: f'{v:.2f} ms')} | "
-                     f"{spread(field(results, key, 'cpu_percent'), lambda v: f'{v:.2f} %')} | "
-                     f"{spread(field(results, key, 'wakeups_per_s'), lambda v: f'{v:.2f}')} |")
-    L.append("")
-    L.append("The main loop's timer is installed by `main` as it always was: 1 ms, first firing at once,")
-    L.append("\"timer already set!\" on a second installation, and the quit flag acted on at its next tick. It")
-    L.append("now sleeps while the event loop sleeps: just before the loop blocks it ticks once more, so a")
-    L.append("quit asked for by the event just handled still ends the loop, and then it stops; when the loop")
-    L.append("wakes it starts again. Nothing can set the flag without an event that wakes the loop, so")
-    L.append("nothing a user or a test can see changes. The third row of each platform shows what the timer")
-    L.append("cost while it ran through the loop's sleep: the bare frame with a plain repeating 1 ms `QTimer`")
-    L.append("(before the change the program itself measured about 910 wake-ups a second and 2.8 % of one")
-    L.append("core with this tool). `tests/app/timer_test.cpp` checks that quit still ends the loop from")
-    L.append("every kind of event and that the timer does not tick while the loop sleeps.")
-    L.append("")
-
-    short = []
-    if not enc_ok:
-        floor = med(cpu(core, "BM_MemcpyFile"))
-        sketch = med(cpu(core, "BM_EncodeDecodeFileByteSwapSketch")) / floor
-        enc = med(cpu(core, "BM_EncodeFile")) / floor
-        dec = med(cpu(core, "BM_DecodeFile")) / floor
-        short.append(
-            "**Encode + decode.** The byte order code in `files/employee_file.cpp` already moves each number\n"
-            "with one load or store and one byte swap; `BM_EncodeDecodeFileByteSwapSketch`, the same idea\n"
-            f"written on its own, runs at {sketch:.2f} times memcpy in this run, no faster. What is left is the\n"
-            "work itself: encoding and decoding are two passes over every byte, and each scatters nine\n"
-            "numbers and a 512-byte note per slot between the in-memory records (whose doubles are aligned,\n"
-            f"with padding the file does not have) and the packed file layout. Encoding alone takes {enc:.2f}\n"
-            f"times memcpy and decoding {dec:.2f}: a floor of one memcpy per direction holds, while one memcpy\n"
-            "for both is out of reach of any two passes. What it would take: records kept in memory as the\n"
-            "file's own packed big-endian bytes, so that nothing is converted at all. That would change every\n"
-            "reader of the records for a few microseconds per save or open, beside the save's two fsyncs of\n"
-            "about a millisecond; it is not worth it.")
-    if not save_ok:
-        short.append(
-            "**Save.** Taken in turn with its floor, the save still costs more than 1.2 times the bare calls.\n"
-            "Its calls are the same (checked with strace: create and close, open, fstat, two fcntl, two\n"
-            "writes, fsync, close, stat, chmod, rename, folder open, fsync, close), so the difference is in\n"
-            "user space: the encoding (see above) and the path strings.")
-    if not refresh_ok:
-        short.append(
-            "**Refresh.** The Payroll menu's 50 actions are deleted and made anew, and the register's 350\n"
-            "cells are filled again.")
-    for label in ("offscreen", "Xvfb"):
-        if not start_ok[label]:
-            short.append(
-                f"**Start-up, {label}, wall time.** The instruction count (above) is the figure that the\n"
-                "load does not move. Wall time on this shared machine varies by more than the difference\n"
-                "between the two programs; see the min-max ranges. Callgrind puts the program's extra work\n"
-                "over the bare frame in `CreateWindowFromNib` for `MainMenu.ui`: `QUiLoader` parsing and\n"
-                "building the frame, about 4.4 M instructions.")
-        if not mem_ok[label]:
-            short.append(f"**Peak memory, {label}.** The program maps Qt's UiTools library and keeps the loader\n"
-                         "with its widget factory, which the bare frame does not.")
-    if not grind_ok:
-        short.append("**Start-up instructions.** The extra work is `CreateWindowFromNib` for `MainMenu.ui`:\n"
-                     "`QUiLoader` parsing and building the frame.")
-    for (label, count), ok in file_ok.items():
-        if not ok:
-            short.append(f"**Start-up with a file of {count}, {label}.** See \"What the first summary costs\" below.")
-    if not wayland_ok:
-        short.append("**Start-up, Wayland.** The program's extra work is the same as offscreen; see above.")
-    for name in ("register", "year-end csv"):
-        if not export_ok[name]:
-            short.append(f"**Command-line export ({name}).** It costs more than 1.2 times a bare\n"
-                         "QCoreApplication start; see the table of exports above.")
-    for label in ("offscreen", "Xvfb"):
-        if not idle_ok[label]:
-            short.append(f"**Idle, {label}.** Something other than the main loop timer wakes the program.")
-    L.append("## What falls short")
-    L.append("")
-    if short:
-        for s in short:
-            L.append(s)
-            L.append("")
+    missed = [row for row in targets if row[6] != "met"]
+    if not missed:
+        L.append("Nothing: every target above is met.")
     else:
-        L.append("Nothing: every target holds.")
+        L.append("Targets whose interval's upper end lies beyond them in this run:")
         L.append("")
+        for row in missed:
+            L.append(f"- {row[0]}: {row[3]} ({row[4]}), target {row[5]}.")
+        L.append("")
+        L.append(NOTES_ON_MISSES.format(k=fmt_count(totals["kestova"]), b=fmt_count(totals["bare"]),
+                                        stubs=fmt_count(totals["stubs"]), floor=fmt_count(totals["floor"])))
+    L.append("")
     with open(options.out, "w") as f:
         f.write("\n".join(L))
     log("wrote", options.out)
+
+
+# What the report says about a target it does not meet, beside this run's own profile above.
+NOTES_ON_MISSES = """\
+**Start-up.** The profile above is where the difference lies: the program loads its desktop
+module and Qt's UiTools and builds its three windows from their definitions with `QUiLoader`,
+where the bare program builds the same widgets in code; the frame is then painted once and
+part of it a second time, when the table view's own delayed work (a timer of the view, after the
+first paint) repaints the register. The window icon no longer costs anything like it did: its
+pixels are built into the module and set before the frame is shown. Peak memory: the module,
+UiTools and the definitions' parsed trees stay mapped; the bare program has none of them.
+
+**PDFs.** The stubs' profile above: what is left beside the floor is the desktop module's start
+and the drawing of the tables' borders and shading, which the floor does not draw."""
 
 
 if __name__ == "__main__":
