@@ -14,17 +14,9 @@
 //                                       --observe, it then watches until SECONDS after the
 //                                       fork and reports the CPU time and the wake-ups that
 //                                       came after the start-up had ended.
-//   measure map -- PROGRAM [ARGS]       under X: the time from before the fork until the
-//                                       program's first top-level window is mapped, then
-//                                       SIGTERM after a short settle, and the peak memory.
 //   measure run -- PROGRAM [ARGS]       the time from before the fork until the program has
 //                                       ended, its CPU time, peak memory and exit status: a
 //                                       command-line export as a whole process.
-//   measure idle [--x] SECONDS -- PROGRAM [ARGS]
-//                                       lets the program settle (under X once its window is
-//                                       mapped), then counts its CPU time and its context
-//                                       switches (each one a wake-up) over SECONDS, all
-//                                       threads together.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -33,12 +25,12 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,55 +127,25 @@ std::string ReadLine(int fd, int timeoutMs)
     }
 }
 
-// Waits for the first top-level window that gets mapped; returns the moment, or -1.
-class MapWatch {
-public:
-    MapWatch()
-    {
-        connection_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection_))
-            Fail("cannot connect to the X server (DISPLAY)");
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        root_ = screen->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_generic_error_t* error =
-            xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, root_, XCB_CW_EVENT_MASK, &mask));
-        if (error)
-            Fail("cannot watch the root window");
-    }
-    ~MapWatch() { xcb_disconnect(connection_); }
-
-    int64_t WaitForMap(int timeoutMs)
-    {
-        const int64_t deadline = NowNs() + static_cast<int64_t>(timeoutMs) * 1000000;
-        gPhase = "waiting for the window to be mapped";
-        const int fd = xcb_get_file_descriptor(connection_);
-        while (NowNs() < deadline) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                                    reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root_ &&
-                                    !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
-                std::free(event);
-                if (mapped)
-                    return NowNs();
-            }
-            pollfd p = {fd, POLLIN, 0};
-            poll(&p, 1, 50);
-        }
-        return -1;
-    }
-
-private:
-    xcb_connection_t* connection_;
-    xcb_window_t root_;
-};
-
 struct Usage {
     int64_t runNs = 0;   // CPU time of all threads, from the scheduler
     int64_t ticks = 0;   // utime + stime of the process, in clock ticks
     int64_t switches = 0; // voluntary and involuntary context switches of all threads
     int threads = 0;
+    std::map<std::string, int64_t> switchesByThread;
 };
+
+// The context switches from `before` to `after`: each thread's own, a thread that has ended
+// since counting only until its last sample, one that has started counting all of its own.
+int64_t SwitchesBetween(const Usage& before, const Usage& after)
+{
+    int64_t total = 0;
+    for (const auto& [thread, count] : after.switchesByThread) {
+        const auto was = before.switchesByThread.find(thread);
+        total += count - (was == before.switchesByThread.end() ? 0 : was->second);
+    }
+    return total;
+}
 
 Usage Sample(pid_t pid)
 {
@@ -214,8 +176,11 @@ Usage Sample(pid_t pid)
         std::ifstream status(task + "/status");
         std::string line;
         while (std::getline(status, line)) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                usage.switches += std::stoll(line.substr(line.find(':') + 1));
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+                const int64_t count = std::stoll(line.substr(line.find(':') + 1));
+                usage.switches += count;
+                usage.switchesByThread[entry->d_name] += count;
+            }
         }
         usage.threads++;
     }
@@ -291,6 +256,7 @@ int Settle(double observeSeconds, char** argv)
         const int64_t until = start + static_cast<int64_t>(observeSeconds * 1e9);
         int64_t lastLate = -1;
         int64_t seenCpu = lastCpu;
+        Usage after = before; // every thread's last count, also of threads that have ended since
         while (NowNs() < until) {
             SleepNs(50000000);
             const int64_t cpu = ProcessCpuNs(clock);
@@ -298,13 +264,14 @@ int Settle(double observeSeconds, char** argv)
                 seenCpu = cpu;
                 lastLate = NowNs();
             }
+            for (const auto& [thread, count] : Sample(pid).switchesByThread)
+                after.switchesByThread[thread] = count;
         }
-        const Usage after = Sample(pid);
         char text[200];
         std::snprintf(text, sizeof text, ", \"observed_s\": %.1f, \"late_cpu_ms\": %.3f, \"late_wakeups\": %lld, "
                       "\"last_late_s\": %.3f",
                       (NowNs() - start) / 1e9, (seenCpu - lastCpu) / 1e6,
-                      static_cast<long long>(after.switches - before.switches),
+                      static_cast<long long>(SwitchesBetween(before, after)),
                       lastLate < 0 ? -1.0 : (lastLate - start) / 1e9);
         late = text;
     }
@@ -312,22 +279,6 @@ int Settle(double observeSeconds, char** argv)
     const Ended ended = Wait(pid);
     std::printf("{\"startup_ms\": %.3f, \"cpu_ms\": %.3f, \"maxrss_kib\": %ld%s}\n", (lastGrowth - start) / 1e6,
                 lastCpu / 1e6, ended.maxRssKiB, late.c_str());
-    return 0;
-}
-
-int Map(char** argv)
-{
-    MapWatch watch;
-    const int64_t start = NowNs();
-    const pid_t pid = Start(argv, nullptr);
-    const int64_t mapped = watch.WaitForMap(60000);
-    SleepNs(500000000); // let it finish painting, so the peak memory covers the whole start
-    kill(pid, SIGTERM);
-    const Ended ended = Wait(pid);
-    if (mapped < 0)
-        Fail("no window was mapped");
-    std::printf("{\"map_ms\": %.3f, \"maxrss_kib\": %ld, \"exit_status\": %d}\n", (mapped - start) / 1e6,
-                ended.maxRssKiB, WIFEXITED(ended.status) ? WEXITSTATUS(ended.status) : 128 + WTERMSIG(ended.status));
     return 0;
 }
 
@@ -345,34 +296,6 @@ int Run(char** argv)
     return 0;
 }
 
-int Idle(double seconds, bool underX, char** argv)
-{
-    MapWatch* watch = underX ? new MapWatch : nullptr;
-    const pid_t pid = Start(argv, nullptr);
-    if (watch && watch->WaitForMap(60000) < 0) {
-        kill(pid, SIGKILL);
-        Fail("no window was mapped");
-    }
-    gPhase = "sampling the idle program";
-    SleepNs(2000000000); // past start-up
-    const Usage before = Sample(pid);
-    const int64_t from = NowNs();
-    SleepNs(static_cast<int64_t>(seconds * 1e9));
-    const Usage after = Sample(pid);
-    const double elapsed = (NowNs() - from) / 1e9;
-    kill(pid, SIGTERM);
-    const Ended ended = Wait(pid);
-    delete watch;
-    const double cpuMs = (after.runNs - before.runNs) / 1e6;
-    const double tickMs = (after.ticks - before.ticks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    const int64_t switches = after.switches - before.switches;
-    std::printf("{\"seconds\": %.3f, \"cpu_ms\": %.3f, \"cpu_tick_ms\": %.1f, \"cpu_percent\": %.4f, "
-                "\"wakeups\": %lld, \"wakeups_per_s\": %.2f, \"threads\": %d, \"maxrss_kib\": %ld}\n",
-                elapsed, cpuMs, tickMs, cpuMs / (elapsed * 10.0), static_cast<long long>(switches),
-                switches / elapsed, after.threads, ended.maxRssKiB);
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -383,13 +306,11 @@ int main(int argc, char** argv)
     signal(SIGALRM, OnAlarm);
     alarm(150);
     if (argc < 2 || dash + 1 >= argc)
-        Fail("usage: measure startup|map|run|idle [--x] [SECONDS] -- PROGRAM [ARGS]");
+        Fail("usage: measure startup|settle [--observe SECONDS]|run -- PROGRAM [ARGS]");
     char** program = argv + dash + 1;
     const std::string mode = argv[1];
     if (mode == "startup")
         return Startup(program);
-    if (mode == "map")
-        return Map(program);
     if (mode == "settle") {
         double observe = 0;
         for (int i = 2; i + 1 < dash; i++)
@@ -399,16 +320,5 @@ int main(int argc, char** argv)
     }
     if (mode == "run")
         return Run(program);
-    if (mode == "idle") {
-        bool underX = false;
-        double seconds = 10;
-        for (int i = 2; i < dash; i++) {
-            if (std::strcmp(argv[i], "--x") == 0)
-                underX = true;
-            else
-                seconds = std::atof(argv[i]);
-        }
-        return Idle(seconds, underX, program);
-    }
     Fail("unknown mode " + mode);
 }

@@ -1,9 +1,9 @@
 // The floor of a PDF export: a QPdfWriter program that writes the same number of pages with the
-// same amount of text in the same font, and writes the file as the export does. It is given the
-// text of the program's own PDF, page by page (pdftotext -layout, pages split at form feeds),
-// and draws each line of a page as one run in the document's font: no layout, no tables, no
-// borders. Offscreen, like the export.
-//   pdf-floor TEXT_FILE OUT
+// same text in the same faces, and writes the file as the export does. It is given the runs of
+// text of the program's own PDF, page by page (a line each, "B " before a bold one, "R " before
+// a regular one, pages split at form feeds), and draws each as one run in the document's font:
+// no layout, no tables, no borders. Offscreen, like the export.
+//   pdf-floor RUNS_FILE OUT
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
@@ -23,7 +23,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: pdf-floor TEXT_FILE OUT\n");
+        std::fprintf(stderr, "usage: pdf-floor RUNS_FILE OUT\n");
         return 2;
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -49,17 +49,19 @@ int main(int argc, char** argv)
         font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
                           QStringLiteral("Noto Sans CJK JP")});
         font.setPointSizeF(8.5);
+        QFont bold = font;
+        bold.setBold(true);
         QPainter painter(&writer);
-        painter.setFont(font);
         const qreal line = QFontMetricsF(font, &writer).height();
         for (qsizetype p = 0; p < pages.size(); p++) {
             if (p > 0)
                 writer.newPage();
             qreal y = line;
             for (const QString& row : pages[p].split(QLatin1Char('\n'))) {
-                const QString words = row.simplified();
-                if (!words.isEmpty())
-                    painter.drawText(QPointF(0, y), words);
+                if (row.size() < 3)
+                    continue;
+                painter.setFont(row.startsWith(QLatin1Char('B')) ? bold : font);
+                painter.drawText(QPointF(0, y), row.mid(2));
                 y += line;
             }
         }

@@ -137,6 +137,25 @@ def employee_files(build, folder):
     return files
 
 
+def runs_of_text(pdf, out):
+    """The runs of text of a PDF, page by page, each with its face, for the PDF floor: a line a
+    run, "B " or "R " before it, a form feed between pages (read back with pdftohtml -xml)."""
+    import html
+    result = run(["pdftohtml", "-xml", "-i", "-stdout", pdf])
+    if result.returncode != 0:
+        sys.exit("pdftohtml failed")
+    pages = []
+    for page in re.findall(r"<page [^>]*>(.*?)</page>", result.stdout, re.S):
+        lines = []
+        for body in re.findall(r"<text [^>]*>(.*?)</text>", page, re.S):
+            text = html.unescape(re.sub(r"<[^>]+>", "", body)).strip()
+            if text:
+                lines.append(("B " if "<b>" in body else "R ") + text)
+        pages.append("\n".join(lines))
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n\f\n".join(pages) + "\n")
+
+
 def employer_config(folder):
     config = os.path.join(folder, "config", "kestova-payroll")
     os.makedirs(config, exist_ok=True)
@@ -275,6 +294,24 @@ def callgrind_profile(path, inclusive, count, pattern=None):
         if len(rows) >= count:
             break
     return rows
+
+
+def resident_by_mapping(program, args, env, seconds=3):
+    """The program's resident memory by what is mapped (a library, the heap, anonymous memory),
+    in KiB, `seconds` after its start, from /proc/<pid>/smaps."""
+    process = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    counts, name = {}, None
+    with open(f"/proc/{process.pid}/smaps") as f:
+        for line in f:
+            found = re.match(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$", line)
+            if found:
+                name = os.path.basename(found.group(1).strip()) or "anonymous memory"
+            elif line.startswith("Rss:"):
+                counts[name] = counts.get(name, 0) + int(line.split()[1])
+    process.kill()
+    process.wait()
+    return counts
 
 
 # --- Statistics and formatting ---
@@ -440,9 +477,8 @@ def main():
         made[kind] = path
     texts = {}
     for kind in ("year-end pdf", "stubs pdf"):
-        texts[kind] = made[kind] + ".txt"
-        if run(["pdftotext", "-layout", made[kind], texts[kind]]).returncode != 0:
-            sys.exit("pdftotext failed")
+        texts[kind] = made[kind] + ".runs"
+        runs_of_text(made[kind], texts[kind])
     page_counts = {kind: int(re.search(r"Pages:\s+(\d+)", run(["pdfinfo", made[kind]]).stdout).group(1))
                    for kind in texts}
 
@@ -475,6 +511,8 @@ def main():
     stubs_self = callgrind_profile(grind_stubs, False, 12)
     stubs_inclusive = callgrind_profile(grind_stubs, True, 40, r"PaintOnDevice|Layout::|QPdfEngine|QTextLayout|QPainter::draw|QPainter::fill|KestovaRenderPdf|LoadDesktopModule|QGuiApplication|FcInit|RenderDocumentPdf")
     shutil.rmtree(grind, ignore_errors=True)
+    stage("resident memory by mapping")
+    resident = {name: resident_by_mapping(p, [full], offscreen) for name, p in real}
 
     load_after = load_average()
     busy_after = busy_processes()
@@ -508,13 +546,13 @@ def main():
                 start_ok[(label, count, key)] = ok
     stubs_ok = target(f"{page_counts['stubs pdf']} pay stubs in one PDF, whole process: CPU time",
                       field(exports["stubs pdf"], "kestova", "cpu_ms"), field(exports["stubs pdf"], "floor", "cpu_ms"),
-                      fmt_ms, 1.5, f"floor: QPdfWriter, {page_counts['stubs pdf']} pages of the same text")
+                      fmt_ms, 1.5, f"floor: QPdfWriter, {page_counts['stubs pdf']} pages of the same runs of text")
     stubs_wall = target(f"{page_counts['stubs pdf']} pay stubs in one PDF, whole process: wall time",
                         field(exports["stubs pdf"], "kestova", "run_ms"), field(exports["stubs pdf"], "floor", "run_ms"),
                         fmt_ms, 1.5, "the same runs")
     ye_ok = target("Year-end PDF, whole process: CPU time", field(exports["year-end pdf"], "kestova", "cpu_ms"),
                    field(exports["year-end pdf"], "floor", "cpu_ms"), fmt_ms, 1.3,
-                   f"floor: QPdfWriter, {page_counts['year-end pdf']} page of the same text")
+                   f"floor: QPdfWriter, {page_counts['year-end pdf']} page of the same runs of text")
     ye_wall = target("Year-end PDF, whole process: wall time", field(exports["year-end pdf"], "kestova", "run_ms"),
                      field(exports["year-end pdf"], "floor", "run_ms"), fmt_ms, 1.3, "the same runs")
     csv_ok = {}
@@ -629,6 +667,21 @@ def main():
         L.append(f"| {label} | `{shown}` | {fmt_count(k) if k else '—'} | {fmt_count(b) if b else '—'} |")
     L.append("")
 
+    L.append("### Where the peak memory goes")
+    L.append("")
+    L.append("Resident memory of each program started offscreen with the file of 50 payments, 3 s after its start,")
+    L.append("by what is mapped (`/proc/<pid>/smaps`, this run): the mappings that differ most.")
+    L.append("")
+    L.append("| Mapping | Kestova Payroll | Bare program | Difference |")
+    L.append("|---|---|---|---|")
+    k_res, b_res = resident["kestova"], resident["bare"]
+    for mapping in sorted(set(k_res) | set(b_res), key=lambda m: -abs(k_res.get(m, 0) - b_res.get(m, 0)))[:10]:
+        k, b = k_res.get(mapping, 0), b_res.get(mapping, 0)
+        L.append(f"| `{mapping}` | {k} KiB | {b} KiB | {k - b:+d} KiB |")
+    L.append(f"| all | {sum(k_res.values())} KiB | {sum(b_res.values())} KiB | "
+             f"{sum(k_res.values()) - sum(b_res.values()):+d} KiB |")
+    L.append("")
+
     L.append("### Breakdown: to the first idle moment after the first paint")
     L.append("")
     L.append("The in-process probe of earlier reports, kept as a breakdown: measuring variants (`bench/startup_probe.cpp`")
@@ -657,9 +710,11 @@ def main():
     L.append("  the folder. The export reads and decodes the file, makes the CSV and writes it through the")
     L.append("  program's safe replace, with no Qt loaded.")
     L.append("- PDF: `bench/pdf_floor.cpp`, a QPdfWriter program on the offscreen platform that writes the same")
-    L.append("  number of pages with the same text in the same font (the text of the program's own PDF,")
-    L.append("  pdftotext -layout, one run a line) and writes the file the same way. The export loads the")
-    L.append("  desktop module, lays the document out once and paints it (`platform/documents.cpp`).")
+    L.append("  number of pages with the same runs of text in the same faces (those of the program's own PDF,")
+    L.append("  read back with pdftohtml -xml: each run, regular or bold, drawn as one `drawText`) and writes")
+    L.append("  the file the same way. The export reads the file and the employer's details, loads the")
+    L.append("  documents module (Qt's GUI library, none of its widgets), lays the document out once and")
+    L.append("  paints it with its tables' borders and shading (`platform/documents.cpp`).")
     L.append("")
     L.append("| Export | Figure | Kestova Payroll | Floor | Ratio | 90 % interval |")
     L.append("|---|---|---|---|---|---|")
@@ -779,16 +834,30 @@ def main():
 
 # What the report says about a target it does not meet, beside this run's own profile above.
 NOTES_ON_MISSES = """\
-**Start-up.** The profile above is where the difference lies: the program loads its desktop
-module and Qt's UiTools and builds its three windows from their definitions with `QUiLoader`,
-where the bare program builds the same widgets in code; the frame is then painted once and
-part of it a second time, when the table view's own delayed work (a timer of the view, after the
-first paint) repaints the register. The window icon no longer costs anything like it did: its
-pixels are built into the module and set before the frame is shown. Peak memory: the module,
-UiTools and the definitions' parsed trees stay mapped; the bare program has none of them.
+**Start-up, time.** The stage table above is where the difference lies. The program loads its
+desktop module and with it Qt's UiTools, and builds its three windows from their definitions
+with `QUiLoader`, where the bare program builds the same widgets in code; it reads the font
+configuration on a thread of its own, which here, with one core's worth of time for the
+process, only overlaps its own waits. And it paints its frame twice where the bare program
+paints once: the row "a paint on an update request" is a second paint after the first ("a
+paint on an expose"); the bare program's expose paint is nearly empty, its summary being built
+after it. The layout requests posted while the summary and the register are shown are answered
+by the event loop after it has painted the expose, and widgets updated during that paint are
+painted again. Laying the table out at once before the paint (the view's items, its scroll
+bars, the window's layout) removed the table view's own late layout but not the others;
+answering every posted layout request at once ran other posted work early (a recovery copy
+written before the payment dialog had gone), so neither is in the program. What is gone: the
+window icon's decoding, which took 10.9 M instructions after the first paint, is now built
+into the module and set before the frame is shown.
 
-**PDFs.** The stubs' profile above: what is left beside the floor is the desktop module's start
-and the drawing of the tables' borders and shading, which the floor does not draw."""
+**Start-up, peak memory.** The table "Where the peak memory goes": the desktop module itself,
+Qt's UiTools and the OpenGL widget libraries it brings, which the bare program does not map,
+and the program's own executable. The design loads the window definitions at run time, so
+UiTools stays.
+
+**PDFs.** The stubs' profile above: beside the floor, which draws the same runs in the same
+faces, the program draws the tables' borders and shading, measures each run to place it, and
+reads the employee file and the employer's details."""
 
 
 if __name__ == "__main__":

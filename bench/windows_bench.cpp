@@ -27,6 +27,7 @@ static void SetUpProgram()
         std::exit(1);
     }
     gApp.resourcesFolder = KESTOVA_BENCH_RESOURCES;
+    gDocument = &gApp.document; // as the program's start points it, before the frame names the document
     SetAlertRecorderForTests([](const std::string& message) {
         if (gAlert.empty())
             gAlert = message;
