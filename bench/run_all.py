@@ -824,8 +824,11 @@ def main():
         for row in missed:
             L.append(f"- {row[0]}: {row[3]} ({row[4]}), target {row[5]}.")
         L.append("")
-        L.append(NOTES_ON_MISSES.format(k=fmt_count(totals["kestova"]), b=fmt_count(totals["bare"]),
-                                        stubs=fmt_count(totals["stubs"]), floor=fmt_count(totals["floor"])))
+        missed_labels = " ".join(row[0] for row in missed)
+        for topic, note in NOTES_ON_MISSES:
+            if topic in missed_labels:
+                L.append(note)
+                L.append("")
     L.append("")
     with open(options.out, "w") as f:
         f.write("\n".join(L))
@@ -833,8 +836,8 @@ def main():
 
 
 # What the report says about a target it does not meet, beside this run's own profile above.
-NOTES_ON_MISSES = """\
-**Start-up, time.** The stage table above is where the difference lies. The program loads its
+NOTES_ON_MISSES = [
+    ("Start-up", """**Start-up, time.** The stage table above is where the difference lies. The program loads its
 desktop module and with it Qt's UiTools, and builds its three windows from their definitions
 with `QUiLoader`, where the bare program builds the same widgets in code; it reads the font
 configuration on a thread of its own, which here, with one core's worth of time for the
@@ -848,16 +851,20 @@ bars, the window's layout) removed the table view's own late layout but not the 
 answering every posted layout request at once ran other posted work early (a recovery copy
 written before the payment dialog had gone), so neither is in the program. What is gone: the
 window icon's decoding, which took 10.9 M instructions after the first paint, is now built
-into the module and set before the frame is shown.
-
-**Start-up, peak memory.** The table "Where the peak memory goes": the desktop module itself,
+into the module and set before the frame is shown."""),
+    ("peak memory", """**Start-up, peak memory.** The table "Where the peak memory goes": the desktop module itself,
 Qt's UiTools and the OpenGL widget libraries it brings, which the bare program does not map,
 and the program's own executable. The design loads the window definitions at run time, so
-UiTools stays.
-
-**PDFs.** The stubs' profile above: beside the floor, which draws the same runs in the same
+UiTools stays."""),
+    ("PDF", """**PDFs.** The stubs' profile above: beside the floor, which draws the same runs in the same
 faces, the program draws the tables' borders and shading, measures each run to place it, and
-reads the employee file and the employer's details."""
+reads the employee file and the employer's details."""),
+    ("CSV", """**CSV exports.** The export reads and checks the whole employee file, decodes it, works
+out the figures (for the year-end the quarters, W-2 and Schedule H) and makes the CSV before it
+writes, where the floor writes bytes already made; the in-process benchmarks `BM_RegisterCsv50`
+and `BM_YearEndCsv50` above give the making alone. On a whole process of 3 to 5 ms, a few
+tenths of a millisecond are the difference."""),
+]
 
 
 if __name__ == "__main__":
