@@ -26,12 +26,14 @@ void MakeFullDocument()
     gDocument->employee.medicareEmployeeRate = 0.0145;
 
     double remaining = gDocument->employee.ssWageBase;
+    Cents wagesBefore = 0;
     for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
         PayrollEntryType entry{};
         const double gross = 2000 + 37.25 * i;
         CalculatePayroll(entry, static_cast<int16_t>(1 + i % 28), static_cast<int16_t>(1 + i % 12), gross,
-                         gDocument->employee, remaining);
+                         gDocument->employee, remaining, wagesBefore);
         DeriveFigures(entry);
+        wagesBefore += CentsFromAmount(gross);
         std::snprintf(entry.note, sizeof entry.note, "Payment %d, regular hours and overtime", i + 1);
         AppendPayrollEntry(*gDocument, entry);
         remaining = ComputeYearToDateTotals(gDocument->employee, gDocument->stored).remainingBase;

@@ -28,7 +28,7 @@ static void BM_CalculateOnePayment(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(gross);
         benchmark::DoNotOptimize(remaining);
-        CalculatePayroll(entry, 15, 3, gross, gDocument->employee, remaining);
+        CalculatePayroll(entry, 15, 3, gross, gDocument->employee, remaining, 150000'00);
         DerivedFigures figures = DeriveFigures(entry);
         benchmark::DoNotOptimize(figures);
         KeepMemory(&entry);

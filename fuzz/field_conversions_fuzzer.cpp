@@ -172,11 +172,12 @@ void CheckNoteStore(const std::string& text, size_t length, char* stored)
 PayrollEntryType CalculateAndShow(const EmployeeType& employee, const PayrollEntryType* entries, int16_t day,
                                   int16_t month, double gross)
 {
-    const double remaining = ComputeYearToDateTotals(employee, entries).remainingBase;
+    const YearToDateTotals before = ComputeYearToDateTotals(employee, entries);
+    const double remaining = before.remainingBase;
     PayrollEntryType entry;
     std::memset(&entry, 0x33, sizeof entry);
     const PayrollEntryType untouched = entry;
-    CalculatePayroll(entry, day, month, gross, employee, remaining);
+    CalculatePayroll(entry, day, month, gross, employee, remaining, CentsFromAmount(before.payroll));
     FUZZ_CHECK(std::memcmp(entry.reserved, untouched.reserved, sizeof entry.reserved) == 0 &&
                    std::memcmp(entry.note, untouched.note, sizeof entry.note) == 0,
                "Calculate touched the note or the reserved bytes");

@@ -9,9 +9,29 @@
 // Fills day, month, grossPay and the five taxes of `entry`, each tax a whole number of cents;
 // leaves netPay, reserved and note. `remainingBase` is the wage base still open for this
 // payment (see RemainingBaseBefore); social security is taken on the gross, or on the base
-// when less is left, and only then rounded.
+// when less is left, and only then rounded. `wagesBefore` is the year's gross pay before this
+// payment (see WagesBefore): the employee's Medicare includes the Additional Medicare Tax on
+// the wages above the year's threshold (AdditionalMedicareOn).
 void CalculatePayroll(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
-                      const EmployeeType& employee, double remainingBase);
+                      const EmployeeType& employee, double remainingBase, Cents wagesBefore);
+
+// Additional Medicare Tax on a payment of `gross` cents after `wagesBefore` cents of the
+// year's wages: 0.9 % of the part of the wages above $200,000 that this payment brings,
+// employee's side only (Publication 926 (2025), "Additional Medicare Tax withholding";
+// Publication 15 (2025)). The rate and threshold are the payroll year's from the tax-year
+// table; a year outside it withholds none (the year-end report says the year is not known).
+Cents AdditionalMedicareOn(Cents gross, Cents wagesBefore, const EmployeeType& employee);
+
+// A stored employee's Medicare in its two parts. Only the sum is stored; the Additional
+// Medicare part is worked out again from the wages before the payment: what the sum holds
+// beyond the employee's rate, up to the Additional Medicare due on the payment.
+struct MedicareSplit {
+    Cents regular;    // the employee's rate on the gross pay
+    Cents additional; // Additional Medicare Tax
+};
+MedicareSplit SplitMedicare(const PayrollEntryType& entry, Cents wagesBefore, const EmployeeType& employee);
+// The split of live payment `slot`, against the wages before it in date order.
+MedicareSplit MedicareSplitOf(const EmployeeType& employee, const PayrollEntryType* entries, int slot);
 
 struct DerivedFigures {
     double withheld;      // W: federal + social security + Medicare, employee's side
@@ -32,6 +52,10 @@ DerivedFigures FiguresOf(const PayrollEntryType& entry);
 // base less all live payments instead (the summary refresh's remaining base).
 double RemainingBaseBefore(const EmployeeType& employee, const PayrollEntryType* entries, int slot,
                            int16_t month, int16_t day);
+// The gross pay of the live payments before payment `slot` dated month/day, in the same
+// order: what the year's wages were when it was paid. A new payment comes after them all.
+Cents WagesBefore(const EmployeeType& employee, const PayrollEntryType* entries, int slot, int16_t month,
+                  int16_t day);
 
 // The net pay that CalculatePayroll and DeriveFigures give for `gross` cents.
-Cents NetPayFor(Cents gross, const EmployeeType& employee, double remainingBase);
+Cents NetPayFor(Cents gross, const EmployeeType& employee, double remainingBase, Cents wagesBefore);

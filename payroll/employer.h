@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// Whether the employer paid household cash wages of $1,000 or more in some calendar quarter of
+// the year before a payroll year: FUTA tax is owed for the payroll year if that quarter or one
+// of its own did (Publication 926 (2025), Table 1, row B; Schedule H line C). The employee file
+// holds only its own year, so the employer is asked, once for each payroll year.
+enum class FutaLastYear { notKnown, yes, no };
+
 struct EmployerDetails {
     std::string name;                      // the employer's name as it heads a stub
     std::vector<std::string> addressLines; // the address as typed, top line first: an empty line

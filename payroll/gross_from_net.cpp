@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "payroll/calculation.h"
+#include "payroll/dates.h"
 #include "payroll/input_checks.h"
+#include "payroll/tax_years.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ struct Piece {
 
 // The first gross of `piece` whose net pay reaches `target`; none when the line stops short
 // of the target inside the piece or does not rise.
-std::optional<Cents> SearchPiece(const Piece& piece, Cents target, const EmployeeType& employee, double remainingBase)
+std::optional<Cents> SearchPiece(const Piece& piece, Cents target, const EmployeeType& employee, double remainingBase,
+                                 Cents wagesBefore)
 {
     if (piece.from > piece.to || piece.slope <= 0)
         return std::nullopt;
@@ -38,17 +41,40 @@ std::optional<Cents> SearchPiece(const Piece& piece, Cents target, const Employe
     const Cents first = static_cast<Cents>(std::max<__int128>(start, piece.from));
     const Cents last = static_cast<Cents>(std::min<__int128>(end, piece.to));
     for (Cents g = first; g <= last; g++)
-        if (NetPayFor(g, employee, remainingBase) >= target)
+        if (NetPayFor(g, employee, remainingBase, wagesBefore) >= target)
             return g;
     return std::nullopt;
 }
 
+// The search along the lines of the pieces, which leave the Additional Medicare Tax out.
+std::optional<Cents> GrossFromNetOnTheLines(Cents targetNet, const EmployeeType& employee, double remainingBase,
+                                            Cents wagesBefore);
+
 } // namespace
 
-std::optional<Cents> GrossFromNet(Cents targetNet, const EmployeeType& employee, double remainingBase)
+std::optional<Cents> GrossFromNet(Cents targetNet, const EmployeeType& employee, double remainingBase,
+                                  Cents wagesBefore)
 {
     if (targetNet <= 0)
         return 0;
+    // Above the Additional Medicare threshold the net pay follows a third line, lower still
+    // and with a kink of its own: where the threshold can be reached, and the net pay keeps
+    // rising on every piece, the answer is searched for by halves with each cent tried.
+    const __int128 slowest = kMillion - RateMillionths(employee.fedRate) - RateMillionths(employee.ssEmployeeRate) -
+                             RateMillionths(employee.medicareEmployeeRate) -
+                             RateMillionths(TaxYearFiguresFor(PayrollYearOf(employee)).additionalMedicareRate);
+    if (AdditionalMedicareOn(kMaxTypedCents, wagesBefore, employee) != 0 && slowest > 0) {
+        const NetPayFunction netPay = [&](Cents gross) { return NetPayFor(gross, employee, remainingBase, wagesBefore); };
+        return GrossFromNetBy(targetNet, netPay, kSlack + 1);
+    }
+    return GrossFromNetOnTheLines(targetNet, employee, remainingBase, wagesBefore);
+}
+
+namespace {
+
+std::optional<Cents> GrossFromNetOnTheLines(Cents targetNet, const EmployeeType& employee, double remainingBase,
+                                            Cents wagesBefore)
+{
     const __int128 federal = RateMillionths(employee.fedRate);
     const __int128 socialSecurity = RateMillionths(employee.ssEmployeeRate);
     const __int128 medicare = RateMillionths(employee.medicareEmployeeRate);
@@ -56,17 +82,15 @@ std::optional<Cents> GrossFromNet(Cents targetNet, const EmployeeType& employee,
     const Cents base = remainingBase > 0 ? std::min(CentsFromAmount(remainingBase), kMaxTypedCents) : -1;
     if (base >= 0) {
         const Piece belowBase = {0, base, kMillion - federal - socialSecurity - medicare, 0};
-        if (const auto gross = SearchPiece(belowBase, targetNet, employee, remainingBase))
+        if (const auto gross = SearchPiece(belowBase, targetNet, employee, remainingBase, wagesBefore))
             return gross;
         if (belowBase.slope <= 0)
             return std::nullopt;
     }
     const Piece aboveBase = {base + 1, kMaxTypedCents, kMillion - federal - medicare,
                              base >= 0 ? TaxOn(base, employee.ssEmployeeRate) : 0};
-    return SearchPiece(aboveBase, targetNet, employee, remainingBase);
+    return SearchPiece(aboveBase, targetNet, employee, remainingBase, wagesBefore);
 }
-
-namespace {
 
 // The first gross from 0 to kMaxTypedCents whose net pay is at least `target`, found by halves
 // as if the net pay never fell: some gross whose net pay reaches `target` while a cent less
@@ -114,14 +138,14 @@ std::optional<Cents> GrossFromNetBy(Cents targetNet, const NetPayFunction& netPa
 }
 
 std::optional<Cents> GrossFromNetWith(Cents targetNet, const EmployeeType& employee, double remainingBase,
-                                      const PaymentChoices& choices, int year)
+                                      Cents wagesBefore, const PaymentChoices& choices, int year)
 {
     if (choices.withholding.method == WithholdingMethod::FlatRate && !choices.employerPaysEmployeeShare)
-        return GrossFromNet(targetNet, employee, remainingBase);
-    if (!NetPayWith(0, employee, remainingBase, choices, year))
+        return GrossFromNet(targetNet, employee, remainingBase, wagesBefore);
+    if (!NetPayWith(0, employee, remainingBase, wagesBefore, choices, year))
         return std::nullopt;
     const NetPayFunction netPay = [&](Cents gross) {
-        return NetPayWith(gross, employee, remainingBase, choices, year).value_or(0);
+        return NetPayWith(gross, employee, remainingBase, wagesBefore, choices, year).value_or(0);
     };
     return GrossFromNetBy(targetNet, netPay, kChoicesSlack);
 }

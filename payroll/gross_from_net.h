@@ -10,17 +10,19 @@
 #include "payroll/payroll.h"
 
 // The smallest gross pay, in cents from 0 up to kMaxTypedCents, whose net pay by
-// CalculatePayroll and DeriveFigures (the same rates and the same wage base left) is at least
+// CalculatePayroll and DeriveFigures (the same rates, the same wage base left and the same
+// wages before it, for the Additional Medicare Tax) is at least
 // `targetNet`; 0 for a target of 0 or less. None when no such gross exists, and also when the
 // net pay stops growing with the gross before the target is reached (withholding rates that
 // add up to 100 % or more): the search does not hunt for a lucky rounding there.
-std::optional<Cents> GrossFromNet(Cents targetNet, const EmployeeType& employee, double remainingBase);
+std::optional<Cents> GrossFromNet(Cents targetNet, const EmployeeType& employee, double remainingBase,
+                                  Cents wagesBefore);
 
 // The same search with the employee's choices: the federal tax by the withholding method in
 // the payroll year `year`, and nothing of social security and Medicare withheld when the
 // employer pays the employee's share. None also when the method has no tables for the year.
 std::optional<Cents> GrossFromNetWith(Cents targetNet, const EmployeeType& employee, double remainingBase,
-                                      const PaymentChoices& choices, int year);
+                                      Cents wagesBefore, const PaymentChoices& choices, int year);
 
 // The search for any net pay function that rises with the gross give or take `slack` cents
 // (its roundings): the smallest gross from 0 to kMaxTypedCents whose net pay is at least

@@ -1,6 +1,7 @@
 // Pay stub figures, each payment's year to date summed in the same date order as the register.
 #include "payroll/pay_stub.h"
 
+#include "payroll/calculation.h"
 #include "payroll/conversions.h"
 #include "payroll/input_checks.h"
 
@@ -8,6 +9,7 @@ std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, co
 {
     std::vector<PayStubFigures> stubs;
     std::vector<int> through;
+    Cents wagesBefore = 0, additionalSoFar = 0;
     for (int slot : SlotsInDateOrder(employee, entries)) {
         const PayrollEntryType& e = entries[slot];
         through.push_back(slot);
@@ -25,6 +27,11 @@ std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, co
         stub.ssEmployer = CentsFromAmount(e.ssEmployer);
         stub.medicareEmployer = CentsFromAmount(e.medicareEmployer);
         stub.employerTaxes = stub.ssEmployer + stub.medicareEmployer;
+        // The split is worked out again from the wages before the payment, in this same order.
+        stub.additionalMedicare = SplitMedicare(e, wagesBefore, employee).additional;
+        additionalSoFar += stub.additionalMedicare;
+        stub.yearToDateAdditionalMedicare = additionalSoFar;
+        wagesBefore += stub.gross;
         stub.note = NoteText(e.note);
         stub.yearToDate = SumPayments(entries, through);
         stubs.push_back(stub);

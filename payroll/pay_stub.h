@@ -18,7 +18,9 @@ struct PayStubFigures {
     Cents gross = 0;
     Cents federalTax = 0;
     Cents ssEmployee = 0;
-    Cents medicareEmployee = 0;
+    Cents medicareEmployee = 0;      // all the employee's Medicare withheld, as stored
+    Cents additionalMedicare = 0;    // the part of it that is Additional Medicare Tax
+    Cents yearToDateAdditionalMedicare = 0; // the same part through this payment
     Cents withheld = 0;     // the three withheld amounts together
     Cents netPay = 0;
     Cents ssEmployer = 0;   // the employer's own taxes, not deducted from the pay

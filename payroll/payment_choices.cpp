@@ -11,18 +11,18 @@ namespace {
 
 // The employee's share of social security and Medicare on `gross` cents, exactly as
 // CalculatePayroll takes it: the payment's net pay with no federal tax, from the gross.
-Cents EmployeeShareOn(Cents gross, const EmployeeType& employee, double remainingBase)
+Cents EmployeeShareOn(Cents gross, const EmployeeType& employee, double remainingBase, Cents wagesBefore)
 {
     EmployeeType withoutFederal = employee;
     withoutFederal.fedRate = 0;
-    return gross - NetPayFor(gross, withoutFederal, remainingBase);
+    return gross - NetPayFor(gross, withoutFederal, remainingBase, wagesBefore);
 }
 
 } // namespace
 
 bool CalculatePayrollWith(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
-                          const EmployeeType& employee, double remainingBase, const PaymentChoices& choices,
-                          int year, std::string* unavailable)
+                          const EmployeeType& employee, double remainingBase, Cents wagesBefore,
+                          const PaymentChoices& choices, int year, std::string* unavailable)
 {
     const FederalWithholding federal =
         FederalWithholdingFor(CentsFromAmount(gross), employee.fedRate, choices.withholding, year);
@@ -31,7 +31,7 @@ bool CalculatePayrollWith(PayrollEntryType& entry, int16_t day, int16_t month, d
             *unavailable = federal.unavailable;
         return false;
     }
-    CalculatePayroll(entry, day, month, gross, employee, remainingBase);
+    CalculatePayroll(entry, day, month, gross, employee, remainingBase, wagesBefore);
     entry.federalTax = AmountFromCents(*federal.amount);
     entry.netPay = AmountFromCents(NetPayOf(entry, choices.employerPaysEmployeeShare));
     return true;
@@ -50,12 +50,12 @@ Cents NetPayOf(const PayrollEntryType& entry, bool employerPaysEmployeeShare)
 }
 
 std::optional<Cents> NetPayWith(Cents gross, const EmployeeType& employee, double remainingBase,
-                                const PaymentChoices& choices, int year)
+                                Cents wagesBefore, const PaymentChoices& choices, int year)
 {
     const FederalWithholding federal = FederalWithholdingFor(gross, employee.fedRate, choices.withholding, year);
     if (!federal.amount)
         return std::nullopt;
-    const Cents share = choices.employerPaysEmployeeShare ? 0 : EmployeeShareOn(gross, employee, remainingBase);
+    const Cents share = choices.employerPaysEmployeeShare ? 0 : EmployeeShareOn(gross, employee, remainingBase, wagesBefore);
     return gross - *federal.amount - share;
 }
 

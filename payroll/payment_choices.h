@@ -20,8 +20,8 @@ struct PaymentChoices {
 // tax by the employee's method in the payroll year `year`. False, with `unavailable` set and
 // `entry` left as it was, when the method has no tables for the year.
 bool CalculatePayrollWith(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
-                          const EmployeeType& employee, double remainingBase, const PaymentChoices& choices,
-                          int year, std::string* unavailable);
+                          const EmployeeType& employee, double remainingBase, Cents wagesBefore,
+                          const PaymentChoices& choices, int year, std::string* unavailable);
 
 // The net pay of a stored payment: its gross less what is withheld from it, which is the
 // federal tax only when the employer pays the employee's share. Every amount is taken as
@@ -31,7 +31,7 @@ Cents NetPayOf(const PayrollEntryType& entry, bool employerPaysEmployeeShare);
 // The net pay that CalculatePayrollWith and NetPayOf give for `gross` cents; none when the
 // method has no tables for the year.
 std::optional<Cents> NetPayWith(Cents gross, const EmployeeType& employee, double remainingBase,
-                                const PaymentChoices& choices, int year);
+                                Cents wagesBefore, const PaymentChoices& choices, int year);
 
 // A household employee's year, worked from the cash wages with the rates and the threshold
 // given: Form W-2 boxes 1 to 6 and Schedule H lines A and 1 to 4. When the employer pays

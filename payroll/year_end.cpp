@@ -84,12 +84,17 @@ void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& war
         if (employer != 0)
             sentence += std::string(withheld != 0 ? "; " : ": ") + "the employer's shares (" +
                         FormatDollars(employer) + ") are not owed either";
-        warnings.push_back(sentence + ".");
+        warnings.push_back(sentence + ". Boxes 3 to 6 of Form W-2 are left blank.");
         return;
     }
 
     const Cents expectedSocialSecurity = TaxOn(f.box3SocialSecurityWages, o.socialSecurityRate);
-    if (Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n))
+    // Withheld against the typed wage base where it is not the official one: the warning of
+    // the base says so with what it costs, and box 4 is not flagged a second time for it.
+    const Cents byTypedBase = TaxOn(f.socialSecurityWagesByTypedBase, o.socialSecurityRate);
+    const bool explainedByTheBase = f.socialSecurityWagesByTypedBase != f.box3SocialSecurityWages &&
+                                    !Disagree(f.box4SocialSecurityWithheld, byTypedBase, n);
+    if (!explainedByTheBase && Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n))
         warnings.push_back("Social security withheld (box 4, " + FormatDollars(f.box4SocialSecurityWithheld) +
                            ") " + ByHowMuch(f.box4SocialSecurityWithheld, expectedSocialSecurity) + " " +
                            FormatPercent(o.socialSecurityRate) + " of the social security wages (box 3, " +
@@ -155,10 +160,33 @@ void WarnAboutSetup(const YearEndFigures& f, const EmployeeType& employee, std::
     WarnAboutRate("Medicare rate (employer's share)", employee.medicareEmployerRate, o.medicareRate,
                   o.year, warnings);
     const Cents base = CentsFromAmount(employee.ssWageBase);
-    if (base != o.socialSecurityWageBase)
-        warnings.push_back("The employee's social security wage base is " + FormatDollars(base) +
-                           "; the official one of " + std::to_string(o.year) + " is " +
-                           FormatDollars(o.socialSecurityWageBase) + ".");
+    if (base == o.socialSecurityWageBase)
+        return;
+    const std::string sentence = "The employee's social security wage base is " + FormatDollars(base) +
+                                 "; the official one of " + std::to_string(o.year) + " is " +
+                                 FormatDollars(o.socialSecurityWageBase);
+    if (f.socialSecurityWagesByTypedBase == f.box3SocialSecurityWages) {
+        warnings.push_back(sentence + ".");
+        return;
+    }
+    // The wages between the two bases: each share of social security on them was withheld
+    // and paid where it was not owed, or is owed and was not.
+    const Cents share = TaxOn(f.box3SocialSecurityWages, o.socialSecurityRate) -
+                        TaxOn(f.socialSecurityWagesByTypedBase, o.socialSecurityRate);
+    const Cents magnitude = share < 0 ? -share : share;
+    std::string effect = sentence + ". Social security of " + FormatDollars(f.box4SocialSecurityWithheld) +
+                         " was withheld against the employee's base, on " +
+                         FormatDollars(f.socialSecurityWagesByTypedBase) + " of wages; box 3 reports the " +
+                         FormatDollars(f.box3SocialSecurityWages) + " of the official base";
+    if (share > 0)
+        effect += ", so " + FormatDollars(magnitude) + " of the employee's share was not withheld and " +
+                  FormatDollars(magnitude) + " of the employer's share not paid: the employer owes " +
+                  FormatDollars(2 * magnitude) + " more.";
+    else
+        effect += ", so " + FormatDollars(magnitude) + " of the employee's share was withheld and " +
+                  FormatDollars(magnitude) + " of the employer's share paid beyond what is owed (" +
+                  FormatDollars(2 * magnitude) + " in all): give the employee's back.";
+    warnings.push_back(effect);
 }
 
 // A stored amount that is no figure (an old or damaged file: NaN, an infinity, or beyond what
@@ -210,19 +238,42 @@ void WorkOutScheduleH(YearEndFigures& f)
     h.federalIncomeTaxWithheld = f.box2FederalWithheld;
     h.total = h.socialSecurityTax + h.medicareTax + h.additionalMedicareTax + h.federalIncomeTaxWithheld;
 
+    // FUTA is owed when cash wages of 1,000 or more were paid in any calendar quarter of this
+    // year or the last (Publication 926 (2025), Table 1, row B; Schedule H line C); the file
+    // holds only this year, the employer's details the answer for the last.
     for (const PaymentTotals& quarter : f.quarters)
         if (quarter.gross >= o.futaQuarterThreshold)
             h.futaQuarterReached = true;
-    h.futaWages = std::clamp<Cents>(f.year.gross, 0, o.futaWageBase);
-    h.futaTax = TaxOn(h.futaWages, o.futaNetRate);
+    h.futaOwed = h.futaQuarterReached || h.futaLastYear == FutaLastYear::yes;
+    h.futaOnlyIf = !h.futaOwed && h.futaLastYear == FutaLastYear::notKnown;
+    if (h.futaOwed || h.futaOnlyIf) {
+        h.futaWages = std::clamp<Cents>(f.year.gross, 0, o.futaWageBase);
+        h.futaTax = TaxOn(h.futaWages, o.futaNetRate);
+    }
+}
+
+void WarnAboutFuta(const YearEndFigures& f, std::vector<std::string>& warnings)
+{
+    const ScheduleHFigures& h = f.scheduleH;
+    if (!h.futaOnlyIf || h.futaTax == 0)
+        return;
+    const std::string year = std::to_string(f.official.year);
+    warnings.push_back("No calendar quarter of " + year + " had " + FormatDollars(f.official.futaQuarterThreshold) +
+                       " of cash wages, and whether one of " + std::to_string(f.official.year - 1) +
+                       " did is not known: FUTA tax of " + FormatDollars(h.futaTax) + " on " +
+                       FormatDollars(h.futaWages) + " of wages is owed only if one did. Give the answer "
+                       "with File > Employer Details.");
 }
 
 void AddNotes(YearEndFigures& f)
 {
     const TaxYearFigures& o = f.official;
+    const FutaLastYear answer = f.scheduleH.futaLastYear;
     f.notes.push_back("Schedule H also asks whether " + FormatDollars(o.futaQuarterThreshold) +
                       " or more of cash wages were paid in any calendar quarter of last year: FUTA "
-                      "tax is owed if either year did. This program knows only this year's payments.");
+                      "tax is owed if either year did. The answer for last year is the one given in "
+                      "File > Employer Details: " +
+                      (answer == FutaLastYear::yes ? "yes" : answer == FutaLastYear::no ? "no" : "not known") + ".");
     f.notes.push_back("FUTA tax is worked as in Section A of Schedule H: unemployment contributions "
                       "paid to one state only, all of them paid on time, and every wage taxable for "
                       "FUTA also taxable for the state's unemployment tax. Otherwise, or in a credit "
@@ -232,9 +283,10 @@ void AddNotes(YearEndFigures& f)
 } // namespace
 
 YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries,
-                                     bool employerPaysEmployeeShare)
+                                     bool employerPaysEmployeeShare, FutaLastYear futaLastYear)
 {
     YearEndFigures f;
+    f.scheduleH.futaLastYear = futaLastYear;
     f.yearText = PascalStringText(employee.year);
     const int yearNumber = PayrollYearOf(employee);
     f.official = TaxYearFiguresFor(yearNumber);
@@ -264,14 +316,25 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
     if (!f.official.known)
         return f;
 
+    // Household employment taxes are owed on the year's cash wages once they reach the
+    // threshold (Publication 926 (2025), Table 1, row A); from then on all of them are
+    // Medicare wages and those up to the official wage base social security wages, whatever
+    // base was typed in the setup (which governs only what each payment withheld).
     f.scheduleH.lineA = f.year.gross >= f.official.householdThreshold;
     if (f.scheduleH.lineA) {
-        const Cents base = std::max<Cents>(CentsFromAmount(employee.ssWageBase), 0);
-        f.box3SocialSecurityWages = std::min(f.year.gross, base);
+        const Cents typedBase = std::max<Cents>(CentsFromAmount(employee.ssWageBase), 0);
+        f.box3SocialSecurityWages = std::min(f.year.gross, f.official.socialSecurityWageBase);
+        f.socialSecurityWagesByTypedBase = std::min(f.year.gross, typedBase);
         f.box5MedicareWages = f.year.gross;
+    } else {
+        // Under it, boxes 3 to 6 are left blank: what was withheld is the employee's to get back.
+        f.boxes3To6Blank = true;
+        f.box4SocialSecurityWithheld = 0;
+        f.box6MedicareWithheld = 0;
     }
     WorkOutScheduleH(f);
     WarnAboutWithholding(f, f.warnings);
+    WarnAboutFuta(f, f.warnings);
     WarnAboutSetup(f, employee, f.warnings);
     AddNotes(f);
     return f;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/employer.h"
 #include "payroll/payroll.h"
 #include "payroll/tax_years.h"
 #include "payroll/totals.h"
@@ -21,7 +22,10 @@ struct ScheduleHFigures {
     Cents federalIncomeTaxWithheld = 0;  // = box 2
     Cents total = 0;                     // the four taxes together
     bool futaQuarterReached = false;     // some quarter of this year had 1,000 of cash wages
-    Cents futaWages = 0;                 // min(year's gross, 7,000)
+    FutaLastYear futaLastYear = FutaLastYear::notKnown; // the employer's answer for last year
+    bool futaOwed = false;               // line C: this year's quarters or last year's reached it
+    bool futaOnlyIf = false;             // not known: owed only if last year's did
+    Cents futaWages = 0;                 // min(year's gross, 7,000) when owed or only if; else 0
     Cents futaTax = 0;                   // 0.6 % of them
 };
 
@@ -34,10 +38,17 @@ struct YearEndFigures {
 
     Cents box1Wages = 0;             // the year's gross, G, and the employee's share when the employer paid it
     Cents box2FederalWithheld = 0;
-    Cents box3SocialSecurityWages = 0; // min(G, the employee's wage base) once G reaches the threshold
+    Cents box3SocialSecurityWages = 0; // min(G, the year's official wage base) once G reaches the threshold
     Cents box4SocialSecurityWithheld = 0;
     Cents box5MedicareWages = 0;     // G once it reaches the threshold
     Cents box6MedicareWithheld = 0;
+    // Under the household threshold boxes 3 to 6 are left blank (the Schedule H instructions;
+    // SSA refuses a household W-2 that reports them): then 0 here and shown empty.
+    bool boxes3To6Blank = false;
+    // The social security wages as the employee's typed wage base would have them, min(G,
+    // that base): what the withholding was worked against. Equal to box 3 where the typed
+    // base is the official one, or the wages stay under both.
+    Cents socialSecurityWagesByTypedBase = 0;
 
     ScheduleHFigures scheduleH;      // only when the year's figures are known
 
@@ -47,8 +58,11 @@ struct YearEndFigures {
 
 // `employerPaysEmployeeShare`: the employer paid the employee's social security and Medicare
 // instead of withholding them; they are then wages in box 1 but not in boxes 3 and 5.
+// `futaLastYear`: the employer's answer whether a calendar quarter of last year had 1,000 of
+// cash wages (kept with the employer details).
 YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries,
-                                     bool employerPaysEmployeeShare = false);
+                                     bool employerPaysEmployeeShare = false,
+                                     FutaLastYear futaLastYear = FutaLastYear::notKnown);
 
 // "Q1 (January to March)"; quarter 0 to 3.
 std::string QuarterName(int quarter);

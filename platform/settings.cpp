@@ -256,6 +256,41 @@ bool WriteEmployerDetails(const EmployerDetails& details, const std::string& emp
     return true;
 }
 
+// One value a payroll year, "yes" or "no", in the group of the employer's details' answers.
+static QString FutaLastYearKey(int year)
+{
+    return QStringLiteral("FutaQuarterLastYear/%1").arg(year);
+}
+
+FutaLastYear ReadFutaLastYear(int year)
+{
+    if (year == 0)
+        return FutaLastYear::notKnown;
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    const QString answer = settings->value(FutaLastYearKey(year)).toString();
+    if (answer == QLatin1String("yes"))
+        return FutaLastYear::yes;
+    if (answer == QLatin1String("no"))
+        return FutaLastYear::no;
+    return FutaLastYear::notKnown; // also anything a hand edit left
+}
+
+bool WriteFutaLastYear(int year, FutaLastYear answer)
+{
+    if (year == 0)
+        return answer == FutaLastYear::notKnown;
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    if (answer == FutaLastYear::notKnown)
+        settings->remove(FutaLastYearKey(year));
+    else
+        settings->setValue(FutaLastYearKey(year), answer == FutaLastYear::yes ? "yes" : "no");
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        return false;
+    QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
 // Kept as bytes, so that a path in any encoding comes back as it went in.
 std::vector<std::string> ReadRecentFiles()
 {

@@ -16,6 +16,12 @@ EmployerDetails ReadEmployerDetails(const std::string& employeeName);
 // employee's digits stay as they were. False when the file could not be written.
 bool WriteEmployerDetails(const EmployerDetails& details, const std::string& employeeName);
 
+// The employer's answer for payroll year `year` about the year before it; not known when none
+// was given (or the year is 0, one that cannot be told).
+FutaLastYear ReadFutaLastYear(int year);
+// Keeps the answer for `year`; not known removes it. False when the file could not be written.
+bool WriteFutaLastYear(int year, FutaLastYear answer);
+
 // The employee files last opened or saved, newest first, as paths (bytes, whatever their
 // encoding). Empty when there are none.
 std::vector<std::string> ReadRecentFiles();

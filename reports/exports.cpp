@@ -118,16 +118,22 @@ DocumentSection FormW2Section(const YearEndFigures& f)
 {
     const std::string notKnown = "Not known";
     const bool known = f.official.known;
+    // Under the household threshold boxes 3 to 6 are blank, as the form is to be filled in.
+    const auto box = [&](Cents amount, bool needsTheYear) {
+        if (f.boxes3To6Blank)
+            return std::string();
+        return needsTheYear && !known ? notKnown : FormatDollars(amount);
+    };
     DocumentSection s;
     s.heading = "Form W-2 (the employee's wage statement)";
     s.table.columns = {"Box", "Amount"};
     s.table.rows = {
         {"1 Wages, tips, other compensation", FormatDollars(f.box1Wages)},
         {"2 Federal income tax withheld", FormatDollars(f.box2FederalWithheld)},
-        {"3 Social security wages", known ? FormatDollars(f.box3SocialSecurityWages) : notKnown},
-        {"4 Social security tax withheld", FormatDollars(f.box4SocialSecurityWithheld)},
-        {"5 Medicare wages and tips", known ? FormatDollars(f.box5MedicareWages) : notKnown},
-        {"6 Medicare tax withheld", FormatDollars(f.box6MedicareWithheld)},
+        {"3 Social security wages", box(f.box3SocialSecurityWages, true)},
+        {"4 Social security tax withheld", box(f.box4SocialSecurityWithheld, false)},
+        {"5 Medicare wages and tips", box(f.box5MedicareWages, true)},
+        {"6 Medicare tax withheld", box(f.box6MedicareWithheld, false)},
     };
     return s;
 }
@@ -159,6 +165,18 @@ DocumentSection ScheduleHSection(const YearEndFigures& f)
     const std::string futaQuestion = " Did you pay total cash wages of " + FormatDollars(o.futaQuarterThreshold) +
                                      " or more in any calendar quarter of " + lastYear + " or " + year +
                                      " to all household employees?";
+    // Not known whether last year had such a quarter: the amounts are what would be owed.
+    const auto futa = [&](Cents amount) {
+        return h.futaOnlyIf ? "Owed only if a quarter of " + lastYear + " had " +
+                                  FormatDollars(o.futaQuarterThreshold) + ": " + FormatDollars(amount)
+                            : FormatDollars(amount);
+    };
+    // This year's quarters from the payments, last year's from the employer details.
+    const std::string futaAnswer = h.futaQuarterReached                   ? QuartersReached(f)
+                                   : h.futaLastYear == FutaLastYear::yes  ? "Yes (" + lastYear + ")"
+                                   : h.futaOnlyIf ? "Not known: no quarter of " + year + "; " + lastYear +
+                                                        " not known (File > Employer Details)"
+                                                  : "No";
     // Each line with its number and the form's own wording, so that it is copied onto the
     // line of that number. The quarters' question is line C before Part I, and line 9 once
     // line A is answered Yes.
@@ -182,10 +200,10 @@ DocumentSection ScheduleHSection(const YearEndFigures& f)
         {"7 Federal income tax withheld, if any", FormatDollars(h.federalIncomeTaxWithheld)},
         {"8 Total social security, Medicare, and federal income taxes. Add lines 2, 4, 6, and 7",
          FormatDollars(h.total)},
-        {(h.lineA ? "9" : "C") + futaQuestion, QuartersReached(f)},
+        {(h.lineA ? "9" : "C") + futaQuestion, futaAnswer},
         {"15 Total cash wages subject to FUTA tax (up to " + FormatDollars(o.futaWageBase) + ")",
-         FormatDollars(h.futaWages)},
-        {"16 FUTA tax. Multiply line 15 by " + FormatPercent(o.futaNetRate), FormatDollars(h.futaTax)},
+         futa(h.futaWages)},
+        {"16 FUTA tax. Multiply line 15 by " + FormatPercent(o.futaNetRate), futa(h.futaTax)},
     };
     s.notes = f.notes;
     return s;
@@ -235,15 +253,18 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
     std::string csv;
     AppendRow(csv, fields);
     const int year = PayrollYearOf(employee);
+    Cents wagesBefore = 0;
     for (int slot : SlotsInDateOrder(employee, entries)) {
         const PayrollEntryType& e = entries[slot];
+        const MedicareSplit medicare = SplitMedicare(e, wagesBefore, employee);
+        wagesBefore += CentsFromAmount(e.grossPay);
         fields.clear();
         for (const RegisterColumn& column : columns) {
             switch (column.cell) {
             case RegisterCell::payDate: fields.push_back(PayDateText(year, e.month, e.day)); break;
             case RegisterCell::month: fields.push_back(std::to_string(e.month)); break;
             case RegisterCell::day: fields.push_back(std::to_string(e.day)); break;
-            case RegisterCell::amount: fields.push_back(FormatCentsPlain(RegisterCellCents(column, e))); break;
+            case RegisterCell::amount: fields.push_back(FormatCentsPlain(RegisterCellCents(column, e, medicare))); break;
             case RegisterCell::note: fields.push_back(DefusedCellText(NoteText(e.note))); break;
             }
         }

@@ -60,10 +60,15 @@ DocumentSection PaySection(const PayStubFigures& stub, const PayStubChoices& cho
         Row("Gross pay", stub.gross, ytd.gross),
         Row("Federal income tax withheld", stub.federalTax, ytd.federalTax),
         Row("Social security withheld", stub.ssEmployee, ytd.ssEmployee),
-        Row("Medicare withheld", stub.medicareEmployee, ytd.medicareEmployee),
+        Row("Medicare withheld", stub.medicareEmployee - stub.additionalMedicare,
+            ytd.medicareEmployee - stub.yearToDateAdditionalMedicare),
         Row("Total withheld", stub.withheld, ytd.federalTax + ytd.ssEmployee + ytd.medicareEmployee),
         Row("Net pay", stub.netPay, ytd.netPay),
     };
+    // Its own line once the year's wages have passed the threshold; no line of zeros before.
+    if (stub.yearToDateAdditionalMedicare != 0)
+        s.table.rows.insert(s.table.rows.begin() + 4, Row("Additional Medicare Tax withheld", stub.additionalMedicare,
+                                                          stub.yearToDateAdditionalMedicare));
     return s;
 }
 

@@ -14,7 +14,10 @@ const std::vector<RegisterColumn>& RegisterColumns()
         {"Gross pay", RegisterCell::amount, kRight, true, true, &PayrollEntryType::grossPay},
         {"Federal tax", RegisterCell::amount, kRight, true, true, &PayrollEntryType::federalTax},
         {"Social security", RegisterCell::amount, kRight, true, true, &PayrollEntryType::ssEmployee},
-        {"Medicare", RegisterCell::amount, kRight, true, true, &PayrollEntryType::medicareEmployee},
+        {"Medicare", RegisterCell::amount, kRight, true, true, &PayrollEntryType::medicareEmployee,
+         MedicarePart::regular},
+        {"Additional Medicare", RegisterCell::amount, kRight, true, true, &PayrollEntryType::medicareEmployee,
+         MedicarePart::additional},
         {"Net pay", RegisterCell::amount, kRight, true, true, &PayrollEntryType::netPay},
         {"Social security (employer)", RegisterCell::amount, kRight, false, true, &PayrollEntryType::ssEmployer},
         {"Medicare (employer)", RegisterCell::amount, kRight, false, true, &PayrollEntryType::medicareEmployer},
@@ -41,7 +44,15 @@ std::vector<RegisterColumn> CsvRegisterColumns()
     return written;
 }
 
-Cents RegisterCellCents(const RegisterColumn& column, const PayrollEntryType& entry)
+Cents RegisterCellCents(const RegisterColumn& column, const PayrollEntryType& entry, const MedicareSplit& medicare)
 {
+    switch (column.part) {
+    case MedicarePart::regular:
+        return medicare.regular;
+    case MedicarePart::additional:
+        return medicare.additional;
+    case MedicarePart::whole:
+        break;
+    }
     return column.amount ? CentsFromAmount(entry.*column.amount) : 0;
 }

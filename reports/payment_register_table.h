@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/calculation.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
 
@@ -20,6 +21,9 @@ enum class RegisterCell {
 
 enum class RegisterAlignment { left, right };
 
+// The employee's Medicare is stored as one sum; the register shows it in its two parts.
+enum class MedicarePart { whole, regular, additional };
+
 struct RegisterColumn {
     const char* name;
     RegisterCell cell;
@@ -27,6 +31,7 @@ struct RegisterColumn {
     bool inWindow;
     bool inCsv;
     double PayrollEntryType::*amount = nullptr; // the stored figure of an amount column
+    MedicarePart part = MedicarePart::whole;     // of the employee's Medicare, which part
 };
 
 // Every column of the register, in the order both show them.
@@ -36,5 +41,7 @@ const std::vector<RegisterColumn>& RegisterColumns();
 std::vector<RegisterColumn> WindowRegisterColumns();
 std::vector<RegisterColumn> CsvRegisterColumns();
 
-// The cents of an amount column's cell for `entry`: the stored figure taken to the cent.
-Cents RegisterCellCents(const RegisterColumn& column, const PayrollEntryType& entry);
+// The cents of an amount column's cell for `entry`: the stored figure taken to the cent, or
+// the part of the employee's Medicare in `medicare` (SplitMedicare against the wages before
+// the payment in date order).
+Cents RegisterCellCents(const RegisterColumn& column, const PayrollEntryType& entry, const MedicareSplit& medicare);

@@ -3,11 +3,15 @@
 // those of the employee open now. Nothing here touches the employee document.
 #include "ui/employer_dialog.h"
 
+#include <QComboBox>
+
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/alerts.h"
 #include "payroll/document.h"
+#include "payroll/dates.h"
 #include "payroll/input_checks.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
@@ -22,6 +26,10 @@ constexpr OSType kAddress[] = {FOUR_CHAR_CODE("adr1"), FOUR_CHAR_CODE("adr2"), F
 constexpr OSType kPhone = FOUR_CHAR_CODE("phon");
 constexpr OSType kSsnLastFour = FOUR_CHAR_CODE("ssn4");
 constexpr OSType kSsnNote = FOUR_CHAR_CODE("ssnw");
+constexpr OSType kFutaLastYear = FOUR_CHAR_CODE("futl");
+constexpr OSType kFutaNote = FOUR_CHAR_CODE("futw");
+// The answers in the order the definition lists them.
+constexpr FutaLastYear kFutaAnswers[] = {FutaLastYear::notKnown, FutaLastYear::yes, FutaLastYear::no};
 
 // A stub has room for this many characters on a line.
 constexpr size_t kMaxLineCharacters = kMaxEmployerLineCharacters;
@@ -75,6 +83,49 @@ bool IsFourDigitsOrNothing(const std::string& text)
 std::string EmployeeOfDialog()
 {
     return gUi.employeeInfoWindow ? PascalStringText(gDocument->employee.name) : std::string();
+}
+
+// The payroll year whose FUTA question the dialog answers: the open employee's; 0 when there
+// is none, or its year cannot be told.
+int PayrollYearOfDialog()
+{
+    return gUi.employeeInfoWindow ? PayrollYearOf(gDocument->employee) : 0;
+}
+
+QComboBox* FutaChoice(WindowRef window)
+{
+    return qobject_cast<QComboBox*>(ControlOf(window, kFutaLastYear));
+}
+
+void FillFutaAnswer(WindowRef window)
+{
+    QComboBox* choice = FutaChoice(window);
+    if (!choice)
+        return;
+    const int year = PayrollYearOfDialog();
+    const FutaLastYear answer = ReadFutaLastYear(year);
+    for (int i = 0; i < static_cast<int>(std::size(kFutaAnswers)); ++i)
+        if (kFutaAnswers[i] == answer)
+            choice->setCurrentIndex(i);
+    if (year == 0) {
+        DisableControl(choice);
+        SetControlText(window, kFutaNote,
+                       "The answer is kept for each payroll year: set up or open an employee with a four-digit "
+                       "payroll year to give it.");
+    } else {
+        SetControlText(window, kFutaNote,
+                       "For the payroll year " + std::to_string(year) + ": a calendar quarter of " +
+                           std::to_string(year - 1) + ". FUTA tax is owed when a quarter of either year had "
+                           "$1,000 or more of cash wages.");
+    }
+}
+
+FutaLastYear ChosenFutaAnswer(WindowRef window)
+{
+    QComboBox* choice = FutaChoice(window);
+    const int index = choice ? choice->currentIndex() : 0;
+    return index >= 0 && index < static_cast<int>(std::size(kFutaAnswers)) ? kFutaAnswers[index]
+                                                                           : FutaLastYear::notKnown;
 }
 
 std::string FieldText(WindowRef window, OSType signature)
@@ -155,6 +206,7 @@ void DoEmployerDetailsDialog()
 {
     ModalDialog dialog = BuildModalDialog("EmployerDetails", "DoEmployerDetailsDialog: CreateWindowFromNib failed!");
     FillFromSettings(dialog.window);
+    FillFutaAnswer(dialog.window);
     RunModalDialog(dialog, EmployerDetailsDialogEventHandler, dialog.window);
     DisposeModalDialog(dialog);
 }
@@ -171,7 +223,9 @@ OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, 
         if (!ReadEmployerFields(window, details))
             break;
         // The dialog stays open when the settings cannot be written, so nothing typed is lost.
-        if (!WriteEmployerDetails(details, EmployeeOfDialog())) {
+        const int year = PayrollYearOfDialog();
+        if (!WriteEmployerDetails(details, EmployeeOfDialog()) ||
+            (year != 0 && !WriteFutaLastYear(year, ChosenFutaAnswer(window)))) {
             DoAlert("The employer details could not be saved: the settings file in your configuration "
                     "folder cannot be written.");
             break;

@@ -27,6 +27,7 @@ bool WithholdingTakesEverything(const EmployeeType& employee)
 struct GrossFromNetDialog {
     WindowRef window;
     double remainingBase; // the wage base left that the payment's Calculate uses
+    Cents wagesBefore;    // the year's wages before the payment, for its Additional Medicare Tax
     Cents gross = 0;      // the gross OK found
     bool found = false;   // OK found a gross; false after Cancel
 };
@@ -45,7 +46,7 @@ bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
         return false;
     }
     const Cents target = CentsFromAmount(net);
-    const std::optional<Cents> gross = GrossFromNet(target, gDocument->employee, dialog.remainingBase);
+    const std::optional<Cents> gross = GrossFromNet(target, gDocument->employee, dialog.remainingBase, dialog.wagesBefore);
     if (!gross) {
         if (WithholdingTakesEverything(gDocument->employee))
             RefuseField(window, kTakeHome,
@@ -64,10 +65,10 @@ bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
 
 } // namespace
 
-bool DoGrossFromNetDialog(double remainingBase, Cents* gross)
+bool DoGrossFromNetDialog(double remainingBase, Cents wagesBefore, Cents* gross)
 {
     ModalDialog dialog = BuildModalDialog("GrossFromNet", "DoGrossFromNetDialog: CreateWindowFromNib failed!");
-    GrossFromNetDialog data{dialog.window, remainingBase};
+    GrossFromNetDialog data{dialog.window, remainingBase, wagesBefore};
     RunModalDialog(dialog, GrossFromNetDialogEventHandler, &data);
     DisposeModalDialog(dialog);
     if (data.found)

@@ -7,6 +7,7 @@
 
 
 // True with *gross set when the user typed a take-home pay that a gross reaches, by the
-// employee's rates and `remainingBase`; false when the user cancelled.
-bool DoGrossFromNetDialog(double remainingBase, Cents* gross);
+// employee's rates, `remainingBase` and the `wagesBefore` the payment; false when the user
+// cancelled.
+bool DoGrossFromNetDialog(double remainingBase, Cents wagesBefore, Cents* gross);
 OSStatus GrossFromNetDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);

@@ -69,7 +69,8 @@ static void SizeColumns(ControlRef control)
 }
 
 // One cell of `column` for the payment at `place` in date order: the date sorts by that place.
-static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntryType& entry, size_t place)
+static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntryType& entry, size_t place,
+                                const MedicareSplit& medicare)
 {
     switch (column.cell) {
     case RegisterCell::payDate:
@@ -79,7 +80,7 @@ static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntry
     case RegisterCell::day:
         return {std::to_string(entry.day), static_cast<double>(entry.day)};
     case RegisterCell::amount: {
-        const Cents cents = RegisterCellCents(column, entry);
+        const Cents cents = RegisterCellCents(column, entry, medicare);
         return {FormatCentsPlain(cents), static_cast<double>(cents)};
     }
     case RegisterCell::note:
@@ -107,11 +108,14 @@ void ShowPaymentRegister()
     const std::vector<int> inDateOrder = SlotsInDateOrder(gDocument->employee, StoredSlots(*gDocument));
     std::vector<TableRow> rows;
     rows.reserve(inDateOrder.size());
+    Cents wagesBefore = 0; // for each payment's Additional Medicare, in the same date order
     for (size_t place = 0; place < inDateOrder.size(); place++) {
         const PayrollEntryType& entry = StoredSlots(*gDocument)[inDateOrder[place]];
+        const MedicareSplit medicare = SplitMedicare(entry, wagesBefore, gDocument->employee);
+        wagesBefore += CentsFromAmount(entry.grossPay);
         TableRow row{static_cast<uint32_t>(inDateOrder[place]), {}};
         for (const RegisterColumn& column : kRegister)
-            row.cells.push_back(RegisterCellOf(column, entry, place));
+            row.cells.push_back(RegisterCellOf(column, entry, place, medicare));
         rows.push_back(std::move(row));
     }
     ControlRef table = RegisterControl(kTable);

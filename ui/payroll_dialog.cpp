@@ -24,15 +24,22 @@ static bool EditingLiveEntry()
     return gUi.editingPayrollEntryNum >= 0 && gUi.editingPayrollEntryNum < gDocument->employee.numPayrollEntries;
 }
 
+static Cents WagesBeforeThisPayment(int16_t month, int16_t day);
+
 void ShowTaxInfoInPayrollWindow(WindowRef window)
 {
     const DerivedFigures derived = DeriveFigures(gDocument->working); // also stores the net pay it leaves
+    // The employee's Medicare is stored as one sum; its Additional Medicare part is shown on
+    // its own line, worked out again from the wages before the payment.
+    const MedicareSplit medicare = SplitMedicare(
+        gDocument->working, WagesBeforeThisPayment(gDocument->working.month, gDocument->working.day), gDocument->employee);
     const Figure figures[] = {
         {FOUR_CHAR_CODE("fedx"), FormatStoredAmount(gDocument->working.federalTax)},
         {FOUR_CHAR_CODE("sser"), FormatStoredAmount(gDocument->working.ssEmployer)},
         {FOUR_CHAR_CODE("ssee"), FormatStoredAmount(gDocument->working.ssEmployee)},
         {FOUR_CHAR_CODE("mcer"), FormatStoredAmount(gDocument->working.medicareEmployer)},
-        {FOUR_CHAR_CODE("mcee"), FormatStoredAmount(gDocument->working.medicareEmployee)},
+        {FOUR_CHAR_CODE("mcee"), FormatCentsPlain(medicare.regular)},
+        {FOUR_CHAR_CODE("amee"), FormatCentsPlain(medicare.additional)},
         {FOUR_CHAR_CODE("netp"), FormatStoredAmount(gDocument->working.netPay)},
         {FOUR_CHAR_CODE("nett"), FormatStoredAmount(derived.withheld)},
         {kEmployerShareField, FormatStoredAmount(derived.employerShare)},
@@ -82,6 +89,17 @@ static double WageBaseLeftForThisPayment(int16_t month, int16_t day)
     return RemainingWageBase(*gDocument);
 }
 
+// The year's wages before this payment, dated `month`/`day`, for its Additional Medicare Tax:
+// a stored payment's are those of the live payments before it in date order; a new one's
+// every live payment's.
+static Cents WagesBeforeThisPayment(int16_t month, int16_t day)
+{
+    const PayrollEntryType* stored = StoredSlots(*gDocument);
+    if (gUi.editingPayroll)
+        return WagesBefore(gDocument->employee, stored, gUi.editingPayrollEntryNum, month, day);
+    return SumPayments(stored, LiveSlots(gDocument->employee)).gross;
+}
+
 // Reads and checks the month and the day, in reading order; a refused one gets its alert
 // and the focus.
 static bool CheckedDate(WindowRef window, int16_t& month, int16_t& day)
@@ -119,7 +137,8 @@ static bool CalculateThisPayroll(WindowRef window)
         RefuseField(window, FOUR_CHAR_CODE("gros"), check.alert);
         return false;
     }
-    CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee, WageBaseLeftForThisPayment(month, day));
+    CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee, WageBaseLeftForThisPayment(month, day),
+                     WagesBeforeThisPayment(month, day));
     ShowTaxInfoInPayrollWindow(window);
     return true;
 }
@@ -166,7 +185,7 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         if (gUi.editingPayroll && !CheckedDate(window, month, day))
             break;
         Cents gross;
-        if (DoGrossFromNetDialog(WageBaseLeftForThisPayment(month, day), &gross)) {
+        if (DoGrossFromNetDialog(WageBaseLeftForThisPayment(month, day), WagesBeforeThisPayment(month, day), &gross)) {
             SetControlText(window, FOUR_CHAR_CODE("gros"), FormatCentsPlain(gross));
             CalculateThisPayroll(window);
         }

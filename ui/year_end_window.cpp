@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "app/alerts.h"
+#include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
@@ -133,8 +134,9 @@ PrintableDocument CurrentYearEndDocument()
 {
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const std::string name = PascalStringText(gDocument->employee.name);
-    return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument)), name, today,
-                           ReadEmployerDetails(name));
+    const FutaLastYear lastYear = ReadFutaLastYear(PayrollYearOf(gDocument->employee));
+    return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument), false, lastYear), name,
+                           today, ReadEmployerDetails(name));
 }
 
 void DoYearEndWindow()

@@ -34,6 +34,22 @@ def cents(amount):
     return int(value.quantize(decimal.Decimal(1), rounding=decimal.ROUND_HALF_UP))
 
 
+def additional_medicare(ordered_gross_cents, year):
+    """The Additional Medicare Tax of each payment, in date order: 0.9 % of the part of its
+    wages above $200,000 of the year's (Publication 926 (2025)), halves away from zero, for
+    the years the program knows. The test files were calculated by the program, so their
+    stored Medicare holds exactly this beside the 1.45 %."""
+    if str(year).strip() not in ("2024", "2025", "2026"):
+        return [0] * len(ordered_gross_cents)
+    threshold, taxes, before = 200_000_00, [], 0
+    for gross in ordered_gross_cents:
+        taxable = max(before + gross - threshold, 0) - max(before - threshold, 0)
+        taxes.append(int((decimal.Decimal(taxable) * decimal.Decimal("0.009")).quantize(
+            decimal.Decimal(1), rounding=decimal.ROUND_HALF_UP)))
+        before += gross
+    return taxes
+
+
 def decode(path):
     """The employee file decoded from its bytes: big-endian, the record, then 50 slots, of
     which the live ones are returned with their amounts as stored."""

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import unittest
 
-from command_line_assertions import FILE_SIZE, EmployeeFilesFixture, cents, decode
+from command_line_assertions import FILE_SIZE, EmployeeFilesFixture, additional_medicare, cents, decode
 
 ARGS = None
 
@@ -59,18 +59,20 @@ class RegisterExport(Fixture):
                 raw = open(out, "rb").read()
                 rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))
                 self.assertEqual(rows[0], ["Date", "Month", "Day", "Gross pay", "Federal tax",
-                                           "Social security", "Medicare", "Net pay",
+                                           "Social security", "Medicare", "Additional Medicare", "Net pay",
                                            "Social security (employer)", "Medicare (employer)", "Note"])
                 _, year, entries = decode(source)
                 ordered = sorted(entries, key=lambda e: (e["month"], e["day"], e["slot"]))
+                additional = additional_medicare([cents(e["gross"]) for e in ordered], year)
                 self.assertEqual(len(rows), len(ordered) + 1)
-                for row, e in zip(rows[1:], ordered):
+                for row, e, extra in zip(rows[1:], ordered, additional):
                     note = e["note"]
                     if note[:1] in ("=", "+", "-", "@"):
                         note = "'" + note
                     self.assertEqual(row, [calendar_date(year, e["month"], e["day"]), str(e["month"]),
                                            str(e["day"]), plain(cents(e["gross"])), plain(cents(e["federal"])),
-                                           plain(cents(e["ss_employee"])), plain(cents(e["medicare_employee"])),
+                                           plain(cents(e["ss_employee"])),
+                                           plain(cents(e["medicare_employee"]) - extra), plain(extra),
                                            plain(cents(e["net"])), plain(cents(e["ss_employer"])),
                                            plain(cents(e["medicare_employer"])), note])
                 self.assertTrue(raw.endswith(b"\r\n"))
@@ -80,7 +82,7 @@ class RegisterExport(Fixture):
         out = self.path("notes.csv")
         self.assertQuietSuccess(run("--export-csv", out, self.notes))
         rows = list(csv.reader(open(out, encoding="utf-8", newline="")))
-        notes = [r[10] for r in rows[1:]]
+        notes = [r[-1] for r in rows[1:]]
         self.assertEqual(notes, ["'-correction from an old file", "保育の給料", "'=HYPERLINK(\"http://example.com\")",
                                  "March, with \"overtime\"\nand a second line", "'+1 tie, entered second",
                                  "'@SUM(A1)"])
@@ -102,7 +104,7 @@ HAND_WORKED = {
     "Form W-2 (the employee's wage statement): 3 Social security wages": "168600.00",
     "Form W-2 (the employee's wage statement): 4 Social security tax withheld": "10453.20",
     "Form W-2 (the employee's wage statement): 5 Medicare wages and tips": "208000.00",
-    "Form W-2 (the employee's wage statement): 6 Medicare tax withheld": "3016.00",
+    "Form W-2 (the employee's wage statement): 6 Medicare tax withheld": "3088.00",  # 72.00 Additional
     "Quarterly totals: Q4 (October to December), Social security withheld": "533.20",
     "Schedule H (the household employer's taxes): 6 Additional Medicare Tax withholding. "
     "Multiply line 5 by 0.9 %": "72.00",
@@ -134,9 +136,10 @@ class YearEndExport(Fixture):
             self.assertEqual(values.get(label), value, label)
         # Every amount of the W-2 and of Schedule H is a number a spreadsheet can add.
         w2_total = sum(float(value) for label, value in values.items() if label.startswith("Form W-2"))
-        self.assertAlmostEqual(w2_total, 208000 + 20800 + 168600 + 10453.20 + 208000 + 3016, places=2)
+        self.assertAlmostEqual(w2_total, 208000 + 20800 + 168600 + 10453.20 + 208000 + 3088, places=2)
         self.assertEqual(values["Employee"], "Alex Rivera")
-        self.assertIn("$72.00", values["Warnings"])
+        # The 26th payment withheld the 72.00 of Additional Medicare Tax: nothing to warn of.
+        self.assertEqual(values["Warnings"], "None: the year's payments and the forms agree.")
 
     def pdf_text(self, source, env=None):
         out = self.path("Year End.PDF")

@@ -124,9 +124,14 @@ class Fixture(EmployeeFilesFixture, unittest.TestCase):
         else:
             self.assertIn(f"Pay date: month {e['month']}, day {e['day']} of {year} (not a calendar date)", flat)
         rows = [("Gross pay", "gross"), ("Federal income tax withheld", "fed"), ("Social security withheld", "ss_ee"),
-                ("Medicare withheld", "mc_ee"), ("Net pay", "net")]
+                ("Net pay", "net")]
         for label, key in rows:
             self.assertTrue(has_row(page, label, e[key], ytd[key]), f"{label} of payment {number}:\n{page}")
+        # The Medicare withheld in its two parts; the Additional Medicare line once there is some.
+        additional = command_line_assertions.additional_medicare([o["gross"] for o in ordered], year)
+        extra, extra_ytd = additional[number - 1], sum(additional[:number])
+        self.assertTrue(has_row(page, "Medicare withheld", e["mc_ee"] - extra, ytd["mc_ee"] - extra_ytd), page)
+        self.assertEqual(has_row(page, "Additional Medicare Tax withheld", extra, extra_ytd), extra_ytd != 0, page)
         withheld = e["fed"] + e["ss_ee"] + e["mc_ee"]
         self.assertTrue(has_row(page, "Total withheld", withheld, ytd["fed"] + ytd["ss_ee"] + ytd["mc_ee"]), page)
         box = page[page.index("Employer's taxes, not deducted from the pay"):]

@@ -40,10 +40,10 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < payments; i++) {
         // Twice a month from January 15, as a household employer pays.
-        const double remaining = ComputeYearToDateTotals(employee, entries).remainingBase;
+        const YearToDateTotals before = ComputeYearToDateTotals(employee, entries);
         PayrollEntryType& entry = entries[i];
         CalculatePayroll(entry, static_cast<int16_t>(i % 2 ? 28 : 15), static_cast<int16_t>(1 + i / 2 % 12),
-                         2500 + 125.5 * (i % 4), employee, remaining);
+                         2500 + 125.5 * (i % 4), employee, before.remainingBase, CentsFromAmount(before.payroll));
         DeriveFigures(entry);
         std::snprintf(entry.note, sizeof entry.note, "Payment %d", i + 1);
         employee.numPayrollEntries = static_cast<int16_t>(i + 1);

@@ -16,6 +16,7 @@ Usage: register_test.py --scenario three|fifty|none --build <build folder> --cma
 """
 
 import argparse
+import decimal
 import os
 import sys
 
@@ -26,14 +27,20 @@ import employee_bytes  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report, set_up_employee  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
-HEADERS = ["Date", "Gross pay", "Federal tax", "Social security", "Medicare", "Net pay", "Note"]
+HEADERS = ["Date", "Gross pay", "Federal tax", "Social security", "Medicare", "Additional Medicare", "Net pay", "Note"]
 MONTHS = ["?????", "January ", "February ", "March ", "April ", "May ", "June ", "July ", "August ",
           "September ", "October ", "November ", "December "]
 EMPTY_HINT = "No payments yet: choose Employee \u203A New Payment\u2026"
 
 
+def cents_text(amount):
+    """A stored amount as every view shows it: its shortest decimal, halves away from zero."""
+    return str(decimal.Decimal(repr(amount)).quantize(decimal.Decimal("0.01"), rounding=decimal.ROUND_HALF_UP))
+
+
 def expected_rows(path):
-    """The register's rows as the file holds the payments: by month and day, ties as entered."""
+    """The register's rows as the file holds the payments: by month and day, ties as entered.
+    The files' wages stay far below 200,000.00, so no payment has Additional Medicare Tax."""
     with open(path, "rb") as f:
         data = f.read()
     employee, slots = employee_bytes.decode(data)
@@ -45,7 +52,8 @@ def expected_rows(path):
                                                                       "medicareEmployee", "netPay"))
         note = employee_bytes.note_text(stored)
         label = (MONTHS[month] if 0 <= month <= 12 else MONTHS[0]) + str(day)
-        payments.append(((month, day, slot), [label] + ["%.2f" % x for x in (gross, fed, ss_ee, med_ee, net)] + [note]))
+        amounts = [cents_text(x) for x in (gross, fed, ss_ee, med_ee)] + ["0.00", cents_text(net)]
+        payments.append(((month, day, slot), [label] + amounts + [note]))
     return [row for _, row in sorted(payments)]
 
 
@@ -102,7 +110,7 @@ def three_payments(d):
     # Tab from the frame goes into the table; Down to the second payment; Enter opens it.
     d.activate(d.frame())
     note = opened_note(d, app, ["Tab", "Down", "Return"], "the second row")
-    check(note == rows[1][6], f"Enter on the second row opened {note!r}, not {rows[1][6]!r}")
+    check(note == rows[1][-1], f"Enter on the second row opened {note!r}, not {rows[1][-1]!r}")
     photograph(d, "3-payments")
     d.program.kill()
     d.program.wait()
@@ -118,10 +126,10 @@ def fifty_payments(d):
     check(len(set(dates)) < len(dates), "the file of 50 payments has no two of one date: no ties tested")
     d.activate(d.frame())
     note = opened_note(d, app, ["Tab", "ctrl+End", "Return"], "the last row")
-    check(note == rows[-1][6], f"Enter on the last row opened {note!r}, not {rows[-1][6]!r}")
+    check(note == rows[-1][-1], f"Enter on the last row opened {note!r}, not {rows[-1][-1]!r}")
     # Of the three payments of January 15, the second entered is the second of them.
     note = opened_note(d, app, ["ctrl+Home", "Down", "Return"], "the second row")
-    check(note == rows[1][6], f"Enter on the second row opened {note!r}, not {rows[1][6]!r}")
+    check(note == rows[1][-1], f"Enter on the second row opened {note!r}, not {rows[1][-1]!r}")
     photograph(d, "50-payments")
     d.program.kill()
     d.program.wait()

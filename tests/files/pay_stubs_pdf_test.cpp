@@ -2,6 +2,7 @@
 // payment dialog, saved or printed. The PDFs are read back with pdftotext, pdfinfo and pdffonts
 // and checked against payments worked out here, apart from the program's own arithmetic.
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "reports/pay_stub_document.h"
 #include "support/pdf_reading.h"
 #include "ui/dialog_scripts.h"
+#include "ui/payment_register.h"
 #include "ui/windows.h"
 
 namespace {
@@ -285,6 +287,65 @@ TEST_F(PayStubsTest, OneStubFromTheStoredPaymentIsOneLetterPage)
     ASSERT_EQ(pages.size(), 1);
     ExpectStubPage(pages[0], byDate, 4);
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+}
+
+// 2025: payments of 100,000, 100,000 and 60,000, entered in the payment dialog. The third
+// withholds 870.00 of Medicare and 540.00 of Additional Medicare Tax, each on its own line in
+// the dialog, the register and the stub; the stored Medicare holds the 1,410.00 together.
+TEST_F(PayStubsTest, AdditionalMedicareHasItsOwnLineInTheDialogTheRegisterAndTheStub)
+{
+    EmployeeFields f;
+    f.year = "2025";
+    f.wageBase = "176100";
+    ScriptModalLoops({FillEmployee(f)});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    std::string regular, additional, withheld;
+    for (const char* gross : {"100000", "100000", "60000"}) {
+        ScriptModalLoops({[&, gross](WindowRef w) {
+            Type(w, "mont", "3");
+            Type(w, "day ", gross[0] == '6' ? "20" : "10");
+            Type(w, "gros", gross);
+            Click(w, "calc");
+            regular = TextOf(w, "mcee");
+            additional = TextOf(w, "amee");
+            withheld = TextOf(w, "nett");
+            Click(w, "ok  ");
+        }});
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    }
+    ASSERT_EQ(gDocument->employee.numPayrollEntries, 3);
+    EXPECT_EQ(regular, "870.00");
+    EXPECT_EQ(additional, "540.00");
+    EXPECT_EQ(withheld, "8610.00"); // 12 % federal 7,200.00, no social security left, Medicare 1,410.00
+    EXPECT_EQ(CentsFromAmount(gDocument->stored[2].medicareEmployee), 1410'00);
+
+    // Opened again, the stored payment shows the same split, worked out from the wages before it.
+    ScriptModalLoops({[&](WindowRef w) {
+        regular = TextOf(w, "mcee");
+        additional = TextOf(w, "amee");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(2);
+    EXPECT_EQ(regular, "870.00");
+    EXPECT_EQ(additional, "540.00");
+
+    auto* table = qobject_cast<QTableWidget*>(ControlOf(gUi.registerWindow, "regi"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), QStringLiteral("Additional Medicare"));
+    EXPECT_EQ(table->item(2, 4)->text(), QStringLiteral("870.00"));
+    EXPECT_EQ(table->item(2, 5)->text(), QStringLiteral("540.00"));
+    EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("0.00"));
+
+    const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    const QStringList pages = PagesOf(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(HasRow(pages[2], "Medicare withheld", 870'00, 3770'00)) << pages[2].toStdString();
+    EXPECT_TRUE(HasRow(pages[2], "Additional Medicare Tax withheld", 540'00, 540'00)) << pages[2].toStdString();
+    // 19,650.00 and 18,168.20 (social security on the 76,100.00 of the base left) before it.
+    EXPECT_TRUE(HasRow(pages[2], "Total withheld", 8610'00, 19650'00 + 18168'20 + 8610'00)) << pages[2].toStdString();
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Additional Medicare"))) << "no line of zeros before it";
 }
 
 TEST_F(PayStubsTest, ANewPaymentHasNoStubYet)

@@ -53,7 +53,7 @@ struct Shown {
 
 Shown Calculate(const Rates& rates, double remaining, double gross, PayrollEntryType& entry)
 {
-    CalculatePayroll(entry, 15, 3, gross, EmployeeWith(rates), remaining);
+    CalculatePayroll(entry, 15, 3, gross, EmployeeWith(rates), remaining, 0);
     const DerivedFigures f = DeriveFigures(entry);
     return {FormatAmount(entry.federalTax),       FormatAmount(entry.ssEmployer),
             FormatAmount(entry.ssEmployee),       FormatAmount(entry.medicareEmployer),
@@ -177,10 +177,11 @@ TEST(CalculatePayroll, RandomPaymentsAddUpToTheCent)
         PaymentTotals shown;
         const int payments = count(random);
         for (int i = 0; i < payments; i++) {
-            const double remaining = ComputeYearToDateTotals(employee, entries.get()).remainingBase;
+            const YearToDateTotals before = ComputeYearToDateTotals(employee, entries.get());
+            const double remaining = before.remainingBase;
             const double gross = grossCents(random) / 100.0;
             PayrollEntryType& e = entries[i];
-            CalculatePayroll(e, 1, 1, gross, employee, remaining);
+            CalculatePayroll(e, 1, 1, gross, employee, remaining, CentsFromAmount(before.payroll));
             const DerivedFigures figures = DeriveFigures(e);
             SCOPED_TRACE("gross " + FormatAmount(gross) + " base left " + FormatAmount(remaining));
             // Every stored amount is a whole number of cents.
@@ -266,14 +267,14 @@ TEST(RemainingBaseBefore, ARecalculatedPaymentThatCrossedTheBaseKeepsItsTax)
     employee.ssWageBase = 5000;
     for (int i = 0; i < 3; i++) {
         const double before = RemainingBaseBefore(employee, entries.get(), i, 1, static_cast<int16_t>(i + 1));
-        CalculatePayroll(entries[i], static_cast<int16_t>(i + 1), 1, 2000, employee, before);
+        CalculatePayroll(entries[i], static_cast<int16_t>(i + 1), 1, 2000, employee, before, 0);
         DeriveFigures(entries[i]);
         employee.numPayrollEntries = static_cast<int16_t>(i + 1);
     }
     EXPECT_EQ(FormatAmount(entries[2].ssEmployee), "62.00"); // 1000 of the base left
 
     PayrollEntryType again = entries[2];
-    CalculatePayroll(again, 3, 1, 2000, employee, RemainingBaseBefore(employee, entries.get(), 2, 1, 3));
+    CalculatePayroll(again, 3, 1, 2000, employee, RemainingBaseBefore(employee, entries.get(), 2, 1, 3), 0);
     EXPECT_EQ(FormatAmount(again.ssEmployee), "62.00");
     // The base left after every payment, as a new payment sees it, has nothing for it.
     EXPECT_EQ(ComputeYearToDateTotals(employee, entries.get()).remainingBase, 0);

@@ -28,7 +28,7 @@ EmployeeType EmployeeWith(const char* fed, const char* ss, const char* medicare)
 Cents NetShown(Cents gross, const EmployeeType& employee, double remaining)
 {
     PayrollEntryType entry{};
-    CalculatePayroll(entry, 1, 1, AmountFromCents(gross), employee, remaining);
+    CalculatePayroll(entry, 1, 1, AmountFromCents(gross), employee, remaining, 0);
     DeriveFigures(entry);
     return CentsFromAmount(entry.netPay);
 }
@@ -48,7 +48,7 @@ TEST(GrossFromNet, WorkedByHand)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto gross = GrossFromNet(c.target, employee, c.remaining);
+        const auto gross = GrossFromNet(c.target, employee, c.remaining, 0);
         ASSERT_TRUE(gross.has_value());
         EXPECT_EQ(*gross, c.gross);
         EXPECT_GE(NetShown(*gross, employee, c.remaining), c.target);
@@ -68,11 +68,11 @@ TEST(GrossFromNet, ATargetNoGrossReachesHasNoAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(GrossFromNet(c.target, c.employee, c.remaining).has_value());
+        EXPECT_FALSE(GrossFromNet(c.target, c.employee, c.remaining, 0).has_value());
     }
     // Rates a hair under 100 % leave a net pay that grows slowly, but grows.
     const EmployeeType slow = EmployeeWith("92.5499", "6", "1.45");
-    const auto gross = GrossFromNet(100, slow, 1e12);
+    const auto gross = GrossFromNet(100, slow, 1e12, 0);
     ASSERT_TRUE(gross.has_value());
     EXPECT_GE(NetShown(*gross, slow, 1e12), 100);
     EXPECT_LT(NetShown(*gross - 1, slow, 1e12), 100);
@@ -93,7 +93,7 @@ TEST(GrossFromNet, RandomRatesBasesAndTargets)
         const Cents t = target(random);
         const double remaining = (i % 5 == 0) ? 0 : AmountFromCents(base(random));
         SCOPED_TRACE("target " + FormatCentsPlain(t) + " base left " + FormatAmount(remaining));
-        const auto gross = GrossFromNet(t, employee, remaining);
+        const auto gross = GrossFromNet(t, employee, remaining, 0);
         ASSERT_TRUE(gross.has_value());
         ASSERT_GE(NetShown(*gross, employee, remaining), t);
         ASSERT_LT(NetShown(*gross - 1, employee, remaining), t);
@@ -116,7 +116,7 @@ TEST(GrossFromNet, NoSmallerGrossReachesTheTarget)
                                                    FormatAmount(rate(random) / 1000.0).c_str());
         const Cents t = target(random);
         const double remaining = AmountFromCents(base(random));
-        const auto gross = GrossFromNet(t, employee, remaining);
+        const auto gross = GrossFromNet(t, employee, remaining, 0);
         ASSERT_TRUE(gross.has_value());
         Cents first = 0;
         while (NetShown(first, employee, remaining) < t)
@@ -173,7 +173,7 @@ TEST(GrossFromNet, ByTheEmployeesChoicesNoSmallerGrossReachesTheTarget)
         // firstReaching[t]: the first gross whose net pay is t or more.
         std::vector<Cents> firstReaching(1, 0);
         for (Cents g = 0; g <= kLargest; g++) {
-            const Cents net = NetPayWith(g, employee, c.remaining, c.choices, c.year).value();
+            const Cents net = NetPayWith(g, employee, c.remaining, 0, c.choices, c.year).value();
             while (static_cast<Cents>(firstReaching.size()) <= net)
                 firstReaching.push_back(g);
         }
@@ -186,14 +186,14 @@ TEST(GrossFromNet, ByTheEmployeesChoicesNoSmallerGrossReachesTheTarget)
         for (int i = 0; i < 1500; i++)
             targets.push_back(target(random));
         for (Cents t : targets) {
-            const auto gross = GrossFromNetWith(t, employee, c.remaining, c.choices, c.year);
+            const auto gross = GrossFromNetWith(t, employee, c.remaining, 0, c.choices, c.year);
             ASSERT_TRUE(gross.has_value()) << "target " << t;
             ASSERT_EQ(*gross, firstReaching[t]) << "target " << t;
         }
         // The payment that the dialog then calculates pays the target.
         const Cents t = highest / 2;
         PayrollEntryType entry{};
-        ASSERT_TRUE(CalculatePayrollWith(entry, 1, 1, AmountFromCents(firstReaching[t]), employee, c.remaining,
+        ASSERT_TRUE(CalculatePayrollWith(entry, 1, 1, AmountFromCents(firstReaching[t]), employee, c.remaining, 0,
                                          c.choices, c.year, nullptr));
         EXPECT_GE(CentsFromAmount(entry.netPay), t);
     }
@@ -204,10 +204,10 @@ TEST(GrossFromNet, ByTheEmployeesChoicesWithoutTablesHasNoAnswer)
     PaymentChoices choices;
     choices.withholding.method = WithholdingMethod::FormW4From2020;
     const EmployeeType employee = EmployeeWith("12", "6.2", "1.45");
-    EXPECT_FALSE(GrossFromNetWith(50000, employee, 1e6, choices, 2027).has_value());
+    EXPECT_FALSE(GrossFromNetWith(50000, employee, 1e6, 0, choices, 2027).has_value());
     // A flat rate needs no tables, and keeps its own search: 1200 - 144 - 74.40 - 17.40 = 964.20.
     choices.withholding.method = WithholdingMethod::FlatRate;
-    EXPECT_EQ(GrossFromNetWith(96420, employee, 1e6, choices, 2027), 120000);
+    EXPECT_EQ(GrossFromNetWith(96420, employee, 1e6, 0, choices, 2027), 120000);
     // All of the gross withheld: no gross reaches a net pay.
     const NetPayFunction nothing = [](Cents) { return Cents{0}; };
     EXPECT_FALSE(GrossFromNetBy(1, nothing, 8).has_value());

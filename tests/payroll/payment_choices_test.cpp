@@ -119,7 +119,7 @@ TEST(EmployerPaysTheEmployeeShare, OnePayment)
         SCOPED_TRACE(c.employerPays ? "paid by the employer" : "withheld");
         PayrollEntryType entry{};
         std::string unavailable;
-        ASSERT_TRUE(CalculatePayrollWith(entry, 6, 3, 800.00, employee, 184500, W4Single2026Weekly(c.employerPays),
+        ASSERT_TRUE(CalculatePayrollWith(entry, 6, 3, 800.00, employee, 184500, 0, W4Single2026Weekly(c.employerPays),
                                          2026, &unavailable));
         EXPECT_EQ(unavailable, "");
         EXPECT_EQ(CentsFromAmount(entry.federalTax), 54'08);
@@ -129,7 +129,7 @@ TEST(EmployerPaysTheEmployeeShare, OnePayment)
         EXPECT_EQ(CentsFromAmount(entry.ssEmployer), 49'60);
         EXPECT_EQ(CentsFromAmount(entry.netPay), c.net);
         EXPECT_EQ(NetPayOf(entry, c.employerPays), c.net);
-        EXPECT_EQ(NetPayWith(80000, employee, 184500, W4Single2026Weekly(c.employerPays), 2026), c.net);
+        EXPECT_EQ(NetPayWith(80000, employee, 184500, 0, W4Single2026Weekly(c.employerPays), 2026), c.net);
     }
 }
 
@@ -139,14 +139,14 @@ TEST(EmployerPaysTheEmployeeShare, AMethodWithoutTablesCalculatesNothing)
     PayrollEntryType entry{};
     entry.grossPay = 123.45;
     std::string unavailable;
-    EXPECT_FALSE(CalculatePayrollWith(entry, 6, 3, 800.00, employee, 184500, W4Single2026Weekly(true), 2027,
+    EXPECT_FALSE(CalculatePayrollWith(entry, 6, 3, 800.00, employee, 184500, 0, W4Single2026Weekly(true), 2027,
                                       &unavailable));
     EXPECT_EQ(unavailable, "The 2027 withholding tables are not known to this version");
     EXPECT_EQ(entry.grossPay, 123.45);
-    EXPECT_FALSE(NetPayWith(80000, employee, 184500, W4Single2026Weekly(true), 2027).has_value());
+    EXPECT_FALSE(NetPayWith(80000, employee, 184500, 0, W4Single2026Weekly(true), 2027).has_value());
     // The flat rate needs no tables: 800 - 80.00 - 49.60 - 11.60.
     PaymentChoices flat;
-    ASSERT_TRUE(CalculatePayrollWith(entry, 6, 3, 800.00, employee, 184500, flat, 2027, nullptr));
+    ASSERT_TRUE(CalculatePayrollWith(entry, 6, 3, 800.00, employee, 184500, 0, flat, 2027, nullptr));
     EXPECT_EQ(CentsFromAmount(entry.netPay), 658'80);
 }
 

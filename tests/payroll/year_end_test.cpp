@@ -3,12 +3,17 @@
 // figures its publications give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "payroll/calculation.h"
 #include "payroll/dates.h"
 #include "payroll/money.h"
+#include "payroll/pay_stub.h"
 #include "payroll/tax_years.h"
 #include "payroll/year_end.h"
 #include "tests/payroll/year_fixtures.h"
@@ -145,12 +150,14 @@ TEST(YearEnd, HighEarnerCrossesTheWageBaseInOctober)
     const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
 
     // By hand: 7, 6, 7 and 6 payments a quarter; the base is crossed by the 22nd payment
-    // (October 25), taxed on the 600.00 left: 37.20 of social security.
+    // (October 25), taxed on the 600.00 left: 37.20 of social security. The 25th brings the
+    // wages to 200,000.00 exactly; the 26th withholds 0.9 % of its 8,000.00, 72.00, of
+    // Additional Medicare Tax with its 116.00 of Medicare.
     const struct { int count; Cents gross, fed, ss, medicare, net; } quarters[] = {
         {7, D(56000), D(5600), D(3472), D(812), D(46116)},
         {6, D(48000), D(4800), D(2976), D(696), D(39528)},
         {7, D(56000), D(5600), D(3472), D(812), D(46116)},
-        {6, D(48000), D(4800), D(533.20), D(696), D(41970.80)},
+        {6, D(48000), D(4800), D(533.20), D(768), D(41898.80)},
     };
     for (int q = 0; q < 4; q++) {
         SCOPED_TRACE(QuarterName(q));
@@ -164,14 +171,14 @@ TEST(YearEnd, HighEarnerCrossesTheWageBaseInOctober)
     }
     EXPECT_EQ(f.noValidMonth.count, 0);
     EXPECT_EQ(f.year.count, 26);
-    EXPECT_EQ(f.year.netPay, D(173730.80));
+    EXPECT_EQ(f.year.netPay, D(173658.80));
 
     EXPECT_EQ(f.box1Wages, D(208000));
     EXPECT_EQ(f.box2FederalWithheld, D(20800));
     EXPECT_EQ(f.box3SocialSecurityWages, D(168600));
     EXPECT_EQ(f.box4SocialSecurityWithheld, D(10453.20));
     EXPECT_EQ(f.box5MedicareWages, D(208000));
-    EXPECT_EQ(f.box6MedicareWithheld, D(3016));
+    EXPECT_EQ(f.box6MedicareWithheld, D(3088)); // 3,016.00 and 72.00
 
     const ScheduleHFigures& h = f.scheduleH;
     EXPECT_TRUE(h.lineA);
@@ -187,10 +194,7 @@ TEST(YearEnd, HighEarnerCrossesTheWageBaseInOctober)
     EXPECT_EQ(h.futaWages, D(7000));
     EXPECT_EQ(h.futaTax, D(42));
 
-    ASSERT_EQ(f.warnings.size(), 1u) << AllWarnings(f);
-    EXPECT_EQ(f.warnings[0], "Wages of $208,000.00 are $8,000.00 above $200,000.00, but no "
-                             "Additional Medicare Tax was withheld: 0.9 % of that, $72.00, is "
-                             "Additional Medicare Tax to withhold.");
+    EXPECT_TRUE(f.warnings.empty()) << AllWarnings(f);
     ASSERT_EQ(f.notes.size(), 2u);
     EXPECT_NE(f.notes[0].find("last year"), std::string::npos);
     EXPECT_NE(f.notes[1].find("Section A"), std::string::npos);
@@ -209,9 +213,12 @@ TEST(YearEnd, NannyUnderTheThresholdIsOwedTheWithholdingBack)
     EXPECT_EQ(f.quarters[1].gross, D(800));
     EXPECT_EQ(f.box1Wages, D(2600));
     EXPECT_EQ(f.box3SocialSecurityWages, 0);
-    EXPECT_EQ(f.box4SocialSecurityWithheld, D(161.20));
+    EXPECT_TRUE(f.boxes3To6Blank);
+    EXPECT_EQ(f.box4SocialSecurityWithheld, 0); // blank: the 161.20 withheld goes back
     EXPECT_EQ(f.box5MedicareWages, 0);
-    EXPECT_EQ(f.box6MedicareWithheld, D(37.70));
+    EXPECT_EQ(f.box6MedicareWithheld, 0);       // and the 37.70
+    EXPECT_EQ(f.year.ssEmployee, D(161.20));
+    EXPECT_EQ(f.year.medicareEmployee, D(37.70));
     EXPECT_FALSE(f.scheduleH.lineA);
     EXPECT_EQ(f.scheduleH.socialSecurityTax, 0);
     EXPECT_EQ(f.scheduleH.medicareTax, 0);
@@ -222,18 +229,58 @@ TEST(YearEnd, NannyUnderTheThresholdIsOwedTheWithholdingBack)
     EXPECT_EQ(f.scheduleH.futaWages, D(2600));
     EXPECT_EQ(f.scheduleH.futaTax, D(15.60));
 
-    ASSERT_EQ(f.warnings.size(), 1u) << AllWarnings(f);
+    ASSERT_EQ(f.warnings.size(), 2u) << AllWarnings(f); // the second: FUTA owed only if (below)
     EXPECT_EQ(f.warnings[0],
               "The cash wages of 2025, $2,600.00, stay under the $2,800.00 from which a household "
               "employee's social security and Medicare are owed, so none is owed: give back the "
               "$161.20 of social security and $37.70 of Medicare withheld ($198.90 in all); the "
-              "employer's shares ($198.90) are not owed either.");
+              "employer's shares ($198.90) are not owed either. Boxes 3 to 6 of Form W-2 are left blank.");
+}
+
+// FUTA is owed when a calendar quarter of this year or the last had 1,000.00 of cash wages
+// (Publication 926 (2025), Table 1, row B); the file knows this year, the employer's details
+// give last year's answer. The nanny of 2025 above: no quarter of her own reached it.
+TEST(YearEnd, FutaAsksLastYearWhenNoQuarterOfThisYearReachedIt)
+{
+    PayrollYear y = MakePayrollYear("2025", 0, 176100);
+    for (int month = 1; month <= 12; month += 2)
+        Pay(y, month, 10, 450); // 900.00 in each quarter, 2,700.00 in the year
+    const struct {
+        FutaLastYear answer;
+        bool owed, onlyIf;
+        Cents tax;
+        bool warned;
+    } cases[] = {
+        {FutaLastYear::notKnown, false, true, D(16.20), true},
+        {FutaLastYear::yes, true, false, D(16.20), false},
+        {FutaLastYear::no, false, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries, false, c.answer);
+        EXPECT_FALSE(f.scheduleH.futaQuarterReached);
+        EXPECT_EQ(f.scheduleH.futaOwed, c.owed);
+        EXPECT_EQ(f.scheduleH.futaOnlyIf, c.onlyIf);
+        EXPECT_EQ(f.scheduleH.futaTax, c.tax);
+        EXPECT_EQ(HasWarning(f, "No calendar quarter of 2025 had $1,000.00 of cash wages, and whether one of 2024 "
+                                "did is not known: FUTA tax of $16.20 on $2,700.00 of wages is owed only if one "
+                                "did. Give the answer with File > Employer Details."),
+                  c.warned)
+            << AllWarnings(f);
+    }
+    // A quarter of this year at 1,000.00 makes it owed whatever the answer.
+    Pay(y, 2, 10, 100);
+    const YearEndFigures reached = ComputeYearEndFigures(y.employee, y.entries, false, FutaLastYear::no);
+    EXPECT_TRUE(reached.scheduleH.futaOwed);
+    EXPECT_EQ(reached.scheduleH.futaTax, D(16.80));
 }
 
 TEST(YearEnd, PaymentEditedAfterTheBaseWasCrossed)
 {
     // The February 2 payment lowered to 7,000.00 after all 26 were entered: calculated against
-    // the base left at the last refresh, none, it now has no social security.
+    // the base left at the last refresh, none, it now has no social security. The later
+    // payments keep what they withheld: the 26th its 72.00 of Additional Medicare Tax, where
+    // 63.00 is now due.
     PayrollYear y = HighEarner2024();
     Pay(y, 2, 2, 7000, "", 2);
     const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
@@ -241,15 +288,14 @@ TEST(YearEnd, PaymentEditedAfterTheBaseWasCrossed)
     EXPECT_EQ(f.box1Wages, D(207000));
     EXPECT_EQ(f.box3SocialSecurityWages, D(168600));
     EXPECT_EQ(f.box4SocialSecurityWithheld, D(9957.20));
-    EXPECT_EQ(f.box6MedicareWithheld, D(3001.50));
+    EXPECT_EQ(f.box6MedicareWithheld, D(3073.50)); // 3,001.50 and 72.00
     EXPECT_EQ(f.quarters[0].gross, D(55000));
     EXPECT_TRUE(HasWarning(f, "Social security withheld (box 4, $9,957.20) is $496.00 less than "
                               "6.2 % of the social security wages (box 3, $168,600.00), which is "
                               "$10,453.20."))
         << AllWarnings(f);
-    EXPECT_TRUE(HasWarning(f, "Wages of $207,000.00 are $7,000.00 above $200,000.00, but no "
-                              "Additional Medicare Tax was withheld: 0.9 % of that, $63.00, is "
-                              "Additional Medicare Tax to withhold."))
+    EXPECT_TRUE(HasWarning(f, "Medicare withheld (box 6, $3,073.50) is $9.00 more than 1.45 % of the "
+                              "Medicare wages and 0.9 % of those above $200,000.00, which is $3,064.50."))
         << AllWarnings(f);
     EXPECT_EQ(f.warnings.size(), 2u) << AllWarnings(f);
 }
@@ -355,8 +401,13 @@ TEST(YearEnd, MedicareWithheldAgainstBox5AndAdditionalMedicare)
         SCOPED_TRACE(c.what);
         PayrollYear y = MakePayrollYear("2024", 0, 168600);
         y.employee.medicareEmployeeRate = c.medicareEmployeePercent * 0.01;
-        for (int i = 0; i < c.payments; i++)
+        // As an old file holds them: Medicare withheld at the employee's rate alone.
+        for (int i = 0; i < c.payments; i++) {
             Pay(y, i + 1, 3, 25000);
+            PayrollEntryType& e = y.entries[i];
+            e.medicareEmployee = AmountFromCents(TaxOn(D(25000), y.employee.medicareEmployeeRate));
+            DeriveFigures(e);
+        }
         const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
         std::vector<std::string> withholding;
         for (const std::string& w : f.warnings)
@@ -458,6 +509,156 @@ TEST(YearEnd, TheEmployerPaysTheEmployeeShare)
     for (const std::string& note : paid.notes)
         noted = noted || note.find("$3,182.40") != std::string::npos;
     EXPECT_TRUE(noted);
+}
+
+// A 2025 file set up with 2024's wage base of 168,600 and paid 24 x 7,500.00: the payments
+// withheld against the typed base, box 3 reports the official 176,100.00 (Publication 926
+// (2025), "What's New"), and the 7,500.00 between the bases is 465.00 of each share.
+TEST(YearEnd, TheFormsUseTheOfficialWageBaseWhateverWasTyped)
+{
+    PayrollYear y = MakePayrollYear("2025", 10, 168600);
+    for (int i = 0; i < 24; i++)
+        Pay(y, i / 2 + 1, i % 2 ? 28 : 14, 7500);
+    const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+
+    EXPECT_EQ(f.box3SocialSecurityWages, D(176100));
+    EXPECT_EQ(f.socialSecurityWagesByTypedBase, D(168600));
+    EXPECT_EQ(f.box4SocialSecurityWithheld, D(10453.20)); // 6.2 % of 168,600.00
+    EXPECT_EQ(f.scheduleH.socialSecurityWages, D(176100));
+    EXPECT_EQ(f.scheduleH.socialSecurityTax, D(21836.40)); // 12.4 % of 176,100.00
+    EXPECT_EQ(f.scheduleH.medicareWages, D(180000));
+    EXPECT_TRUE(HasWarning(f, "The employee's social security wage base is $168,600.00; the official one of "
+                              "2025 is $176,100.00. Social security of $10,453.20 was withheld against the "
+                              "employee's base, on $168,600.00 of wages; box 3 reports the $176,100.00 of the "
+                              "official base, so $465.00 of the employee's share was not withheld and $465.00 "
+                              "of the employer's share not paid: the employer owes $930.00 more."))
+        << AllWarnings(f);
+    // Box 4 disagrees with 6.2 % of box 3 only because of the base: said once, not twice.
+    EXPECT_EQ(f.warnings.size(), 1u) << AllWarnings(f);
+
+    // A base typed too high withholds beyond the official one: 2026's on a 2025 file.
+    PayrollYear high = MakePayrollYear("2025", 10, 184500);
+    for (int i = 0; i < 26; i++)
+        Pay(high, i / 2 + 1, i % 2 ? 28 : 14, 7500);
+    const YearEndFigures g = ComputeYearEndFigures(high.employee, high.entries);
+    EXPECT_EQ(g.box3SocialSecurityWages, D(176100));
+    EXPECT_TRUE(HasWarning(g, "The employee's social security wage base is $184,500.00; the official one of "
+                              "2025 is $176,100.00. Social security of $11,439.00 was withheld against the "
+                              "employee's base, on $184,500.00 of wages; box 3 reports the $176,100.00 of the "
+                              "official base, so $520.80 of the employee's share was withheld and $520.80 of "
+                              "the employer's share paid beyond what is owed ($1,041.60 in all): give the "
+                              "employee's back."))
+        << AllWarnings(g);
+}
+
+// 2025: payments of 100,000, 100,000 and 60,000. The third brings the wages 60,000.00 above
+// 200,000.00: 870.00 of Medicare at 1.45 % and 540.00 of Additional Medicare Tax at 0.9 %
+// (Publication 926 (2025), Publication 15 (2025)). The stored Medicare holds the sum.
+TEST(YearEnd, AdditionalMedicareIsWithheldFromThePaymentThatPassesTheThreshold)
+{
+    PayrollYear y = MakePayrollYear("2025", 10, 176100);
+    Pay(y, 3, 1, 100000);
+    Pay(y, 6, 1, 100000);
+    Pay(y, 9, 1, 60000);
+    EXPECT_EQ(CentsFromAmount(y.entries[1].medicareEmployee), D(1450));
+    EXPECT_EQ(CentsFromAmount(y.entries[2].medicareEmployee), D(1410));
+    EXPECT_EQ(CentsFromAmount(y.entries[2].medicareEmployer), D(870)); // no employer's share of it
+    const MedicareSplit third = MedicareSplitOf(y.employee, y.entries, 2);
+    EXPECT_EQ(third.regular, D(870));
+    EXPECT_EQ(third.additional, D(540));
+    EXPECT_EQ(MedicareSplitOf(y.employee, y.entries, 1).additional, 0); // exactly 200,000.00
+
+    const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+    EXPECT_EQ(f.box6MedicareWithheld, D(4310));
+    EXPECT_EQ(f.scheduleH.additionalMedicareWages, D(60000));
+    EXPECT_EQ(f.scheduleH.additionalMedicareTax, D(540));
+    EXPECT_TRUE(f.warnings.empty()) << AllWarnings(f);
+
+    // Entered out of date order: the split follows the dates, not the slots.
+    PayrollYear late = MakePayrollYear("2025", 10, 176100);
+    Pay(late, 9, 1, 60000);
+    late.entries[1] = y.entries[0];
+    late.entries[2] = y.entries[1];
+    late.employee.numPayrollEntries = 3;
+    EXPECT_EQ(MedicareSplitOf(late.employee, late.entries, 0).additional, 0) << "stored when it was the first";
+    EXPECT_EQ(AdditionalMedicareOn(D(60000), D(200000), late.employee), D(540));
+    // A year the table does not hold withholds none.
+    PayrollYear unknown = MakePayrollYear("2031", 10, 176100);
+    EXPECT_EQ(AdditionalMedicareOn(D(60000), D(200000), unknown.employee), 0);
+    // A correction below the threshold after it was passed takes some back.
+    EXPECT_EQ(AdditionalMedicareOn(-D(10000), D(205000), y.employee), -D(45));
+}
+
+// The edge of each rule, one row a case, each figure by hand from Publication 926 (2025)
+// and the SSA's thresholds (2,700 for 2024, 2,800 for 2025; 3,000 for 2026 from secondary
+// sources): the household threshold of each year, a FUTA quarter of exactly 1,000.00, the
+// FUTA wage base of 7,000, the Additional Medicare threshold of 200,000 and the social
+// security wage base exactly reached. Each payment is one of the year's, paid in order.
+TEST(Boundaries, EachRuleAtItsEdge)
+{
+    const struct Case {
+        const char* what;
+        const char* year;
+        std::vector<std::pair<int, double>> payments; // month, gross
+        bool lineA, futaQuarter;
+        Cents futaWages, additionalMedicareWages, box3, ssOfTheLast;
+    } cases[] = {
+        {"2024 wages exactly 2,700.00", "2024", {{1, 2700}}, true, true, D(2700), 0, D(2700), D(167.40)},
+        {"2024 wages of 2,699.99", "2024", {{1, 2699.99}}, false, true, D(2699.99), 0, 0, D(167.40)},
+        {"2025 wages exactly 2,800.00", "2025", {{1, 2800}}, true, true, D(2800), 0, D(2800), D(173.60)},
+        {"2025 wages of 2,799.99", "2025", {{1, 2799.99}}, false, true, D(2799.99), 0, 0, D(173.60)},
+        {"2026 wages exactly 3,000.00", "2026", {{1, 3000}}, true, true, D(3000), 0, D(3000), D(186)},
+        {"2026 wages of 2,999.99", "2026", {{1, 2999.99}}, false, true, D(2999.99), 0, 0, D(186)},
+        {"a quarter of exactly 1,000.00", "2025", {{1, 500}, {4, 1000}, {7, 500}, {10, 999.99}}, true, true,
+         D(2999.99), 0, D(2999.99), D(62)},
+        {"no quarter of 1,000.00: 999.99 each", "2025", {{1, 999.99}, {4, 999.99}, {7, 999.99}}, true, false,
+         D(2999.97), 0, D(2999.97), D(62)},
+        {"FUTA wages exactly 7,000.00", "2025", {{1, 7000}}, true, true, D(7000), 0, D(7000), D(434)},
+        {"FUTA wages held at 7,000.00", "2025", {{1, 7000.01}}, true, true, D(7000), 0, D(7000.01), D(434)},
+        {"wages exactly 200,000.00", "2025", {{1, 100000}, {2, 100000}}, true, true, D(7000), 0, D(176100), D(4718.20)},
+        {"wages of 200,000.01", "2025", {{1, 100000}, {2, 100000.01}}, true, true, D(7000), 1, D(176100),
+         D(4718.20)},
+        {"the wage base exactly reached", "2025", {{1, 176100}, {2, 100}}, true, true, D(7000), 0, D(176100), 0},
+        {"the wage base passed by a cent", "2025", {{1, 176100.01}}, true, true, D(7000), 0, D(176100), D(10918.20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PayrollYear y = MakePayrollYear(c.year, 10, static_cast<double>(TaxYearFiguresFor(std::atoi(c.year)).socialSecurityWageBase) / 100);
+        for (const auto& [month, gross] : c.payments)
+            Pay(y, month, 1, gross);
+        const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+        EXPECT_EQ(f.scheduleH.lineA, c.lineA);
+        EXPECT_EQ(f.boxes3To6Blank, !c.lineA);
+        EXPECT_EQ(f.scheduleH.futaQuarterReached, c.futaQuarter);
+        EXPECT_EQ(f.scheduleH.futaWages, c.futaWages);
+        EXPECT_EQ(f.scheduleH.additionalMedicareWages, c.additionalMedicareWages);
+        EXPECT_EQ(f.box3SocialSecurityWages, c.box3);
+        const PayrollEntryType& last = y.entries[y.employee.numPayrollEntries - 1];
+        EXPECT_EQ(CentsFromAmount(last.ssEmployee), c.ssOfTheLast);
+    }
+}
+
+// Twenty payments of one date, entered between payments of other dates: every view lists them
+// in the order entered (the register, the stubs' numbers and their year to date).
+TEST(Boundaries, TwentyPaymentsOfOneDateKeepTheOrderEntered)
+{
+    PayrollYear y = MakePayrollYear("2025", 10, 176100);
+    std::vector<int> expected;
+    for (int i = 0; i < 30; i++) {
+        const bool tie = i % 3 != 2;
+        Pay(y, tie ? 6 : 12 - i % 12, tie ? 15 : 1, 100 + i);
+    }
+    // The ties are slots 0, 1, 3, 4, ...: 20 of them; the others sort by their own dates.
+    const std::vector<int> order = SlotsInDateOrder(y.employee, y.entries);
+    std::vector<int> ties;
+    for (int slot : order)
+        if (y.entries[slot].month == 6 && y.entries[slot].day == 15)
+            ties.push_back(slot);
+    ASSERT_EQ(ties.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(ties.begin(), ties.end())) << "ties in the order entered";
+    const std::vector<PayStubFigures> stubs = PayStubsInDateOrder(y.employee, y.entries);
+    for (size_t i = 0; i < stubs.size(); i++)
+        EXPECT_EQ(stubs[i].slot, order[i]);
 }
 
 } // namespace

@@ -43,9 +43,13 @@ inline PayrollYear MakePayrollYear(const char* year, double fedPercent, double w
 inline void Pay(PayrollYear& y, int month, int day, double gross, const char* note = "", int slot = -1)
 {
     const YearToDateTotals before = ComputeYearToDateTotals(y.employee, y.entries);
+    // A new payment comes after every live one; a stored one after those before it by date.
+    const Cents wagesBefore = slot < 0 ? CentsFromAmount(before.payroll)
+                                       : WagesBefore(y.employee, y.entries, slot, static_cast<int16_t>(month),
+                                                     static_cast<int16_t>(day));
     PayrollEntryType e{};
     CalculatePayroll(e, static_cast<int16_t>(day), static_cast<int16_t>(month), gross, y.employee,
-                     before.remainingBase);
+                     before.remainingBase, wagesBefore);
     DeriveFigures(e);
     std::strncpy(e.note, note, sizeof e.note - 1);
     if (slot < 0)

@@ -98,7 +98,7 @@ TEST(RegisterCsv, ReadsBackAsThePaymentsInDateOrder)
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{
                            "Date", "Month", "Day", "Gross pay", "Federal tax",
-                           "Social security", "Medicare", "Net pay",
+                           "Social security", "Medicare", "Additional Medicare", "Net pay",
                            "Social security (employer)", "Medicare (employer)", "Note"}));
 
     // Date order by month then day, ties as entered: slots 4, 1, 2, 0, 3, 6, 7, 5.
@@ -115,10 +115,11 @@ TEST(RegisterCsv, ReadsBackAsThePaymentsInDateOrder)
     for (size_t r = 0; r < 8; r++) {
         SCOPED_TRACE("row " + std::to_string(r + 1));
         const PayrollEntryType& e = y.entries[order[r].slot];
-        ASSERT_EQ(rows[r + 1].size(), 11u);
+        ASSERT_EQ(rows[r + 1].size(), 12u);
+        // Far below 200,000.00: no Additional Medicare Tax, so the Medicare is all regular.
         const std::vector<std::string> expected = {
             order[r].date, std::to_string(e.month), std::to_string(e.day), Plain(e.grossPay),
-            Plain(e.federalTax), Plain(e.ssEmployee), Plain(e.medicareEmployee), Plain(e.netPay),
+            Plain(e.federalTax), Plain(e.ssEmployee), Plain(e.medicareEmployee), "0.00", Plain(e.netPay),
             Plain(e.ssEmployer), Plain(e.medicareEmployer), order[r].note,
         };
         EXPECT_EQ(rows[r + 1], expected);
@@ -134,7 +135,7 @@ TEST(RegisterCsv, EmptyRegisterIsTheHeaderOnly)
     const PayrollYear y = MakePayrollYear("2024", 10, 168600);
     const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].size(), 11u);
+    EXPECT_EQ(rows[0].size(), 12u);
 }
 
 TEST(RegisterCsv, NoDateWhenTheYearIsNotFourDigits)
@@ -199,7 +200,7 @@ TEST(PaymentRegisterCsv, ACellThatBeginsWithAControlCharacterIsDefusedAndControl
     const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
     ASSERT_EQ(rows.size(), std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); i++)
-        EXPECT_EQ(rows[i + 1][10], cases[i].cell) << i;
+        EXPECT_EQ(rows[i + 1].back(), cases[i].cell) << i; // the note, the last column
     EXPECT_EQ(DefusedCellText("\tJane"), "' Jane") << "the same for a name in the year-end CSV";
 }
 
@@ -223,13 +224,13 @@ TEST(YearEndCsv, HoldsTheHandWorkedFigures)
         {q + "Q1 (January to March), Gross pay", "56000.00"},
         {q + "Q4 (October to December), Social security withheld", "533.20"},
         {q + "Q4 (October to December), Payments", "6"},
-        {q + "Year, Net pay", "173730.80"},
+        {q + "Year, Net pay", "173658.80"}, // the 26th payment withheld 72.00 of Additional Medicare
         {w2 + "1 Wages, tips, other compensation", "208000.00"},
         {w2 + "2 Federal income tax withheld", "20800.00"},
         {w2 + "3 Social security wages", "168600.00"},
         {w2 + "4 Social security tax withheld", "10453.20"},
         {w2 + "5 Medicare wages and tips", "208000.00"},
-        {w2 + "6 Medicare tax withheld", "3016.00"},
+        {w2 + "6 Medicare tax withheld", "3088.00"},
         {h + "A Did you pay any one household employee cash wages of $2,700.00 or more in 2024?", "Yes"},
         {h + "B Did you withhold federal income tax during 2024 for any household employee?", "Yes"},
         {h + "1 Total cash wages subject to social security tax", "168600.00"},
@@ -240,12 +241,42 @@ TEST(YearEndCsv, HoldsTheHandWorkedFigures)
         {h + "9 Did you pay total cash wages of $1,000.00 or more in any calendar quarter of 2023 or 2024 to all household employees?", "Yes (Q1, Q2, Q3, Q4)"},
         {h + "15 Total cash wages subject to FUTA tax (up to $7,000.00)", "7000.00"},
         {h + "16 FUTA tax. Multiply line 15 by 0.6 %", "42.00"},
-        {"Warnings", f.warnings.at(0)},
+        {"Warnings", "None: the year's payments and the forms agree."},
     };
     for (const auto& [label, value] : expected)
         EXPECT_EQ(values[label], value) << label;
     EXPECT_NE(values["Schedule H (the household employer's taxes)"].find("Section A"), std::string::npos);
     EXPECT_EQ(values.count(q + "No valid month, Gross pay"), 0u);
+}
+
+// Under the household threshold boxes 3 to 6 are left blank (Schedule H instructions; SSA
+// refuses a household W-2 that reports them), in the document the window, the PDF and the
+// CSV are all made from; boxes 1 and 2 stay.
+TEST(YearEndCsv, UnderTheThresholdBoxes3To6AreBlank)
+{
+    PayrollYear y = MakePayrollYear("2025", 10, 176100);
+    for (int month = 1; month <= 10; month++)
+        Pay(y, month, 1, 279.99); // 2,799.90, under 2,800.00
+    const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
+    const PrintableDocument d = YearEndDocument(f, "Sam", "2025-12-31");
+    const DocumentTable& w2 = d.sections.at(2).table;
+    ASSERT_EQ(w2.rows.size(), 6u);
+    EXPECT_EQ(w2.rows[0][1], "$2,799.90");
+    EXPECT_EQ(w2.rows[1][1], "$280.00");
+    for (size_t box = 2; box < 6; box++)
+        EXPECT_EQ(w2.rows[box][1], "") << w2.rows[box][0];
+    auto values = YearEndValues(DocumentCsv(d));
+    EXPECT_EQ(values["Form W-2 (the employee's wage statement): 4 Social security tax withheld"], "");
+    EXPECT_EQ(values["Form W-2 (the employee's wage statement): 6 Medicare tax withheld"], "");
+    EXPECT_NE(values["Warnings"].find("give back the $173.60 of social security and $40.60 of Medicare"),
+              std::string::npos)
+        << values["Warnings"];
+
+    // From the threshold on, every box is filled.
+    Pay(y, 11, 1, 0.10);
+    const PrintableDocument reached = YearEndDocument(ComputeYearEndFigures(y.employee, y.entries), "Sam", "");
+    EXPECT_EQ(reached.sections.at(2).table.rows[2][1], "$2,800.00");
+    EXPECT_EQ(reached.sections.at(2).table.rows[3][1], "$173.61"); // 10 x 17.36 and 0.01
 }
 
 TEST(YearEndCsv, UnknownYearSaysSoAndNegativeAmountsStayNumbers)

@@ -32,7 +32,7 @@ TEST(PayStubChoices, TheEmployeeShareShownAsPaidByTheEmployer)
     for (int day : {2, 9}) {
         PayrollEntryType& e = y.entries[y.employee.numPayrollEntries++];
         e = {};
-        ASSERT_TRUE(CalculatePayrollWith(e, static_cast<int16_t>(day), 1, 800.00, y.employee, 184500, choices, 2026,
+        ASSERT_TRUE(CalculatePayrollWith(e, static_cast<int16_t>(day), 1, 800.00, y.employee, 184500, 0, choices, 2026,
                                          nullptr));
     }
     const PayStubChoices stubChoices = {WithholdingSummary(choices.withholding, y.employee.fedRate), true};

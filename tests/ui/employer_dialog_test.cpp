@@ -2,8 +2,11 @@
 // user's settings, the social security digits those of the employee open, each bad field
 // refused with one alert and the user put back into it.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <map>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "payroll/document.h"
 #include "payroll/payroll.h"
 #include "platform/settings.h"
+#include "ui/year_end_window.h"
 #include "ui/dialog_scripts.h"
 #include "ui/employer_dialog.h"
 #include "ui/windows.h"
@@ -286,8 +290,55 @@ TEST_F(EmployerDialogTest, EveryFieldHasAnAccessibleNameAndALabelReadsTheFirstOf
     int buddies = 0;
     for (QLabel* label : w->findChildren<QLabel*>())
         buddies += label->buddy() != nullptr;
-    EXPECT_EQ(buddies, 4) << "name, address, phone and the social security digits";
+    EXPECT_EQ(buddies, 5) << "name, address, phone, the social security digits and last year's quarters";
+    for (QComboBox* choice : w->findChildren<QComboBox*>())
+        EXPECT_FALSE(choice->accessibleName().isEmpty()) << choice->objectName().toStdString();
     DisposeWindow(w);
+}
+
+// The FUTA question about last year is answered once for each payroll year (the employee set
+// up here pays in 2026), and the year-end reads it: with no quarter of 2026 at 1,000.00 and
+// the answer no, FUTA is 0.00 and line C says No.
+TEST_F(EmployerDialogTest, LastYearsFutaAnswerIsKeptForThePayrollYearAndReachesTheYearEnd)
+{
+    ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", {}, "", ""}, "Ana Lima"));
+    ScriptModalLoops({Payment("1", "5", "900")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    std::string shownFirst, note;
+    bool enabled = false;
+    ScriptModalLoops({[&](WindowRef w) {
+        auto* choice = qobject_cast<QComboBox*>(ControlOf(w, "futl"));
+        ASSERT_NE(choice, nullptr);
+        shownFirst = choice->currentText().toStdString();
+        enabled = choice->isEnabled();
+        note = TextOf(w, "futw");
+        choice->setCurrentIndex(2); // No
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(kEmployerDetailsCommand);
+    EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts()[0];
+    EXPECT_EQ(shownFirst, "Not known");
+    EXPECT_TRUE(enabled);
+    EXPECT_NE(note.find("payroll year 2026: a calendar quarter of 2025"), std::string::npos) << note;
+    EXPECT_EQ(ReadFutaLastYear(2026), FutaLastYear::no);
+    EXPECT_EQ(ReadFutaLastYear(2025), FutaLastYear::notKnown) << "another payroll year keeps its own";
+
+    // Schedule H's lines by their number: C, the quarters' question under the threshold, and 16.
+    const auto line = [](const PrintableDocument& d, const std::string& number) {
+        for (const auto& row : d.sections.at(3).table.rows)
+            if (row[0].rfind(number + " ", 0) == 0)
+                return row[1];
+        return std::string("no line ") + number;
+    };
+    const PrintableDocument no = CurrentYearEndDocument();
+    EXPECT_EQ(line(no, "C"), "No");
+    EXPECT_NE(line(no, "16").find("0.00"), std::string::npos) << line(no, "16");
+
+    ASSERT_TRUE(WriteFutaLastYear(2026, FutaLastYear::notKnown));
+    const PrintableDocument notKnown = CurrentYearEndDocument();
+    EXPECT_EQ(line(notKnown, "16").rfind("Owed only if a quarter of 2025 had $1,000.00: ", 0), 0u) << line(notKnown, "16");
+    EXPECT_NE(line(notKnown, "16").find("5.40"), std::string::npos) << line(notKnown, "16");
+    EXPECT_EQ(line(notKnown, "C").rfind("Not known", 0), 0u) << line(notKnown, "C");
 }
 
 } // namespace

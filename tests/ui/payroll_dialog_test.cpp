@@ -34,7 +34,7 @@ protected:
 PayrollEntryType Expected(double gross, double remaining, const EmployeeType& employee)
 {
     PayrollEntryType e = {};
-    CalculatePayroll(e, 0, 0, gross, employee, remaining);
+    CalculatePayroll(e, 0, 0, gross, employee, remaining, 0); // far below the Additional Medicare threshold
     DeriveFigures(e);
     return e;
 }

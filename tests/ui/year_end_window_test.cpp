@@ -122,8 +122,8 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
         QTableWidget* w2 = Table(w, "w2bx");
         EXPECT_EQ(w2->item(2, 1)->text(), QStringLiteral("$168,600.00"));
         EXPECT_EQ(w2->item(3, 1)->text(), QStringLiteral("$10,453.20"));
-        EXPECT_EQ(w2->item(5, 1)->text(), QStringLiteral("$3,016.00"));
-        EXPECT_NE(TextOf(w, "warn").find("$72.00"), std::string::npos);
+        EXPECT_EQ(w2->item(5, 1)->text(), QStringLiteral("$3,088.00")); // 72.00 of it Additional Medicare
+        EXPECT_EQ(TextOf(w, "warn"), "None: the year's payments and the forms agree.");
         EXPECT_NE(TextOf(w, "schn").find("Section A"), std::string::npos);
 
         // A screen reader hears each figure with its row and its column.
@@ -163,7 +163,7 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    for (const char* figure : {"$208,000.00", "$168,600.00", "$10,453.20", "$3,016.00", "$20,906.40", "$47,810.40",
+    for (const char* figure : {"$208,000.00", "$168,600.00", "$10,453.20", "$3,088.00", "$20,906.40", "$47,810.40",
                                "$72.00", "Alex Rivera"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(figure))) << figure;
 }
@@ -179,7 +179,10 @@ TEST_F(YearEndWindowTest, PaymentsExportIsTheRegisterOfTheDocument)
     const QString csv = Slurp(path);
     EXPECT_EQ(csv.toStdString(), PaymentRegisterCsv(gDocument->employee, gDocument->stored));
     EXPECT_EQ(csv.count(QStringLiteral("\r\n")), 27);
-    EXPECT_TRUE(csv.contains(QStringLiteral("2024-10-25,10,25,8000.00,800.00,37.20,116.00,7046.80,37.20,116.00,\r\n")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("2024-10-25,10,25,8000.00,800.00,37.20,116.00,0.00,7046.80,37.20,116.00,\r\n")));
+    // The 26th payment: 116.00 of Medicare and 72.00 of Additional Medicare Tax.
+    EXPECT_TRUE(csv.contains(QStringLiteral("2024-12-20,12,20,8000.00,800.00,0.00,116.00,72.00,7012.00,0.00,116.00,\r\n")))
+        << csv.toStdString();
 }
 
 TEST_F(YearEndWindowTest, ExportThatCannotBeWrittenSaysSoAndLeavesNothing)
