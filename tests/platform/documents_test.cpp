@@ -49,7 +49,11 @@ std::vector<std::string> EveryText(const PrintableDocument& d)
 void ExpectPdfHoldsEveryText(const QString& path, const PrintableDocument& d)
 {
     // -raw keeps the order in which the cells were drawn, so a cell's wrapped lines stay together.
-    const QString text = Words(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+    // A paragraph continued on the next page reads whole once the pages' numbers at their foot
+    // are taken out.
+    QString raw = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    raw.remove(QRegularExpression(QStringLiteral("Page \\d+ of \\d+\\s*\\f?")));
+    const QString text = Words(raw);
     for (const std::string& expected : EveryText(d)) {
         EXPECT_TRUE(text.contains(Words(QString::fromStdString(expected)))) << expected;
     }

@@ -258,7 +258,7 @@ TEST(YearEndCsv, UnderTheThresholdBoxes3To6AreBlank)
     for (int month = 1; month <= 10; month++)
         Pay(y, month, 1, 279.99); // 2,799.90, under 2,800.00
     const YearEndFigures f = ComputeYearEndFigures(y.employee, y.entries);
-    const PrintableDocument d = YearEndDocument(f, "Sam", "2025-12-31");
+    const PrintableDocument d = YearEndDocument(f, "Sam", "2025-12-31", {});
     const DocumentTable& w2 = d.sections.at(2).table;
     ASSERT_EQ(w2.rows.size(), 6u);
     EXPECT_EQ(w2.rows[0][1], "$2,799.90");
@@ -274,7 +274,7 @@ TEST(YearEndCsv, UnderTheThresholdBoxes3To6AreBlank)
 
     // From the threshold on, every box is filled.
     Pay(y, 11, 1, 0.10);
-    const PrintableDocument reached = YearEndDocument(ComputeYearEndFigures(y.employee, y.entries), "Sam", "");
+    const PrintableDocument reached = YearEndDocument(ComputeYearEndFigures(y.employee, y.entries), "Sam", "", {});
     EXPECT_EQ(reached.sections.at(2).table.rows[2][1], "$2,800.00");
     EXPECT_EQ(reached.sections.at(2).table.rows[3][1], "$173.61"); // 10 x 17.36 and 0.01
 }
