@@ -10,6 +10,7 @@
 #include "app/dispatch.h"
 #include "app/globals.h"
 #include "app/unsaved_changes.h"
+#include "files/employee_extension.h"
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
 #include "files/recovery.h"
@@ -25,8 +26,7 @@ namespace {
 RecoveryCopy CopyOfDocument()
 {
     RecoveryCopy copy;
-    copy.document.resize(kEmployeeFileSize);
-    EncodeEmployeeFile(gDocument->employee, StoredSlots(*gDocument), copy.document.data());
+    copy.document = EmployeeFileBytes(*gDocument);
     copy.hasFile = gDocument->haveFileName;
     if (gDocument->haveFileName)
         copy.filePath = FSSpecPath(SpecOf(gDocument->file));
@@ -78,16 +78,17 @@ std::string DisplayName(const RecoveryCopy& copy)
 // What the copy holds and when it was made, in numbers that do not depend on the locale.
 std::string DescribeCopy(const RecoveryCopy& copy)
 {
-    EmployeeType employee;
-    DecodeEmployeeRecord(copy.document.data(), employee);
+    EmployeeFile file;
+    DecodeWholeEmployeeFile(copy.document.data(), copy.document.size(), file);
+    const EmployeeType& employee = file.employee;
+    const int count = file.PaymentCount();
     const std::time_t when = static_cast<std::time_t>(copy.writtenAt);
     std::tm parts{};
     localtime_r(&when, &parts);
     char date[64];
     std::strftime(date, sizeof date, "%Y-%m-%d at %H:%M", &parts);
     char payments[64];
-    std::snprintf(payments, sizeof payments, "%d payment%s", employee.numPayrollEntries,
-                  employee.numPayrollEntries == 1 ? "" : "s");
+    std::snprintf(payments, sizeof payments, "%d payment%s", count, count == 1 ? "" : "s");
 
     std::string text = std::string("Last changed on ") + date + ". ";
     const std::string name = PascalStringText(employee.name);
@@ -102,17 +103,19 @@ std::string DescribeCopy(const RecoveryCopy& copy)
     return text;
 }
 
-// Makes the copy the document, as it was when it was last changed: unsaved, with its file.
+// Makes the copy the document, as it was when it was last changed: unsaved, with its file,
+// and with its extension (a copy from before the extension was kept has none).
 void InstallRecoveredDocument(const RecoveryCopy& copy)
 {
-    EmployeeType employee = gDocument->employee;
-    std::vector<PayrollEntryType> slots(StoredSlots(*gDocument), StoredSlots(*gDocument) + MaxPayments());
-    DecodeEmployeeFile(copy.document.data(), copy.document.size(), employee, slots.data());
+    EmployeeFile recovered;
+    // A sound copy's document always decodes: DecodeRecoveryCopy checked it.
+    DecodeWholeEmployeeFile(copy.document.data(), copy.document.size(), recovered);
     FSSpec location;
     // A file whose folder has gone is saved through the save dialog instead.
     const bool haveFile = copy.hasFile && FSMakeFSSpecFromPath(copy.filePath, "/", &location) == noErr;
     const DocumentLocation file = LocationOf(location);
-    LoadDocument(*gDocument, employee, slots.data(), haveFile ? &file : nullptr, true);
+    LoadDocument(*gDocument, recovered.employee, recovered.fixedSlots.data(), haveFile ? &file : nullptr, true,
+                 &recovered.extension);
     UpdateFrameTitle();
 }
 
@@ -128,6 +131,7 @@ std::string DamageReason(const LeftRecoveryCopy& left)
     case RecoveryCopyFault::newerLayout: return "It was written by a later version of Kestova Payroll.";
     case RecoveryCopyFault::badChecksum: return "Its contents changed after it was written.";
     case RecoveryCopyFault::badCount: return "Its count of payments is outside what an employee file holds.";
+    case RecoveryCopyFault::badExtension: return "The employee's details it keeps after the payments cannot be read.";
     case RecoveryCopyFault::sound: break;
     }
     return std::string();

@@ -2,6 +2,9 @@
 // say what happened: the windows ask where, show the alerts and decide.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "files/read_employee_file.h"
 #include "payroll/document.h"
 #include "platform/files.h"
@@ -16,6 +19,10 @@ struct SaveResult {
     OSErr error = noErr;
     bool Saved() const { return failedStep == ReplaceStep::none; }
 };
+
+// The document's employee file, byte for byte what a save writes: the 29,564 bytes, then the
+// extension when it holds anything.
+std::vector<uint8_t> EmployeeFileBytes(const PayrollDocument& document);
 
 // Writes `document` in place of the file at `location` through the safe replace. Saved, the
 // location is the document's, its file named and its unsaved changes cleared; a failure leaves

@@ -52,7 +52,10 @@ OSErr WriteOwnRecoveryCopy(const RecoveryCopy& copy)
             return result;
     }
     const std::vector<uint8_t> bytes = EncodeRecoveryCopy(copy);
-    if (ReplaceFileSafely(OwnRecoveryCopyLocation(), bytes, kRecoveryCopyKind, &result) != ReplaceStep::none)
+    // Always its owner's alone: the copy may hold the employee's social security number.
+    const ByteSpan all(bytes);
+    if (ReplaceFileSafely(OwnRecoveryCopyLocation(), std::span<const ByteSpan>(&all, 1), kRecoveryCopyKind, &result,
+                          true) != ReplaceStep::none)
         return result == noErr ? ioErr : result;
     gFilesState.ownRecoveryCopyMayExist = true;
     return noErr;
@@ -121,7 +124,7 @@ std::vector<LeftRecoveryCopy> ClaimLeftRecoveryCopies()
         left.location = FSSpec{folder, name};
         left.lock = lock;
         std::vector<uint8_t> bytes;
-        left.readError = FSpReadWholeFile(left.location, kRecoveryCopyMinimumSize + kRecoveryPathLimit + 1, &bytes);
+        left.readError = FSpReadWholeFile(left.location, kRecoveryCopyMaximumSize + 1, &bytes);
         if (left.readError == fnfErr) {
             // Removed by another program between the listing and the lock.
             RemoveLeftRecoveryCopy(left);

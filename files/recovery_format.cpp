@@ -2,13 +2,15 @@
 // recovery_format.h. Nothing here touches a file.
 #include "files/recovery_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace {
 
 constexpr uint8_t kMark[4] = {'K', 'P', 'R', 'C'};
-constexpr uint16_t kLayoutVersion = 1;
+constexpr uint16_t kLayoutWithoutExtension = 1;
+constexpr uint16_t kLayoutVersion = 2;
 constexpr uint16_t kHasFileFlag = 0x0001;
 
 void PutBigEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
@@ -53,9 +55,13 @@ uint32_t RecoveryChecksum(const uint8_t* bytes, size_t size)
 
 std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
 {
+    const size_t tailSize = copy.document.size() > kEmployeeFileSize
+                                ? std::min(copy.document.size() - kEmployeeFileSize, kRecoveryExtensionLimit)
+                                : 0;
     std::vector<uint8_t> out;
-    out.reserve(kRecoveryCopyMinimumSize + copy.filePath.size());
-    out.insert(out.end(), copy.document.begin(), copy.document.end());
+    out.reserve(kRecoveryCopyMinimumSize + copy.filePath.size() + 4 + tailSize);
+    out.insert(out.end(), copy.document.begin(),
+               copy.document.begin() + static_cast<long>(std::min(copy.document.size(), kEmployeeFileSize)));
     out.resize(kEmployeeFileSize); // a short document would shift the trailer
     out.insert(out.end(), kMark, kMark + 4);
     PutBigEndian(out, kLayoutVersion, 2);
@@ -65,6 +71,10 @@ std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
     const std::string path = hasFile ? copy.filePath.substr(0, kRecoveryPathLimit) : std::string();
     PutBigEndian(out, path.size(), 4);
     out.insert(out.end(), path.begin(), path.end());
+    PutBigEndian(out, tailSize, 4);
+    const auto tail = copy.document.begin() + static_cast<long>(kEmployeeFileSize);
+    if (tailSize > 0)
+        out.insert(out.end(), tail, tail + static_cast<long>(tailSize));
     PutBigEndian(out, RecoveryChecksum(out.data(), out.size()), 4);
     return out;
 }
@@ -76,26 +86,49 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
     const uint8_t* trailer = bytes + kEmployeeFileSize;
     if (std::memcmp(trailer, kMark, 4) != 0)
         return RecoveryCopyFault::notACopy;
-    // The path's length places the checksum, so only it is looked at before the checksum
-    // vouches for the rest.
+    // Every layout ends with the checksum of all before it; a layout this program does not
+    // know is told as such once the checksum vouches for its version.
+    const uint64_t version = GetBigEndian(trailer + 4, 2);
+    if (version != kLayoutWithoutExtension && version != kLayoutVersion) {
+        if (RecoveryChecksum(bytes, size - 4) != GetBigEndian(bytes + size - 4, 4))
+            return RecoveryCopyFault::badChecksum;
+        return RecoveryCopyFault::newerLayout;
+    }
+    // The lengths place the checksum, so only they are looked at before the checksum vouches
+    // for the rest.
     const uint64_t pathLength = GetBigEndian(trailer + 16, 4);
-    if (pathLength > kRecoveryPathLimit || size != kRecoveryCopyMinimumSize + pathLength)
+    if (pathLength > kRecoveryPathLimit || size < kRecoveryCopyMinimumSize + pathLength)
+        return RecoveryCopyFault::badLength;
+    uint64_t tailLength = 0;
+    size_t expected = kRecoveryCopyMinimumSize + pathLength;
+    if (version == kLayoutVersion) {
+        if (size < expected + 4)
+            return RecoveryCopyFault::badLength;
+        tailLength = GetBigEndian(trailer + 20 + pathLength, 4);
+        if (tailLength > kRecoveryExtensionLimit)
+            return RecoveryCopyFault::badLength;
+        expected += 4 + tailLength;
+    }
+    if (size != expected)
         return RecoveryCopyFault::badLength;
     if (RecoveryChecksum(bytes, size - 4) != GetBigEndian(bytes + size - 4, 4))
         return RecoveryCopyFault::badChecksum;
-    if (GetBigEndian(trailer + 4, 2) != kLayoutVersion)
-        return RecoveryCopyFault::newerLayout;
     const bool hasFile = (GetBigEndian(trailer + 6, 2) & kHasFileFlag) != 0;
     if (hasFile != (pathLength > 0))
         return RecoveryCopyFault::badLength;
 
-    // The document must be one that opening would accept.
-    EmployeeType employee;
-    DecodeEmployeeRecord(bytes, employee);
-    if (!EmployeeCountIsValid(employee))
+    // The document must be one that opening would accept, extension and all.
+    std::vector<uint8_t> document(bytes, bytes + kEmployeeFileSize);
+    const uint8_t* tail = trailer + 24 + pathLength;
+    document.insert(document.end(), tail, tail + tailLength);
+    EmployeeFile file;
+    const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(document.data(), document.size(), file);
+    if (decoding.refusal == FileRefusal::badCount)
         return RecoveryCopyFault::badCount;
+    if (!decoding.Opened() || decoding.ignored != ExtensionProblem::none)
+        return RecoveryCopyFault::badExtension;
 
-    copy->document.assign(bytes, bytes + kEmployeeFileSize);
+    copy->document = std::move(document);
     copy->hasFile = hasFile;
     copy->filePath.assign(reinterpret_cast<const char*>(trailer + 20), pathLength);
     copy->writtenAt = static_cast<int64_t>(GetBigEndian(trailer + 8, 8));

@@ -1,6 +1,8 @@
-// The stored form of a recovery copy: the document's 29564 bytes exactly as its employee file
-// would hold them, then a trailer with which file it belongs to and when it was written.
-// Standard library only; docs/RECOVERY.md describes the layout for other readers.
+// The stored form of a recovery copy: the employee file's bytes exactly as a save would write
+// them, then a trailer with which file it belongs to and when it was written. The 29564 bytes
+// come first and the extension, when there is one, inside the trailer, so that the trailer
+// always starts at the same place. No files and no windows here; docs/RECOVERY.md describes the
+// layout for other readers.
 #pragma once
 
 #include <cstddef>
@@ -8,30 +10,40 @@
 #include <string>
 #include <vector>
 
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 
 // The trailer, big-endian like the document before it:
 //   29564  4  "KPRC", marks a recovery copy
-//   29568  2  layout version, 1
+//   29568  2  layout version, 2 (1 in copies written before the extension was kept)
 //   29570  2  flags: bit 0 set when the document belongs to a file
 //   29572  8  when the copy was written, seconds since 1970-01-01 UTC, signed
 //   29580  4  n, the length of the file's path in bytes (0 without a file)
 //   29584  n  the file's absolute path, as bytes
-//   29584+n 4 CRC-32 (the zlib polynomial) of every byte before it
+// Version 2 only:
+//   29584+n 4 m, the length of the employee file's bytes after its 29564 (0 without an extension)
+//   29588+n m those bytes, the extension as the save writes it
+// Every version:
+//   last    4 CRC-32 (the zlib polynomial) of every byte before it
 // One file holds both parts, so that one rename replaces the document and its facts together.
 constexpr size_t kRecoveryTrailerFixedSize = 24;
 constexpr size_t kRecoveryPathLimit = 4096;
-constexpr size_t kRecoveryCopyMinimumSize = kEmployeeFileSize + kRecoveryTrailerFixedSize; // 29588
+constexpr size_t kRecoveryCopyMinimumSize = kEmployeeFileSize + kRecoveryTrailerFixedSize; // 29588, version 1
+constexpr size_t kRecoveryExtensionLimit = kMaxEmployeeFileSize - kEmployeeFileSize;
+// No copy of any version this program reads is longer.
+constexpr size_t kRecoveryCopyMaximumSize = kRecoveryCopyMinimumSize + kRecoveryPathLimit + 4 + kRecoveryExtensionLimit;
 
 struct RecoveryCopy {
-    std::vector<uint8_t> document; // kEmployeeFileSize bytes, what Save would write
+    std::vector<uint8_t> document; // the employee file's bytes, what Save would write: at least
+                                   // kEmployeeFileSize, then the extension when there is one
     bool hasFile = false;          // the document belongs to `filePath`
     std::string filePath;          // absolute; empty for an untitled document
     int64_t writtenAt = 0;         // seconds since 1970-01-01 UTC
 };
 
-// The copy as it is stored. `copy.document` must hold kEmployeeFileSize bytes and the path
-// at most kRecoveryPathLimit.
+// The copy as it is stored, in the latest layout. `copy.document` must hold at least
+// kEmployeeFileSize bytes and at most kMaxEmployeeFileSize, and the path at most
+// kRecoveryPathLimit.
 std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy);
 
 // Why a stored copy cannot be used; `sound` when it can.
@@ -43,6 +55,7 @@ enum class RecoveryCopyFault {
     badLength,    // the path's length does not match the size of the copy
     badChecksum,  // the bytes are not the ones that were written
     badCount,     // the document's count of payments lies outside 0..50
+    badExtension, // the bytes kept after the document are not a valid extension of it
 };
 
 // Reads a stored copy into `copy`, which is untouched unless the copy is sound.

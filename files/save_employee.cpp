@@ -7,13 +7,18 @@
 #include "files/employee_file.h"
 #include "files/employee_io.h"
 
-SaveResult SaveEmployee(PayrollDocument& document, const FSSpec& location)
+std::vector<uint8_t> EmployeeFileBytes(const PayrollDocument& document)
 {
     EmployeeFile file;
     file.employee = document.employee;
     file.fixedSlots.assign(StoredSlots(document), StoredSlots(document) + MAX_PAYROLL_ENTRIES);
     file.extension = document.extension;
-    const std::vector<uint8_t> bytes = EncodeWholeEmployeeFile(file);
+    return EncodeWholeEmployeeFile(file);
+}
+
+SaveResult SaveEmployee(PayrollDocument& document, const FSSpec& location)
+{
+    const std::vector<uint8_t> bytes = EmployeeFileBytes(document);
     // The record, then the slots, each as one write, as the file has always been written;
     // then the extension, when there is one, as a third.
     const ByteSpan all(bytes);

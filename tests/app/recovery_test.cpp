@@ -26,6 +26,7 @@
 #include "platform/apple_events.h"
 #include "platform/navigation.h"
 #include "tests/files/fault_documents.h"
+#include "tests/files/first_layout_copy.h"
 #include "ui/dialog_scripts.h"
 #include "ui/payment_register.h"
 #include "ui/recovery_question.h"
@@ -310,6 +311,76 @@ TEST_F(RecoveryTest, AnOfferedCopyIsRecoveredDiscardedOrKeptForLater)
         fs::remove_all(RecoveryFolderPath());
         fs::create_directories(RecoveryFolderPath());
     }
+}
+
+TEST_F(RecoveryTest, TheExtensionIsInTheCopyAndComesBackWithTheRecoveredDocument)
+{
+    // The new document, its 50 slots full, with the employee's identity, a pay period and a
+    // 51st payment that only the extension holds.
+    PutDocument(1);
+    EmployeeExtension extension = FaultExtension();
+    extension.payments[0].period = PayPeriod{CalendarDate{2026, 3, 2}, CalendarDate{2026, 3, 8}};
+    extension.laterPayments.push_back(StoredSlot(*gDocument, 7));
+    const DocumentLocation file{dir_, "Tomas.empy"};
+    LoadDocument(*gDocument, gDocument->employee, StoredSlots(*gDocument), &file, true, &extension);
+    UpdateRecoveryCopyNow();
+    const std::vector<uint8_t> whole = EmployeeFileBytes(*gDocument);
+    ASSERT_GT(whole.size(), kEmployeeFileSize);
+
+    const std::string ownPath = FSSpecPath(OwnRecoveryCopyLocation());
+    const std::optional<RecoveryCopy> written = CopyAt(ownPath);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->document, whole);
+    struct stat st;
+    ASSERT_EQ(stat(ownPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "a copy with a social security number is its owner's alone";
+
+    // Left by a program that ended: a fresh start recovers it.
+    const std::vector<uint8_t> stored = FileBytes(ownPath);
+    ResetProgramState();
+    RetireRecoveryCopy();
+    WriteBytes(RecoveryFolderPath() + "/4242-17.recovery", stored);
+    std::string details;
+    ScriptModalLoops({[&](WindowRef w) { details = TextOf(w, "info"); Click(w, "rcvr"); }});
+    OfferRecoveryCopies();
+    EXPECT_NE(details.find("51 payments."), std::string::npos) << details;
+    EXPECT_EQ(gDocument->extension.employee, extension.employee);
+    EXPECT_EQ(gDocument->extension.payments, extension.payments);
+    ASSERT_EQ(gDocument->extension.laterPayments.size(), 1u);
+    EXPECT_EQ(PaymentCount(*gDocument), 50);
+    EXPECT_EQ(EmployeeFileBytes(*gDocument), whole);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    // The program's own copy, which takes over, keeps the extension and stays private.
+    ASSERT_TRUE(OwnCopy());
+    EXPECT_EQ(OwnCopy()->document, whole);
+    ASSERT_EQ(stat(ownPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Save writes the whole file, extension and all.
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FileBytes(dir_ + "/Tomas.empy"), whole);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(RecoveryTest, ACopyFromBeforeTheExtensionWasKeptIsRecoveredAsBefore)
+{
+    // The document in memory has an extension; the old copy has none, so neither has the
+    // recovered document.
+    PutDocument(0);
+    EmployeeExtension extension = FaultExtension();
+    LoadDocument(*gDocument, gDocument->employee, StoredSlots(*gDocument), nullptr, false, &extension);
+    const RecoveryCopy left = LeftCopyOfNewDocument();
+    WriteBytes(RecoveryFolderPath() + "/4242-17.recovery", EncodeFirstLayoutCopy(left));
+    ScriptModalLoops({PressButton("RecoverChanges", "rcvr")});
+    OfferRecoveryCopies();
+    EXPECT_EQ(DocumentBytes(), left.document);
+    EXPECT_TRUE(gDocument->extension.IsEmpty());
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_EQ(FSSpecPath(SpecOf(gDocument->file)), left.filePath);
+    EXPECT_FALSE(Exists(RecoveryFolderPath() + "/4242-17.recovery"));
+    ASSERT_TRUE(OwnCopy());
+    EXPECT_EQ(OwnCopy()->document, left.document);
+    EXPECT_TRUE(RecordedAlerts().empty());
 }
 
 TEST_F(RecoveryTest, OnlyTheNewestOfSeveralCopiesIsRecovered)

@@ -8,6 +8,7 @@
 
 #include "files/recovery_format.h"
 #include "tests/files/fault_documents.h"
+#include "tests/files/first_layout_copy.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ RecoveryCopy MakeCopy(bool hasFile)
     return copy;
 }
 
+RecoveryCopy MakeCopyWithExtension()
+{
+    RecoveryCopy copy = MakeCopy(true);
+    copy.document = EncodedFaultDocumentWithExtension();
+    return copy;
+}
+
 // Puts a new checksum on bytes changed on purpose, so that only the change itself is wrong.
 void Reseal(std::vector<uint8_t>& bytes)
 {
@@ -31,15 +39,43 @@ void Reseal(std::vector<uint8_t>& bytes)
 
 TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
 {
+    struct Case {
+        const char* name;
+        RecoveryCopy written;
+    };
+    const std::vector<Case> cases = {
+        {"with a file", MakeCopy(true)},
+        {"untitled", MakeCopy(false)},
+        {"with an extension", MakeCopyWithExtension()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecoveryCopy& written = c.written;
+        const size_t tail = written.document.size() - kEmployeeFileSize;
+        const std::vector<uint8_t> bytes = EncodeRecoveryCopy(written);
+        ASSERT_EQ(bytes.size(), kRecoveryCopyMinimumSize + written.filePath.size() + 4 + tail);
+        // Whatever reads employee files can read the front of a copy.
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + kEmployeeFileSize),
+                  std::vector<uint8_t>(written.document.begin(), written.document.begin() + kEmployeeFileSize));
+        EXPECT_EQ(std::string(bytes.begin() + kEmployeeFileSize, bytes.begin() + kEmployeeFileSize + 4), "KPRC");
+        EXPECT_EQ(bytes[kEmployeeFileSize + 5], 2) << "the layout version";
+
+        RecoveryCopy read;
+        ASSERT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), RecoveryCopyFault::sound);
+        EXPECT_EQ(read.document, written.document) << "the whole employee file, extension and all";
+        EXPECT_EQ(read.hasFile, written.hasFile);
+        EXPECT_EQ(read.filePath, written.filePath);
+        EXPECT_EQ(read.writtenAt, written.writtenAt);
+    }
+}
+
+TEST(RecoveryFormat, ACopyFromBeforeTheExtensionWasKeptStillReads)
+{
     for (bool hasFile : {true, false}) {
         SCOPED_TRACE(hasFile ? "with a file" : "untitled");
         const RecoveryCopy written = MakeCopy(hasFile);
-        const std::vector<uint8_t> bytes = EncodeRecoveryCopy(written);
+        const std::vector<uint8_t> bytes = EncodeFirstLayoutCopy(written);
         ASSERT_EQ(bytes.size(), kRecoveryCopyMinimumSize + written.filePath.size());
-        // Whatever reads employee files can read the front of a copy.
-        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + kEmployeeFileSize), written.document);
-        EXPECT_EQ(std::string(bytes.begin() + kEmployeeFileSize, bytes.begin() + kEmployeeFileSize + 4), "KPRC");
-
         RecoveryCopy read;
         ASSERT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), RecoveryCopyFault::sound);
         EXPECT_EQ(read.document, written.document);
@@ -57,41 +93,56 @@ TEST(RecoveryFormat, ChecksumIsTheOneZlibComputes)
 
 TEST(RecoveryFormat, DamagedCopiesAreToldApartAndLeaveTheRecordUntouched)
 {
-    const std::vector<uint8_t> sound = EncodeRecoveryCopy(MakeCopy(true));
+    const RecoveryCopy withExtension = MakeCopyWithExtension();
     const size_t trailer = kEmployeeFileSize;
+    const size_t pathLength = withExtension.filePath.size();
+    const size_t tailLengthAt = trailer + 20 + pathLength;
+    const size_t extensionAt = tailLengthAt + 4;
     struct Damage {
         const char* name;
         std::function<void(std::vector<uint8_t>&)> apply;
         RecoveryCopyFault expected;
+        bool firstLayout = false; // damage to a copy of the layout without the extension
     };
     const std::vector<Damage> damages = {
         {"empty", [](auto& b) { b.clear(); }, RecoveryCopyFault::tooShort},
         {"cut inside the document", [](auto& b) { b.resize(1000); }, RecoveryCopyFault::tooShort},
         {"an employee file alone", [](auto& b) { b.resize(kEmployeeFileSize); }, RecoveryCopyFault::tooShort},
         {"an employee file with other bytes after it", [&](auto& b) { b[trailer] = 'X'; }, RecoveryCopyFault::notACopy},
-        {"cut inside the path", [](auto& b) { b.resize(b.size() - 10); }, RecoveryCopyFault::badLength},
+        {"cut inside the extension", [](auto& b) { b.resize(b.size() - 10); }, RecoveryCopyFault::badLength},
+        {"cut inside the path", [&](auto& b) { b.resize(trailer + 30); }, RecoveryCopyFault::badLength},
         {"bytes added at the end", [](auto& b) { b.push_back(0); }, RecoveryCopyFault::badLength},
         {"a path length of 4 GiB", [&](auto& b) { b[trailer + 16] = 0xFF; }, RecoveryCopyFault::badLength},
+        {"an extension length of 4 GiB", [&](auto& b) { b[tailLengthAt] = 0xFF; }, RecoveryCopyFault::badLength},
         {"one payment's byte changed", [&](auto& b) { b[kEmployeeRecordSize + 100] ^= 0x01; }, RecoveryCopyFault::badChecksum},
+        {"the extension's byte changed", [&](auto& b) { b[extensionAt + 20] ^= 0x01; }, RecoveryCopyFault::badChecksum},
         {"the time changed", [&](auto& b) { b[trailer + 15] ^= 0x80; }, RecoveryCopyFault::badChecksum},
-        {"a layout version from a later program", [&](auto& b) { b[trailer + 5] = 2; Reseal(b); }, RecoveryCopyFault::newerLayout},
+        {"the layout version changed", [&](auto& b) { b[trailer + 5] = 3; }, RecoveryCopyFault::badChecksum},
+        {"a layout version from a later program", [&](auto& b) { b[trailer + 5] = 3; Reseal(b); }, RecoveryCopyFault::newerLayout},
         {"a file flag without a path", [&](auto& b) {
-             b.erase(b.begin() + static_cast<long>(trailer) + 20, b.end() - 4);
+             b.erase(b.begin() + static_cast<long>(trailer) + 20, b.begin() + static_cast<long>(tailLengthAt));
              b[trailer + 16] = b[trailer + 17] = b[trailer + 18] = b[trailer + 19] = 0;
              Reseal(b);
          }, RecoveryCopyFault::badLength},
         {"a count of 51", [&](auto& b) { b[561] = 51; Reseal(b); }, RecoveryCopyFault::badCount},
         {"a count of -1", [&](auto& b) { b[560] = b[561] = 0xFF; Reseal(b); }, RecoveryCopyFault::badCount},
+        {"a count of 51 in the first layout", [&](auto& b) { b[561] = 51; Reseal(b); }, RecoveryCopyFault::badCount, true},
+        {"the first layout cut inside the path", [](auto& b) { b.resize(b.size() - 10); }, RecoveryCopyFault::badLength, true},
+        // Sealed again, so that only the extension's own checks can tell.
+        {"an extension that is not one", [&](auto& b) { b[extensionAt] = 'X'; Reseal(b); }, RecoveryCopyFault::badExtension},
+        {"an extension of other 29564 bytes", [&](auto& b) { b[kEmployeeRecordSize + 100] ^= 0x01; Reseal(b); },
+         RecoveryCopyFault::badExtension},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        std::vector<uint8_t> bytes = sound;
+        std::vector<uint8_t> bytes = damage.firstLayout ? EncodeFirstLayoutCopy(MakeCopy(true)) : EncodeRecoveryCopy(withExtension);
         damage.apply(bytes);
         RecoveryCopy read = MakeCopy(false);
         read.writtenAt = 42;
         EXPECT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), damage.expected);
         EXPECT_EQ(read.writtenAt, 42) << "a damaged copy was read into the record";
         EXPECT_FALSE(read.hasFile);
+        EXPECT_EQ(read.document, MakeCopy(false).document);
     }
 }
 
