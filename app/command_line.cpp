@@ -43,15 +43,27 @@ struct Request {
     std::string startFolder;
 };
 
-// A failure's one line: the file as given (control characters shown as "?") and the reason.
-int Fail(const std::string& file, const std::string& reason)
+// The file as given, with control characters shown as "?", so that its line stays one line.
+std::string Shown(const std::string& file)
 {
     std::string shown = file;
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = '?';
-    std::fprintf(stderr, "kestova-payroll: %s: %s\n", shown.c_str(), reason.c_str());
+    return shown;
+}
+
+// A failure's one line: the file as given and the reason.
+int Fail(const std::string& file, const std::string& reason)
+{
+    std::fprintf(stderr, "kestova-payroll: %s: %s\n", Shown(file).c_str(), reason.c_str());
     return kExitFailure;
+}
+
+// A warning's one line, for something the export went on without: the file and what it was.
+void Warn(const std::string& file, const std::string& what)
+{
+    std::fprintf(stderr, "kestova-payroll: %s: warning: %s\n", Shown(file).c_str(), what.c_str());
 }
 
 int Usage(const std::string& what)
@@ -68,7 +80,8 @@ struct EmployeeFile {
 };
 
 // Reads and checks the whole file with the window's own reader; false with the one line
-// printed, in the words the window's alert uses.
+// printed, in the words the window's alert uses. Bytes after the 29,564 that are not a valid
+// extension are ignored, as the window ignores them, with one warning line.
 bool ReadEmployeeFileAt(const std::string& path, const Request& request, EmployeeFile* file)
 {
     FSSpec location;
@@ -94,6 +107,9 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
         Fail(path, "is not a Kestova Payroll employee file: " + AsClause(NotAnEmployeeFileDetail(reading)));
         return false;
     }
+    // The window's alert says "Part of the employee file was ignored" with the same words.
+    if (!reading.ignoredTail.empty())
+        Warn(path, "part of the employee file was ignored: " + AsClause(reading.ignoredTail));
     file->device = reading.device;
     file->inode = reading.inode;
     return true;

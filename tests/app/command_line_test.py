@@ -204,6 +204,24 @@ class Failures(Fixture):
                     self.assertEqual(open(out, "rb").read(), b"the accountant's old copy")
                     self.assertNothingLeftBeside("out.csv")
 
+    def test_bytes_that_are_no_extension_are_ignored_with_one_warning(self):
+        good = open(self.high, "rb").read()
+        source = self.bad_file("tail.empy", good + b"\x00garbage")
+        for option, out in (("--export-csv", "register.csv"), ("--year-end", "year-end.csv")):
+            with self.subTest(option=option):
+                expected = self.path("expected-" + out)
+                self.assertQuietSuccess(run(option, expected, self.high))
+                result = run(option, self.path(out), source)
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                self.assertEqual(result.stdout, b"")
+                message = result.stderr.decode()
+                self.assertEqual(message.count("\n"), 1, f"one line: {message!r}")
+                self.assertEqual(message, f"kestova-payroll: {source}: warning: part of the employee file was "
+                                          "ignored: the 8 bytes after the first 29,564 are not a valid extension "
+                                          "(they do not begin with its header), so they were ignored\n")
+                # The export is the one the 29,564 bytes alone make.
+                self.assertEqual(open(self.path(out), "rb").read(), open(expected, "rb").read())
+
     def test_unwritable_output_fails_with_one_line(self):
         cases = [
             (self.path("no such folder/out.csv"), "its folder does not exist"),
