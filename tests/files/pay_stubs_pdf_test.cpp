@@ -216,8 +216,12 @@ TEST_F(PayStubsTest, AllStubsHaveAPageForEachPaymentInDateOrderWithItsYearToDate
     EXPECT_EQ(asked_.fileTypes, std::vector<OSType>{kPdfFileType});
     EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Ana Lima pay stubs 2026.pdf")))
         << asked_.offeredPath;
-    EXPECT_EQ(FrameStatus(), "Saved stubs.pdf in " + folder_.path().toStdString())
-        << "the export says where it went";
+    // The folder as a person reads it: a folder inside the home folder starts with "~".
+    std::string folder = folder_.path().toStdString();
+    const std::string home = qEnvironmentVariable("HOME").toStdString();
+    if (!home.empty() && folder.rfind(home + "/", 0) == 0)
+        folder = "~" + folder.substr(home.size());
+    EXPECT_EQ(FrameStatus(), "Saved stubs.pdf in " + folder) << "the export says where it went";
 
     const QStringList pages = PagesOf(pdf);
     ASSERT_EQ(pages.size(), 5);
