@@ -11,6 +11,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
@@ -166,6 +169,31 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
     for (const char* figure : {"$208,000.00", "$168,600.00", "$10,453.20", "$3,088.00", "$20,906.40", "$47,810.40",
                                "$72.00", "Alex Rivera"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(figure))) << figure;
+}
+
+// Tab walks the window's tables and buttons in reading order, a stop each, never cell by cell.
+TEST_F(YearEndWindowTest, TabGoesFromTableToTableAndOnToTheButtons)
+{
+    EnterHighEarner();
+    std::vector<std::string> stops;
+    ScriptModalLoops({[&](WindowRef w) {
+        ASSERT_EQ(WindowNibName(w), "YearEnd");
+        QWidget* first = ControlOf(w, "qtrs");
+        ASSERT_NE(first, nullptr);
+        first->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 7 && w->focusWidget(); i++) {
+            QWidget* at = w->focusWidget();
+            const QString signature = at->property("signature").toString();
+            stops.push_back(signature.isEmpty() ? at->property("command").toString().toStdString()
+                                                : signature.toStdString());
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(at, &tab);
+        }
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("yend"));
+    const std::vector<std::string> expected = {"qtrs", "w2bx", "schh", "ypdf", "ycsv", "yprt", "not!"};
+    EXPECT_EQ(stops, expected);
 }
 
 TEST_F(YearEndWindowTest, PaymentsExportIsTheRegisterOfTheDocument)
