@@ -107,9 +107,9 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
         Fail(path, "is not a Kestova Payroll employee file: " + AsClause(NotAnEmployeeFileDetail(reading)));
         return false;
     }
-    // The window's alert says "Part of the employee file was ignored" with the same words.
+    // The window's alert says "Some of the employee file was ignored" with the same words.
     if (!reading.ignoredTail.empty())
-        Warn(path, "part of the employee file was ignored: " + AsClause(reading.ignoredTail));
+        Warn(path, "some of the employee file was ignored: " + AsClause(reading.ignoredTail));
     file->device = reading.device;
     file->inode = reading.inode;
     return true;

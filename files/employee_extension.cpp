@@ -357,7 +357,7 @@ bool ReadPayment(std::span<const uint8_t> data, PaymentDetails& payment)
     return true;
 }
 
-// The extension's data into `extension`, for a fixed part whose count is `slotCount`. False
+// The extension's data into `extension`, for a fixed layout whose count is `slotCount`. False
 // when a field is not as this program writes it or the payments do not fit the list.
 bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExtension& extension)
 {

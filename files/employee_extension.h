@@ -1,7 +1,7 @@
 // The whole employee file: the Mac program's 29,564 bytes, then an extension that holds what
 // they cannot, recognised by its header, its length and a checksum, so that bytes after the
 // 29,564 that are not one of ours are never taken for data. docs/FILE-FORMAT.md describes
-// both parts byte by byte.
+// the fixed layout and the extension byte by byte.
 #pragma once
 
 #include <cstddef>
@@ -87,7 +87,7 @@ enum class FileRefusal : uint8_t {
     none,
     tooShort, // fewer than the 29,564 bytes
     tooLong,  // more than any extension makes
-    badCount, // the fixed part's count lies outside 0..50
+    badCount, // the fixed layout's count lies outside 0..50
 };
 
 // Why bytes after the 29,564 were not taken as an extension.

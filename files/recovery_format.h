@@ -25,7 +25,7 @@
 //   29588+n m those bytes, the extension as the save writes it
 // Every version:
 //   last    4 CRC-32 (the zlib polynomial) of every byte before it
-// One file holds both parts, so that one rename replaces the document and its facts together.
+// One file holds both, so that one rename replaces the document and its facts together.
 constexpr size_t kRecoveryTrailerFixedSize = 24;
 constexpr size_t kRecoveryPathLimit = 4096;
 constexpr size_t kRecoveryCopyMinimumSize = kEmployeeFileSize + kRecoveryTrailerFixedSize; // 29588, version 1

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::vector<uint8_t> encoded = EncodeWholeEmployeeFile(file);
     FUZZ_CHECK(encoded.size() >= kEmployeeFileSize && std::memcmp(encoded.data(), data, kEmployeeFileSize) == 0,
-               input + ": the first part does not encode back to the file's bytes");
+               input + ": the fixed 29,564 bytes do not encode back to the file's bytes");
     FUZZ_CHECK(file.PaymentCount() <= kMaxPaymentsInFile, input + ": more payments than a file holds");
     FUZZ_CHECK(file.extension.payments.size() <= static_cast<size_t>(file.PaymentCount()),
                input + ": details of a payment that is not in the list");

@@ -289,7 +289,7 @@ void WriteExtensionSeeds(const std::string& folder)
     later.extension.unknown.push_back({0x4000, {}});
     WriteBytes(folder + "/later-version.empy", EncodeWholeEmployeeFile(later));
 
-    // Broken in each way: the header, the length, the checksum, the first part.
+    // Broken in each way: the header, the length, the checksum, the fixed 29,564 bytes.
     const std::vector<uint8_t> good = EncodeWholeEmployeeFile(MakeExtendedDocument(7));
     std::vector<uint8_t> bytes = good;
     bytes[kEmployeeFileSize] = 'k';

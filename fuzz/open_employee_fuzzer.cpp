@@ -216,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool ignored = decoding.ignored != ExtensionProblem::none;
     std::vector<std::string> openAlerts;
     if (ignored)
-        openAlerts.push_back("Part of the employee file was ignored");
+        openAlerts.push_back("Some of the employee file was ignored");
     if (!expected.extension.laterPayments.empty())
         openAlerts.push_back("This file has more payments than this version can show");
     const std::string input = DescribeInput(data, size);
@@ -252,7 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     gAlerts.clear();
     DoSaveEmployee(*gDocument, false);
     const std::vector<std::string> saveAlerts =
-        ignored ? std::vector<std::string>{"Save over the part of the file that was ignored?"} : std::vector<std::string>{};
+        ignored ? std::vector<std::string>{"Save over the bytes of the file that were ignored?"} : std::vector<std::string>{};
     FUZZ_CHECK(gAlerts == saveAlerts, input + " saved with " + Alerts());
     FUZZ_CHECK(gDocument->haveFileName && !gDocument->changedSinceSave, input + ": the save did not complete");
     const std::string saved = ReadWholeFile(FSSpecPath(file));

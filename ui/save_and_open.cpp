@@ -104,7 +104,7 @@ bool DoSaveEmployee(PayrollDocument& document, bool saveAs)
     // Bytes of the file opened that were ignored are only written over once the user agrees.
     const bool overOpenedFile = !useDialog || FSSpecPath(location) == FSSpecPath(SpecOf(document.file));
     if (!document.ignoredTail.empty() && overOpenedFile &&
-        !DoQuestionAlert("Save over the part of the file that was ignored?",
+        !DoQuestionAlert("Save over the bytes of the file that were ignored?",
                          FileAlertExplanation(location, document.ignoredTail), "Save Anyway")) {
         if (useDialog)
             NavDisposeReply(&reply);
@@ -135,7 +135,7 @@ LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
     if (reading.looksBlank)
         DoErrorAlert("The employee file looks blank", LooksBlankWarning(target));
     if (!reading.ignoredTail.empty())
-        DoErrorAlert("Part of the employee file was ignored", FileAlertExplanation(target, reading.ignoredTail));
+        DoErrorAlert("Some of the employee file was ignored", FileAlertExplanation(target, reading.ignoredTail));
     // A later version's file may hold more payments than this one shows and totals.
     const size_t later = document.extension.laterPayments.size();
     if (later > 0)

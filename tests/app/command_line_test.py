@@ -216,7 +216,7 @@ class Failures(Fixture):
                 self.assertEqual(result.stdout, b"")
                 message = result.stderr.decode()
                 self.assertEqual(message.count("\n"), 1, f"one line: {message!r}")
-                self.assertEqual(message, f"kestova-payroll: {source}: warning: part of the employee file was "
+                self.assertEqual(message, f"kestova-payroll: {source}: warning: some of the employee file was "
                                           "ignored: the 8 bytes after the first 29,564 are not a valid extension "
                                           "(they do not begin with its header), so they were ignored\n")
                 # The export is the one the 29,564 bytes alone make.

@@ -159,7 +159,7 @@ TEST(EmployeeExtension, DailyCaregiverOf300PaymentsComesBackWhole)
     EXPECT_EQ(back.extension.versionRead, kExtensionVersion);
     EXPECT_EQ(EncodeWholeEmployeeFile(back), bytes);
 
-    // Read by the 29,564-byte decoder, as the Mac program reads it: the first part as before,
+    // Read by the 29,564-byte decoder, as the Mac program reads it: the fixed 29,564 bytes as before,
     // its 50 slots the first 50 payments.
     EmployeeType employee;
     std::vector<PayrollEntryType> slots(MAX_PAYROLL_ENTRIES);
@@ -214,7 +214,7 @@ TEST(EmployeeExtension, RefusedFilesChangeNothing)
 }
 
 // Every byte of an extension changed in turn: the extension is ignored whole, the warning
-// names its bytes, and the first part opens as the 29,564-byte decoder reads it.
+// names its bytes, and the fixed 29,564 bytes open as the 29,564-byte decoder reads it.
 TEST(EmployeeExtension, AnyChangedByteIgnoresTheWholeExtension)
 {
     const EmployeeFile file = DailyCaregiver(52);
@@ -425,7 +425,7 @@ TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
     EXPECT_EQ(again.extension.employee.unknown, (std::vector<UnknownField>{{0x7777, {}}}));
 }
 
-// The worked example of docs/FILE-FORMAT.md, byte for byte: a first part of zeros but for a
+// The worked example of docs/FILE-FORMAT.md, byte for byte: a fixed layout of zeros but for a
 // count of 1, a weekly employee whose workweek starts on Saturday, and one payment of 45 hours
 // at 20.00 for 3 to 9 January 2026, paid by check 1001.
 TEST(EmployeeExtension, TheDocumentedExample)

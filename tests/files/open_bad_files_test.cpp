@@ -247,9 +247,9 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
               << lost << std::endl;
 }
 
-// Bytes after the 29,564 that are not a valid extension: the file opens its first part with a
+// Bytes after the 29,564 that are not a valid extension: the file opens its fixed 29,564 bytes with a
 // warning naming them, nothing of them is used, and the next plain Save asks before it
-// writes over them; agreed, the file is the first part alone.
+// writes over them; agreed, the file is the fixed 29,564 bytes alone.
 TEST_F(BadFilesTest, BytesAfterTheLayoutThatAreNoExtensionAreIgnoredAndTheSaveAsks)
 {
     static FaultDocument document;
@@ -279,7 +279,7 @@ TEST_F(BadFilesTest, BytesAfterTheLayoutThatAreNoExtensionAreIgnoredAndTheSaveAs
         WriteBytes(path, c.bytes);
         const FSSpec location{dir_, "tail.empy"};
         ASSERT_EQ(DoOpenEmployee(*gDocument, &location), LoadResult::opened);
-        EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Part of the employee file was ignored"});
+        EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Some of the employee file was ignored"});
         if (c.warning) {
             EXPECT_EQ(RecordedAlertExplanations(),
                       std::vector<std::string>{"\u201Ctail.empy\u201D in " + dir_ + "\n" + c.warning});
@@ -288,8 +288,8 @@ TEST_F(BadFilesTest, BytesAfterTheLayoutThatAreNoExtensionAreIgnoredAndTheSaveAs
         EXPECT_EQ(DocumentBytes(), first);
         EXPECT_TRUE(gDocument->extension.IsEmpty());
 
-        const std::vector<std::string> asked = {"Part of the employee file was ignored",
-                                                "Save over the part of the file that was ignored?"};
+        const std::vector<std::string> asked = {"Some of the employee file was ignored",
+                                                "Save over the bytes of the file that were ignored?"};
         ChooseMenuCommand(FOUR_CHAR_CODE("save"));
         EXPECT_EQ(RecordedAlerts(), asked);
         EXPECT_EQ(FileBytes(path), first);

@@ -32,7 +32,7 @@ TEST(Overtime, FederalRuleByHand)
         {"live-in, 50 hours", true, 2000, {5000}, {5000, 0, 100000, 0, 100000, 0}},
         // Each workweek stands alone: 45 and 35 hours are 5 hours of overtime, not none.
         {"two weeks of 45 and 35", false, 2000, {4500, 3500}, {7500, 500, 150000, 15000, 165000, 5000}},
-        // 2.5 x 22.725 = 56.8125 -> 56.81; the straight part 2.5 x 15.15 = 37.875 -> 37.88.
+        // 2.5 x 22.725 = 56.8125 -> 56.81; at the regular rate 2.5 x 15.15 = 37.875 -> 37.88.
         {"42.5 hours at 15.15", false, 1515, {4250}, {4000, 250, 60600, 5681, 66281, 1893}},
         {"no hours", false, 2000, {}, {0, 0, 0, 0, 0, 0}},
     };
