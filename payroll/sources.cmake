@@ -19,4 +19,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/payment_choices.cpp
   payroll/employee_details.cpp
   payroll/overtime.cpp
+  payroll/household.cpp
 )

@@ -1,0 +1,64 @@
+// The hand-worked households: their employees' years made as the payment dialog makes them.
+// Shared by the household, file and report tests and by the maker of the command-line files.
+#pragma once
+
+#include <vector>
+
+#include "payroll/document.h"
+#include "tests/payroll/year_fixtures.h"
+
+inline PayrollDocument DocumentOf(const PayrollYear& y, const char* ssn = "", const HomeAddress& address = {})
+{
+    PayrollDocument d;
+    EmployeeExtension extension;
+    extension.employee.socialSecurityNumber = ssn;
+    extension.employee.address = address;
+    LoadDocument(d, y.employee, y.entries, nullptr, false, &extension);
+    return d;
+}
+
+// The nanny of 2026: 26 payments of 1,600.00 every two weeks from Friday January 2, 10 %
+// federal withholding: 41,600.00 for the year, 11,200 / 9,600 / 11,200 / 9,600 by quarter.
+inline PayrollYear Nanny2026()
+{
+    PayrollYear y = MakePayrollYear("2026", 10, 184500, 6.2, 1.45, "Maria Lopez");
+    PayBiweekly(y, 1, 2, 26, 1600, false);
+    return y;
+}
+
+// The housekeeper of 2026: 290.00 on the 15th of January to October, nothing withheld for
+// federal income tax: 2,900.00 for the year, under the threshold of 3,000.
+inline PayrollYear Housekeeper2026()
+{
+    PayrollYear y = MakePayrollYear("2026", 0, 184500, 6.2, 1.45, "Ann Smith");
+    for (int month = 1; month <= 10; month++)
+        Pay(y, month, 15, 290);
+    return y;
+}
+
+// Two sitters of 2026 who each stay under 1,000 in every quarter, and together pass it in the
+// first: 600.00 on March 6 and 500.00 on February 20.
+inline PayrollYear SitterA2026()
+{
+    PayrollYear y = MakePayrollYear("2026", 0, 184500, 6.2, 1.45, "Lee Park");
+    Pay(y, 3, 6, 600);
+    return y;
+}
+inline PayrollYear SitterB2026()
+{
+    PayrollYear y = MakePayrollYear("2026", 0, 184500, 6.2, 1.45, "Sam Reed");
+    Pay(y, 2, 20, 500);
+    return y;
+}
+
+// A California nanny of 2025: 1,000.00 on the 1st and the 15th of January to October, nothing
+// withheld for federal income tax: 20,000.00, 6,000 in each of the first three quarters.
+inline PayrollYear CaliforniaNanny2025()
+{
+    PayrollYear y = MakePayrollYear("2025", 0, 176100, 6.2, 1.45, "Rosa Diaz");
+    for (int month = 1; month <= 10; month++) {
+        Pay(y, month, 1, 1000);
+        Pay(y, month, 15, 1000);
+    }
+    return y;
+}
