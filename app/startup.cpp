@@ -10,6 +10,8 @@
 #include "app/recovery.h"
 #include "files/employee_io.h"
 #include "platform/folders.h"
+#include "platform/language.h"
+#include "platform/translation.h"
 
 void GetMyApplicationResourcesFolder()
 {
@@ -41,6 +43,9 @@ void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::stri
     gApp.bundle = bundle;
     if (!gApp.bundle)
         DoFatalAlert("Cannot locate Main Bundle!");
+    // Before the first window is built from its definition, which is translated as it loads.
+    // English, the language of the definitions, reads no file.
+    InstallProgramTranslation(CFBundleCopyResourcesDirectory(gApp.bundle), DesktopLanguage());
 
     if (CreateNibReferenceWithCFBundle(gApp.bundle, "Resources", &gNibs) != noErr)
         DoFatalAlert("CreateNibReferenceWithCFBundle failed!");

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "payroll/words.h"
+
 struct DocumentTable {
     std::vector<std::string> columns;           // headings; the first one heads the row labels
     std::vector<std::vector<std::string>> rows; // the first cell of a row is its label
@@ -24,4 +26,5 @@ struct PrintableDocument {
     std::string title;
     std::vector<std::pair<std::string, std::string>> facts; // "Employee", "Jane Doe"
     std::vector<DocumentSection> sections;
+    TextLanguage language = TextLanguage::English; // what its texts are in: the page numbers follow it
 };

@@ -20,4 +20,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/employee_details.cpp
   payroll/overtime.cpp
   payroll/household.cpp
+  payroll/words.cpp
 )

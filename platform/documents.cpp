@@ -2,6 +2,7 @@
 // QPainter, as the PDF written with QPdfWriter and in printing, whose module (and with it Qt's
 // print support) is loaded only when the user first prints.
 #include "platform/documents.h"
+#include "platform/translation.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -431,6 +432,7 @@ bool PaintOnDevice(QPagedPaintDevice* device, void* description)
         return false;
     painter.setPen(Qt::black);
     const int pages = layout.Pages();
+    const Words words = WordsOf(document.language);
     const QFont footerFont = DocumentFont(kFooterPoints);
     const std::vector<Piece>& pieces = layout.Pieces();
     size_t next = 0;
@@ -454,7 +456,9 @@ bool PaintOnDevice(QPagedPaintDevice* device, void* description)
         }
         painter.setFont(footerFont);
         painter.drawText(QRectF(0, body.height(), body.width(), footer), Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+                         QString::fromStdString(WithArguments(
+                             words("PrintableDocument", KESTOVA_TRANSLATE_NOOP("PrintableDocument", "Page %1 of %2")),
+                             {std::to_string(page + 1), std::to_string(pages)})));
     }
     return painter.end();
 }

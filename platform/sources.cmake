@@ -4,6 +4,7 @@ set(KESTOVA_PLATFORM_FILES_SOURCES
   platform/file_kinds.cpp
   platform/files.cpp
   platform/recovery_folder.cpp
+  platform/language.cpp
 )
 set(KESTOVA_PLATFORM_SOURCES
   platform/bundle.cpp
@@ -14,4 +15,5 @@ set(KESTOVA_PLATFORM_SOURCES
   platform/browser.cpp
   platform/settings.cpp
   platform/documents.cpp
+  platform/translation.cpp
 )

@@ -32,6 +32,7 @@ REQUIRED = {
     "usr/share/kestova-payroll/Resources/MainMenu.ui": "XML",
     "usr/share/kestova-payroll/Resources/EmployeeInfo.ui": "XML",
     "usr/share/kestova-payroll/about.html": "HTML document",
+    "usr/share/kestova-payroll/translations/kestova-payroll_es.qm": "Qt Translation file",
     "usr/share/doc/kestova-payroll/copyright": "text",
     "usr/share/doc/kestova-payroll/changelog.gz": "gzip compressed data, max compression",
     "usr/share/man/man1/kestova-payroll.1.gz": "gzip compressed data, max compression",
