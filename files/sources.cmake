@@ -4,12 +4,14 @@ set(KESTOVA_LAYOUT_SOURCES
   files/employee_file.cpp
   files/employee_extension.cpp
   files/recovery_format.cpp
+  files/household_file.cpp
 )
 # Reading an employee file and every file failure in words, with none of Qt: the window and
 # the command line share them.
 set(KESTOVA_FILE_READING_SOURCES
   files/read_employee_file.cpp
   files/file_alerts.cpp
+  files/read_household.cpp
 )
 set(KESTOVA_FILES_SOURCES
   files/globals.cpp

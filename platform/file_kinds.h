@@ -25,6 +25,14 @@ inline constexpr FileKind kCsvFileKind = {kCsvFileType, kKestovaCreator, ".csv",
 inline constexpr FileKind kPdfFileKind = {kPdfFileType, kKestovaCreator, ".pdf", "application/pdf",
                                           "PDF files (*.pdf)"};
 
+// The household file: the employer and the employee files of each payroll year (JSON).
+inline constexpr FileKind kHouseholdFileKind = {FOUR_CHAR_CODE("Hhld"), kKestovaCreator, ".kphousehold",
+                                                "application/x-kestova-household",
+                                                "Household files (*.kphousehold)"};
+// The SSA's wage file (EFW2), plain text.
+inline constexpr FileKind kEfw2FileKind = {kCsvFileType, kKestovaCreator, ".txt", "text/plain",
+                                           "Text files (*.txt)"};
+
 inline constexpr const FileKind* kFileKinds[] = {&kEmployeeFileKind, &kCsvFileKind, &kPdfFileKind};
 // The recovery copies in the user's state folder. No dialog offers them and no file manager
 // opens them, so they are not among the kinds above.

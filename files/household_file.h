@@ -1,0 +1,66 @@
+// The household file (.kphousehold): the employer and, for each payroll year, the state's
+// unemployment rate and taxable wage base, whether the FUTA test was met last year and the
+// year's employee files, as paths relative to the household file. Human-readable JSON with a
+// version field, described in docs/FILE-FORMAT.md. Encoded and decoded whole, standard library
+// only; the decoder takes nothing from a file that breaks any of its rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payroll/employee_details.h"
+#include "payroll/employer.h"
+#include "payroll/household.h"
+#include "payroll/money.h"
+
+constexpr int kHouseholdFileVersion = 1;
+// The most a household file may be, and the most employee files a year may name.
+constexpr size_t kMaxHouseholdFileBytes = 1 << 20;
+constexpr size_t kMaxHouseholdEmployees = 500;
+constexpr size_t kMaxHouseholdYears = 100;
+
+struct HouseholdEmployer {
+    std::string name;
+    HomeAddress address;
+    std::string ein;            // "NN-NNNNNNN", or empty while not given
+    std::string state;          // two capital letters, or empty
+    std::string stateAccount;   // the state unemployment account number
+    std::string bsoUserId;      // the Business Services Online user ID for the EFW2 file, or empty
+    std::string phone;          // the contact's telephone for the EFW2 file
+    std::string email;          // the contact's e-mail for the EFW2 file
+    friend bool operator==(const HouseholdEmployer&, const HouseholdEmployer&) = default;
+};
+
+struct HouseholdPayrollYear {
+    int year = 0;
+    int64_t stateRateMillionths = 0;  // 3.4 % is 34,000
+    Cents stateWageBase = 0;
+    FutaLastYear futaLastYear = FutaLastYear::notKnown;
+    std::vector<std::string> employeeFiles; // relative to the household file's folder
+    friend bool operator==(const HouseholdPayrollYear&, const HouseholdPayrollYear&) = default;
+};
+
+struct HouseholdFile {
+    HouseholdEmployer employer;
+    std::vector<HouseholdPayrollYear> years; // each year once
+    friend bool operator==(const HouseholdFile&, const HouseholdFile&) = default;
+};
+
+struct HouseholdDecoding {
+    bool ok = false;
+    HouseholdFile file;
+    std::string problem; // when not ok: what is wrong, with the line it is on
+};
+
+// An employer identification number as the form writes it: two digits, a hyphen, seven digits.
+bool IsEmployerIdentificationNumber(std::string_view text);
+
+std::string EncodeHouseholdFile(const HouseholdFile& file);
+HouseholdDecoding DecodeHouseholdFile(std::string_view bytes);
+
+// The year's entry, or null.
+const HouseholdPayrollYear* HouseholdYearOf(const HouseholdFile& file, int year);
+// The setup the household's figures take for `year`.
+HouseholdYearSetup HouseholdSetupOf(const HouseholdFile& file, const HouseholdPayrollYear& year);
