@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "app/desktop_module.h"
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/file_alerts.h"
 #include "files/read_employee_file.h"
 #include "reports/pay_stub_document.h"
+#include "payroll/document.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/year_end.h"
@@ -73,8 +75,7 @@ int Usage(const std::string& what)
 }
 
 struct EmployeeFile {
-    EmployeeType employee{};
-    std::unique_ptr<PayrollEntryType[]> entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    PayrollDocument document; // every payment, the 50 slots and those after them
     uint64_t device = 0;
     uint64_t inode = 0;
 };
@@ -90,7 +91,10 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
         Fail(path, "cannot be opened: " + ReadFailureClause(made));
         return false;
     }
-    const EmployeeFileReading reading = ReadEmployeeFile(location, file->employee, file->entries.get());
+    EmployeeType employee;
+    auto slots = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    EmployeeExtension extension;
+    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, slots.get(), &extension);
     switch (reading.problem) {
     case EmployeeFileProblem::none:
         break;
@@ -110,6 +114,7 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
     // The window's alert says "Some of the employee file was ignored" with the same words.
     if (!reading.ignoredTail.empty())
         Warn(path, "some of the employee file was ignored: " + AsClause(reading.ignoredTail));
+    LoadDocument(file->document, employee, slots.get(), nullptr, false, &extension);
     file->device = reading.device;
     file->inode = reading.inode;
     return true;
@@ -243,7 +248,7 @@ int ExportRegisterCsv(const Request& request)
     EmployeeFile file;
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
-    return WriteOutput(out, PaymentRegisterCsv(file.employee, file.entries.get()), kCsvFileKind, request, file);
+    return WriteOutput(out, PaymentRegisterCsv(file.document.employee, StoredSlots(file.document)), kCsvFileKind, request, file);
 }
 
 // The user's employer details for a report. Reading them takes Qt's settings, which only the
@@ -277,8 +282,8 @@ int ExportYearEnd(const Request& request)
     EmployeeFile file;
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
-    const YearEndFigures figures = ComputeYearEndFigures(file.employee, file.entries.get());
-    const std::string employeeName = PascalStringText(file.employee.name);
+    const YearEndFigures figures = ComputeYearEndFigures(file.document.employee, StoredSlots(file.document));
+    const std::string employeeName = PascalStringText(file.document.employee.name);
     const PrintableDocument document =
         YearEndDocument(figures, employeeName, Today(), EmployerForReport(employeeName));
     if (pdf)
@@ -301,11 +306,11 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     if (!readEmployer)
         return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
     EmployerDetails employer;
-    const std::string employeeName = PascalStringText(file.employee.name);
+    const std::string employeeName = PascalStringText(file.document.employee.name);
     readEmployer(&employeeName, &employer);
     PrintableDocument document;
-    if (!PayStubDocumentOf(file.employee, file.entries.get(), number, employer, &document)) {
-        const int count = file.employee.numPayrollEntries;
+    if (!PayStubDocumentOf(file.document.employee, StoredSlots(file.document), number, employer, &document)) {
+        const int count = file.document.employee.numPayrollEntries;
         if (count == 0)
             return Fail(source, "has no payments to make pay stubs for");
         return Fail(source, "has no payment " + std::to_string(number) + ": its payments are numbered 1 to " +
@@ -318,9 +323,10 @@ int ExportPayStub(const Request& request)
 {
     // The payment's number as a person writes it: digits only, from 1.
     const std::string& n = request.operands[0];
-    if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) < 1 ||
-        std::stoi(n) > MAX_PAYROLL_ENTRIES)
-        return Usage("the payment number of --pay-stub is 1 to 50 in date order, not " + n);
+    if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) < 1 ||
+        std::stoi(n) > MaxPayments())
+        return Usage("the payment number of --pay-stub is 1 to " + std::to_string(MaxPayments()) +
+                     " in date order, not " + n);
     return ExportStubs(std::stoi(n), request.operands[1], request.operands[2], request);
 }
 

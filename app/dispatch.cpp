@@ -1,6 +1,7 @@
 // The one dispatch of menu commands, the quit flag and the timer that acts on it.
 #include "app/dispatch.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/alerts.h"
@@ -169,9 +170,10 @@ OSStatus MyEventHandler(EventHandlerCallRef, EventRef event, void*)
     if (const int recent = RecentFileIndex(command.commandID); recent >= 0)
         OpenRecentFile(recent);
 
-    // Command numbers 0..49 are the Payroll menu's items: edit that slot. The number is not
-    // compared with the count: the menu offers only live entries.
-    if (command.commandID < MAX_PAYROLL_ENTRIES) {
+    // Command numbers 0..49, and those of the live payments after them, are the Payroll menu's
+    // items: edit that payment. A slot's number is not compared with the count: the menu
+    // offers only live entries.
+    if (command.commandID < static_cast<uint32_t>(std::max(MAX_PAYROLL_ENTRIES, PaymentCount(*gDocument)))) {
         gUi.editingPayrollEntryNum = static_cast<int16_t>(command.commandID);
         DoNewPayrollDialog(true);
     }

@@ -15,7 +15,7 @@ void MakeFullDocument()
     if (!gDocument)
         gDocument = &document;
     std::memset(&gDocument->employee, 0, sizeof gDocument->employee);
-    std::memset(gDocument->stored, 0, sizeof gDocument->stored);
+    std::memset(gDocument->stored.data(), 0, sizeof(PayrollEntryType) * gDocument->stored.size());
     c2pstrcpy(gDocument->employee.name, "Jordan Example");
     c2pstrcpy(gDocument->employee.year, "2026");
     gDocument->employee.fedRate = 0.15;
@@ -36,6 +36,6 @@ void MakeFullDocument()
         wagesBefore += CentsFromAmount(gross);
         std::snprintf(entry.note, sizeof entry.note, "Payment %d, regular hours and overtime", i + 1);
         AppendPayrollEntry(*gDocument, entry);
-        remaining = ComputeYearToDateTotals(gDocument->employee, gDocument->stored).remainingBase;
+        remaining = ComputeYearToDateTotals(gDocument->employee, gDocument->stored.data()).remainingBase;
     }
 }

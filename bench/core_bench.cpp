@@ -150,9 +150,9 @@ static void BM_TotalsAndLabels50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
-        YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored);
-        std::vector<PayrollMenuItem> items = PayrollMenuItems(gDocument->employee, gDocument->stored);
+        KeepMemory(gDocument->stored.data());
+        YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored.data());
+        std::vector<PayrollMenuItem> items = PayrollMenuItems(gDocument->employee, gDocument->stored.data());
         benchmark::DoNotOptimize(totals);
         benchmark::DoNotOptimize(items.data());
     }
@@ -163,8 +163,8 @@ static void BM_TotalsOnly50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
-        YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored);
+        KeepMemory(gDocument->stored.data());
+        YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored.data());
         benchmark::DoNotOptimize(totals);
     }
 }
@@ -211,8 +211,8 @@ static void BM_EncodeFile(benchmark::State& state)
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
-        EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
+        KeepMemory(gDocument->stored.data());
+        EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
         KeepMemory(bytes.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEmployeeFileSize);
@@ -223,7 +223,7 @@ static void BM_DecodeFile(benchmark::State& state)
 {
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
     EmployeeType employee;
     static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
     for (auto _ : state) {
@@ -244,8 +244,8 @@ static void BM_EncodeDecodeFile(benchmark::State& state)
     EmployeeType employee;
     static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
-        EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
+        KeepMemory(gDocument->stored.data());
+        EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
         KeepMemory(bytes.data());
         if (!DecodeEmployeeFile(bytes.data(), bytes.size(), employee, entries))
             state.SkipWithError("the encoded file did not decode");
@@ -269,8 +269,8 @@ static void BM_EncodeDecodeFileByteSwapSketch(benchmark::State& state)
     EmployeeType employee;
     static PayrollEntryType entries[MAX_PAYROLL_ENTRIES];
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
-        sketch::EncodeFile(gDocument->employee, gDocument->stored, bytes.data());
+        KeepMemory(gDocument->stored.data());
+        sketch::EncodeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
         KeepMemory(bytes.data());
         if (!sketch::DecodeFile(bytes.data(), bytes.size(), employee, entries))
             state.SkipWithError("the encoded file did not decode");
@@ -278,7 +278,7 @@ static void BM_EncodeDecodeFileByteSwapSketch(benchmark::State& state)
         KeepMemory(&employee);
     }
     std::vector<uint8_t> program(kEmployeeFileSize);
-    EncodeEmployeeFile(gDocument->employee, gDocument->stored, program.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), program.data());
     std::vector<uint8_t> again(kEmployeeFileSize);
     EncodeEmployeeFile(employee, entries, again.data());
     if (program != bytes || again != bytes)

@@ -82,7 +82,7 @@ static void BM_BareSaveSameCalls(benchmark::State& state)
 {
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
     const std::string target = gFolder + "/Bare Employee.empy";
     const std::string replacement = gFolder + "/.Bare Employee.empy.saving";
     for (auto _ : state) {
@@ -117,7 +117,7 @@ static void BM_SaveBesideBare(benchmark::State& state)
     gDocument->file = DocumentLocation{gFolder, "Paired Employee.empy"};
     gDocument->haveFileName = true;
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
     const std::string target = gFolder + "/Paired Bare.empy";
     const std::string replacement = gFolder + "/.Paired Bare.empy.saving";
     std::vector<double> saves, bares;
@@ -153,7 +153,7 @@ static void BM_BareSaveMinimal(benchmark::State& state)
 {
     MakeFullDocument();
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
     const std::string target = gFolder + "/Minimal Employee.empy";
     const std::string replacement = gFolder + "/.Minimal Employee.empy.saving";
     for (auto _ : state) {

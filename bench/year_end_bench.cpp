@@ -11,8 +11,8 @@ static void BM_YearEndFigures50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
-        YearEndFigures figures = ComputeYearEndFigures(gDocument->employee, gDocument->stored);
+        KeepMemory(gDocument->stored.data());
+        YearEndFigures figures = ComputeYearEndFigures(gDocument->employee, gDocument->stored.data());
         benchmark::DoNotOptimize(figures);
     }
 }
@@ -22,8 +22,8 @@ static void BM_RegisterCsv50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
-        std::string csv = PaymentRegisterCsv(gDocument->employee, gDocument->stored);
+        KeepMemory(gDocument->stored.data());
+        std::string csv = PaymentRegisterCsv(gDocument->employee, gDocument->stored.data());
         benchmark::DoNotOptimize(csv);
     }
 }
@@ -33,9 +33,9 @@ static void BM_YearEndCsv50(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
-        KeepMemory(gDocument->stored);
+        KeepMemory(gDocument->stored.data());
         const PrintableDocument document =
-            YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Jordan Example", "2026-12-18", {});
+            YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored.data()), "Jordan Example", "2026-12-18", {});
         std::string csv = DocumentCsv(document);
         benchmark::DoNotOptimize(csv);
     }

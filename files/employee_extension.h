@@ -27,7 +27,7 @@ constexpr size_t kMaxExtensionDataSize = 8 * 1024 * 1024;
 constexpr size_t kMaxEmployeeFileSize =
     kEmployeeFileSize + kExtensionHeaderSize + kMaxExtensionDataSize + kExtensionChecksumSize;
 // The most payments one file holds: the 50 slots and the payments after them.
-constexpr int kMaxPaymentsInFile = 1000;
+constexpr int kMaxPaymentsInFile = kMaxPayments;
 
 // The fields' tags. Each field is a tag (2 bytes), a length (4 bytes) and that many bytes.
 namespace ExtensionTag {

@@ -1,6 +1,7 @@
 // Saving: the document goes to the location it is given. The new file is written and forced
 // to disk beside the old one, and only then put in its place, so that a failed save leaves the
 // previous file exactly as it was. Where to save and what to say are the window's.
+#include <algorithm>
 #include <vector>
 
 #include "files/employee_extension.h"
@@ -9,10 +10,16 @@
 
 std::vector<uint8_t> EmployeeFileBytes(const PayrollDocument& document)
 {
+    // The list's first 50 are the slots of the fixed layout, the rest the extension's.
+    const int count = PaymentCount(document);
+    const PayrollEntryType* slots = StoredSlots(document);
     EmployeeFile file;
     file.employee = document.employee;
-    file.fixedSlots.assign(StoredSlots(document), StoredSlots(document) + MAX_PAYROLL_ENTRIES);
+    file.employee.numPayrollEntries = static_cast<int16_t>(std::min(count, MAX_PAYROLL_ENTRIES));
+    file.fixedSlots.assign(slots, slots + MAX_PAYROLL_ENTRIES);
     file.extension = document.extension;
+    if (count > MAX_PAYROLL_ENTRIES)
+        file.extension.laterPayments.assign(slots + MAX_PAYROLL_ENTRIES, slots + count);
     return EncodeWholeEmployeeFile(file);
 }
 

@@ -128,7 +128,7 @@ static int LiveCount(const EmployeeType& employee)
 {
     if (employee.numPayrollEntries < 0)
         return 0;
-    return employee.numPayrollEntries > MAX_PAYROLL_ENTRIES ? MAX_PAYROLL_ENTRIES : employee.numPayrollEntries;
+    return employee.numPayrollEntries > kMaxPayments ? kMaxPayments : employee.numPayrollEntries;
 }
 
 void CheckShownDocument(const EmployeeType& employee, const PayrollEntryType* entries)

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -135,7 +136,8 @@ static void CheckSameDocument(const EmployeeType& a, const PayrollEntryType* aEn
     FUZZ_CHECK(SameBits(a.medicareEmployeeRate, b.medicareEmployeeRate), "medicareEmployeeRate");
     FUZZ_CHECK(a.numPayrollEntries == b.numPayrollEntries, "numPayrollEntries");
     FUZZ_CHECK(std::memcmp(a.filler, b.filler, sizeof a.filler) == 0, "filler");
-    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
+    // The 50 slots, stale ones included, and the payments after them.
+    for (int i = 0; i < std::max<int>(MAX_PAYROLL_ENTRIES, a.numPayrollEntries); i++) {
         const PayrollEntryType& x = aEntries[i];
         const PayrollEntryType& y = bEntries[i];
         const std::string slot = "slot " + std::to_string(i) + " ";
@@ -165,7 +167,7 @@ static std::string SummaryText(const char* signature)
 static void CheckSummaryShows()
 {
     FUZZ_CHECK(gUi.employeeInfoWindow != nullptr, "no summary window after an opening");
-    const YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored);
+    const YearToDateTotals totals = ComputeYearToDateTotals(gDocument->employee, gDocument->stored.data());
     FUZZ_CHECK(gNotified == 1, "an opening notified " + std::to_string(gNotified) + " times");
     FUZZ_CHECK(SameBits(RemainingWageBase(*gDocument), totals.remainingBase),
                "the next Calculate would not use the remaining base of the opened document");
@@ -195,8 +197,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteWholeFile(FSSpecPath(file), data, size);
 
     // A document with no unsaved changes, so that opening asks nothing.
-    FillSentinelDocument(gDocument->employee, gDocument->stored);
-    const std::string before = DocumentBytes(gDocument->employee, gDocument->stored);
+    gDocument->stored.resize(MAX_PAYROLL_ENTRIES);
+    FillSentinelDocument(gDocument->employee, gDocument->stored.data());
+    const std::string before = DocumentBytes(gDocument->employee, gDocument->stored.data());
     gDocument->changedSinceSave = false;
     gDocument->haveFileName = false;
     gDocument->file = LocationOf(remembered);
@@ -217,13 +220,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<std::string> openAlerts;
     if (ignored)
         openAlerts.push_back("Some of the employee file was ignored");
-    if (!expected.extension.laterPayments.empty())
-        openAlerts.push_back("This file has more payments than this version can show");
     const std::string input = DescribeInput(data, size);
     if (!sound) {
         FUZZ_CHECK(gAlerts.size() == 1 && gAlerts[0] == "Error reading file",
                    input + " refused with " + Alerts());
-        FUZZ_CHECK(DocumentBytes(gDocument->employee, gDocument->stored) == before, input + ": a refused file changed the document");
+        FUZZ_CHECK(DocumentBytes(gDocument->employee, gDocument->stored.data()) == before, input + ": a refused file changed the document");
         FUZZ_CHECK(!gDocument->haveFileName && gDocument->file.name == remembered.name && !gDocument->changedSinceSave,
                    input + ": a refused file changed the remembered file");
         FUZZ_CHECK(gNotified == 0, input + ": a refused file notified a change of the document");
@@ -234,18 +235,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(gDocument->extension.employee == expected.extension.employee &&
                    gDocument->extension.payments == expected.extension.payments &&
                    gDocument->extension.unknown == expected.extension.unknown &&
-                   gDocument->extension.laterPayments.size() == expected.extension.laterPayments.size(),
+                   gDocument->extension.laterPayments.empty(),
                input + ": the document's extension is not the file's");
+    // Every payment of the file is the document's: the 50 slots, then those past them.
+    FUZZ_CHECK(PaymentCount(*gDocument) == expected.PaymentCount(), input + ": the document has another count");
+    for (size_t i = 0; i < expected.extension.laterPayments.size(); i++)
+        FUZZ_CHECK(std::memcmp(&StoredSlot(*gDocument, MAX_PAYROLL_ENTRIES + static_cast<int>(i)),
+                               &expected.extension.laterPayments[i], sizeof(PayrollEntryType)) == 0,
+                   input + ": a payment past the slots is not the file's");
     FUZZ_CHECK(gDocument->haveFileName && gDocument->file.name == file.name, input + ": the opened file is not remembered");
     FUZZ_CHECK(!gDocument->changedSinceSave, input + ": opening marked the document as changed");
-    const std::string opened = DocumentBytes(gDocument->employee, gDocument->stored);
+    const std::vector<uint8_t> openedFile = EmployeeFileBytes(*gDocument);
+    const std::string opened(openedFile.begin(), openedFile.begin() + kEmployeeFileSize);
     FUZZ_CHECK(std::memcmp(opened.data(), data, kEmployeeFileSize) == 0, input + ": the document is not the file's bytes");
     CheckSummaryShows();
-    CheckShownDocument(gDocument->employee, gDocument->stored);
+    CheckShownDocument(gDocument->employee, gDocument->stored.data());
 
     EmployeeType first = gDocument->employee;
-    auto firstEntries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
-    std::memcpy(firstEntries.get(), gDocument->stored, sizeof gDocument->stored);
+    const std::vector<PayrollEntryType> firstEntries = gDocument->stored;
 
     // Saved to the file it came from, without a dialog: the file then holds the same bytes,
     // after asking (answered yes) when bytes after the 29564 were ignored.
@@ -263,16 +270,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Opened again over another document, handed over as the file manager hands it: the
     // second document is the first.
-    FillSentinelDocument(gDocument->employee, gDocument->stored);
+    gDocument->stored.resize(MAX_PAYROLL_ENTRIES);
+    FillSentinelDocument(gDocument->employee, gDocument->stored.data());
     gDocument->haveFileName = false;
     gNotified = 0;
     const AppleEvent handedOver = MakeOpenDocumentsEvent({FSSpecPath(file)}, gFolder);
     FUZZ_CHECK(MyAE_OpenDocument(&handedOver, nullptr, 0) == noErr, input + ": the open-documents event failed");
-    const std::vector<std::string> reopenAlerts =
-        expected.extension.laterPayments.empty() ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{"This file has more payments than this version can show"};
-    FUZZ_CHECK(gAlerts == reopenAlerts, input + " reopened with " + Alerts());
-    CheckSameDocument(first, firstEntries.get(), gDocument->employee, gDocument->stored);
+    FUZZ_CHECK(gAlerts.empty(), input + " reopened with " + Alerts());
+    CheckSameDocument(first, firstEntries.data(), gDocument->employee, gDocument->stored.data());
     CheckSummaryShows();
     return 0;
 }

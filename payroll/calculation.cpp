@@ -98,7 +98,7 @@ DerivedFigures FiguresOf(const PayrollEntryType& entry)
 Cents WagesBefore(const EmployeeType& employee, const PayrollEntryType* entries, int slot, int16_t month,
                   int16_t day)
 {
-    const int count = std::clamp<int>(employee.numPayrollEntries, 0, MAX_PAYROLL_ENTRIES);
+    const int count = std::clamp<int>(employee.numPayrollEntries, 0, kMaxPayments);
     Cents wages = 0;
     for (int i = 0; i < count; i++) {
         if (i == slot)

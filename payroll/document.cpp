@@ -16,7 +16,8 @@ int PaymentCount(const PayrollDocument& document)
 {
     // The count comes from these operations or from a decoded file, which refuses counts
     // outside the store; holding it within only keeps a broken count from walking off it.
-    return std::clamp<int>(document.employee.numPayrollEntries, 0, MaxPayments());
+    return std::clamp<int>(document.employee.numPayrollEntries, 0,
+                           std::min<int>(MaxPayments(), static_cast<int>(document.stored.size())));
 }
 
 bool CanAppendPayment(const PayrollDocument& document)
@@ -26,22 +27,30 @@ bool CanAppendPayment(const PayrollDocument& document)
 
 const PayrollEntryType* StoredSlots(const PayrollDocument& document)
 {
-    return document.stored;
+    return document.stored.data();
 }
 
 const PayrollEntryType& StoredSlot(const PayrollDocument& document, int slot)
 {
-    return document.stored[std::clamp(slot, 0, MaxPayments() - 1)];
+    return document.stored[static_cast<size_t>(std::clamp(slot, 0, static_cast<int>(document.stored.size()) - 1))];
 }
 
 double RemainingWageBase(const PayrollDocument& document)
 {
-    return ComputeYearToDateTotals(document.employee, document.stored).remainingBase;
+    return ComputeYearToDateTotals(document.employee, document.stored.data()).remainingBase;
+}
+
+// A slot that may be written or read: one of the 50, live or stale, or a live payment after them.
+static bool InStore(const PayrollDocument& document, int slot)
+{
+    return slot >= 0 && static_cast<size_t>(slot) < document.stored.size();
 }
 
 void InitNewEmployee(PayrollDocument& document)
 {
     document.employee.numPayrollEntries = 0;
+    // The payments past the slots go with the employee; the 50 slots keep their bytes.
+    document.stored.resize(MAX_PAYROLL_ENTRIES);
     document.changedSinceSave = false;
     document.haveFileName = false;
     document.extension = EmployeeExtension{};
@@ -52,7 +61,11 @@ bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry
 {
     if (!CanAppendPayment(document))
         return false;
-    std::memcpy(&document.stored[document.employee.numPayrollEntries], &entry, sizeof entry);
+    const size_t count = static_cast<size_t>(document.employee.numPayrollEntries);
+    if (count < document.stored.size())
+        std::memcpy(&document.stored[count], &entry, sizeof entry);
+    else
+        document.stored.push_back(entry);
     document.employee.numPayrollEntries++;
     document.changedSinceSave = true;
     Notify(document);
@@ -61,41 +74,39 @@ bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry
 
 void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry)
 {
-    if (slot < 0 || slot >= MaxPayments())
+    if (!InStore(document, slot))
         return;
+    PayrollEntryType& stored = document.stored[static_cast<size_t>(slot)];
     // Confirmed as it stood, a payment changes nothing and marks nothing.
-    if (std::memcmp(&document.stored[slot], &entry, sizeof entry) != 0)
+    if (std::memcmp(&stored, &entry, sizeof entry) != 0)
         document.changedSinceSave = true;
-    std::memmove(&document.stored[slot], &entry, sizeof entry);
+    std::memmove(&stored, &entry, sizeof entry);
     Notify(document);
 }
 
 void LoadPayrollEntry(const PayrollDocument& document, int slot, PayrollEntryType& entry)
 {
-    if (slot < 0 || slot >= MaxPayments())
+    if (!InStore(document, slot))
         return;
-    std::memmove(&entry, &document.stored[slot], sizeof entry);
+    std::memmove(&entry, &document.stored[static_cast<size_t>(slot)], sizeof entry);
 }
 
-// Only live entries move down; the former last live slot keeps its old bytes, which the file
-// stores as they are.
+// Only live entries move down. Within the 50 slots the former last live slot keeps its old
+// bytes, which the file stores as they are; past them the list just gets shorter.
 void DeletePayrollEntry(PayrollDocument& document, int slot)
 {
-    const int count = document.employee.numPayrollEntries;
+    const int count = PaymentCount(document);
     if (slot < 0 || slot >= count)
         return;
-    for (int i = slot + 1; i < count; i++)
-        std::memcpy(&document.stored[i - 1], &document.stored[i], sizeof document.stored[i]);
+    std::vector<PayrollEntryType>& stored = document.stored;
+    std::memmove(&stored[static_cast<size_t>(slot)], &stored[static_cast<size_t>(slot) + 1],
+                 sizeof stored[0] * static_cast<size_t>(count - slot - 1));
+    if (stored.size() > MAX_PAYROLL_ENTRIES)
+        stored.pop_back();
     EmployeeExtension& extension = document.extension;
     if (static_cast<size_t>(slot) < extension.payments.size())
         extension.payments.erase(extension.payments.begin() + slot);
-    if (count == MaxPayments() && !extension.laterPayments.empty()) {
-        // The list stays one: the 51st payment becomes the 50th, in the last slot.
-        std::memcpy(&document.stored[count - 1], &extension.laterPayments.front(), sizeof document.stored[0]);
-        extension.laterPayments.erase(extension.laterPayments.begin());
-    } else {
-        document.employee.numPayrollEntries = static_cast<int16_t>(count - 1);
-    }
+    document.employee.numPayrollEntries = static_cast<int16_t>(count - 1);
     document.changedSinceSave = true;
     Notify(document);
 }
@@ -123,9 +134,20 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
                   const DocumentLocation* file, bool unsaved, const EmployeeExtension* extension)
 {
+    // Copied first: the slots may be the document's own.
+    std::vector<PayrollEntryType> list(slots, slots + MAX_PAYROLL_ENTRIES);
     document.employee = employee;
-    std::memcpy(document.stored, slots, sizeof document.stored);
+    document.stored = std::move(list);
     document.extension = extension ? *extension : EmployeeExtension{};
+    // The payments past the slots follow the 50 (a decoded file has them only with 50 live
+    // slots, and never more than the document holds).
+    std::vector<PayrollEntryType>& later = document.extension.laterPayments;
+    if (employee.numPayrollEntries == MAX_PAYROLL_ENTRIES &&
+        later.size() <= static_cast<size_t>(MaxPayments() - MAX_PAYROLL_ENTRIES)) {
+        document.stored.insert(document.stored.end(), later.begin(), later.end());
+        document.employee.numPayrollEntries = static_cast<int16_t>(MAX_PAYROLL_ENTRIES + later.size());
+    }
+    later.clear();
     document.ignoredTail.clear();
     document.haveFileName = file != nullptr;
     if (file)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "payroll/employee_details.h"
 #include "payroll/payroll.h"
@@ -29,14 +30,17 @@ struct PayrollDocument {
     DocumentLocation file;         // the remembered location: the desktop folder at start, then
                                    // the file last saved or opened
 
-    // The stored payments: slots 0..count-1 are live, the rest keep whatever bytes they last
-    // held, which the file stores as they are. Reach them through the functions below, so
-    // that how many a document can hold stays their business alone.
-    PayrollEntryType stored[MAX_PAYROLL_ENTRIES]{};
+    // The stored payments, one list in the order entered: 0..count-1 are live. The first 50
+    // are the file's fixed slots, which keep whatever bytes they last held past the count (the
+    // file stores them as they are); after them come the payments past the slots, all live, so
+    // the list holds max(50, count) entries. Reach them through the functions below, so that
+    // how many a document can hold stays their business alone.
+    std::vector<PayrollEntryType> stored = std::vector<PayrollEntryType>(MAX_PAYROLL_ENTRIES);
 
     // What the file keeps after its 29,564 bytes: the employee's identity and pay, each
-    // payment's details (by its place in the list), the payments past the 50 slots and a later
-    // version's fields. Empty for a file without one; the edits below keep it in step.
+    // payment's details (by its place in the list) and a later version's fields. Empty for a
+    // file without one; the edits below keep it in step. Its `laterPayments` stay empty here:
+    // the payments past the slots are in `stored`, and the save puts them back.
     EmployeeExtension extension;
     // When the file opened had bytes after its 29,564 that were not a valid extension: the
     // warning that named them. The next save over that file asks before it writes over them.
@@ -56,14 +60,15 @@ extern std::function<void(PayrollDocument&)> gDocumentChanged;
 
 // The live payments' count, held within 0..MaxPayments().
 int PaymentCount(const PayrollDocument& document);
-// How many payments the document can hold.
-constexpr int MaxPayments() { return MAX_PAYROLL_ENTRIES; }
+// How many payments the document can hold: the 50 slots and the payments after them.
+constexpr int MaxPayments() { return kMaxPayments; }
 // True while another payment fits.
 bool CanAppendPayment(const PayrollDocument& document);
-// Every stored slot, live and stale, in slot order: what the file layout and the pure totals
-// are handed. A slot outside the store is not read through this.
+// Every stored payment, live and stale, in slot order: max(50, PaymentCount()) of them, what
+// the file layout and the pure totals are handed. A slot outside the store is not read
+// through this.
 const PayrollEntryType* StoredSlots(const PayrollDocument& document);
-// One stored slot, 0..MaxPayments()-1; live or not.
+// One stored payment: a slot 0..49, live or not, or a live payment after them.
 const PayrollEntryType& StoredSlot(const PayrollDocument& document, int slot);
 
 // The social security wage base still open after every live payment, never below 0: the one
@@ -76,12 +81,12 @@ double RemainingWageBase(const PayrollDocument& document);
 // nothing stored, marked or notified, when the store is full.
 bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry);
 // Writes a copy of `entry` into `slot`, live or not (a slot that is not live stays out of
-// the count). Marks the document changed only when the slot's bytes change; notifies either
+// the count; past the 50 slots only live payments are stored). Marks the document changed only when the slot's bytes change; notifies either
 // way. A slot outside the store changes and notifies nothing.
 void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry);
 // Removes live entry `slot`, moving the later live entries down; the former last live slot
-// keeps its old bytes. The payments past the slots move down with them (the first of them
-// into the last slot), and so do the payments' details. Marks and notifies; a slot that is
+// keeps its old bytes when it is one of the 50. The payments past the slots move down with
+// them (the first of them into the last slot), and so do the payments' details. Marks and notifies; a slot that is
 // not live removes nothing.
 void DeletePayrollEntry(PayrollDocument& document, int slot);
 // The employee's name, year, rates and wage base become `setup`'s (its count and filler are
@@ -92,6 +97,7 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
 // document has that file; without, it has none (the remembered location stays). `unsaved` says
 // whether the document then differs from its file. Notifies.
 // The file's extension becomes the document's when given; without, the document has none.
+// Its later payments join the list after the 50 slots (`slots` holds the 50).
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
                   const DocumentLocation* file, bool unsaved, const EmployeeExtension* extension = nullptr);
 // The document was written to `file`: it has that file now and no unsaved changes. Not an

@@ -6,7 +6,11 @@
 
 #include "payroll/pascal_strings.h"
 
+// The slots of the fixed layout: the Mac program's file holds these payments and no more.
 constexpr int MAX_PAYROLL_ENTRIES = 50;
+// The most payments one document holds: the 50 slots, then the payments the file's extension
+// keeps after them.
+constexpr int kMaxPayments = 1000;
 
 
 struct EmployeeType {
@@ -18,7 +22,8 @@ struct EmployeeType {
     double ssWageBase;           // social security wage base limit, an amount
     double medicareEmployerRate; // Medicare, employer's share, fraction
     double medicareEmployeeRate; // Medicare, employee's share, fraction
-    int16_t numPayrollEntries;   // live entries, 0 to MAX_PAYROLL_ENTRIES
+    int16_t numPayrollEntries;   // live entries: 0 to MAX_PAYROLL_ENTRIES in a file's record, up to
+                                 // kMaxPayments in a document (the payments past the slots included)
     uint8_t filler[2];           // stored with the record, never interpreted
 };
 

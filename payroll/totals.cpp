@@ -3,10 +3,11 @@
 #include <algorithm>
 
 // The count comes from our own store operations or from a decoded file, which refuses
-// counts outside 0..50; the clamp only keeps a broken count from walking off the array.
+// counts outside 0..50 (the document's, the slots and the payments after them, stays within
+// kMaxPayments); the clamp only keeps a broken count from walking off the list.
 static int LiveCount(const EmployeeType& employee)
 {
-    return std::clamp<int>(employee.numPayrollEntries, 0, MAX_PAYROLL_ENTRIES);
+    return std::clamp<int>(employee.numPayrollEntries, 0, kMaxPayments);
 }
 
 YearToDateTotals ComputeYearToDateTotals(const EmployeeType& employee,

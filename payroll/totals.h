@@ -33,7 +33,8 @@ std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,
 
 // --- Pure totals of any set of payments ---
 
-// The live slots, 0 to count - 1 (a count outside 0..50 is held within it).
+// The live slots, 0 to count - 1 (a count outside 0..kMaxPayments is held within it): the
+// entries handed with the record hold at least that many.
 std::vector<int> LiveSlots(const EmployeeType& employee);
 
 // The live slots in date order: by month, then day, ties in the order entered. Months outside

@@ -156,8 +156,10 @@ static void StoreThisPayroll(WindowRef window)
         // name it) is written as it always was, but stays out of the count.
         ReplacePayrollEntry(*gDocument, gUi.editingPayrollEntryNum, gDocument->working);
     } else if (!CanAppendPayment(*gDocument)) {
-        DoAlert("gNumPayrollEntries >= MAX_PAYROLL_ENTRIES - cannot save this payroll");
-        QuitAppModalLoopForWindow(window);
+        // The dialog stays open with what was typed: nothing is lost without the user's word.
+        DoErrorAlert("The payment cannot be stored",
+                     "This employee file already holds " + FormatWholeNumber(MaxPayments()) +
+                         " payments, the most one file can hold.");
     } else {
         QuitAppModalLoopForWindow(window);
         AppendPayrollEntry(*gDocument, gDocument->working);

@@ -136,12 +136,5 @@ LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
         DoErrorAlert("The employee file looks blank", LooksBlankWarning(target));
     if (!reading.ignoredTail.empty())
         DoErrorAlert("Some of the employee file was ignored", FileAlertExplanation(target, reading.ignoredTail));
-    // A later version's file may hold more payments than this one shows and totals.
-    const size_t later = document.extension.laterPayments.size();
-    if (later > 0)
-        DoErrorAlert("This file has more payments than this version can show",
-                     FileAlertExplanation(target, "It has " + std::to_string(MAX_PAYROLL_ENTRIES + later) +
-                                                      " payments. The first " + std::to_string(MAX_PAYROLL_ENTRIES) +
-                                                      " are shown and totaled; the others are kept and saved as they are."));
     return LoadResult::opened;
 }

@@ -29,12 +29,15 @@ protected:
     OSStatus Send(uint32_t command) { return ProcessHICommand(GetFrameWindow(), command); }
 };
 
-TEST_F(DispatchTest, PayrollItemNumbersOpenTheirSlotUpTo49)
+TEST_F(DispatchTest, PayrollItemNumbersOpenTheirSlotUpTo49AndEachPaymentAfterThem)
 {
-    gDocument->stored[0].grossPay = 11;
-    gDocument->stored[49].grossPay = 4949;
-    gDocument->employee.numPayrollEntries = 50;
-    for (uint32_t command : {0u, 49u}) {
+    PayrollEntryType entry{};
+    for (int i = 0; i < 60; i++) {
+        entry.grossPay = i == 0 ? 11 : i == 49 ? 4949 : i == 59 ? 5959 : 1;
+        AppendPayrollEntry(*gDocument, entry);
+    }
+    gDocument->changedSinceSave = false;
+    for (uint32_t command : {0u, 49u, 59u}) {
         std::string shown;
         ScriptModalLoops({[&shown](WindowRef w) {
             EXPECT_EQ(WindowNibName(w), "PayrollPayment");
@@ -44,10 +47,11 @@ TEST_F(DispatchTest, PayrollItemNumbersOpenTheirSlotUpTo49)
         EXPECT_EQ(Send(command), eventNotHandledErr);
         EXPECT_TRUE(gUi.editingPayroll);
         EXPECT_EQ(gUi.editingPayrollEntryNum, static_cast<int16_t>(command));
-        EXPECT_EQ(shown, command == 0 ? "11.00" : "4949.00");
+        EXPECT_EQ(shown, command == 0 ? "11.00" : command == 49 ? "4949.00" : "5959.00");
     }
-    // 50 and every other unknown command do nothing: no dialog opens (none is scripted).
-    for (uint32_t command : {50u, 0xFFFFFFFFu, FOUR_CHAR_CODE("zzzz")})
+    // 60, past the payments, and every other unknown command do nothing: no dialog opens
+    // (none is scripted).
+    for (uint32_t command : {60u, 999u, 0xFFFFFFFFu, FOUR_CHAR_CODE("zzzz")})
         EXPECT_EQ(Send(command), eventNotHandledErr);
     EXPECT_FALSE(gDocument->changedSinceSave);
 }

@@ -254,7 +254,7 @@ class Failures(Fixture):
             ["--pay-stub"],
             ["--pay-stub", "1", "out.pdf"],
             ["--pay-stub", "0", "out.pdf", self.notes],
-            ["--pay-stub", "51", "out.pdf", self.notes],
+            ["--pay-stub", "1001", "out.pdf", self.notes],
             ["--pay-stub", "x", "out.pdf", self.notes],
             ["--pay-stub", "1.5", "out.pdf", self.notes],
             ["--pay-stub", "-1", "out.pdf", self.notes],

@@ -346,8 +346,11 @@ TEST_F(RecoveryTest, TheExtensionIsInTheCopyAndComesBackWithTheRecoveredDocument
     EXPECT_NE(details.find("51 payments."), std::string::npos) << details;
     EXPECT_EQ(gDocument->extension.employee, extension.employee);
     EXPECT_EQ(gDocument->extension.payments, extension.payments);
-    ASSERT_EQ(gDocument->extension.laterPayments.size(), 1u);
-    EXPECT_EQ(PaymentCount(*gDocument), 50);
+    // The 51st payment is one of the list, after the 50 slots.
+    EXPECT_TRUE(gDocument->extension.laterPayments.empty());
+    ASSERT_EQ(PaymentCount(*gDocument), 51);
+    EXPECT_EQ(StoredSlot(*gDocument, 50).grossPay, extension.laterPayments[0].grossPay);
+    EXPECT_STREQ(StoredSlot(*gDocument, 50).note, extension.laterPayments[0].note);
     EXPECT_EQ(EmployeeFileBytes(*gDocument), whole);
     EXPECT_TRUE(gDocument->changedSinceSave);
     // The program's own copy, which takes over, keeps the extension and stays private.

@@ -243,7 +243,7 @@ TEST(EmployeeFile, SlotLeftBehindByADeletionIsStoredAndRestored)
     }
     document.employee.numPayrollEntries = 3;
     DeletePayrollEntry(document, 0);
-    const Bytes file = Encode(document.employee, document.stored);
+    const Bytes file = Encode(document.employee, document.stored.data());
 
     Records r;
     ASSERT_TRUE(DecodeEmployeeFile(file.data(), file.size(), r.employee, r.entries));

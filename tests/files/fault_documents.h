@@ -95,7 +95,7 @@ inline std::vector<uint8_t> FileBytes(const std::string& path)
 inline std::vector<uint8_t> DocumentBytes()
 {
     std::vector<uint8_t> bytes(kEmployeeFileSize);
-    EncodeEmployeeFile(gDocument->employee, gDocument->stored, bytes.data());
+    EncodeEmployeeFile(gDocument->employee, gDocument->stored.data(), bytes.data());
     return bytes;
 }
 
@@ -105,5 +105,5 @@ inline void PutDocument(int which)
     static FaultDocument document;
     MakeFaultDocument(which, document);
     gDocument->employee = document.employee;
-    std::memcpy(gDocument->stored, document.entries, sizeof gDocument->stored);
+    std::memcpy(gDocument->stored.data(), document.entries, sizeof(PayrollEntryType) * MAX_PAYROLL_ENTRIES);
 }

@@ -170,7 +170,7 @@ TEST_F(BadFilesTest, ARefusedFileLeavesTheDocumentAndItsLocationAlone)
             static FaultDocument current;
             MakeFaultDocument(0, current);
             gDocument->employee = current.employee;
-            std::memcpy(gDocument->stored, current.entries, sizeof gDocument->stored);
+            std::memcpy(gDocument->stored.data(), current.entries, sizeof(PayrollEntryType) * MAX_PAYROLL_ENTRIES);
             const std::string own = dir_ + "/own.empy";
             WriteBytes(own, DocumentBytes());
             gDocument->file = DocumentLocation{dir_, "own.empy"};
@@ -341,7 +341,7 @@ TEST_F(BadFilesTest, ABadFileAfterTheSaveQuestionKeepsTheUnsavedChanges)
     static FaultDocument current;
     MakeFaultDocument(0, current);
     gDocument->employee = current.employee;
-    std::memcpy(gDocument->stored, current.entries, sizeof gDocument->stored);
+    std::memcpy(gDocument->stored.data(), current.entries, sizeof(PayrollEntryType) * MAX_PAYROLL_ENTRIES);
     gDocument->changedSinceSave = true;
     const std::vector<uint8_t> before = DocumentBytes();
     WriteBytes(dir_ + "/short.empy", Prefix(600));

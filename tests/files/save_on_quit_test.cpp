@@ -38,7 +38,7 @@ protected:
         static FaultDocument document;
         MakeFaultDocument(1, document);
         gDocument->employee = document.employee;
-        std::memcpy(gDocument->stored, document.entries, sizeof gDocument->stored);
+        std::memcpy(gDocument->stored.data(), document.entries, sizeof(PayrollEntryType) * MAX_PAYROLL_ENTRIES);
         gDocument->file = DocumentLocation{dir_, "a.empy"};
         gDocument->haveFileName = true;
         gDocument->changedSinceSave = true;

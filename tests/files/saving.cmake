@@ -5,6 +5,7 @@ kestova_gui_test(saving
   files/save_round_trip_test.cpp
   files/open_bad_files_test.cpp
   files/save_on_quit_test.cpp
+  files/long_year_test.cpp
   files/open_documents_event_test.cpp
 )
 

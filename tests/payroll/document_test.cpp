@@ -63,7 +63,7 @@ protected:
         document = PayrollDocument();
         for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
             document.stored[i] = PatternEntry(i);
-        std::memcpy(before, document.stored, sizeof before);
+        std::memcpy(before, document.stored.data(), sizeof before);
     }
 
     PayrollDocument document;
@@ -108,7 +108,7 @@ TEST_F(DocumentTest, DeletingASlotThatIsNotLiveChangesNothing)
         document.employee.numPayrollEntries = 5;
         DeletePayrollEntry(document, slot);
         EXPECT_EQ(document.employee.numPayrollEntries, 5);
-        EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
+        EXPECT_EQ(std::memcmp(document.stored.data(), before, sizeof before), 0);
     }
 }
 
@@ -130,12 +130,24 @@ TEST_F(DocumentTest, AppendIntoStaleSlotsOverwritesOnlyTheSlotAtTheCount)
     }
 }
 
-TEST_F(DocumentTest, AppendToAFullStoreWritesNothing)
+// The 51st payment goes after the 50 slots; only the document's most is refused.
+TEST_F(DocumentTest, AppendPastTheSlotsUpToTheMostAndNoFurther)
 {
     document.employee.numPayrollEntries = MAX_PAYROLL_ENTRIES;
-    AppendPayrollEntry(document, PatternEntry(60));
-    EXPECT_EQ(document.employee.numPayrollEntries, MAX_PAYROLL_ENTRIES);
-    EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
+    ASSERT_TRUE(AppendPayrollEntry(document, PatternEntry(60)));
+    EXPECT_EQ(PaymentCount(document), MAX_PAYROLL_ENTRIES + 1);
+    EXPECT_EQ(std::memcmp(document.stored.data(), before, sizeof before), 0) << "the 50 slots are untouched";
+    EXPECT_TRUE(SameEntryBytes(StoredSlot(document, MAX_PAYROLL_ENTRIES), PatternEntry(60)));
+
+    while (CanAppendPayment(document))
+        ASSERT_TRUE(AppendPayrollEntry(document, PatternEntry(PaymentCount(document))));
+    EXPECT_EQ(PaymentCount(document), MaxPayments());
+    const std::vector<PayrollEntryType> full = document.stored;
+    document.changedSinceSave = false;
+    EXPECT_FALSE(AppendPayrollEntry(document, PatternEntry(61)));
+    EXPECT_EQ(PaymentCount(document), MaxPayments());
+    EXPECT_EQ(std::memcmp(document.stored.data(), full.data(), sizeof full[0] * full.size()), 0);
+    EXPECT_FALSE(document.changedSinceSave);
 }
 
 TEST_F(DocumentTest, ReservedBytesAndNoteTravelWithEveryCopy)
@@ -176,7 +188,7 @@ TEST_F(DocumentTest, LoadAndReplaceOutsideTheStoreTouchNothing)
         LoadPayrollEntry(document, slot, working);
         EXPECT_TRUE(SameEntryBytes(working, kept));
         ReplacePayrollEntry(document, slot, working);
-        EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
+        EXPECT_EQ(std::memcmp(document.stored.data(), before, sizeof before), 0);
     }
 }
 
@@ -215,7 +227,7 @@ TEST_F(DocumentTest, InitNewEmployeeKeepsSetupAndSlotsAndClearsCountAndFlags)
     EXPECT_EQ(document.employee.medicareEmployeeRate, 0.0146);
     EXPECT_EQ(document.employee.filler[0], 0xAB);
     EXPECT_EQ(document.employee.filler[1], 0xCD);
-    EXPECT_EQ(std::memcmp(document.stored, before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(document.stored.data(), before, sizeof before), 0);
 }
 
 // Every edit tells the one notification which document changed; the mark follows what the
@@ -239,7 +251,8 @@ TEST_F(DocumentTest, EachEditMarksWhatItChangedAndNotifiesOnce)
     const Case cases[] = {
         {"append", [&] { AppendPayrollEntry(document, PatternEntry(60)); }, &document, true},
         {"append to a full store", [&] {
-             document.employee.numPayrollEntries = MAX_PAYROLL_ENTRIES;
+             document.employee.numPayrollEntries = MaxPayments();
+             document.stored.resize(MaxPayments());
              EXPECT_FALSE(AppendPayrollEntry(document, PatternEntry(60)));
          }, nullptr, false},
         {"replace with other bytes", [&] { ReplacePayrollEntry(document, 2, PatternEntry(61)); }, &document, true},
@@ -303,34 +316,37 @@ TEST_F(DocumentTest, LoadingReplacesEverySlotAndSaysWhetherThereIsAFile)
     gDocumentChanged = nullptr;
 }
 
-// The payments are one list: deleting one of the 50 slots moves the 51st into the last slot,
-// and each payment's details move with it.
+// The payments are one list, the 50 slots and those after them: 60 stored, deleting the 10th
+// moves the 11th to the 60th down a place, across the last slot, and each payment's details
+// with it. The last slot then holds the 51st, and the list ends at the 59th.
 TEST(Document, DeletingMovesPaymentsPastTheSlotsAndDetailsDown)
 {
     PayrollDocument document;
-    document.employee.numPayrollEntries = MAX_PAYROLL_ENTRIES;
-    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
-        document.stored[i] = PatternEntry(i);
-    document.extension.laterPayments = {PatternEntry(50), PatternEntry(51)};
-    document.extension.payments.resize(52);
-    for (int i = 0; i < 52; i++)
+    for (int i = 0; i < 60; i++)
+        ASSERT_TRUE(AppendPayrollEntry(document, PatternEntry(i)));
+    ASSERT_EQ(PaymentCount(document), 60);
+    document.extension.payments.resize(60);
+    for (int i = 0; i < 60; i++)
         document.extension.payments[static_cast<size_t>(i)].checkNumber = std::to_string(i);
 
-    DeletePayrollEntry(document, 3);
-    EXPECT_EQ(document.employee.numPayrollEntries, MAX_PAYROLL_ENTRIES);
-    EXPECT_TRUE(SameEntryBytes(document.stored[3], PatternEntry(4)));
-    EXPECT_TRUE(SameEntryBytes(document.stored[49], PatternEntry(50)));
-    ASSERT_EQ(document.extension.laterPayments.size(), 1u);
-    EXPECT_TRUE(SameEntryBytes(document.extension.laterPayments[0], PatternEntry(51)));
-    ASSERT_EQ(document.extension.payments.size(), 51u);
-    EXPECT_EQ(document.extension.payments[3].checkNumber, "4");
-    EXPECT_EQ(document.extension.payments[49].checkNumber, "50");
+    DeletePayrollEntry(document, 9);
+    ASSERT_EQ(PaymentCount(document), 59);
+    for (int i = 0; i < 59; i++) {
+        SCOPED_TRACE("payment " + std::to_string(i));
+        EXPECT_TRUE(SameEntryBytes(StoredSlot(document, i), PatternEntry(i < 9 ? i : i + 1)));
+        EXPECT_EQ(document.extension.payments[static_cast<size_t>(i)].checkNumber, std::to_string(i < 9 ? i : i + 1));
+    }
+    EXPECT_EQ(document.extension.payments.size(), 59u);
 
-    // Without payments past the slots the count goes down as before.
-    document.extension.laterPayments.clear();
+    // Down to 50 and below, the count goes down as it always did and the former last live
+    // slot keeps its bytes.
+    while (PaymentCount(document) > 50)
+        DeletePayrollEntry(document, 0);
+    EXPECT_EQ(document.stored.size(), size_t(MAX_PAYROLL_ENTRIES));
     DeletePayrollEntry(document, 0);
-    EXPECT_EQ(document.employee.numPayrollEntries, MAX_PAYROLL_ENTRIES - 1);
-    EXPECT_EQ(document.extension.payments[0].checkNumber, "1");
+    EXPECT_EQ(PaymentCount(document), 49);
+    EXPECT_TRUE(SameEntryBytes(document.stored[49], PatternEntry(59)));
+    EXPECT_EQ(document.extension.payments[0].checkNumber, "11");
 
     // A new employee keeps nothing of the last one's identity or details.
     document.extension.employee.socialSecurityNumber = "123456789";

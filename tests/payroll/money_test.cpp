@@ -90,8 +90,8 @@ TEST(PaymentTotals, DateOrderKeepsTiesAsEnteredAndLeavesTheStoreAlone)
 
     EXPECT_EQ(SlotsInDateOrder(employee, entries.get()), (std::vector<int>{5, 1, 3, 2, 0, 4}));
     EXPECT_EQ(LiveSlots(employee), (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    employee.numPayrollEntries = 60; // a broken count never walks off the store
-    EXPECT_EQ(LiveSlots(employee).size(), 50u);
+    employee.numPayrollEntries = kMaxPayments + 1; // a broken count never walks off the store
+    EXPECT_EQ(LiveSlots(employee).size(), size_t(kMaxPayments));
     employee.numPayrollEntries = 6;
 
     const PaymentTotals q1 = SumPaymentsInMonths(employee, entries.get(), 1, 3);

@@ -194,22 +194,23 @@ TEST(PayrollMenuItems, OneItemPerLiveEntryInSlotOrder)
     EXPECT_EQ(items[2].commandID, 2);
 }
 
-// A count that no store operation makes (one from a damaged record) must not walk off the 50
-// slots. The slots live in an allocation of exactly 50, so a read past them is caught.
+// A count that no store operation makes (one from a damaged record) must not walk off the
+// most a document holds. The payments live in an allocation of exactly that many, so a read
+// past them is caught.
 TEST(PayrollMenuItems, BrokenCountStaysInsideTheSlots)
 {
-    for (int16_t count : {int16_t(-1), int16_t(51), int16_t(32767), int16_t(-32768)}) {
+    for (int16_t count : {int16_t(-1), int16_t(kMaxPayments + 1), int16_t(32767), int16_t(-32768)}) {
         SCOPED_TRACE("count " + std::to_string(count));
         EmployeeType employee{};
         employee.numPayrollEntries = count;
         employee.ssWageBase = 1e9;
-        const auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
-        for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+        const auto entries = std::make_unique<PayrollEntryType[]>(kMaxPayments);
+        for (int i = 0; i < kMaxPayments; i++)
             entries[i] = Entry(1, static_cast<int16_t>(i), 1);
         const auto items = PayrollMenuItems(employee, entries.get());
         const YearToDateTotals t = ComputeYearToDateTotals(employee, entries.get());
-        EXPECT_LE(items.size(), size_t(MAX_PAYROLL_ENTRIES));
-        EXPECT_LE(t.payroll, MAX_PAYROLL_ENTRIES);
+        EXPECT_LE(items.size(), size_t(kMaxPayments));
+        EXPECT_LE(t.payroll, kMaxPayments);
         EXPECT_EQ(t.payroll, double(items.size()));
     }
 }

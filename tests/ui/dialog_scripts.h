@@ -82,8 +82,8 @@ inline DocumentState CurrentDocumentState()
     DocumentState state;
     const auto* record = reinterpret_cast<const uint8_t*>(&gDocument->employee);
     state.record.assign(record, record + sizeof gDocument->employee);
-    const auto* entries = reinterpret_cast<const uint8_t*>(gDocument->stored);
-    state.entries.assign(entries, entries + sizeof gDocument->stored);
+    const auto* entries = reinterpret_cast<const uint8_t*>(gDocument->stored.data());
+    state.entries.assign(entries, entries + sizeof(PayrollEntryType) * gDocument->stored.size());
     state.changed = gDocument->changedSinceSave;
     state.haveFile = gDocument->haveFileName;
     state.fileFolder = gDocument->file.folder;

@@ -215,13 +215,30 @@ TEST_F(PayrollDialogTest, OkOnEmptyFieldsDeleteOnANewPaymentAndAFullStoreChangeN
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     EXPECT_TRUE(CurrentDocumentState() == before);
 
-    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+    // The 51st payment through the dialog is stored after the 50 slots.
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES + 1; i++)
         AddPayment("1", std::to_string(i % 31 + 1), "1");
-    ASSERT_EQ(gDocument->employee.numPayrollEntries, 50);
+    ASSERT_EQ(PaymentCount(*gDocument), 51);
+    EXPECT_EQ(StoredSlot(*gDocument, 50).day, 20);
+
+    // A full document refuses the payment with an alert and keeps the dialog and what was
+    // typed in it, so that nothing goes without the user's word.
+    while (CanAppendPayment(*gDocument))
+        AppendPayrollEntry(*gDocument, StoredSlot(*gDocument, 0));
     AsIfSaved();
     const DocumentState full = CurrentDocumentState();
-    AddPayment("12", "31", "999");
-    EXPECT_EQ(RecordedAlerts().back(), "gNumPayrollEntries >= MAX_PAYROLL_ENTRIES - cannot save this payroll");
+    std::string gross;
+    ScriptModalLoops({[&gross](WindowRef w) {
+        Type(w, "mont", "12");
+        Type(w, "day ", "31");
+        Type(w, "gros", "999");
+        Click(w, "ok  ");
+        gross = TextOf(w, "gros");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_EQ(RecordedAlerts().back(), "The payment cannot be stored");
+    EXPECT_EQ(gross, "999") << "the dialog stayed open with what was typed";
     EXPECT_TRUE(CurrentDocumentState() == full) << "nothing stored, nothing marked";
 }
 

@@ -95,7 +95,7 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
 {
     EnterHighEarner();
     const PrintableDocument expected =
-        YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored), "Alex Rivera", Today(), {});
+        YearEndDocument(ComputeYearEndFigures(gDocument->employee, gDocument->stored.data()), "Alex Rivera", Today(), {});
     const QString csv = folder_.filePath(QStringLiteral("year-end.csv"));
     const QString pdf = folder_.filePath(QStringLiteral("year-end.pdf"));
 
@@ -205,7 +205,7 @@ TEST_F(YearEndWindowTest, PaymentsExportIsTheRegisterOfTheDocument)
     EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Alex Rivera payments 2024.csv")))
         << asked_.offeredPath;
     const QString csv = Slurp(path);
-    EXPECT_EQ(csv.toStdString(), PaymentRegisterCsv(gDocument->employee, gDocument->stored));
+    EXPECT_EQ(csv.toStdString(), PaymentRegisterCsv(gDocument->employee, gDocument->stored.data()));
     EXPECT_EQ(csv.count(QStringLiteral("\r\n")), 27);
     EXPECT_TRUE(csv.contains(QStringLiteral("2024-10-25,10,25,8000.00,800.00,37.20,116.00,0.00,7046.80,37.20,116.00,\r\n")));
     // The 26th payment: 116.00 of Medicare and 72.00 of Additional Medicare Tax.
