@@ -21,17 +21,6 @@ constexpr size_t kMaxHouseholdFileBytes = 1 << 20;
 constexpr size_t kMaxHouseholdEmployees = 500;
 constexpr size_t kMaxHouseholdYears = 100;
 
-struct HouseholdEmployer {
-    std::string name;
-    HomeAddress address;
-    std::string ein;            // "NN-NNNNNNN", or empty while not given
-    std::string state;          // two capital letters, or empty
-    std::string stateAccount;   // the state unemployment account number
-    std::string bsoUserId;      // the Business Services Online user ID for the EFW2 file, or empty
-    std::string phone;          // the contact's telephone for the EFW2 file
-    std::string email;          // the contact's e-mail for the EFW2 file
-    friend bool operator==(const HouseholdEmployer&, const HouseholdEmployer&) = default;
-};
 
 struct HouseholdPayrollYear {
     int year = 0;

@@ -73,6 +73,8 @@ void WorkOutEmployee(const HouseholdMember& member, const HouseholdYearSetup& se
     const PayrollDocument& d = *member.document;
     e.file = member.file;
     e.name = PascalStringText(d.employee.name);
+    e.ssn = d.extension.employee.socialSecurityNumber;
+    e.address = d.extension.employee.address;
     e.year = ComputeYearEndFigures(d.employee, StoredSlots(d), false, setup.futaLastYear);
     e.passesLineA = e.year.official.known && e.year.scheduleH.lineA;
     e.needsW2 = e.passesLineA || e.year.box2FederalWithheld > 0;

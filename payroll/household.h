@@ -12,10 +12,24 @@
 #include <vector>
 
 #include "payroll/document.h"
+#include "payroll/employee_details.h"
 #include "payroll/employer.h"
 #include "payroll/money.h"
 #include "payroll/tax_years.h"
 #include "payroll/year_end.h"
+
+// The household employer, as the household file keeps it and the forms print it.
+struct HouseholdEmployer {
+    std::string name;
+    HomeAddress address;
+    std::string ein;            // "NN-NNNNNNN", or empty while not given
+    std::string state;          // two capital letters, or empty
+    std::string stateAccount;   // the state unemployment account number
+    std::string bsoUserId;      // the Business Services Online user ID for the EFW2 file, or empty
+    std::string phone;          // the contact's telephone for the EFW2 file
+    std::string email;          // the contact's e-mail for the EFW2 file
+    friend bool operator==(const HouseholdEmployer&, const HouseholdEmployer&) = default;
+};
 
 // What the household keeps for one payroll year besides its employees.
 struct HouseholdYearSetup {
@@ -45,6 +59,8 @@ struct StateQuarterLine {
 struct HouseholdEmployeeFigures {
     std::string file;
     std::string name;               // as the employee file has it
+    std::string ssn;                // the nine digits the employee file holds, or empty
+    HomeAddress address;            // the employee's, as the employee file holds it
     YearEndFigures year;            // the employee's own year (boxes, quarters, warnings)
     bool passesLineA = false;       // cash wages reached the year's household threshold
     bool needsW2 = false;           // passes line A, or federal income tax was withheld

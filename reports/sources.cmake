@@ -6,4 +6,5 @@ set(KESTOVA_REPORTS_SOURCES
   reports/exports.cpp
   reports/pay_stub_document.cpp
   reports/efw2.cpp
+  reports/household_documents.cpp
 )
