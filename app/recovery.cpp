@@ -31,12 +31,14 @@ RecoveryCopy CopyOfDocument()
     if (gDocument->haveFileName)
         copy.filePath = FSSpecPath(SpecOf(gDocument->file));
     copy.writtenAt = static_cast<int64_t>(std::time(nullptr));
+    copy.fileHadIgnoredBytes = !gDocument->ignoredTail.empty();
     return copy;
 }
 
 bool HoldsTheSame(const RecoveryCopy& a, const RecoveryCopy& b)
 {
-    return a.document == b.document && a.hasFile == b.hasFile && a.filePath == b.filePath;
+    return a.document == b.document && a.hasFile == b.hasFile && a.filePath == b.filePath &&
+           a.fileHadIgnoredBytes == b.fileHadIgnoredBytes;
 }
 
 // Writes the copy when it lacks what the document holds; the failed step's error otherwise.
@@ -116,6 +118,10 @@ void InstallRecoveredDocument(const RecoveryCopy& copy)
     const DocumentLocation file = LocationOf(location);
     LoadDocument(*gDocument, recovered.employee, recovered.fixedSlots.data(), haveFile ? &file : nullptr, true,
                  &recovered.extension);
+    // The bytes its file had that were ignored are still there, and the next save over that
+    // file still asks before it writes over them.
+    if (copy.fileHadIgnoredBytes)
+        gDocument->ignoredTail = RecoveredIgnoredBytesWarning();
     UpdateFrameTitle();
 }
 

@@ -12,6 +12,7 @@ constexpr uint8_t kMark[4] = {'K', 'P', 'R', 'C'};
 constexpr uint16_t kLayoutWithoutExtension = 1;
 constexpr uint16_t kLayoutVersion = 2;
 constexpr uint16_t kHasFileFlag = 0x0001;
+constexpr uint16_t kIgnoredBytesFlag = 0x0002;
 
 void PutBigEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
 {
@@ -66,7 +67,7 @@ std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
     out.insert(out.end(), kMark, kMark + 4);
     PutBigEndian(out, kLayoutVersion, 2);
     const bool hasFile = copy.hasFile && !copy.filePath.empty();
-    PutBigEndian(out, hasFile ? kHasFileFlag : 0, 2);
+    PutBigEndian(out, (hasFile ? kHasFileFlag : 0) | (copy.fileHadIgnoredBytes ? kIgnoredBytesFlag : 0), 2);
     PutBigEndian(out, static_cast<uint64_t>(copy.writtenAt), 8);
     const std::string path = hasFile ? copy.filePath.substr(0, kRecoveryPathLimit) : std::string();
     PutBigEndian(out, path.size(), 4);
@@ -113,7 +114,8 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
         return RecoveryCopyFault::badLength;
     if (RecoveryChecksum(bytes, size - 4) != GetBigEndian(bytes + size - 4, 4))
         return RecoveryCopyFault::badChecksum;
-    const bool hasFile = (GetBigEndian(trailer + 6, 2) & kHasFileFlag) != 0;
+    const uint64_t flags = GetBigEndian(trailer + 6, 2);
+    const bool hasFile = (flags & kHasFileFlag) != 0;
     if (hasFile != (pathLength > 0))
         return RecoveryCopyFault::badLength;
 
@@ -132,5 +134,12 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
     copy->hasFile = hasFile;
     copy->filePath.assign(reinterpret_cast<const char*>(trailer + 20), pathLength);
     copy->writtenAt = static_cast<int64_t>(GetBigEndian(trailer + 8, 8));
+    copy->fileHadIgnoredBytes = (flags & kIgnoredBytesFlag) != 0;
     return RecoveryCopyFault::sound;
+}
+
+std::string RecoveredIgnoredBytesWarning()
+{
+    return "When the file was opened, the bytes after its first 29,564 were not a valid extension, so they "
+           "were ignored.";
 }

@@ -16,7 +16,8 @@
 // The trailer, big-endian like the document before it:
 //   29564  4  "KPRC", marks a recovery copy
 //   29568  2  layout version, 2 (1 in copies written before the extension was kept)
-//   29570  2  flags: bit 0 set when the document belongs to a file
+//   29570  2  flags: bit 0 set when the document belongs to a file; bit 1 set when that
+//             file had bytes after its 29564 that opening ignored and no save wrote over
 //   29572  8  when the copy was written, seconds since 1970-01-01 UTC, signed
 //   29580  4  n, the length of the file's path in bytes (0 without a file)
 //   29584  n  the file's absolute path, as bytes
@@ -39,7 +40,13 @@ struct RecoveryCopy {
     bool hasFile = false;          // the document belongs to `filePath`
     std::string filePath;          // absolute; empty for an untitled document
     int64_t writtenAt = 0;         // seconds since 1970-01-01 UTC
+    bool fileHadIgnoredBytes = false; // the document's file had bytes after its 29564 that
+                                      // opening ignored, which its next save asks to write over
 };
+
+// The warning a recovered document keeps for its file's ignored bytes: the copy says that
+// there were some, not how many or why.
+std::string RecoveredIgnoredBytesWarning();
 
 // The copy as it is stored, in the latest layout. `copy.document` must hold at least
 // kEmployeeFileSize bytes and at most kMaxEmployeeFileSize, and the path at most

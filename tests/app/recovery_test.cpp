@@ -30,6 +30,7 @@
 #include "ui/dialog_scripts.h"
 #include "ui/payment_register.h"
 #include "ui/recovery_question.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 
 namespace fs = std::filesystem;
@@ -363,6 +364,39 @@ TEST_F(RecoveryTest, TheExtensionIsInTheCopyAndComesBackWithTheRecoveredDocument
     QCoreApplication::processEvents();
     EXPECT_EQ(FileBytes(dir_ + "/Tomas.empy"), whole);
     EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// A file whose bytes after its 29,564 were ignored when it was opened: recovered, the document
+// still knows, and its next save over the file asks first, as it would have before the crash.
+TEST_F(RecoveryTest, ARecoveredDocumentStillAsksBeforeSavingOverItsFilesIgnoredBytes)
+{
+    PutDocument(3);
+    std::vector<uint8_t> bytes = EmployeeFileBytes(*gDocument);
+    bytes.insert(bytes.end(), {'n', 'o', 't', ' ', 'o', 'u', 'r', 's'});
+    WriteBytes(dir_ + "/Tail.empy", bytes);
+    const FSSpec location{dir_, "Tail.empy"};
+    ASSERT_EQ(DoOpenEmployee(*gDocument, &location), LoadResult::opened);
+    ASSERT_FALSE(gDocument->ignoredTail.empty());
+    const int count = PaymentCount(*gDocument);
+    DeletePayrollEntry(*gDocument, 0);
+    UpdateRecoveryCopyNow();
+
+    const std::vector<uint8_t> stored = FileBytes(FSSpecPath(OwnRecoveryCopyLocation()));
+    ResetProgramState();
+    RetireRecoveryCopy();
+    WriteBytes(RecoveryFolderPath() + "/4242-17.recovery", stored);
+    ScriptModalLoops({PressButton("RecoverChanges", "rcvr")});
+    OfferRecoveryCopies();
+    ASSERT_EQ(PaymentCount(*gDocument), count - 1);
+    EXPECT_FALSE(gDocument->ignoredTail.empty());
+    ASSERT_TRUE(OwnCopy());
+    EXPECT_TRUE(OwnCopy()->fileHadIgnoredBytes) << "the copy that takes over keeps it too";
+
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RecordedAlerts(), std::vector<std::string>{"Save over the bytes of the file that were ignored?"});
+    EXPECT_EQ(FileBytes(dir_ + "/Tail.empy").size(), kEmployeeFileSize) << "answered Save Anyway";
+    EXPECT_TRUE(gDocument->ignoredTail.empty());
 }
 
 TEST_F(RecoveryTest, ACopyFromBeforeTheExtensionWasKeptIsRecoveredAsBefore)

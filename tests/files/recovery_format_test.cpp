@@ -47,6 +47,11 @@ TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
         {"with a file", MakeCopy(true)},
         {"untitled", MakeCopy(false)},
         {"with an extension", MakeCopyWithExtension()},
+        {"of a file with ignored bytes", [] {
+             RecoveryCopy copy = MakeCopy(true);
+             copy.fileHadIgnoredBytes = true;
+             return copy;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +71,9 @@ TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
         EXPECT_EQ(read.hasFile, written.hasFile);
         EXPECT_EQ(read.filePath, written.filePath);
         EXPECT_EQ(read.writtenAt, written.writtenAt);
+        EXPECT_EQ(read.fileHadIgnoredBytes, written.fileHadIgnoredBytes);
+        EXPECT_EQ(bytes[kEmployeeFileSize + 7], (written.hasFile ? 1 : 0) | (written.fileHadIgnoredBytes ? 2 : 0))
+            << "the flags";
     }
 }
 
