@@ -22,6 +22,10 @@
 #include "files/employee_file.h"
 #include "files/file_alerts.h"
 #include "files/read_employee_file.h"
+#include "files/read_household.h"
+#include "payroll/household.h"
+#include "reports/efw2.h"
+#include "reports/household_documents.h"
 #include "reports/pay_stub_document.h"
 #include "payroll/document.h"
 #include "payroll/money.h"
@@ -154,7 +158,7 @@ bool HoldsAnEmployeeFile(const FSSpec& location)
 // Writes `bytes` in place of the file at `path`, never over an employee file and never over
 // anything that is not a file; "-" is standard output.
 int WriteOutput(const std::string& path, const std::string& bytes, const FileKind& kind, const Request& request,
-                const EmployeeFile& source)
+                const EmployeeFile& source, bool ownerOnly = false)
 {
     if (path == kStandardOutput)
         return WriteStandardOutput(bytes);
@@ -174,7 +178,7 @@ int WriteOutput(const std::string& path, const std::string& bytes, const FileKin
         return Fail(path, "cannot be written: " + EmployeeFileOutputClause(byName));
     OSErr error = noErr;
     const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    const ReplaceStep step = ReplaceFileSafely(location, span, kind, &error);
+    const ReplaceStep step = ReplaceFileSafely(location, std::span<const ByteSpan>(&span, 1), kind, &error, ownerOnly);
     if (step != ReplaceStep::none)
         return Fail(path, "cannot be written: " + WriteFailureClause(location, step, error));
     return kExitSuccess;
@@ -225,7 +229,7 @@ bool IsOnlyASuffix(const std::string& path)
 }
 
 int RenderAndWritePdf(const PrintableDocument& document, const std::string& out, const Request& request,
-                      const EmployeeFile& source)
+                      const EmployeeFile& source, bool ownerOnly = false)
 {
     std::string failure;
     auto render = reinterpret_cast<RenderPdfFunction>(
@@ -237,7 +241,7 @@ int RenderAndWritePdf(const PrintableDocument& document, const std::string& out,
     std::string pdf;
     if (!render(&document, &pdf))
         return Fail(out, "cannot be made: Qt could not render the PDF");
-    return WriteOutput(out, pdf, kPdfFileKind, request, source);
+    return WriteOutput(out, pdf, kPdfFileKind, request, source, ownerOnly);
 }
 
 int ExportRegisterCsv(const Request& request)
@@ -335,6 +339,173 @@ int ExportPayStubs(const Request& request)
     return ExportStubs(0, request.operands[0], request.operands[1], request);
 }
 
+// --- The household's forms --------------------------------------------------------------------
+
+// A household file read whole, its latest payroll year and that year's employee files: every
+// figure is of that year. A missing employee file is said in one warning line each, and on
+// every form.
+struct Household {
+    std::string path;
+    FSSpec location;
+    HouseholdReading reading;
+    const HouseholdPayrollYear* year = nullptr;
+    HouseholdEmployees employees;
+    HouseholdFigures figures;
+    EmployeeFile identity; // the household file's device and inode, that no output replaces it
+};
+
+bool ReadHouseholdAt(const std::string& path, const Request& request, Household* h)
+{
+    h->path = path;
+    const OSErr made = FSMakeFSSpecFromPath(path, request.startFolder, &h->location);
+    if (made != noErr) {
+        Fail(path, "cannot be opened: " + ReadFailureClause(made));
+        return false;
+    }
+    h->reading = ReadHouseholdFile(h->location);
+    if (!h->reading.ok) {
+        Fail(path, h->reading.problem);
+        return false;
+    }
+    for (const HouseholdPayrollYear& y : h->reading.file.years)
+        if (!h->year || y.year > h->year->year)
+            h->year = &y;
+    if (!h->year) {
+        Fail(path, "has no payroll year: add the year's employee files to the household first");
+        return false;
+    }
+    h->identity.device = h->reading.device;
+    h->identity.inode = h->reading.inode;
+    h->employees = ReadHouseholdEmployees(h->location, *h->year);
+    for (const std::string& tail : h->employees.ignoredTails)
+        Warn(path, tail);
+    h->figures = ComputeHouseholdFigures(HouseholdSetupOf(h->reading.file, *h->year), h->employees.members);
+    for (const HouseholdMember& m : h->figures.missing)
+        Warn(path, "the employee file " + m.file + " is missing (" + m.problem +
+                       "): it is left out of every figure, and every form says so");
+    return true;
+}
+
+// An output never takes the place of the household file, nor of one of its employee files.
+bool NamesAHouseholdFile(const std::string& out, const Request& request, const Household& h)
+{
+    if (out == kStandardOutput)
+        return false;
+    FSSpec location;
+    if (FSMakeFSSpecFromPath(out, request.startFolder, &location) != noErr)
+        return false;
+    struct stat st;
+    if (stat(FSSpecPath(location).c_str(), &st) != 0)
+        return HasFileKindSuffix(location.name, kHouseholdFileKind);
+    const std::pair<uint64_t, uint64_t> it(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino));
+    if (it == std::pair<uint64_t, uint64_t>(h.reading.device, h.reading.inode))
+        return true;
+    for (const auto& identity : h.employees.identities)
+        if (identity == it)
+            return true;
+    return HasFileKindSuffix(location.name, kHouseholdFileKind);
+}
+
+int RefuseHouseholdOutput(const std::string& out)
+{
+    return Fail(out, "is the household file or one of its employee files: give the output another name");
+}
+
+int ExportHouseholdYearEnd(const Request& request)
+{
+    const std::string& out = request.operands[0];
+    const bool pdf = out != kStandardOutput && EndsWith(out, ".pdf");
+    if ((!pdf && !EndsWith(out, ".csv") && out != kStandardOutput) || IsOnlyASuffix(out))
+        return Usage("the output of --household-year-end is a .pdf or a .csv file, or - for CSV on standard "
+                     "output, not " + out);
+    Household h;
+    if (!ReadHouseholdAt(request.operands[1], request, &h))
+        return kExitFailure;
+    if (NamesAHouseholdFile(out, request, h))
+        return RefuseHouseholdOutput(out);
+    const PrintableDocument document = HouseholdYearEndDocument(h.figures, h.reading.file.employer, Today());
+    if (pdf)
+        return RenderAndWritePdf(document, out, request, h.identity, true);
+    return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, h.identity, true);
+}
+
+int ExportW2(const Request& request)
+{
+    const std::string& out = request.operands[0];
+    if ((!EndsWith(out, ".pdf") && out != kStandardOutput) || IsOnlyASuffix(out))
+        return Usage("the Forms W-2 are written as a .pdf file, or - for standard output, not " + out);
+    Household h;
+    if (!ReadHouseholdAt(request.operands[1], request, &h))
+        return kExitFailure;
+    if (NamesAHouseholdFile(out, request, h))
+        return RefuseHouseholdOutput(out);
+    if (!h.figures.official.known)
+        return Fail(h.path, "has the payroll year " + std::to_string(h.year->year) +
+                                ", whose official figures this version of Kestova Payroll does not know");
+    PrintableDocument document;
+    if (!W2CopiesDocument(h.figures, h.reading.file.employer, &document))
+        return Fail(h.path, "has no employee who needs a Form W-2 in " + std::to_string(h.year->year));
+    // The copies hold each employee's social security number in full: the owner's alone.
+    return RenderAndWritePdf(document, out, request, h.identity, true);
+}
+
+int ExportEfw2(const Request& request)
+{
+    const std::string& out = request.operands[0];
+    if ((!EndsWith(out, ".txt") && out != kStandardOutput) || IsOnlyASuffix(out) || EndsWith(out, "/.txt") ||
+        out == ".txt")
+        return Usage("the EFW2 wage file is written as a .txt file, or - for standard output, not " + out);
+    Household h;
+    if (!ReadHouseholdAt(request.operands[1], request, &h))
+        return kExitFailure;
+    if (NamesAHouseholdFile(out, request, h))
+        return RefuseHouseholdOutput(out);
+    // The wage file has no room for a warning: one that would leave an employee out is not made.
+    if (!h.figures.missing.empty())
+        return Fail(out, "is not written: the employee file " + h.figures.missing[0].file +
+                             " is missing, and the wage file would leave that employee out");
+    if (!h.figures.official.known)
+        return Fail(h.path, "has the payroll year " + std::to_string(h.year->year) +
+                                ", whose official figures this version of Kestova Payroll does not know");
+    const HouseholdEmployer& employer = h.reading.file.employer;
+    if (employer.ein.empty())
+        return Fail(out, "is not written: the household file gives no employer identification number");
+    if (employer.bsoUserId.empty())
+        return Fail(out, "is not written: the household file gives no Business Services Online user ID "
+                         "(the employer's \"bsoUserId\")");
+    for (const HouseholdEmployeeFigures& e : h.figures.employees)
+        if (e.needsW2 && e.ssn.size() != 9)
+            return Fail(out, "is not written: " + e.name + " (" + e.file + ") has no social security number");
+    const Efw2Household figures = HouseholdEfw2Figures(h.figures, employer);
+    if (figures.employees.empty())
+        return Fail(h.path, "has no employee who needs a Form W-2 in " + std::to_string(h.year->year));
+    const Efw2Result made = MakeEfw2(figures);
+    if (!made.ok)
+        return Fail(out, "is not written: the file's check failed: " + made.problem.message);
+    return WriteOutput(out, made.bytes, kEfw2FileKind, request, h.identity, true);
+}
+
+int ExportStateQuarter(const Request& request)
+{
+    const std::string& q = request.operands[0];
+    if (q.size() != 1 || q[0] < '1' || q[0] > '4')
+        return Usage("the quarter of --state-quarter is 1, 2, 3 or 4, not " + q);
+    const std::string& out = request.operands[1];
+    const bool pdf = out != kStandardOutput && EndsWith(out, ".pdf");
+    if ((!pdf && !EndsWith(out, ".csv") && out != kStandardOutput) || IsOnlyASuffix(out))
+        return Usage("the output of --state-quarter is a .csv or a .pdf file, or - for CSV on standard output, "
+                     "not " + out);
+    Household h;
+    if (!ReadHouseholdAt(request.operands[2], request, &h))
+        return kExitFailure;
+    if (NamesAHouseholdFile(out, request, h))
+        return RefuseHouseholdOutput(out);
+    const PrintableDocument document = StateQuarterDocument(h.figures, h.reading.file.employer, q[0] - '0', Today());
+    if (pdf)
+        return RenderAndWritePdf(document, out, request, h.identity, true);
+    return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, h.identity, true);
+}
+
 int ShowHelp(const Request&);
 
 int ShowVersion(const Request&)
@@ -362,6 +533,20 @@ const Action kActions[] = {
      "payment N's pay stub (from 1, in date order) as one PDF page", ExportPayStub},
     {"--pay-stubs", 2, "--pay-stubs OUT.pdf FILE.empy",
      "every payment's pay stub, a page each in date order, as one PDF", ExportPayStubs},
+    {"--household-year-end", 2, "--household-year-end OUT.pdf|OUT.csv HOUSEHOLD.kphousehold",
+     "the household's year-end summary of its latest payroll year (every employee, Schedule H line by line, the "
+     "W-3 totals, what to set aside for estimated tax) as PDF or as label,value CSV",
+     ExportHouseholdYearEnd},
+    {"--w2", 2, "--w2 OUT.pdf HOUSEHOLD.kphousehold",
+     "copies B, C and 2 of the Form W-2 of each employee who needs one, as one PDF", ExportW2},
+    {"--efw2", 2, "--efw2 OUT.txt HOUSEHOLD.kphousehold",
+     "the EFW2 wage file for the SSA's upload, checked before it is written; the submitter's user ID is the "
+     "household file's (the employer's \"bsoUserId\")",
+     ExportEfw2},
+    {"--state-quarter", 3, "--state-quarter Q OUT.csv|OUT.pdf HOUSEHOLD.kphousehold",
+     "the state unemployment figures of calendar quarter Q (1 to 4) for each employee: total wages, taxable "
+     "wages and contributions",
+     ExportStateQuarter},
     {"--help", 0, "--help", "show this help", ShowHelp},
     {"--version", 0, "--version", "show the version", ShowVersion},
 };
@@ -405,6 +590,11 @@ int ShowHelp(const Request&)
                 "that is not a file. An output of - is standard output (CSV, or a PDF where that is not a "
                 "terminal); -- ends the options. Exit status: 0 done, 1 a file could not be read or written, "
                 "2 the arguments are wrong.",
+                "", 80);
+    std::printf("\n");
+    PrintFolded("A household's forms are those of the latest payroll year in its file, from the employee files "
+                "it names; a missing employee file is named in a warning line and on every form, and no EFW2 "
+                "file is made without it. The household's outputs are readable by their owner only.",
                 "", 80);
     return kExitSuccess;
 }

@@ -105,7 +105,6 @@ DocumentSection ScheduleHSection(const HouseholdFigures& h)
         return s;
     }
     if (h.lineA || h.lineB) {
-        s.lines.push_back("Part I: Social Security, Medicare, and Federal Income Taxes");
         rows.push_back({"1 Total cash wages subject to social security tax", FormatDollars(h.line1)});
         rows.push_back({"2 Social security tax. Multiply line 1 by " + FormatPercent(2 * o.socialSecurityRate),
                         FormatDollars(h.line2)});
@@ -161,7 +160,6 @@ DocumentSection ScheduleHSection(const HouseholdFigures& h)
             rows.push_back({"24 FUTA tax. Subtract line 23 from line 21", FormatDollars(b.line24)});
         }
     }
-    s.notes.push_back("Part III: Total Household Employment Taxes");
     rows.push_back({"25 Enter the amount from line 8. If you checked the \"Yes\" box on line C of page 1, enter -0-",
                     FormatDollars(h.line25)});
     rows.push_back({"26 Add line 16 (or line 24) and line 25", FormatDollars(h.line26)});
@@ -256,7 +254,7 @@ DocumentSection W2Copy(const HouseholdFigures& h, const HouseholdEmployer& emplo
             employeeAddress += (employeeAddress.empty() ? "" : "\n") + line;
     const std::string box12 =
         e.box12TT && *e.box12TT > 0 ? "TT " + FormatCentsPlain(*e.box12TT) : std::string();
-    s.table.columns = {"", "", ""};
+    s.table.columns = {"Boxes a to f", "Boxes 1 to 11", "Boxes 2 to 12"};
     s.table.rows = {
         {"a Employee's social security number\n" + (e.ssn.empty() ? std::string("not given") : FormattedSsn(e.ssn)),
          "1 Wages, tips, other compensation\n" + FormatCentsPlain(y.box1Wages),

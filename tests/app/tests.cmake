@@ -38,3 +38,11 @@ target_link_libraries(test_window_icon PRIVATE kestova_window_icon Qt6::Gui GTes
 target_compile_definitions(test_window_icon PRIVATE KESTOVA_TEST_ICONS="${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 add_dependencies(test_window_icon kestova_icons)
 add_test(NAME window_icon COMMAND test_window_icon)
+
+# The household's forms from the command line: the hand-worked households as files.
+add_executable(make_household_files app/make_household_files.cpp)
+target_link_libraries(make_household_files PRIVATE kestova_core)
+add_test(NAME household_command_line
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/household_command_line_test.py"
+          --program "$<TARGET_FILE:kestova-payroll>" --maker "$<TARGET_FILE:make_household_files>")
+set_tests_properties(household_command_line PROPERTIES TIMEOUT 300)
