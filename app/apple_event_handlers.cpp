@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/alerts.h"
+#include "app/globals.h"
 #include "app/dispatch.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
@@ -47,6 +48,7 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
     if (AECountItems(&list, &count) != noErr)
         count = 0;
     result = noErr;
+    long shownElsewhere = 0;
     for (long i = 1; i <= count; i++) {
         FSSpec location;
         FInfo info;
@@ -57,6 +59,10 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
             ReportFileNotOpened(list, i, result);
             continue;
         }
+        // The document's own file is open already, with whatever it holds (a recovered copy's
+        // changes among them): nothing to ask and nothing to read again.
+        if (IsDocumentFile(*gDocument, location))
+            continue;
         // The user wanted the changes saved and that did not happen: the remaining files are
         // not opened either, and are not asked about again.
         if (!SaveChangesIfWanted()) {
@@ -64,9 +70,14 @@ OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)
             break;
         }
         // A file that cannot be read has shown its alert; the event's result stays noErr for it.
-        DoOpenEmployee(*gDocument, &location);
+        if (DoOpenEmployee(*gDocument, &location) == LoadResult::shownElsewhere)
+            shownElsewhere++;
     }
     AEDisposeDesc(&list);
+    // Started to open files that other windows have shown instead, with nothing of its own:
+    // this program has nothing to show.
+    if (count > 0 && shownElsewhere == count && IsEmptyStart(*gDocument))
+        gApp.quitApplication = true;
     NoteDocumentFile();
     UpdateFrameTitle();
     return result;

@@ -15,6 +15,7 @@
 #include "payroll/payroll.h"
 #include "platform/browser.h"
 #include "platform/file_kinds.h"
+#include "ui/file_holds.h"
 #include "ui/employer_dialog.h"
 #include "ui/help_windows.h"
 #include "ui/pay_stub_dialog.h"
@@ -207,6 +208,10 @@ void UpdateFrameTitle()
     std::string name = "Untitled";
     if (gDocument->haveFileName && !gDocument->file.name.empty())
         name = NameWithoutSuffix(gDocument->file.name, kEmployeeFileKind);
+    else
+        LetGoOfDocumentFile(); // a new employee: the file it came from is no longer this window's
+    if (gDocument->readOnly)
+        name += " (read-only)";
     // Qt puts the unsaved-changes mark where "[*]" stands.
     SetFrameTitle(name + "[*] \u2014 Kestova Payroll", gDocument->changedSinceSave);
 }

@@ -13,12 +13,14 @@
 #include "files/employee_extension.h"
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
+#include "files/file_identity.h"
 #include "files/recovery.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/file_kinds.h"
 #include "ui/recovery_question.h"
+#include "ui/save_and_open.h"
 #include "ui/windows.h"
 
 namespace {
@@ -32,7 +34,43 @@ RecoveryCopy CopyOfDocument()
         copy.filePath = FSSpecPath(SpecOf(gDocument->file));
     copy.writtenAt = static_cast<int64_t>(std::time(nullptr));
     copy.fileHadIgnoredBytes = !gDocument->ignoredTail.empty();
+    // The file as this document last read or wrote it: the copy is offered over it only while
+    // it is still that file.
+    if (gDocument->haveFileName && !gDocument->readOnly)
+        copy.origin = gDocument->fileIdentity;
     return copy;
+}
+
+// Where a left copy may go: over its file while that is still the file the work started
+// from, else only to a new file.
+enum class CopyPlace { overItsFile, asNewFile };
+
+struct CopyStanding {
+    CopyPlace place = CopyPlace::overItsFile;
+    DocumentFileIdentity file; // the file as it is now, when there is one
+};
+
+CopyStanding StandingOf(const RecoveryCopy& copy)
+{
+    CopyStanding standing;
+    FSSpec location;
+    if (!copy.hasFile || FSMakeFSSpecFromPath(copy.filePath, "/", &location) != noErr)
+        return standing; // untitled, or its folder gone: nothing there to replace
+    const OSErr read = ReadFileIdentity(location, &standing.file);
+    if (read == fnfErr)
+        return standing; // the file is gone: recovering puts it back
+    if (read != noErr) {
+        standing.place = CopyPlace::asNewFile; // what is there cannot be told: never over it
+        return standing;
+    }
+    // A copy from before the file's digest was kept: the file is newer when it was changed
+    // after the copy was written.
+    const bool same = copy.origin.known
+                          ? SameBytes(copy.origin, standing.file)
+                          : standing.file.modifiedNanoseconds <= copy.writtenAt * int64_t(1000000000);
+    if (!same)
+        standing.place = CopyPlace::asNewFile;
+    return standing;
 }
 
 bool HoldsTheSame(const RecoveryCopy& a, const RecoveryCopy& b)
@@ -78,17 +116,22 @@ std::string DisplayName(const RecoveryCopy& copy)
 }
 
 // What the copy holds and when it was made, in numbers that do not depend on the locale.
+std::string DateText(std::time_t when)
+{
+    std::tm parts{};
+    localtime_r(&when, &parts);
+    char date[64];
+    std::strftime(date, sizeof date, "%Y-%m-%d at %H:%M", &parts);
+    return date;
+}
+
 std::string DescribeCopy(const RecoveryCopy& copy)
 {
     EmployeeFile file;
     DecodeWholeEmployeeFile(copy.document.data(), copy.document.size(), file);
     const EmployeeType& employee = file.employee;
     const int count = file.PaymentCount();
-    const std::time_t when = static_cast<std::time_t>(copy.writtenAt);
-    std::tm parts{};
-    localtime_r(&when, &parts);
-    char date[64];
-    std::strftime(date, sizeof date, "%Y-%m-%d at %H:%M", &parts);
+    const std::string date = DateText(static_cast<std::time_t>(copy.writtenAt));
     char payments[64];
     std::snprintf(payments, sizeof payments, "%d payment%s", count, count == 1 ? "" : "s");
 
@@ -107,21 +150,29 @@ std::string DescribeCopy(const RecoveryCopy& copy)
 
 // Makes the copy the document, as it was when it was last changed: unsaved, with its file,
 // and with its extension (a copy from before the extension was kept has none).
-void InstallRecoveredDocument(const RecoveryCopy& copy)
+// Recovered over its file, the document has that file, as it is on disk now (the one the work
+// started from); as a new file it has none, and its file's folder is where Save As starts.
+void InstallRecoveredDocument(const RecoveryCopy& copy, const CopyStanding& standing)
 {
     EmployeeFile recovered;
     // A sound copy's document always decodes: DecodeRecoveryCopy checked it.
     DecodeWholeEmployeeFile(copy.document.data(), copy.document.size(), recovered);
     FSSpec location;
     // A file whose folder has gone is saved through the save dialog instead.
-    const bool haveFile = copy.hasFile && FSMakeFSSpecFromPath(copy.filePath, "/", &location) == noErr;
+    const bool found = copy.hasFile && FSMakeFSSpecFromPath(copy.filePath, "/", &location) == noErr;
+    const bool haveFile = found && standing.place == CopyPlace::overItsFile;
     const DocumentLocation file = LocationOf(location);
+    if (found && !haveFile)
+        gDocument->file = file;
     LoadDocument(*gDocument, recovered.employee, recovered.fixedSlots.data(), haveFile ? &file : nullptr, true,
                  &recovered.extension);
     // The bytes its file had that were ignored are still there, and the next save over that
     // file still asks before it writes over them.
     if (copy.fileHadIgnoredBytes)
         gDocument->ignoredTail = RecoveredIgnoredBytesWarning();
+    if (haveFile)
+        gDocument->fileIdentity = standing.file;
+    gDocument->recovered = true;
     UpdateFrameTitle();
 }
 
@@ -205,15 +256,26 @@ void OfferRecoveryCopies()
             ReleaseLeftRecoveryCopy(one);
             continue;
         }
-        switch (AskToRecoverChanges(DisplayName(one.copy), DescribeCopy(one.copy))) {
+        const CopyStanding standing = StandingOf(one.copy);
+        const RecoveryAnswer answer =
+            standing.place == CopyPlace::overItsFile
+                ? AskToRecoverChanges(DisplayName(one.copy), DescribeCopy(one.copy))
+                : AskToRecoverAsNewFile(DisplayName(one.copy),
+                                        DateText(static_cast<std::time_t>(standing.file.modifiedNanoseconds / 1000000000)),
+                                        DescribeCopy(one.copy));
+        switch (answer) {
         case RecoveryAnswer::recover:
-            InstallRecoveredDocument(one.copy);
+            InstallRecoveredDocument(one.copy, standing);
             recovered = true;
             // This program's own copy takes over before the old one goes.
             if (WriteCopyIfBehind() == noErr)
                 RemoveLeftRecoveryCopy(one);
             else
                 ReleaseLeftRecoveryCopy(one);
+            // As a new file: where, straight away; cancelled, the work stays open and unsaved.
+            if (standing.place == CopyPlace::asNewFile && DoSaveEmployee(*gDocument, true))
+                UpdateRecoveryCopyNow();
+            UpdateFrameTitle();
             break;
         case RecoveryAnswer::discard:
             RemoveLeftRecoveryCopy(one);

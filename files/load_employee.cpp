@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "files/employee_io.h"
+#include "files/file_identity.h"
 
 EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& location)
 {
     EmployeeType employee;
     auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
     EmployeeExtension extension;
+    // Looked at before it is read: a change in between then shows at the next save.
+    DocumentFileIdentity identity;
+    ReadFileIdentity(location, &identity);
     const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get(), &extension);
     if (reading.problem != EmployeeFileProblem::none)
         return reading;
@@ -17,5 +21,6 @@ EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& locati
     const DocumentLocation file = LocationOf(location);
     LoadDocument(document, employee, entries.get(), &file, false, &extension);
     document.ignoredTail = reading.ignoredTail;
+    document.fileIdentity = identity;
     return reading;
 }

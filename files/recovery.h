@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_hold.h"
 #include "files/recovery_format.h"
 #include "platform/files.h"
 #include "platform/recovery_folder.h"
@@ -21,6 +22,7 @@
 struct FilesState {
     FileLockRef ownRecoveryLock = kNoFileLock; // this run's lock, taken with its first copy, let go of by a clean quit
     bool ownRecoveryCopyMayExist = false;      // a copy of this run was written and not removed since
+    FileHold documentHold;                     // the lock by which this run holds its document's file
 };
 extern FilesState gFilesState;
 

@@ -10,9 +10,11 @@ namespace {
 
 constexpr uint8_t kMark[4] = {'K', 'P', 'R', 'C'};
 constexpr uint16_t kLayoutWithoutExtension = 1;
-constexpr uint16_t kLayoutVersion = 2;
+constexpr uint16_t kLayoutWithoutOrigin = 2;
+constexpr uint16_t kLayoutVersion = 3;
 constexpr uint16_t kHasFileFlag = 0x0001;
 constexpr uint16_t kIgnoredBytesFlag = 0x0002;
+constexpr uint16_t kKnowsOriginFlag = 0x0004;
 
 void PutBigEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
 {
@@ -60,14 +62,18 @@ std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
                                 ? std::min(copy.document.size() - kEmployeeFileSize, kRecoveryExtensionLimit)
                                 : 0;
     std::vector<uint8_t> out;
-    out.reserve(kRecoveryCopyMinimumSize + copy.filePath.size() + 4 + tailSize);
+    out.reserve(kRecoveryCopyMinimumSize + copy.filePath.size() + 4 + tailSize + kRecoveryOriginSize);
     out.insert(out.end(), copy.document.begin(),
                copy.document.begin() + static_cast<long>(std::min(copy.document.size(), kEmployeeFileSize)));
     out.resize(kEmployeeFileSize); // a short document would shift the trailer
     out.insert(out.end(), kMark, kMark + 4);
     PutBigEndian(out, kLayoutVersion, 2);
     const bool hasFile = copy.hasFile && !copy.filePath.empty();
-    PutBigEndian(out, (hasFile ? kHasFileFlag : 0) | (copy.fileHadIgnoredBytes ? kIgnoredBytesFlag : 0), 2);
+    const bool knowsOrigin = hasFile && copy.origin.known;
+    PutBigEndian(out,
+                 (hasFile ? kHasFileFlag : 0) | (copy.fileHadIgnoredBytes ? kIgnoredBytesFlag : 0) |
+                     (knowsOrigin ? kKnowsOriginFlag : 0),
+                 2);
     PutBigEndian(out, static_cast<uint64_t>(copy.writtenAt), 8);
     const std::string path = hasFile ? copy.filePath.substr(0, kRecoveryPathLimit) : std::string();
     PutBigEndian(out, path.size(), 4);
@@ -76,6 +82,10 @@ std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
     const auto tail = copy.document.begin() + static_cast<long>(kEmployeeFileSize);
     if (tailSize > 0)
         out.insert(out.end(), tail, tail + static_cast<long>(tailSize));
+    const DocumentFileIdentity origin = knowsOrigin ? copy.origin : DocumentFileIdentity{};
+    PutBigEndian(out, origin.size, 8);
+    PutBigEndian(out, static_cast<uint64_t>(origin.modifiedNanoseconds), 8);
+    out.insert(out.end(), origin.digest.begin(), origin.digest.end());
     PutBigEndian(out, RecoveryChecksum(out.data(), out.size()), 4);
     return out;
 }
@@ -90,7 +100,7 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
     // Every layout ends with the checksum of all before it; a layout this program does not
     // know is told as such once the checksum vouches for its version.
     const uint64_t version = GetBigEndian(trailer + 4, 2);
-    if (version != kLayoutWithoutExtension && version != kLayoutVersion) {
+    if (version != kLayoutWithoutExtension && version != kLayoutWithoutOrigin && version != kLayoutVersion) {
         if (RecoveryChecksum(bytes, size - 4) != GetBigEndian(bytes + size - 4, 4))
             return RecoveryCopyFault::badChecksum;
         return RecoveryCopyFault::newerLayout;
@@ -102,7 +112,7 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
         return RecoveryCopyFault::badLength;
     uint64_t tailLength = 0;
     size_t expected = kRecoveryCopyMinimumSize + pathLength;
-    if (version == kLayoutVersion) {
+    if (version >= kLayoutWithoutOrigin) {
         if (size < expected + 4)
             return RecoveryCopyFault::badLength;
         tailLength = GetBigEndian(trailer + 20 + pathLength, 4);
@@ -110,6 +120,8 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
             return RecoveryCopyFault::badLength;
         expected += 4 + tailLength;
     }
+    if (version >= kLayoutVersion)
+        expected += kRecoveryOriginSize;
     if (size != expected)
         return RecoveryCopyFault::badLength;
     if (RecoveryChecksum(bytes, size - 4) != GetBigEndian(bytes + size - 4, 4))
@@ -117,6 +129,9 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
     const uint64_t flags = GetBigEndian(trailer + 6, 2);
     const bool hasFile = (flags & kHasFileFlag) != 0;
     if (hasFile != (pathLength > 0))
+        return RecoveryCopyFault::badLength;
+    const bool knowsOrigin = version >= kLayoutVersion && (flags & kKnowsOriginFlag) != 0;
+    if (knowsOrigin && !hasFile)
         return RecoveryCopyFault::badLength;
 
     // The document must be one that opening would accept, extension and all.
@@ -135,6 +150,14 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
     copy->filePath.assign(reinterpret_cast<const char*>(trailer + 20), pathLength);
     copy->writtenAt = static_cast<int64_t>(GetBigEndian(trailer + 8, 8));
     copy->fileHadIgnoredBytes = (flags & kIgnoredBytesFlag) != 0;
+    copy->origin = DocumentFileIdentity{};
+    if (knowsOrigin) {
+        const uint8_t* origin = tail + tailLength;
+        copy->origin.known = true;
+        copy->origin.size = GetBigEndian(origin, 8);
+        copy->origin.modifiedNanoseconds = static_cast<int64_t>(GetBigEndian(origin + 8, 8));
+        std::copy(origin + 16, origin + 48, copy->origin.digest.begin());
+    }
     return RecoveryCopyFault::sound;
 }
 

@@ -12,18 +12,24 @@
 
 #include "files/employee_extension.h"
 #include "files/employee_file.h"
+#include "payroll/document.h"
 
 // The trailer, big-endian like the document before it:
 //   29564  4  "KPRC", marks a recovery copy
 //   29568  2  layout version, 2 (1 in copies written before the extension was kept)
 //   29570  2  flags: bit 0 set when the document belongs to a file; bit 1 set when that
-//             file had bytes after its 29564 that opening ignored and no save wrote over
+//             file had bytes after its 29564 that opening ignored and no save wrote over;
+//             bit 2 (version 3) set when the file the work started from is known
 //   29572  8  when the copy was written, seconds since 1970-01-01 UTC, signed
 //   29580  4  n, the length of the file's path in bytes (0 without a file)
 //   29584  n  the file's absolute path, as bytes
-// Version 2 only:
+// Version 2 and later:
 //   29584+n 4 m, the length of the employee file's bytes after its 29564 (0 without an extension)
 //   29588+n m those bytes, the extension as the save writes it
+// Version 3 and later: the file the work started from, as it was then (flag bit 2 set when known)
+//   29588+n+m  8  its size in bytes
+//   29596+n+m  8  its modification time, nanoseconds since 1970-01-01 UTC, signed
+//   29604+n+m 32  SHA-256 of its bytes
 // Every version:
 //   last    4 CRC-32 (the zlib polynomial) of every byte before it
 // One file holds both, so that one rename replaces the document and its facts together.
@@ -31,8 +37,10 @@ constexpr size_t kRecoveryTrailerFixedSize = 24;
 constexpr size_t kRecoveryPathLimit = 4096;
 constexpr size_t kRecoveryCopyMinimumSize = kEmployeeFileSize + kRecoveryTrailerFixedSize; // 29588, version 1
 constexpr size_t kRecoveryExtensionLimit = kMaxEmployeeFileSize - kEmployeeFileSize;
+constexpr size_t kRecoveryOriginSize = 48;
 // No copy of any version this program reads is longer.
-constexpr size_t kRecoveryCopyMaximumSize = kRecoveryCopyMinimumSize + kRecoveryPathLimit + 4 + kRecoveryExtensionLimit;
+constexpr size_t kRecoveryCopyMaximumSize =
+    kRecoveryCopyMinimumSize + kRecoveryPathLimit + 4 + kRecoveryExtensionLimit + kRecoveryOriginSize;
 
 struct RecoveryCopy {
     std::vector<uint8_t> document; // the employee file's bytes, what Save would write: at least
@@ -42,6 +50,8 @@ struct RecoveryCopy {
     int64_t writtenAt = 0;         // seconds since 1970-01-01 UTC
     bool fileHadIgnoredBytes = false; // the document's file had bytes after its 29564 that
                                       // opening ignored, which its next save asks to write over
+    DocumentFileIdentity origin;   // the file as it was when the work began: its last open or save;
+                                   // not known for an untitled document, nor in copies before version 3
 };
 
 // The warning a recovered document keeps for its file's ignored bytes: the copy says that

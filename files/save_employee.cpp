@@ -7,6 +7,7 @@
 #include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
+#include "files/file_identity.h"
 
 std::vector<uint8_t> EmployeeFileBytes(const PayrollDocument& document)
 {
@@ -42,6 +43,7 @@ SaveResult SaveEmployee(PayrollDocument& document, const FSSpec& location)
     if (result.Saved()) {
         NoteDocumentSaved(document, LocationOf(location));
         document.ignoredTail.clear();
+        document.fileIdentity = IdentityOfWrittenFile(location, bytes);
     }
     return result;
 }

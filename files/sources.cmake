@@ -18,4 +18,6 @@ set(KESTOVA_FILES_SOURCES
   files/save_employee.cpp
   files/load_employee.cpp
   files/recovery.cpp
+  files/file_identity.cpp
+  files/file_hold.cpp
 )

@@ -55,6 +55,9 @@ void InitNewEmployee(PayrollDocument& document)
     document.haveFileName = false;
     document.extension = EmployeeExtension{};
     document.ignoredTail.clear();
+    document.fileIdentity = DocumentFileIdentity{};
+    document.readOnly = false;
+    document.recovered = false;
 }
 
 bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry)
@@ -149,6 +152,9 @@ void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const
     }
     later.clear();
     document.ignoredTail.clear();
+    document.fileIdentity = DocumentFileIdentity{}; // the opener says what it read
+    document.readOnly = false;
+    document.recovered = false;
     document.haveFileName = file != nullptr;
     if (file)
         document.file = *file;
@@ -161,4 +167,6 @@ void NoteDocumentSaved(PayrollDocument& document, const DocumentLocation& file)
     document.file = file;
     document.haveFileName = true;
     document.changedSinceSave = false;
+    document.readOnly = false;
+    document.recovered = false;
 }

@@ -8,6 +8,8 @@
 // recovery copy follow it). An edit therefore never has to remember to refresh anything.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,15 @@
 struct DocumentLocation {
     std::string folder; // absolute path of the folder
     std::string name;   // the file's name within it; empty while no file was named
+};
+
+// What a document's file held when it was opened or last saved, so that a save can tell
+// whether another program changed it since, and a recovery copy which file it started from.
+struct DocumentFileIdentity {
+    bool known = false;               // false for an untitled document and before any read
+    uint64_t size = 0;                // bytes
+    int64_t modifiedNanoseconds = 0;  // its modification time, since 1970-01-01 UTC
+    std::array<uint8_t, 32> digest{}; // SHA-256 of its bytes
 };
 
 struct PayrollDocument {
@@ -45,6 +56,10 @@ struct PayrollDocument {
     // When the file opened had bytes after its 29,564 that were not a valid extension: the
     // warning that named them. The next save over that file asks before it writes over them.
     std::string ignoredTail;
+
+    DocumentFileIdentity fileIdentity; // its file as it was opened or last saved
+    bool readOnly = false;  // its file is held by another window: Save asks where, as Save As does
+    bool recovered = false; // its unsaved changes came from a recovery copy, which stays until saved
 };
 
 // The program's current document: the one the windows show and the commands act on. Set by

@@ -15,4 +15,7 @@ enum class RecoveryAnswer {
 // Asks about the changes made to the document called `name`; `details` says what the copy
 // holds and when it was made.
 RecoveryAnswer AskToRecoverChanges(const std::string& name, const std::string& details);
+// Asks about the changes made to `name` when the file was saved since they were made (on
+// `savedOn`): they can only become a new file, and Later is the default.
+RecoveryAnswer AskToRecoverAsNewFile(const std::string& name, const std::string& savedOn, const std::string& details);
 OSStatus RecoverChangesDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);

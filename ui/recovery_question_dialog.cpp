@@ -25,6 +25,19 @@ RecoveryAnswer AskToRecoverChanges(const std::string& name, const std::string& d
     return question.reply;
 }
 
+RecoveryAnswer AskToRecoverAsNewFile(const std::string& name, const std::string& savedOn, const std::string& details)
+{
+    ModalDialog dialog = BuildModalDialog("RecoverAsNewFile", "AskToRecoverAsNewFile: CreateWindowFromNib failed!");
+    RecoveryQuestion question{dialog.window};
+    SetControlText(dialog.window, FOUR_CHAR_CODE("mesg"),
+                   "Kestova Payroll did not close normally. " + name + " was saved on " + savedOn +
+                       ", after these changes to it were made. Recover them as a new file?");
+    SetControlText(dialog.window, FOUR_CHAR_CODE("info"), details);
+    RunModalDialog(dialog, RecoverChangesDialogEventHandler, &question);
+    DisposeModalDialog(dialog);
+    return question.reply;
+}
+
 OSStatus RecoverChangesDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
 {
     RecoveryQuestion& question = *static_cast<RecoveryQuestion*>(userData);

@@ -3,6 +3,8 @@
 #include "app/alerts.h"
 #include "files/employee_io.h"
 #include "files/file_alerts.h"
+#include "files/file_identity.h"
+#include "ui/file_holds.h"
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
@@ -93,7 +95,8 @@ bool ChooseFileToOpen(const PayrollDocument& document, FSSpec* chosen)
 
 bool DoSaveEmployee(PayrollDocument& document, bool saveAs)
 {
-    const bool useDialog = saveAs || !document.haveFileName;
+    // A read-only document's file is another window's: it is saved under a new name.
+    const bool useDialog = saveAs || !document.haveFileName || document.readOnly;
     NavReplyRecord reply;
     FSSpec location = SpecOf(document.file);
     // A cancelled dialog means nothing happened: the name and the flags stay as they were.
@@ -110,7 +113,15 @@ bool DoSaveEmployee(PayrollDocument& document, bool saveAs)
             NavDisposeReply(&reply);
         return false;
     }
+    FileHold taken;
+    const SaveGate gate = BeforeSaving(document, location, overOpenedFile, &taken);
+    if (gate != SaveGate::save) {
+        if (useDialog)
+            NavDisposeReply(&reply);
+        return gate == SaveGate::saveAs && DoSaveEmployee(document, true);
+    }
     const SaveResult result = SaveEmployee(document, location);
+    AfterSaving(result.Saved(), &taken);
     if (useDialog)
         NavDisposeReply(&reply);
     if (!result.Saved())
@@ -126,7 +137,15 @@ LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
     else if (!ChooseFileToOpen(document, &target))
         return LoadResult::cancelled;
 
+    FileHold taken;
+    const OpenHold hold = HoldForOpening(document, target, &taken);
+    if (hold == OpenHold::shownElsewhere)
+        return LoadResult::shownElsewhere;
     const EmployeeFileReading reading = LoadEmployee(document, target);
+    if (reading.problem != EmployeeFileProblem::none)
+        DropUnusedHold(&taken);
+    else
+        KeepOpenedHold(document, &taken, hold == OpenHold::openReadOnly);
     if (reading.problem != EmployeeFileProblem::none) {
         const EmployeeFileAlert alert = EmployeeFileReadingAlert(target, reading);
         DoErrorAlert(alert.message, alert.explanation);
@@ -137,4 +156,15 @@ LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
     if (!reading.ignoredTail.empty())
         DoErrorAlert("Some of the employee file was ignored", FileAlertExplanation(target, reading.ignoredTail));
     return LoadResult::opened;
+}
+
+bool IsDocumentFile(const PayrollDocument& document, const FSSpec& location)
+{
+    return document.haveFileName && IsSameFileOnDisk(SpecOf(document.file), location);
+}
+
+bool IsEmptyStart(const PayrollDocument& document)
+{
+    return !document.haveFileName && !document.changedSinceSave && !document.recovered &&
+           PaymentCount(document) == 0 && document.employee.name[0] == 0;
 }

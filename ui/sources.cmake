@@ -25,6 +25,8 @@ set(KESTOVA_UI_SOURCES
   ui/save_and_open.cpp
   ui/official_rates.cpp
   ui/recovery_question_dialog.cpp
+  ui/changed_file_dialog.cpp
+  ui/file_holds.cpp
   ui/about_dialog.cpp
   ui/help_window.cpp
   ui/payment_register.cpp

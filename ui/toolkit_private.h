@@ -45,6 +45,7 @@ struct ToolkitState {
     std::map<QWidget*, std::shared_ptr<EventTarget>> windowTargets; // each window's handlers, until it is disposed
     EventLoop mainEventLoop;                                 // the one event loop there is
     std::map<QWidget*, std::map<std::pair<OSType, int32_t>, QPointer<QWidget>>> controlsFound; // each window's controls found so far, until it is disposed
+    QObject* fileHoldBus = nullptr; // answers other programs on the session bus: made with the first file held, lives to the end
 };
 extern ToolkitState gToolkit;
 

@@ -2,6 +2,7 @@
 // goes with a save and New, is offered at start (Recover, Discard, Later), is set aside when
 // damaged, and is what a logout leaves. Signals, kills and full disks: recovery_process_test.
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSessionManager>
 
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include "app/globals.h"
 #include "app/recovery.h"
 #include "files/employee_io.h"
+#include "files/file_identity.h"
 #include "files/recovery.h"
 #include "platform/apple_events.h"
 #include "platform/navigation.h"
@@ -259,6 +263,7 @@ TEST_F(RecoveryTest, AnOfferedCopyIsRecoveredDiscardedOrKeptForLater)
         ResetProgramState();
         RetireRecoveryCopy();
         const RecoveryCopy left = LeftCopyOfNewDocument();
+        fs::remove(left.filePath); // the save of the round before would make the copy older than its file
         const std::string leftPath = PlantLeftCopy("4242-17", left);
         const std::vector<uint8_t> leftBytes = FileBytes(leftPath);
 
@@ -606,6 +611,237 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheProgramGoesO
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     EXPECT_EQ(FileBytes(dir_ + "/a.empy"), DocumentBytes());
     EXPECT_EQ(RecordedAlerts().size(), 1u);
+}
+
+// --- A copy never replaces newer work ---
+
+class NewerWorkTest : public RecoveryTest {
+protected:
+    // Tomas.empy as it was when the work in the copy began, and the copy of that work.
+    RecoveryCopy CopyOfWorkOnTomas(int64_t writtenAt = 1798761600)
+    {
+        WriteBytes(tomas(), EncodedFaultDocument(0));
+        RecoveryCopy copy = LeftCopyOfNewDocument();
+        copy.writtenAt = writtenAt;
+        EXPECT_EQ(ReadFileIdentity(FSSpec{dir_, "Tomas.empy"}, &copy.origin), noErr);
+        return copy;
+    }
+    // Another save of Tomas.empy, after the copy was made.
+    std::vector<uint8_t> SaveNewerWork()
+    {
+        std::vector<uint8_t> newer = EncodedFaultDocument(0);
+        newer[kEmployeeRecordSize + 10] ^= 0x01;
+        WriteBytes(tomas(), newer);
+        return newer;
+    }
+    std::string tomas() const { return dir_ + "/Tomas.empy"; }
+
+    // Answers the save dialog with `name` in the folder, or Cancel when empty.
+    void AnswerSaveDialog(const std::string& name)
+    {
+        SetNavDialogScriptForTests([this, name](const NavDialogRequest&) -> std::optional<std::string> {
+            saveDialogs_++;
+            return name.empty() ? std::nullopt : std::optional<std::string>(dir_ + "/" + name);
+        });
+    }
+    void TearDown() override
+    {
+        SetNavDialogScriptForTests(nullptr);
+        RecoveryTest::TearDown();
+    }
+    int saveDialogs_ = 0;
+};
+
+bool IsDefaultButton(WindowRef window, const char* command)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->property("command").toString() == QString::fromLatin1(command))
+            return button->isDefault();
+    return false;
+}
+
+TEST_F(NewerWorkTest, ACopyWhoseFileWasSavedSinceIsOfferedOnlyAsANewFile)
+{
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* newFile; // the save dialog's answer; Cancel when empty
+    };
+    const Case cases[] = {
+        {"recovered to a new file", "rcvr", "Tomas recovered.empy"},
+        {"recovered, the save dialog cancelled", "rcvr", ""},
+        {"later", "latr", ""},
+        {"discarded", "dscd", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        RetireRecoveryCopy();
+        saveDialogs_ = 0;
+        const RecoveryCopy left = CopyOfWorkOnTomas();
+        const std::string leftPath = PlantLeftCopy("4242-17", left);
+        const std::vector<uint8_t> newer = SaveNewerWork();
+        AnswerSaveDialog(c.newFile);
+
+        std::string question, details;
+        ScriptModalLoops({[&](WindowRef w) {
+            EXPECT_EQ(WindowNibName(w), "RecoverAsNewFile");
+            EXPECT_TRUE(IsDefaultButton(w, "latr")) << "Recover is not the default";
+            question = TextOf(w, "mesg");
+            details = TextOf(w, "info");
+            Click(w, c.button);
+        }});
+        OfferRecoveryCopies();
+        // Both dates: when the file was saved, and when the copy's work was last changed.
+        EXPECT_NE(question.find("Tomas was saved on "), std::string::npos) << question;
+        EXPECT_NE(question.find("Recover them as a new file?"), std::string::npos) << question;
+        EXPECT_NE(details.find("Last changed on 2027-01-0"), std::string::npos) << details;
+
+        EXPECT_EQ(FileBytes(tomas()), newer) << "the newer file must stay as it is";
+        const bool recovered = std::string(c.button) == "rcvr";
+        EXPECT_EQ(saveDialogs_, recovered ? 1 : 0);
+        EXPECT_EQ(Exists(leftPath), std::string(c.button) == "latr");
+        if (recovered && *c.newFile) {
+            EXPECT_EQ(FileBytes(dir_ + "/" + c.newFile), left.document);
+            EXPECT_EQ(gDocument->file.name, c.newFile);
+            EXPECT_FALSE(gDocument->changedSinceSave);
+            EXPECT_FALSE(OwnCopy()) << "saved, the work needs no copy";
+        } else if (recovered) {
+            // Still open, unsaved, with no file: Save asks where, and the copy keeps the work.
+            EXPECT_EQ(DocumentBytes(), left.document);
+            EXPECT_TRUE(gDocument->changedSinceSave);
+            EXPECT_FALSE(gDocument->haveFileName);
+            ASSERT_TRUE(OwnCopy());
+            EXPECT_EQ(OwnCopy()->document, left.document);
+            EXPECT_FALSE(OwnCopy()->hasFile);
+        } else {
+            EXPECT_FALSE(gDocument->changedSinceSave);
+        }
+        EXPECT_TRUE(RecordedAlerts().empty());
+        fs::remove_all(RecoveryFolderPath());
+        fs::create_directories(RecoveryFolderPath());
+        fs::remove(dir_ + "/Tomas recovered.empy");
+    }
+}
+
+TEST_F(NewerWorkTest, WhetherTheFileIsNewerIsToldByItsBytesOrElseByItsTime)
+{
+    struct Case {
+        const char* name;
+        bool keepOrigin;   // a copy that knows its file's bytes; else one from before it did
+        bool changeBytes;  // the file saved with other bytes since
+        int64_t fileAge;   // seconds the file's time lies after the copy's
+        const char* nib;
+    };
+    const Case cases[] = {
+        {"the same bytes, touched since", true, false, 3600, "RecoverChanges"},
+        {"other bytes with an old time", true, true, -3600, "RecoverAsNewFile"},
+        {"an old copy, its file older", false, false, -3600, "RecoverChanges"},
+        {"an old copy, its file newer", false, false, 3600, "RecoverAsNewFile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        RetireRecoveryCopy();
+        RecoveryCopy left = CopyOfWorkOnTomas(static_cast<int64_t>(std::time(nullptr)) - 7200);
+        if (!c.keepOrigin)
+            left.origin = DocumentFileIdentity{};
+        PlantLeftCopy("4242-17", left);
+        if (c.changeBytes)
+            SaveNewerWork();
+        const auto at = std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(
+            static_cast<std::time_t>(left.writtenAt + c.fileAge)));
+        fs::last_write_time(tomas(), at);
+        std::string nib;
+        ScriptModalLoops({[&](WindowRef w) { nib = WindowNibName(w); Click(w, "latr"); }});
+        OfferRecoveryCopies();
+        EXPECT_EQ(nib, c.nib);
+        fs::remove_all(RecoveryFolderPath());
+        fs::create_directories(RecoveryFolderPath());
+    }
+}
+
+TEST_F(NewerWorkTest, LaterKeepsTheCopyOverItsFileOnlyUntilTheFileIsSaved)
+{
+    const RecoveryCopy left = CopyOfWorkOnTomas();
+    PlantLeftCopy("4242-17", left);
+    ScriptModalLoops({PressButton("RecoverChanges", "latr")});
+    OfferRecoveryCopies();
+
+    // The file opened, a payment added, saved: the work in the copy is older than the file now.
+    const FSSpec location{dir_, "Tomas.empy"};
+    ASSERT_EQ(DoOpenEmployee(*gDocument, &location), LoadResult::opened);
+    ScriptModalLoops({Payment("5", "15", "1400")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    QCoreApplication::processEvents();
+    const std::vector<uint8_t> saved = FileBytes(tomas());
+    ASSERT_NE(saved, EncodedFaultDocument(0));
+
+    ResetProgramState();
+    RetireRecoveryCopy();
+    ScriptModalLoops({PressButton("RecoverAsNewFile", "latr")});
+    OfferRecoveryCopies();
+    EXPECT_EQ(FileBytes(tomas()), saved);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(NewerWorkTest, TwoProgramsKilledOverOneFileEachRecoverTheirOwnWithoutReplacingTheOther)
+{
+    RecoveryCopy first = CopyOfWorkOnTomas(1798761600);
+    RecoveryCopy second = first;
+    second.document = EncodedFaultDocument(0);
+    second.document[kEmployeeRecordSize + 20] ^= 0x01;
+    second.writtenAt -= 60;
+    PlantLeftCopy("100-1", first);
+    PlantLeftCopy("200-2", second);
+
+    // The newer copy first, over the file it started from; saved.
+    ScriptModalLoops({PressButton("RecoverChanges", "rcvr")});
+    OfferRecoveryCopies();
+    ChooseMenuCommand(FOUR_CHAR_CODE("save"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FileBytes(tomas()), first.document);
+
+    // The other program's work then goes to a file of its own.
+    ResetProgramState();
+    RetireRecoveryCopy();
+    AnswerSaveDialog("Tomas, second window.empy");
+    ScriptModalLoops({PressButton("RecoverAsNewFile", "rcvr")});
+    OfferRecoveryCopies();
+    EXPECT_EQ(FileBytes(tomas()), first.document);
+    EXPECT_EQ(FileBytes(dir_ + "/Tomas, second window.empy"), second.document);
+    for (const std::string& name : StateFolderNames())
+        EXPECT_FALSE(name.ends_with(".recovery")) << name << " was left";
+}
+
+TEST_F(NewerWorkTest, TheRecoveredDocumentIsTheOpenDocumentWhenItsFileIsHandedOver)
+{
+    const RecoveryCopy left = CopyOfWorkOnTomas();
+    PlantLeftCopy("4242-17", left);
+    ScriptModalLoops({PressButton("RecoverChanges", "rcvr")});
+    OfferRecoveryCopies();
+    // Started with the file, as a double-click does: the file arrives after the question, and
+    // is the document already. No question, nothing read again.
+    const AppleEvent event = MakeOpenDocumentsEvent({"Tomas.empy"}, dir_);
+    EXPECT_EQ(MyAE_OpenDocument(&event, nullptr, 0), noErr);
+    EXPECT_EQ(DocumentBytes(), left.document);
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    ASSERT_TRUE(OwnCopy());
+    EXPECT_EQ(OwnCopy()->document, left.document);
+
+    // A question that would drop it says what Don't Save would throw away.
+    std::string question, dontSave;
+    ScriptModalLoops({[&](WindowRef w) {
+        question = TextOf(w, "mesg");
+        dontSave = static_cast<QPushButton*>(ControlOf(w, "dont"))->text().toStdString();
+        Click(w, "cncl");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_NE(question.find("recovered"), std::string::npos) << question;
+    EXPECT_EQ(dontSave, "&Discard Recovered Changes");
+    EXPECT_TRUE(OwnCopy());
+    EXPECT_EQ(FileBytes(tomas()), EncodedFaultDocument(0));
 }
 
 } // namespace

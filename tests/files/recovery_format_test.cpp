@@ -19,7 +19,20 @@ RecoveryCopy MakeCopy(bool hasFile)
     copy.hasFile = hasFile;
     copy.filePath = hasFile ? "/home/ana/Desktop/Tomas Oyelaran, \xc3\xa9t\xc3\xa9.empy" : "";
     copy.writtenAt = 1798761600; // 2027-01-01 00:00 UTC
+    if (hasFile) {
+        copy.origin.known = true;
+        copy.origin.size = 29564;
+        copy.origin.modifiedNanoseconds = 1798675200123456789; // a day before, to the nanosecond
+        for (size_t i = 0; i < copy.origin.digest.size(); i++)
+            copy.origin.digest[i] = static_cast<uint8_t>(0xA0 + i);
+    }
     return copy;
+}
+
+bool SameOrigin(const DocumentFileIdentity& a, const DocumentFileIdentity& b)
+{
+    return a.known == b.known && a.size == b.size && a.modifiedNanoseconds == b.modifiedNanoseconds &&
+           a.digest == b.digest;
 }
 
 RecoveryCopy MakeCopyWithExtension()
@@ -58,12 +71,12 @@ TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
         const RecoveryCopy& written = c.written;
         const size_t tail = written.document.size() - kEmployeeFileSize;
         const std::vector<uint8_t> bytes = EncodeRecoveryCopy(written);
-        ASSERT_EQ(bytes.size(), kRecoveryCopyMinimumSize + written.filePath.size() + 4 + tail);
+        ASSERT_EQ(bytes.size(), kRecoveryCopyMinimumSize + written.filePath.size() + 4 + tail + kRecoveryOriginSize);
         // Whatever reads employee files can read the front of a copy.
         EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + kEmployeeFileSize),
                   std::vector<uint8_t>(written.document.begin(), written.document.begin() + kEmployeeFileSize));
         EXPECT_EQ(std::string(bytes.begin() + kEmployeeFileSize, bytes.begin() + kEmployeeFileSize + 4), "KPRC");
-        EXPECT_EQ(bytes[kEmployeeFileSize + 5], 2) << "the layout version";
+        EXPECT_EQ(bytes[kEmployeeFileSize + 5], 3) << "the layout version";
 
         RecoveryCopy read;
         ASSERT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), RecoveryCopyFault::sound);
@@ -72,9 +85,44 @@ TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
         EXPECT_EQ(read.filePath, written.filePath);
         EXPECT_EQ(read.writtenAt, written.writtenAt);
         EXPECT_EQ(read.fileHadIgnoredBytes, written.fileHadIgnoredBytes);
-        EXPECT_EQ(bytes[kEmployeeFileSize + 7], (written.hasFile ? 1 : 0) | (written.fileHadIgnoredBytes ? 2 : 0))
+        EXPECT_EQ(bytes[kEmployeeFileSize + 7], (written.hasFile ? 1 : 0) | (written.fileHadIgnoredBytes ? 2 : 0) |
+                                                (written.origin.known ? 4 : 0))
             << "the flags";
+        EXPECT_TRUE(SameOrigin(read.origin, written.origin)) << "the file the work started from";
     }
+}
+
+// The layout before the file the work started from was kept: version 2, the same trailer
+// without the origin.
+TEST(RecoveryFormat, ACopyFromBeforeItsFileWasKeptStillReads)
+{
+    const RecoveryCopy written = MakeCopyWithExtension();
+    std::vector<uint8_t> bytes = EncodeRecoveryCopy(written);
+    bytes.erase(bytes.end() - 4 - static_cast<long>(kRecoveryOriginSize), bytes.end() - 4);
+    bytes[kEmployeeFileSize + 5] = 2;
+    bytes[kEmployeeFileSize + 7] &= 0x03; // version 2 has no origin flag
+    Reseal(bytes);
+    RecoveryCopy read;
+    ASSERT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), RecoveryCopyFault::sound);
+    EXPECT_EQ(read.document, written.document);
+    EXPECT_EQ(read.filePath, written.filePath);
+    EXPECT_FALSE(read.origin.known) << "a version 2 copy says nothing of its file's bytes";
+
+    // The origin's flag in a version 2 copy means nothing: there are no origin bytes to read.
+    bytes[kEmployeeFileSize + 7] |= 0x04;
+    Reseal(bytes);
+    ASSERT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), RecoveryCopyFault::sound);
+    EXPECT_FALSE(read.origin.known);
+}
+
+TEST(RecoveryFormat, AnUntitledCopyKeepsNoOrigin)
+{
+    RecoveryCopy written = MakeCopy(false);
+    written.origin.known = true; // left over from a file the document no longer has
+    RecoveryCopy read;
+    const std::vector<uint8_t> bytes = EncodeRecoveryCopy(written);
+    ASSERT_EQ(DecodeRecoveryCopy(bytes.data(), bytes.size(), &read), RecoveryCopyFault::sound);
+    EXPECT_FALSE(read.origin.known);
 }
 
 TEST(RecoveryFormat, ACopyFromBeforeTheExtensionWasKeptStillReads)
@@ -125,8 +173,10 @@ TEST(RecoveryFormat, DamagedCopiesAreToldApartAndLeaveTheRecordUntouched)
         {"one payment's byte changed", [&](auto& b) { b[kEmployeeRecordSize + 100] ^= 0x01; }, RecoveryCopyFault::badChecksum},
         {"the extension's byte changed", [&](auto& b) { b[extensionAt + 20] ^= 0x01; }, RecoveryCopyFault::badChecksum},
         {"the time changed", [&](auto& b) { b[trailer + 15] ^= 0x80; }, RecoveryCopyFault::badChecksum},
-        {"the layout version changed", [&](auto& b) { b[trailer + 5] = 3; }, RecoveryCopyFault::badChecksum},
-        {"a layout version from a later program", [&](auto& b) { b[trailer + 5] = 3; Reseal(b); }, RecoveryCopyFault::newerLayout},
+        {"the layout version changed", [&](auto& b) { b[trailer + 5] = 4; }, RecoveryCopyFault::badChecksum},
+        {"a layout version from a later program", [&](auto& b) { b[trailer + 5] = 4; Reseal(b); }, RecoveryCopyFault::newerLayout},
+        {"the origin's digest changed", [](auto& b) { b[b.size() - 10] ^= 0x01; }, RecoveryCopyFault::badChecksum},
+        {"cut inside the origin", [](auto& b) { b.erase(b.end() - 20, b.end() - 4); Reseal(b); }, RecoveryCopyFault::badLength},
         {"a file flag without a path", [&](auto& b) {
              b.erase(b.begin() + static_cast<long>(trailer) + 20, b.begin() + static_cast<long>(tailLengthAt));
              b[trailer + 16] = b[trailer + 17] = b[trailer + 18] = b[trailer + 19] = 0;

@@ -7,6 +7,7 @@ kestova_gui_test(saving
   files/save_on_quit_test.cpp
   files/long_year_test.cpp
   files/open_documents_event_test.cpp
+  files/one_writer_test.cpp
 )
 
 # The preloaded library that makes one file-system call fail. It must not carry the
@@ -52,3 +53,9 @@ target_compile_definitions(test_export_faults PRIVATE
   KESTOVA_RESOURCES_SUBDIR="${KESTOVA_RESOURCES_SUBDIR}")
 add_test(NAME export_faults COMMAND test_export_faults)
 set_tests_properties(export_faults PROPERTIES TIMEOUT 300)
+
+# What a file is, and the locks by which one program holds an employee file.
+add_executable(test_file_holds files/file_holds_test.cpp)
+target_link_libraries(test_file_holds PRIVATE kestova_files GTest::gtest_main)
+target_include_directories(test_file_holds PRIVATE "${CMAKE_SOURCE_DIR}")
+add_test(NAME file_holds COMMAND test_file_holds)

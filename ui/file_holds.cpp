@@ -1,0 +1,205 @@
+// Holding the document's file, and the session bus on which another program asks this one to
+// show a file it holds.
+#include "ui/file_holds.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QWidget>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/alerts.h"
+#include "files/employee_io.h"
+#include "files/file_identity.h"
+#include "files/recovery.h"
+#include "ui/changed_file_dialog.h"
+#include "ui/toolkit_private.h"
+
+namespace {
+
+const QString kBusPath = QStringLiteral("/com/kestova/payroll");
+const QString kBusInterface = QStringLiteral("com.kestova.payroll.Window");
+const QString kShowMethod = QStringLiteral("ShowFile");
+// A holder that does not answer by then is taken as one that cannot.
+constexpr int kShowTimeoutMilliseconds = 3000;
+
+// Brings the frame to the front when the file asked about is the current document's.
+class FileHoldBus : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override
+    {
+        return QStringLiteral("<interface name=\"com.kestova.payroll.Window\"><method name=\"ShowFile\">"
+                              "<arg name=\"path\" type=\"s\" direction=\"in\"/>"
+                              "<arg name=\"shown\" type=\"b\" direction=\"out\"/></method></interface>");
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.interface() != kBusInterface || message.member() != kShowMethod ||
+            message.arguments().size() != 1)
+            return false;
+        const std::string path = message.arguments().first().toString().toStdString();
+        FSSpec asked;
+        const size_t slash = path.rfind('/');
+        if (slash != std::string::npos)
+            asked = FSSpec{path.substr(0, slash), path.substr(slash + 1)};
+        const bool ours = gDocument && gDocument->haveFileName && !gDocument->readOnly &&
+                          gToolkit.frameWindow && IsSameFileOnDisk(asked, SpecOf(gDocument->file));
+        if (ours) {
+            QWidget* frame = gToolkit.frameWindow;
+            frame->setWindowState((frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            frame->show();
+            frame->raise();
+            frame->activateWindow();
+        }
+        connection.send(message.createReply(QVariant(ours)));
+        return true;
+    }
+};
+
+// Where this program listens, for the lock file: its unique name on the session bus, or
+// empty without a bus. The object is made the first time a file is held.
+// Whether the session has a bus to reach: without one, connecting would start a bus of its own
+// that outlives the program.
+bool SessionBusExists()
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st;
+    return runtime && *runtime == '/' && stat((std::string(runtime) + "/bus").c_str(), &st) == 0 &&
+           S_ISSOCK(st.st_mode);
+}
+
+std::string BusContact()
+{
+    if (!SessionBusExists())
+        return std::string();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return std::string();
+    if (!gToolkit.fileHoldBus) {
+        auto* object = new FileHoldBus;
+        if (!bus.registerVirtualObject(kBusPath, object)) {
+            delete object;
+            return std::string();
+        }
+        gToolkit.fileHoldBus = object;
+    }
+    return bus.baseService().toStdString();
+}
+
+// Asks the program at `contact` to show the file at `path`; true when it did.
+bool AskHolderToShow(const std::string& contact, const std::string& path)
+{
+    if (contact.empty() || !SessionBusExists())
+        return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(contact), kBusPath, kBusInterface,
+                                                       kShowMethod);
+    call << QString::fromStdString(path);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kShowTimeoutMilliseconds);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1 &&
+           reply.arguments().first().toBool();
+}
+
+std::string WhenText(int64_t nanoseconds)
+{
+    const std::time_t when = static_cast<std::time_t>(nanoseconds / 1000000000);
+    std::tm parts{};
+    localtime_r(&when, &parts);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y-%m-%d at %H:%M:%S", &parts);
+    return text;
+}
+
+} // namespace
+
+OpenHold HoldForOpening(const PayrollDocument&, const FSSpec& target, FileHold* taken)
+{
+    FileHold& own = gFilesState.documentHold;
+    if (own.Held() && own.lockPath == FileHoldLockPath(target))
+        return OpenHold::open; // this document's own file, opened again
+    FileHolder holder;
+    switch (HoldFileForWriting(target, BusContact(), taken, &holder)) {
+    case HoldOutcome::held:
+    case HoldOutcome::unavailable: // nothing can be held here, so nothing is known to be held elsewhere
+        return OpenHold::open;
+    case HoldOutcome::heldElsewhere:
+        break;
+    }
+    if (AskHolderToShow(holder.contact, FSSpecPath(target)))
+        return OpenHold::shownElsewhere;
+    const std::string message = target.name + " is already open in another Kestova Payroll window";
+    DoErrorAlert(message.c_str(), "It opens here read-only: Save asks for a new file, so that the other window's "
+                                  "work is not replaced.");
+    return OpenHold::openReadOnly;
+}
+
+void KeepOpenedHold(PayrollDocument& document, FileHold* taken, bool readOnly)
+{
+    FileHold& own = gFilesState.documentHold;
+    if (taken->Held() || readOnly) {
+        LetGoOfFile(&own);
+        own = *taken;
+        *taken = FileHold{};
+    }
+    document.readOnly = readOnly;
+}
+
+void DropUnusedHold(FileHold* taken)
+{
+    LetGoOfFile(taken);
+}
+
+SaveGate BeforeSaving(const PayrollDocument& document, const FSSpec& location, bool overOwnFile, FileHold* taken)
+{
+    if (overOwnFile && !document.readOnly) {
+        DocumentFileIdentity now;
+        // A file gone or unreadable is no one's newer work; the save says what it finds.
+        if (!document.fileIdentity.known || ReadFileIdentity(location, &now) != noErr ||
+            Unchanged(document.fileIdentity, now))
+            return SaveGate::save;
+        std::string details = "This window opened or last saved it on " +
+                              WhenText(document.fileIdentity.modifiedNanoseconds) + "; it was changed on " +
+                              WhenText(now.modifiedNanoseconds) + ".";
+        switch (AskAboutChangedFile(location.name, details)) {
+        case ChangedFileAnswer::saveAs: return SaveGate::saveAs;
+        case ChangedFileAnswer::overwrite: return SaveGate::save;
+        case ChangedFileAnswer::cancel: return SaveGate::stop;
+        }
+        return SaveGate::stop;
+    }
+    FileHold& own = gFilesState.documentHold;
+    if (own.Held() && own.lockPath == FileHoldLockPath(location))
+        return SaveGate::save;
+    FileHolder holder;
+    if (HoldFileForWriting(location, BusContact(), taken, &holder) != HoldOutcome::heldElsewhere)
+        return SaveGate::save;
+    const std::string message = location.name + " is already open in another Kestova Payroll window";
+    DoErrorAlert(message.c_str(), "Save it there, or choose another name here.");
+    return SaveGate::stop;
+}
+
+void AfterSaving(bool saved, FileHold* taken)
+{
+    if (!saved || !taken->Held()) {
+        LetGoOfFile(taken);
+        return;
+    }
+    LetGoOfFile(&gFilesState.documentHold);
+    gFilesState.documentHold = *taken;
+    *taken = FileHold{};
+}
+
+void LetGoOfDocumentFile()
+{
+    LetGoOfFile(&gFilesState.documentHold);
+}
