@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>ChangedFile</name>
+    <message>
+        <source>File Changed</source>
+        <translation>Archivo cambiado</translation>
+    </message>
+    <message>
+        <source>Save As... keeps both: this window&apos;s work goes to a new file. Overwrite replaces what the other program saved.</source>
+        <translation>Guardar como... conserva ambos: el trabajo de esta ventana va a un archivo nuevo. Sobrescribir reemplaza lo que guardó el otro programa.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+</context>
+<context>
     <name>DeletePayment</name>
     <message>
         <source>Delete Payment</source>
@@ -723,6 +746,29 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverAsNewFile</name>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Recuperar cambios</translation>
+    </message>
+    <message>
+        <source>Later keeps the changes for the next start; Discard throws them away. The saved file is not changed either way.</source>
+        <translation>Más tarde guarda los cambios para el próximo inicio; Descartar los elimina. El archivo guardado no cambia en ningún caso.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Más tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Recover as a New File...</source>
+        <translation>&amp;Recuperar como archivo nuevo...</translation>
     </message>
 </context>
 <context>
