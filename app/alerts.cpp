@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include "app/globals.h"
 #include "payroll/pascal_strings.h"
 #include "platform/bundle.h"
@@ -10,10 +12,18 @@
 
 static int gExitStatus = 0; // what the process ends with: 1 once a fatal alert was shown
 
+// An alert's words in the program's language. Callers mark their texts with
+// KESTOVA_TRANSLATE_NOOP("Alerts", ...) and pass them in English; a text made of other words
+// (a file's name, a sentence already translated) has no translation and is shown as it is.
+static std::string Translated(const char* text)
+{
+    return QCoreApplication::translate("Alerts", text).toStdString();
+}
+
 void DoAlert(const char* message)
 {
     Str255 text;
-    c2pstrcpy(text, message);
+    c2pstrcpy(text, Translated(message).c_str());
     int16_t itemHit;
     StandardAlert(kAlertNoteAlert, text, nullptr, nullptr, &itemHit);
 }
@@ -21,8 +31,8 @@ void DoAlert(const char* message)
 void DoErrorAlert(const char* message, const std::string& explanation)
 {
     Str255 text, more;
-    c2pstrcpy(text, message);
-    c2pstrcpy(more, explanation.c_str());
+    c2pstrcpy(text, Translated(message).c_str());
+    c2pstrcpy(more, Translated(explanation.c_str()).c_str());
     int16_t itemHit;
     StandardAlert(kAlertCautionAlert, text, more, nullptr, &itemHit);
 }
@@ -30,9 +40,10 @@ void DoErrorAlert(const char* message, const std::string& explanation)
 bool DoQuestionAlert(const char* message, const std::string& explanation, const char* action)
 {
     Str255 text, more;
-    c2pstrcpy(text, message);
-    c2pstrcpy(more, explanation.c_str());
-    const AlertButtons buttons{action};
+    c2pstrcpy(text, Translated(message).c_str());
+    c2pstrcpy(more, Translated(explanation.c_str()).c_str());
+    const std::string button = Translated(action);
+    const AlertButtons buttons{button.c_str()};
     int16_t itemHit = 2;
     StandardAlert(kAlertCautionAlert, text, more, &buttons, &itemHit);
     return itemHit == 1;
@@ -41,7 +52,7 @@ bool DoQuestionAlert(const char* message, const std::string& explanation, const 
 void DoFatalAlert(const char* message)
 {
     Str255 text;
-    c2pstrcpy(text, message);
+    c2pstrcpy(text, Translated(message).c_str());
     int16_t itemHit;
     StandardAlert(kAlertStopAlert, text, nullptr, nullptr, &itemHit);
     gExitStatus = 1;

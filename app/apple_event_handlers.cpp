@@ -14,6 +14,7 @@
 #include "payroll/payroll.h"
 #include "ui/save_and_open.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 // A file handed over that cannot be found is said so, by its name, rather than passed over.
 static void ReportFileNotOpened(const AEDescList& list, long index, OSErr error)
@@ -28,7 +29,8 @@ static void ReportFileNotOpened(const AEDescList& list, long index, OSErr error)
         location.folder = path.parent_path().string();
         location.name = path.filename().empty() ? item.data : path.filename().string();
     }
-    DoErrorAlert("Error opening file", FileAlertExplanation(location, FileFailureReason(error, FileUse::reading)));
+    DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Error opening file"),
+                 FileAlertExplanation(location, FileFailureReason(error, FileUse::reading, ProgramWords()), ProgramWords()));
 }
 
 OSErr MyAE_OpenDocument(const AppleEvent* event, AppleEvent*, long)

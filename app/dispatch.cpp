@@ -23,6 +23,8 @@
 #include "ui/windows.h"
 #include "ui/export_dialogs.h"
 #include "ui/year_end_window.h"
+#include "platform/translation.h"
+#include "platform/language.h"
 
 #ifndef KESTOVA_WEBSITE_URL
 #define KESTOVA_WEBSITE_URL ""
@@ -88,12 +90,18 @@ static void OpenWebSite()
     c2pstrcpy(address, WebSiteAddress().c_str());
     // With no browser to hand the address to, the user hears so, and where the guide is.
     if (LaunchURL(address) != noErr)
-        DoErrorAlert("No web browser could be started.",
-                     "The address is " + WebSiteAddress() +
-                         "\nHelp \u203A Kestova Payroll Help (F1) needs no browser.");
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "No web browser could be started."),
+                     WithArguments(KESTOVA_TR("Alerts", "The address is %1\nHelp \u203A Kestova Payroll Help (F1) needs "
+                                                        "no browser."),
+                                   {WebSiteAddress()}));
 }
 
-static void ShowHelp() { ShowHelpWindow(gApp.resourcesFolder + "/help/guide.html"); }
+// The guide in the program's language: help/guide_es.html beside the English help/guide.html.
+static void ShowHelp()
+{
+    const std::string language = ProgramLanguage() == TextLanguage::English ? "" : std::string("_") + LanguageCode(ProgramLanguage());
+    ShowHelpWindow(gApp.resourcesFolder + "/help/guide" + language + ".html");
+}
 static void ShowAbout() { DoAboutDialog(KESTOVA_VERSION, KESTOVA_WEBSITE_URL); }
 
 static void EditEmployee() { DoNewEmployeeDialog(true); }
@@ -205,7 +213,7 @@ OSStatus RemoveMyMainLoopEventTimer()
 
 void UpdateFrameTitle()
 {
-    std::string name = "Untitled";
+    std::string name = KESTOVA_TR("MainMenu", "Untitled");
     if (gDocument->haveFileName && !gDocument->file.name.empty())
         name = NameWithoutSuffix(gDocument->file.name, kEmployeeFileKind);
     else

@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "ui/save_and_open.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 std::vector<std::string> WithRecentFile(std::vector<std::string> paths, const std::string& path)
 {
@@ -58,7 +59,7 @@ void RebuildRecentMenu()
     const std::vector<std::string> paths = ReadRecentFiles();
     for (size_t i = 0; i < paths.size() && i < static_cast<size_t>(kMaxRecentFiles); i++)
         AppendMenuItemTextWithCFString(menu, MenuLabel(paths[i]), 0, RecentFileCommand(static_cast<int>(i)), nullptr);
-    AppendMenuItemTextWithCFString(menu, "Clear Recent", 0, FOUR_CHAR_CODE("clrr"), nullptr);
+    AppendMenuItemTextWithCFString(menu, KESTOVA_TR("MainMenu", "Clear Recent"), 0, FOUR_CHAR_CODE("clrr"), nullptr);
     if (paths.empty())
         DisableMenuCommand(menu, FOUR_CHAR_CODE("clrr"));
 }
@@ -93,12 +94,12 @@ void OpenRecentFile(int index)
         paths.erase(paths.begin() + index);
         WriteRecentFiles(paths);
         RebuildRecentMenu();
-        DoAlert("Error opening file");
+        DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Error opening file"));
         return;
     }
     FSSpec location;
     if (FSMakeFSSpecFromPath(path, "/", &location) != noErr) {
-        DoAlert("Error opening file");
+        DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Error opening file"));
         return;
     }
     if (SaveChangesIfWanted())

@@ -22,6 +22,7 @@
 #include "ui/recovery_question.h"
 #include "ui/save_and_open.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void RunPendingUpdate()
 std::string DisplayName(const RecoveryCopy& copy)
 {
     if (!copy.hasFile)
-        return "Untitled";
+        return KESTOVA_TR("MainMenu", "Untitled");
     return NameWithoutSuffix(copy.filePath.substr(copy.filePath.rfind('/') + 1), kEmployeeFileKind);
 }
 
@@ -120,9 +121,10 @@ std::string DateText(std::time_t when)
 {
     std::tm parts{};
     localtime_r(&when, &parts);
-    char date[64];
-    std::strftime(date, sizeof date, "%Y-%m-%d at %H:%M", &parts);
-    return date;
+    char day[16], time[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &parts);
+    std::strftime(time, sizeof time, "%H:%M", &parts);
+    return WithArguments(KESTOVA_TR("RecoverChanges", "%1 at %2"), {day, time});
 }
 
 std::string DescribeCopy(const RecoveryCopy& copy)
@@ -132,19 +134,20 @@ std::string DescribeCopy(const RecoveryCopy& copy)
     const EmployeeType& employee = file.employee;
     const int count = file.PaymentCount();
     const std::string date = DateText(static_cast<std::time_t>(copy.writtenAt));
-    char payments[64];
-    std::snprintf(payments, sizeof payments, "%d payment%s", count, count == 1 ? "" : "s");
+    const std::string payments =
+        WithArguments(count == 1 ? KESTOVA_TR("RecoverChanges", "%1 payment") : KESTOVA_TR("RecoverChanges", "%1 payments"),
+                      {std::to_string(count)});
 
-    std::string text = std::string("Last changed on ") + date + ". ";
+    std::string text = WithArguments(KESTOVA_TR("RecoverChanges", "Last changed on %1."), {date}) + " ";
     const std::string name = PascalStringText(employee.name);
     if (!name.empty())
-        text += "Employee: " + name + ", ";
+        text += WithArguments(KESTOVA_TR("RecoverChanges", "Employee: %1, "), {name});
     const std::string year = PascalStringText(employee.year);
     if (!year.empty())
-        text += "year " + year + ", ";
+        text += WithArguments(KESTOVA_TR("RecoverChanges", "year %1, "), {year});
     text += payments + std::string(".");
     if (copy.hasFile)
-        text += "\nFile: " + copy.filePath;
+        text += "\n" + WithArguments(KESTOVA_TR("RecoverChanges", "File: %1"), {copy.filePath});
     return text;
 }
 
@@ -180,15 +183,17 @@ void InstallRecoveredDocument(const RecoveryCopy& copy, const CopyStanding& stan
 std::string DamageReason(const LeftRecoveryCopy& left)
 {
     if (left.readError != noErr)
-        return FileFailureReason(left.readError, FileUse::reading);
+        return FileFailureReason(left.readError, FileUse::reading, ProgramWords());
     switch (left.fault) {
     case RecoveryCopyFault::tooShort:
-    case RecoveryCopyFault::badLength: return "It is not as long as a recovery copy is.";
-    case RecoveryCopyFault::notACopy: return "It is not a recovery copy.";
-    case RecoveryCopyFault::newerLayout: return "It was written by a later version of Kestova Payroll.";
-    case RecoveryCopyFault::badChecksum: return "Its contents changed after it was written.";
-    case RecoveryCopyFault::badCount: return "Its count of payments is outside what an employee file holds.";
-    case RecoveryCopyFault::badExtension: return "The employee's details it keeps after the payments cannot be read.";
+    case RecoveryCopyFault::badLength: return KESTOVA_TR("Alerts", "It is not as long as a recovery copy is.");
+    case RecoveryCopyFault::notACopy: return KESTOVA_TR("Alerts", "It is not a recovery copy.");
+    case RecoveryCopyFault::newerLayout: return KESTOVA_TR("Alerts", "It was written by a later version of Kestova Payroll.");
+    case RecoveryCopyFault::badChecksum: return KESTOVA_TR("Alerts", "Its contents changed after it was written.");
+    case RecoveryCopyFault::badCount:
+        return KESTOVA_TR("Alerts", "Its count of payments is outside what an employee file holds.");
+    case RecoveryCopyFault::badExtension:
+        return KESTOVA_TR("Alerts", "The employee's details it keeps after the payments cannot be read.");
     case RecoveryCopyFault::sound: break;
     }
     return std::string();
@@ -199,11 +204,12 @@ void SetDamagedCopyAside(LeftRecoveryCopy& left)
     const std::string reason = DamageReason(left);
     FSSpec setAside;
     if (SetLeftRecoveryCopyAside(left, &setAside) == noErr)
-        DoErrorAlert("A recovery copy could not be read, so it has been set aside under a new name.",
-                     FileAlertExplanation(setAside, reason));
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "A recovery copy could not be read, so it has been set aside "
+                                                      "under a new name."),
+                     FileAlertExplanation(setAside, reason, ProgramWords()));
     else
-        DoErrorAlert("A recovery copy could not be read, and could not be set aside.",
-                     FileAlertExplanation(left.location, reason));
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "A recovery copy could not be read, and could not be set aside."),
+                     FileAlertExplanation(left.location, reason, ProgramWords()));
 }
 
 } // namespace
@@ -230,10 +236,10 @@ void UpdateRecoveryCopyNow()
     gApp.recoveryUnavailableSaid = true;
     const std::string folder = RecoveryFolderPath();
     const size_t slash = folder.rfind('/');
-    DoErrorAlert("Recovery is unavailable: a crash would lose the changes made since the last save. Save your "
-                 "work to keep it safe.",
+    DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Recovery is unavailable: a crash would lose the changes made since "
+                                                  "the last save. Save your work to keep it safe."),
                  FileAlertExplanation(FSSpec{folder.substr(0, slash), folder.substr(slash + 1)},
-                                      FileFailureReason(written, FileUse::writing)));
+                                      FileFailureReason(written, FileUse::writing, ProgramWords()), ProgramWords()));
 }
 
 void RetireRecoveryCopy()

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kContext = "FileAlerts"; // of the translations
+
 constexpr OSErr kAnyOther = 1; // the row for every code the table does not tell apart
 
 // One failure a row: the sentence under a window's alert, and the clause the exports' alerts
@@ -21,45 +23,53 @@ struct FailureWords {
 };
 
 constexpr FailureWords kFailures[] = {
-    {fnfErr, FileUse::reading, "There is no file of that name.", "there is no file of that name"},
-    {fnfErr, FileUse::writing, "The folder it was to go in does not exist.", "its folder does not exist"},
-    {dirNFErr, FileUse::reading, "The folder it is in does not exist.", "its folder does not exist"},
-    {dirNFErr, FileUse::writing, "The folder it was to go in does not exist.", "its folder does not exist"},
-    {permErr, FileUse::reading, "You do not have permission to read this file.", "you may not read it"},
-    {permErr, FileUse::writing, "You do not have permission to save here, or the disk is read-only.",
-     "you may not write there"},
-    {notAFileErr, FileUse::reading, "That is a folder or a device, not a file.",
-     "that is a folder or a device, not a file"},
-    {notAFileErr, FileUse::writing, "That is a folder or a device, not a file.", nullptr},
+    {fnfErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "There is no file of that name."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "there is no file of that name")},
+    {fnfErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The folder it was to go in does not exist."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "its folder does not exist")},
+    {dirNFErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The folder it is in does not exist."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "its folder does not exist")},
+    {dirNFErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The folder it was to go in does not exist."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "its folder does not exist")},
+    {permErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "You do not have permission to read this file."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "you may not read it")},
+    {permErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "You do not have permission to save here, or the disk is read-only."),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "you may not write there")},
+    {notAFileErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a folder or a device, not a file."),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is a folder or a device, not a file")},
+    {notAFileErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a folder or a device, not a file."), nullptr},
     // A file its owner protected; Save As can still put the document elsewhere.
     {wrPermErr, FileUse::reading,
-     "The file is read-only. Use Save As to save the employee under another name or in another folder.",
-     "that file is read-only"},
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "The file is read-only. Use Save As to save the employee under another name or in another folder."),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "that file is read-only")},
     {wrPermErr, FileUse::writing,
-     "The file is read-only. Use Save As to save the employee under another name or in another folder.",
-     "that file is read-only"},
-    {dskFulErr, FileUse::reading, "The disk is full.", "the disk is full"},
-    {dskFulErr, FileUse::writing, "The disk is full.", "the disk is full"},
-    {bdNamErr, FileUse::reading, "The name is not one the system accepts.", "the name is not a file name"},
-    {bdNamErr, FileUse::writing, "The name is not one the system accepts.", "the name is not a file name"},
-    {kAnyOther, FileUse::reading, "The disk could not be read.", "the disk could not be read"},
-    {kAnyOther, FileUse::writing, "The disk could not be written.", nullptr},
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "The file is read-only. Use Save As to save the employee under another name or in another folder."),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "that file is read-only")},
+    {dskFulErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The disk is full."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the disk is full")},
+    {dskFulErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The disk is full."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the disk is full")},
+    {bdNamErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The name is not one the system accepts."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the name is not a file name")},
+    {bdNamErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The name is not one the system accepts."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the name is not a file name")},
+    {kAnyOther, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The disk could not be read."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the disk could not be read")},
+    {kAnyOther, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The disk could not be written."), nullptr},
 };
 
 // What stands where a file was to be written or read, when it is not a file.
 struct TargetWords {
     TargetKind kind;
     const char* clause;
+    const char* sentence; // the clause as a sentence, under a window's alert
 };
 
 constexpr TargetWords kTargets[] = {
-    {TargetKind::folder, "that is a folder, not a file"},
-    {TargetKind::device, "that is a device, not a file"},
-    {TargetKind::pipe, "that is a named pipe, not a file"},
-    {TargetKind::socket, "that is a socket, not a file"},
-    {TargetKind::danglingLink, "that is a link to a file that does not exist"},
-    {TargetKind::linkLoop, "that is a link that leads round in a loop, not to a file"},
-    {TargetKind::other, "that cannot be looked at, so it is not a file to write"},
+    {TargetKind::folder, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is a folder, not a file"),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a folder, not a file.")},
+    {TargetKind::device, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is a device, not a file"),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a device, not a file.")},
+    {TargetKind::pipe, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is a named pipe, not a file"),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a named pipe, not a file.")},
+    {TargetKind::socket, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is a socket, not a file"),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a socket, not a file.")},
+    {TargetKind::danglingLink, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is a link to a file that does not exist"),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a link to a file that does not exist.")},
+    {TargetKind::linkLoop, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is a link that leads round in a loop, not to a file"),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "That is a link that leads round in a loop, not to a file.")},
+    {TargetKind::other, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that cannot be looked at, so it is not a file to write"),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "That cannot be looked at, so it is not a file to write.")},
 };
 
 const FailureWords& WordsFor(OSErr error, FileUse use)
@@ -78,94 +88,100 @@ const char* StepClause(ReplaceStep step)
 {
     switch (step) {
     case ReplaceStep::create:
-        return "no new file can be made in its folder";
+        return KESTOVA_TRANSLATE_NOOP("FileAlerts", "no new file can be made in its folder");
     case ReplaceStep::open:
-        return "the new file could not be opened for writing";
+        return KESTOVA_TRANSLATE_NOOP("FileAlerts", "the new file could not be opened for writing");
     case ReplaceStep::write:
     case ReplaceStep::flush:
     case ReplaceStep::close:
-        return "writing it failed";
+        return KESTOVA_TRANSLATE_NOOP("FileAlerts", "writing it failed");
     case ReplaceStep::replace:
-        return "the new file could not take the place of the old one";
+        return KESTOVA_TRANSLATE_NOOP("FileAlerts", "the new file could not take the place of the old one");
     case ReplaceStep::target:
-        return "that is not a file";
+        return KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is not a file");
     case ReplaceStep::none:
         break;
     }
-    return "writing it failed";
+    return KESTOVA_TRANSLATE_NOOP("FileAlerts", "writing it failed");
 }
 
 } // namespace
 
-std::string FileFailureReason(OSErr error, FileUse use)
+std::string FileFailureReason(OSErr error, FileUse use, const Wording& words)
 {
-    return WordsFor(error, use).sentence;
+    return words(kContext, WordsFor(error, use).sentence);
 }
 
-std::string WriteFailureClause(ReplaceStep step, OSErr error)
+std::string WriteFailureClause(ReplaceStep step, OSErr error, const Wording& words)
 {
     const char* clause = WordsFor(error, FileUse::writing).clause;
-    return clause ? clause : StepClause(step);
+    return words(kContext, clause ? clause : StepClause(step));
 }
 
-std::string ReadFailureClause(OSErr error)
+std::string ReadFailureClause(OSErr error, const Wording& words)
 {
-    return WordsFor(error, FileUse::reading).clause;
+    return words(kContext, WordsFor(error, FileUse::reading).clause);
 }
 
-std::string TargetKindClause(TargetKind kind)
+std::string TargetKindClause(TargetKind kind, const Wording& words)
 {
     for (const TargetWords& row : kTargets)
         if (row.kind == kind)
-            return row.clause;
+            return words(kContext, row.clause);
     return std::string();
 }
 
-std::string TargetKindSentence(TargetKind kind)
+std::string TargetKindSentence(TargetKind kind, const Wording& words)
 {
-    std::string sentence = TargetKindClause(kind);
-    if (sentence.empty())
-        return sentence;
-    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
-    return sentence + ".";
+    for (const TargetWords& row : kTargets)
+        if (row.kind == kind)
+            return words(kContext, row.sentence);
+    return std::string();
 }
 
-std::string WriteFailureClause(const FSSpec& location, ReplaceStep step, OSErr error)
+std::string WriteFailureClause(const FSSpec& location, ReplaceStep step, OSErr error, const Wording& words)
 {
     if (step == ReplaceStep::target) {
-        const std::string clause = TargetKindClause(TargetKindAt(location));
+        const std::string clause = TargetKindClause(TargetKindAt(location), words);
         if (!clause.empty())
             return clause;
     }
-    return WriteFailureClause(step, error);
+    return WriteFailureClause(step, error, words);
 }
 
-std::string EmployeeFileOutputClause(bool byName)
+std::string EmployeeFileOutputClause(bool byName, const Wording& words)
 {
-    return byName ? "that is an employee file's name, and an export never replaces an employee file"
-                  : "that is an employee file, and an export never replaces one";
+    return byName ? words(kContext, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is an employee file's name, and an "
+                                                                         "export never replaces an employee file"))
+                  : words(kContext, KESTOVA_TRANSLATE_NOOP("FileAlerts", "that is an employee file, and an export "
+                                                                         "never replaces one"));
 }
 
-std::string WrongLengthReason(size_t length)
+std::string WrongLengthReason(size_t length, const Wording& words)
 {
-    return "It is " + GroupedDigits(length) + (length == 1 ? " byte" : " bytes") + " long; an employee file is " +
-           GroupedDigits(kEmployeeFileSize) + " bytes.";
+    const char* pattern = length == 1
+                              ? KESTOVA_TRANSLATE_NOOP("FileAlerts", "It is %1 byte long; an employee file is %2 bytes.")
+                              : KESTOVA_TRANSLATE_NOOP("FileAlerts", "It is %1 bytes long; an employee file is %2 bytes.");
+    return WithArguments(words(kContext, pattern), {GroupedDigits(length), GroupedDigits(kEmployeeFileSize)});
 }
 
-std::string PaymentCountReason(long count)
+std::string PaymentCountReason(long count, const Wording& words)
 {
-    return "It says it holds " + std::to_string(count) + " payments; an employee file holds 0 to " +
-           std::to_string(MAX_PAYROLL_ENTRIES) + ".";
+    return WithArguments(words(kContext, KESTOVA_TRANSLATE_NOOP("FileAlerts", "It says it holds %1 payments; an "
+                                                                              "employee file holds 0 to %2.")),
+                         {std::to_string(count), std::to_string(MAX_PAYROLL_ENTRIES)});
 }
 
-std::string AllZeroReason()
+std::string AllZeroReason(const Wording& words)
 {
-    return "Every one of its " + GroupedDigits(kEmployeeFileSize) + " bytes is zero.";
+    return WithArguments(words(kContext, KESTOVA_TRANSLATE_NOOP("FileAlerts", "Every one of its %1 bytes is zero.")),
+                         {GroupedDigits(kEmployeeFileSize)});
 }
 
-std::string NotAnEmployeeFileLine(const std::string& name)
+std::string NotAnEmployeeFileLine(const std::string& name, const Wording& words)
 {
-    return name + " is not a Kestova Payroll employee file";
+    return WithArguments(words(kContext, KESTOVA_TRANSLATE_NOOP("FileAlerts", "%1 is not a Kestova Payroll employee file")),
+                         {name});
 }
 
 std::string AsClause(const std::string& sentence)
@@ -178,10 +194,12 @@ std::string AsClause(const std::string& sentence)
     return clause;
 }
 
-std::string FileAlertExplanation(const FSSpec& location, const std::string& reason)
+std::string FileAlertExplanation(const FSSpec& location, const std::string& reason, const Wording& words)
 {
     const std::string named = "\u201C" + location.name + "\u201D";
-    std::string explanation = named + " in " + location.folder + "\n" + reason;
+    std::string explanation =
+        WithArguments(words(kContext, KESTOVA_TRANSLATE_NOOP("FileAlerts", "%1 in %2")), {named, location.folder}) +
+        "\n" + reason;
     if (explanation.size() > 255)
         explanation = named + "\n" + reason;
     return explanation;

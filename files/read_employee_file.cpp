@@ -96,36 +96,45 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
     return reading;
 }
 
-std::string NotAnEmployeeFileDetail(const EmployeeFileReading& reading)
+std::string NotAnEmployeeFileDetail(const EmployeeFileReading& reading, const Wording& words)
 {
     switch (reading.problem) {
     case EmployeeFileProblem::wrongLength:
-        return WrongLengthReason(static_cast<size_t>(reading.length));
+        return WrongLengthReason(static_cast<size_t>(reading.length), words);
     case EmployeeFileProblem::paymentCount:
-        return PaymentCountReason(reading.count);
+        return PaymentCountReason(reading.count, words);
     case EmployeeFileProblem::allZero:
-        return AllZeroReason();
+        return AllZeroReason(words);
     default:
         return std::string();
     }
 }
 
-EmployeeFileAlert EmployeeFileReadingAlert(const FSSpec& location, const EmployeeFileReading& reading)
+// The alerts' messages are translated where the alert is shown.
+EmployeeFileAlert EmployeeFileReadingAlert(const FSSpec& location, const EmployeeFileReading& reading,
+                                           const Wording& words)
 {
+    const char* opening = KESTOVA_TRANSLATE_NOOP("Alerts", "Error opening file");
+    const char* reading_ = KESTOVA_TRANSLATE_NOOP("Alerts", "Error reading file");
     if (reading.problem == EmployeeFileProblem::cannotOpen) {
         // What is there is not a file: the words say what it is.
-        const std::string what = reading.error == notAFileErr ? TargetKindSentence(TargetKindAt(location)) : "";
-        return {"Error opening file", FileAlertExplanation(location, what.empty() ? FileFailureReason(reading.error,
-                                                                                                  FileUse::reading)
-                                                                                  : what)};
+        const std::string what = reading.error == notAFileErr ? TargetKindSentence(TargetKindAt(location), words) : "";
+        return {opening, FileAlertExplanation(
+                             location, what.empty() ? FileFailureReason(reading.error, FileUse::reading, words) : what,
+                             words)};
     }
     if (IsNotAnEmployeeFile(reading.problem))
-        return {"Error reading file", NotAnEmployeeFileLine(location.name) + "\n" + NotAnEmployeeFileDetail(reading)};
-    return {"Error reading file", FileAlertExplanation(location, FileFailureReason(reading.error, FileUse::reading))};
+        return {reading_, NotAnEmployeeFileLine(location.name, words) + "\n" + NotAnEmployeeFileDetail(reading, words)};
+    return {reading_,
+            FileAlertExplanation(location, FileFailureReason(reading.error, FileUse::reading, words), words)};
 }
 
-std::string LooksBlankWarning(const FSSpec& location)
+std::string LooksBlankWarning(const FSSpec& location, const Wording& words)
 {
-    return FileAlertExplanation(location, "It looks blank: it has no name, no payroll year and no rates. Choose "
-                                          "Employee > Edit Employee\u2026 to fill them in.");
+    return FileAlertExplanation(location,
+                                words("FileAlerts", KESTOVA_TRANSLATE_NOOP("FileAlerts",
+                                                                           "It looks blank: it has no name, no payroll "
+                                                                           "year and no rates. Choose Employee > Edit "
+                                                                           "Employee\u2026 to fill them in.")),
+                                words);
 }

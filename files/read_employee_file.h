@@ -7,6 +7,7 @@
 
 #include "payroll/employee_details.h"
 #include "payroll/payroll.h"
+#include "payroll/words.h"
 #include "platform/files.h"
 
 enum class EmployeeFileProblem {
@@ -46,7 +47,7 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
 
 // The detail of a file that is no employee file, as a sentence: "It is 6 bytes long; an
 // employee file is 29,564 bytes."
-std::string NotAnEmployeeFileDetail(const EmployeeFileReading& reading);
+std::string NotAnEmployeeFileDetail(const EmployeeFileReading& reading, const Wording& words = {});
 
 // The alert's message and its explanation for a reading that failed, with the file's name and
 // the reason in words: "Error opening file" or "Error reading file", the Mac program's own.
@@ -54,7 +55,8 @@ struct EmployeeFileAlert {
     const char* message;
     std::string explanation;
 };
-EmployeeFileAlert EmployeeFileReadingAlert(const FSSpec& location, const EmployeeFileReading& reading);
+EmployeeFileAlert EmployeeFileReadingAlert(const FSSpec& location, const EmployeeFileReading& reading,
+                                           const Wording& words = {});
 
 // The explanation under the warning for a file that looks blank.
-std::string LooksBlankWarning(const FSSpec& location);
+std::string LooksBlankWarning(const FSSpec& location, const Wording& words = {});

@@ -52,10 +52,41 @@ int DaysInMonth(int month, int year)
     return leap ? 29 : 28;
 }
 
-std::string PayrollMenuLabel(const PayrollEntryType& entry)
+namespace {
+
+// The months and the weekdays as the translations know them; months[] keeps the English ones
+// with their spaces.
+constexpr const char* kMonthNames[13] = {
+    "?????",
+    KESTOVA_TRANSLATE_NOOP("Dates", "January"),   KESTOVA_TRANSLATE_NOOP("Dates", "February"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "March"),     KESTOVA_TRANSLATE_NOOP("Dates", "April"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "May"),       KESTOVA_TRANSLATE_NOOP("Dates", "June"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "July"),      KESTOVA_TRANSLATE_NOOP("Dates", "August"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "September"), KESTOVA_TRANSLATE_NOOP("Dates", "October"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "November"),  KESTOVA_TRANSLATE_NOOP("Dates", "December"),
+};
+constexpr const char* kWeekdayNames[7] = {
+    KESTOVA_TRANSLATE_NOOP("Dates", "Sunday"),   KESTOVA_TRANSLATE_NOOP("Dates", "Monday"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "Tuesday"),  KESTOVA_TRANSLATE_NOOP("Dates", "Wednesday"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "Thursday"), KESTOVA_TRANSLATE_NOOP("Dates", "Friday"),
+    KESTOVA_TRANSLATE_NOOP("Dates", "Saturday"),
+};
+
+} // namespace
+
+std::string MonthName(int month, const Wording& words)
+{
+    return (month >= 1 && month <= 12) ? words("Dates", kMonthNames[month]) : std::string(months[0]);
+}
+
+std::string PayrollMenuLabel(const PayrollEntryType& entry, const Wording& words)
 {
     const int month = (entry.month >= 0 && entry.month <= 12) ? entry.month : 0;
-    return std::string(months[month]) + std::to_string(entry.day);
+    if (!words.translate)
+        return std::string(months[month]) + std::to_string(entry.day);
+    // "15 de marzo": the translation says where the month and the day go.
+    return WithArguments(words("Dates", KESTOVA_TRANSLATE_NOOP("Dates", "%1 %2")),
+                         {MonthName(month, words), std::to_string(entry.day)});
 }
 
 std::string PayDateText(int year, int month, int day)
@@ -66,14 +97,24 @@ std::string PayDateText(int year, int month, int day)
     return std::to_string(year) + "-" + two(month) + "-" + two(day);
 }
 
-std::string PayDateWords(const std::string& yearText, int month, int day)
+std::string PayDateWords(const std::string& yearText, int month, int day, const Wording& words)
 {
     const int year = PayrollYearFromText(yearText);
     if (!PayDateText(year, month, day).empty())
-        return std::string(months[month]) + std::to_string(day) + ", " + std::to_string(year); // "March ", with its space
+        return WithArguments(words("Dates", KESTOVA_TRANSLATE_NOOP("Dates", "%1 %2, %3")),
+                             {MonthName(month, words), std::to_string(day), std::to_string(year)});
     // Only an old file holds such a date: it is shown as stored rather than guessed at.
-    return "month " + std::to_string(month) + ", day " + std::to_string(day) + " of " + yearText +
-           " (not a calendar date)";
+    return WithArguments(words("Dates", KESTOVA_TRANSLATE_NOOP("Dates", "month %1, day %2 of %3 (not a calendar date)")),
+                         {std::to_string(month), std::to_string(day), yearText});
+}
+
+std::string LongDateWords(const CalendarDate& date, const Wording& words)
+{
+    if (!IsValidDate(date))
+        return std::string();
+    return WithArguments(words("Dates", KESTOVA_TRANSLATE_NOOP("Dates", "%1, %2 %3, %4")),
+                         {WeekdayName(WeekdayOf(date), words), MonthName(date.month, words), std::to_string(date.day),
+                          std::to_string(date.year)});
 }
 
 namespace {
@@ -151,9 +192,14 @@ Weekday WeekdayOf(const CalendarDate& date)
 
 const char* WeekdayName(Weekday weekday)
 {
-    static const char* const kNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     const auto index = static_cast<unsigned>(weekday);
-    return index < 7 ? kNames[index] : "";
+    return index < 7 ? kWeekdayNames[index] : "";
+}
+
+std::string WeekdayName(Weekday weekday, const Wording& words)
+{
+    const char* name = WeekdayName(weekday);
+    return *name ? words("Dates", name) : std::string();
 }
 
 PayPeriod PeriodEndingOn(PayFrequency frequency, const CalendarDate& payDate)

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "payroll/payroll.h"
+#include "payroll/words.h"
 
 // "January " to "December ", each with its space; "?????" at 0 for a month that is none.
 extern const char months[13][20];
@@ -29,7 +30,10 @@ int PayrollYearOf(const EmployeeType& employee);
 int DaysInMonth(int month, int year);
 
 // "March 15": the month's name and the day. A month outside 0 to 12 is shown as "?????".
-std::string PayrollMenuLabel(const PayrollEntryType& entry);
+// In another language as its translation says: "15 de marzo".
+std::string PayrollMenuLabel(const PayrollEntryType& entry, const Wording& words = {});
+// "March", "marzo": month 1 to 12 in the language of `words`; "?????" for any other.
+std::string MonthName(int month, const Wording& words = {});
 
 // The pay date as a calendar date, "2025-03-15", from the payment's month and day in the
 // payroll year; empty when the year is not 1000 to 9999 or the month and day are no date of it.
@@ -38,7 +42,7 @@ std::string PayDateText(int year, int month, int day);
 // "March 15, 2025": the payment's month and day in the payroll year as a reader says it; a
 // month and day that are no date of that year (old files) are said as they are stored, with
 // the year's text as typed.
-std::string PayDateWords(const std::string& yearText, int month, int day);
+std::string PayDateWords(const std::string& yearText, int month, int day, const Wording& words = {});
 
 // A day of the proleptic Gregorian calendar, as the user reads it: month 1 to 12.
 struct CalendarDate {
@@ -75,6 +79,11 @@ CalendarDate AddMonths(const CalendarDate& date, int months);
 Weekday WeekdayOf(const CalendarDate& date);
 // "Sunday" to "Saturday".
 const char* WeekdayName(Weekday weekday);
+// The same in the language of `words`: "viernes".
+std::string WeekdayName(Weekday weekday, const Wording& words);
+// "Friday, January 23, 2026", "viernes, 23 de enero de 2026": a whole date as a reader says it
+// on a document; empty for a date that is none.
+std::string LongDateWords(const CalendarDate& date, const Wording& words = {});
 
 // The period of `frequency` that ends on `payDate`, for a first payment with no period before
 // it: weekly the seven days up to it, twice a month its half of the month, monthly the month

@@ -29,12 +29,12 @@ YearToDateTotals ComputeYearToDateTotals(const EmployeeType& employee,
 }
 
 std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,
-                                              const PayrollEntryType* entries)
+                                              const PayrollEntryType* entries, const Wording& words)
 {
     std::vector<PayrollMenuItem> items;
     const int count = LiveCount(employee);
     for (int i = 0; i < count; i++)
-        items.push_back({PayrollMenuLabel(entries[i]), i});
+        items.push_back({PayrollMenuLabel(entries[i], words), i});
     return items;
 }
 

@@ -28,8 +28,9 @@ struct PayrollMenuItem {
     int commandID; // the entry's slot number
 };
 
+// The labels in the language of `words`.
 std::vector<PayrollMenuItem> PayrollMenuItems(const EmployeeType& employee,
-                                              const PayrollEntryType* entries);
+                                              const PayrollEntryType* entries, const Wording& words = {});
 
 // --- Pure totals of any set of payments ---
 

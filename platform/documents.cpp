@@ -432,7 +432,7 @@ bool PaintOnDevice(QPagedPaintDevice* device, void* description)
         return false;
     painter.setPen(Qt::black);
     const int pages = layout.Pages();
-    const Words words = WordsOf(document.language);
+    const Wording words = WordsOf(document.language);
     const QFont footerFont = DocumentFont(kFooterPoints);
     const std::vector<Piece>& pieces = layout.Pieces();
     size_t next = 0;

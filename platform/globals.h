@@ -26,5 +26,6 @@ struct PlatformState {
     std::string translationsFolder;  // the compiled translations, set at start; empty: English only
     TextLanguage programLanguage = TextLanguage::English; // the translation installed for every Qt text
     LoadedTranslation translators[2]; // by TextLanguage; English has none
+    QTranslator* qtTranslator = nullptr; // Qt's own texts in the program's language, when installed
 };
 extern PlatformState gPlatform;

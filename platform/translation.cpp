@@ -1,6 +1,7 @@
 #include "platform/translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 
@@ -56,6 +57,18 @@ bool InstallProgramTranslation(const std::string& resourcesFolder, TextLanguage 
     if (!translator || !QCoreApplication::installTranslator(translator))
         return false;
     gPlatform.programLanguage = language;
+    // Qt's own words (the standard buttons, the file dialog, a field's context menu), where the
+    // system has Qt's translations; without them those few stay English.
+    if (!gPlatform.qtTranslator) {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QStringLiteral("qtbase_") + QLatin1String(LanguageCode(language)),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            gPlatform.qtTranslator = qt;
+        else
+            delete qt;
+    }
+    if (gPlatform.qtTranslator)
+        QCoreApplication::installTranslator(gPlatform.qtTranslator);
     return true;
 }
 
@@ -64,16 +77,21 @@ TextLanguage ProgramLanguage()
     return gPlatform.programLanguage;
 }
 
-Words WordsOf(TextLanguage language)
+Wording WordsOf(TextLanguage language)
 {
-    Words words;
+    Wording words;
     words.language = language;
     if (language == TextLanguage::Spanish)
         words.translate = SpanishText;
     return words;
 }
 
-Words ProgramWords()
+Wording ProgramWords()
 {
     return WordsOf(gPlatform.programLanguage);
+}
+
+std::string ProgramText(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
 }

@@ -17,6 +17,11 @@ bool InstallProgramTranslation(const std::string& resourcesFolder, TextLanguage 
 TextLanguage ProgramLanguage();
 
 // The words of `language` for the layers without Qt. A text with no translation stays English.
-Words WordsOf(TextLanguage language);
+Wording WordsOf(TextLanguage language);
 // The words of the program's language.
-Words ProgramWords();
+Wording ProgramWords();
+// `text` of `context` in the program's language.
+std::string ProgramText(const char* context, const char* text);
+// A text of the program's own, marked for the translation tools, in the program's language:
+// KESTOVA_TR("Export", "Saved %1 in %2").
+#define KESTOVA_TR(context, text) ProgramText(context, text)

@@ -1,5 +1,7 @@
 #include "reports/payment_register_table.h"
 
+#include "payroll/words.h"
+
 const std::vector<RegisterColumn>& RegisterColumns()
 {
     constexpr RegisterAlignment kLeft = RegisterAlignment::left;
@@ -8,20 +10,20 @@ const std::vector<RegisterColumn>& RegisterColumns()
     // shares, which the window leaves to the summary, follow in the CSV. Made on first use, so
     // that the window's own tables made at start find it whatever the order of start-up.
     static const std::vector<RegisterColumn> kColumns = {
-        {"Date", RegisterCell::payDate, kLeft, true, true},
-        {"Month", RegisterCell::month, kRight, false, true},
-        {"Day", RegisterCell::day, kRight, false, true},
-        {"Gross pay", RegisterCell::amount, kRight, true, true, &PayrollEntryType::grossPay},
-        {"Federal tax", RegisterCell::amount, kRight, true, true, &PayrollEntryType::federalTax},
-        {"Social security", RegisterCell::amount, kRight, true, true, &PayrollEntryType::ssEmployee},
-        {"Medicare", RegisterCell::amount, kRight, true, true, &PayrollEntryType::medicareEmployee,
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Date"), RegisterCell::payDate, kLeft, true, true},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Month"), RegisterCell::month, kRight, false, true},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Day"), RegisterCell::day, kRight, false, true},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Gross pay"), RegisterCell::amount, kRight, true, true, &PayrollEntryType::grossPay},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Federal tax"), RegisterCell::amount, kRight, true, true, &PayrollEntryType::federalTax},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Social security"), RegisterCell::amount, kRight, true, true, &PayrollEntryType::ssEmployee},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Medicare"), RegisterCell::amount, kRight, true, true, &PayrollEntryType::medicareEmployee,
          MedicarePart::regular},
-        {"Additional Medicare", RegisterCell::amount, kRight, true, true, &PayrollEntryType::medicareEmployee,
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Additional Medicare"), RegisterCell::amount, kRight, true, true, &PayrollEntryType::medicareEmployee,
          MedicarePart::additional},
-        {"Net pay", RegisterCell::amount, kRight, true, true, &PayrollEntryType::netPay},
-        {"Social security (employer)", RegisterCell::amount, kRight, false, true, &PayrollEntryType::ssEmployer},
-        {"Medicare (employer)", RegisterCell::amount, kRight, false, true, &PayrollEntryType::medicareEmployer},
-        {"Note", RegisterCell::note, kLeft, true, true},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Net pay"), RegisterCell::amount, kRight, true, true, &PayrollEntryType::netPay},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Social security (employer)"), RegisterCell::amount, kRight, false, true, &PayrollEntryType::ssEmployer},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Medicare (employer)"), RegisterCell::amount, kRight, false, true, &PayrollEntryType::medicareEmployer},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Note"), RegisterCell::note, kLeft, true, true},
     };
     return kColumns;
 }

@@ -18,7 +18,7 @@ import xml.etree.ElementTree as ET
 FOLDERS = ["app", "files", "payroll", "platform", "reports", "ui", "resources/Resources"]
 # The layers without Qt mark their texts with a macro of their own, read as Qt's.
 OPTIONS = ["-locations", "none", "-extensions", "cpp,h,ui",
-           "-tr-function-alias", "QT_TRANSLATE_NOOP+=KESTOVA_TRANSLATE_NOOP"]
+           "-tr-function-alias", "QT_TRANSLATE_NOOP+=KESTOVA_TRANSLATE_NOOP,QT_TRANSLATE_NOOP+=KESTOVA_TR"]
 
 
 def find_lupdate(given):

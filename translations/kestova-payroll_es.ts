@@ -23,6 +23,206 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>Alerts</name>
+    <message>
+        <source>Error opening file</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>No web browser could be started.</source>
+        <translation>No se pudo iniciar ningún navegador web.</translation>
+    </message>
+    <message>
+        <source>The address is %1
+Help › Kestova Payroll Help (F1) needs no browser.</source>
+        <translation>La dirección es %1
+Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
+    </message>
+    <message>
+        <source>It is not as long as a recovery copy is.</source>
+        <translation>No tiene la longitud de una copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>It is not a recovery copy.</source>
+        <translation>No es una copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>It was written by a later version of Kestova Payroll.</source>
+        <translation>La escribió una versión posterior de Kestova Payroll.</translation>
+    </message>
+    <message>
+        <source>Its contents changed after it was written.</source>
+        <translation>Su contenido cambió después de escribirse.</translation>
+    </message>
+    <message>
+        <source>Its count of payments is outside what an employee file holds.</source>
+        <translation>Su número de pagos está fuera de lo que admite un archivo de empleado.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s details it keeps after the payments cannot be read.</source>
+        <translation>No se pueden leer los datos del empleado que guarda después de los pagos.</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read, so it has been set aside under a new name.</source>
+        <translation>No se pudo leer una copia de recuperación, así que se ha apartado con otro nombre.</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read, and could not be set aside.</source>
+        <translation>No se pudo leer una copia de recuperación, ni apartarla.</translation>
+    </message>
+    <message>
+        <source>Recovery is unavailable: a crash would lose the changes made since the last save. Save your work to keep it safe.</source>
+        <translation>La recuperación no está disponible: un cierre inesperado perdería los cambios hechos desde la última vez que guardó. Guarde su trabajo para protegerlo.</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>The employer details could not be saved: the settings file in your configuration folder cannot be written.</source>
+        <translation>No se pudieron guardar los datos del empleador: no se puede escribir el archivo de ajustes de su carpeta de configuración.</translation>
+    </message>
+    <message>
+        <source>There is no stored payment to make a pay stub for.</source>
+        <translation>No hay ningún pago guardado para el cual hacer un talón de pago.</translation>
+    </message>
+    <message>
+        <source>Error creating Save file</source>
+        <translation>Error al crear el archivo guardado</translation>
+    </message>
+    <message>
+        <source>Error opening Save file</source>
+        <translation>Error al abrir el archivo guardado</translation>
+    </message>
+    <message>
+        <source>Error writing Save file</source>
+        <translation>Error al escribir el archivo guardado</translation>
+    </message>
+    <message>
+        <source>Save over the bytes of the file that were ignored?</source>
+        <translation>¿Guardar encima de los bytes del archivo que se pasaron por alto?</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>The employee file looks blank</source>
+        <translation>El archivo del empleado parece estar en blanco</translation>
+    </message>
+    <message>
+        <source>Some of the employee file was ignored</source>
+        <translation>Se pasó por alto parte del archivo del empleado</translation>
+    </message>
+    <message>
+        <source>This file has more payments than this version can show</source>
+        <translation>Este archivo tiene más pagos de los que esta versión puede mostrar</translation>
+    </message>
+    <message>
+        <source>It has %1 payments. The first %2 are shown and totaled; the others are kept and saved as they are.</source>
+        <translation>Tiene %1 pagos. Se muestran y suman los primeros %2; los demás se conservan y se guardan tal como están.</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>January</source>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>diciembre</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 de %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 de %1 de %3</translation>
+    </message>
+    <message>
+        <source>month %1, day %2 of %3 (not a calendar date)</source>
+        <translation>mes %1, día %2 de %3 (no es una fecha del calendario)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <translation>%1, %3 de %2 de %4</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFile</name>
@@ -64,6 +264,10 @@
     <message>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the payment of %1?</source>
+        <translation>¿Eliminar el pago del %1?</translation>
     </message>
 </context>
 <context>
@@ -303,6 +507,272 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The answer is kept for each payroll year: set up or open an employee with a four-digit payroll year to give it.</source>
+        <translation>La respuesta se guarda para cada año de nómina: registre o abra un empleado con un año de nómina de cuatro cifras para darla.</translation>
+    </message>
+    <message>
+        <source>For the payroll year %1: a calendar quarter of %2. FUTA tax is owed when a quarter of either year had $1,000 or more of cash wages.</source>
+        <translation>Para el año de nómina %1: un trimestre natural de %2. Se adeuda el impuesto FUTA cuando un trimestre de cualquiera de los dos años tuvo $1,000 o más de salarios en efectivo.</translation>
+    </message>
+    <message>
+        <source>Employer name must be given, on one line of at most 100 characters.</source>
+        <translation>Debe escribir el nombre del empleador, en una línea de 100 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Each address line must be one line of at most 100 characters.</source>
+        <translation>Cada línea de la dirección debe ser una sola línea de 100 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>The digits are kept for each employee by name: set up or open a named employee to give theirs.</source>
+        <translation>Los dígitos se guardan para cada empleado por su nombre: registre o abra un empleado con nombre para dar los suyos.</translation>
+    </message>
+    <message>
+        <source>The digits are those of %1 only. Never type the whole social security number: only its last four digits are printed.</source>
+        <translation>Los dígitos son solo los de %1. Nunca escriba el número de Seguro Social completo: solo se imprimen sus últimos cuatro dígitos.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>Se guardó %1 en %2</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved as “%2”: %3. Any file of that name is unchanged.</source>
+        <translation>No se pudo guardar %1 como “%2”: %3. Cualquier archivo con ese nombre queda sin cambios.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be laid out as a PDF.</source>
+        <translation>No se pudo componer %1 como PDF.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be printed: the printer reported an error.</source>
+        <translation>No se pudo imprimir %1: la impresora informó de un error.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be printed: printing is not available. %2</source>
+        <translation>No se pudo imprimir %1: la impresión no está disponible. %2</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>los pagos</translation>
+    </message>
+    <message>
+        <source>pay stubs</source>
+        <translation>los talones de pago</translation>
+    </message>
+    <message>
+        <source>pay stub</source>
+        <translation>el talón de pago</translation>
+    </message>
+    <message>
+        <source>Save it as a PDF instead.</source>
+        <translation>Guárdelo como PDF en su lugar.</translation>
+    </message>
+    <message>
+        <source>year-end summary</source>
+        <translation>el resumen de fin de año</translation>
+    </message>
+    <message>
+        <source>Export it as a PDF instead.</source>
+        <translation>Expórtelo como PDF en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>FileAlerts</name>
+    <message>
+        <source>There is no file of that name.</source>
+        <translation>No hay ningún archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>there is no file of that name</source>
+        <translation>no hay ningún archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>The folder it was to go in does not exist.</source>
+        <translation>La carpeta donde debía ir no existe.</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>The folder it is in does not exist.</source>
+        <translation>La carpeta donde está no existe.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read this file.</source>
+        <translation>No tiene permiso para leer este archivo.</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save here, or the disk is read-only.</source>
+        <translation>No tiene permiso para guardar aquí, o el disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>you may not write there</source>
+        <translation>no tiene permiso para escribir ahí</translation>
+    </message>
+    <message>
+        <source>That is a folder or a device, not a file.</source>
+        <translation>Eso es una carpeta o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>that is a folder or a device, not a file</source>
+        <translation>eso es una carpeta o un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>The file is read-only. Use Save As to save the employee under another name or in another folder.</source>
+        <translation>El archivo es de solo lectura. Use Guardar como para guardar el empleado con otro nombre o en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>that file is read-only</source>
+        <translation>ese archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>The name is not one the system accepts.</source>
+        <translation>El sistema no acepta ese nombre.</translation>
+    </message>
+    <message>
+        <source>the name is not a file name</source>
+        <translation>el nombre no es un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>The disk could not be read.</source>
+        <translation>No se pudo leer el disco.</translation>
+    </message>
+    <message>
+        <source>the disk could not be read</source>
+        <translation>no se pudo leer el disco</translation>
+    </message>
+    <message>
+        <source>The disk could not be written.</source>
+        <translation>No se pudo escribir en el disco.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a file</source>
+        <translation>eso es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>That is a folder, not a file.</source>
+        <translation>Eso es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>that is a device, not a file</source>
+        <translation>eso es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>That is a device, not a file.</source>
+        <translation>Eso es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>that is a named pipe, not a file</source>
+        <translation>eso es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>That is a named pipe, not a file.</source>
+        <translation>Eso es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>that is a socket, not a file</source>
+        <translation>eso es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>That is a socket, not a file.</source>
+        <translation>Eso es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>that is a link to a file that does not exist</source>
+        <translation>eso es un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>That is a link to a file that does not exist.</source>
+        <translation>Eso es un enlace a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>that is a link that leads round in a loop, not to a file</source>
+        <translation>eso es un enlace que da vueltas en un bucle, no lleva a un archivo</translation>
+    </message>
+    <message>
+        <source>That is a link that leads round in a loop, not to a file.</source>
+        <translation>Eso es un enlace que da vueltas en un bucle, no lleva a un archivo.</translation>
+    </message>
+    <message>
+        <source>that cannot be looked at, so it is not a file to write</source>
+        <translation>eso no se puede examinar, así que no es un archivo donde escribir</translation>
+    </message>
+    <message>
+        <source>That cannot be looked at, so it is not a file to write.</source>
+        <translation>Eso no se puede examinar, así que no es un archivo donde escribir.</translation>
+    </message>
+    <message>
+        <source>no new file can be made in its folder</source>
+        <translation>no se puede crear un archivo nuevo en su carpeta</translation>
+    </message>
+    <message>
+        <source>the new file could not be opened for writing</source>
+        <translation>no se pudo abrir el archivo nuevo para escribir</translation>
+    </message>
+    <message>
+        <source>writing it failed</source>
+        <translation>falló la escritura</translation>
+    </message>
+    <message>
+        <source>the new file could not take the place of the old one</source>
+        <translation>el archivo nuevo no pudo ocupar el lugar del antiguo</translation>
+    </message>
+    <message>
+        <source>that is not a file</source>
+        <translation>eso no es un archivo</translation>
+    </message>
+    <message>
+        <source>that is an employee file&apos;s name, and an export never replaces an employee file</source>
+        <translation>ese es el nombre de un archivo de empleado, y una exportación nunca reemplaza un archivo de empleado</translation>
+    </message>
+    <message>
+        <source>that is an employee file, and an export never replaces one</source>
+        <translation>eso es un archivo de empleado, y una exportación nunca reemplaza uno</translation>
+    </message>
+    <message>
+        <source>It is %1 byte long; an employee file is %2 bytes.</source>
+        <translation>Tiene %1 byte; un archivo de empleado tiene %2 bytes.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long; an employee file is %2 bytes.</source>
+        <translation>Tiene %1 bytes; un archivo de empleado tiene %2 bytes.</translation>
+    </message>
+    <message>
+        <source>It says it holds %1 payments; an employee file holds 0 to %2.</source>
+        <translation>Dice que contiene %1 pagos; un archivo de empleado contiene de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>Every one of its %1 bytes is zero.</source>
+        <translation>Cada uno de sus %1 bytes es cero.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Kestova Payroll employee file</source>
+        <translation>%1 no es un archivo de empleado de Kestova Payroll</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>It looks blank: it has no name, no payroll year and no rates. Choose Employee &gt; Edit Employee… to fill them in.</source>
+        <translation>Parece estar en blanco: no tiene nombre, ni año de nómina, ni tasas. Elija Empleado &gt; Editar empleado… para rellenarlos.</translation>
+    </message>
 </context>
 <context>
     <name>GrossFromNet</name>
@@ -333,6 +803,18 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Take-home pay must be an amount above zero such as 1000 or 1,000.00.</source>
+        <translation>El pago neto debe ser una cantidad mayor que cero, como 1000 o 1,000.00.</translation>
+    </message>
+    <message>
+        <source>No gross pay gives a take-home pay of %1: the federal, social security and Medicare rates withheld add up to 100 % or more. Check the rates with Employee › Edit Employee…</source>
+        <translation>Ningún salario bruto da un pago neto de %1: las tasas retenidas federal, del Seguro Social y del Medicare suman 100 % o más. Revise las tasas con Empleado › Editar empleado…</translation>
+    </message>
+    <message>
+        <source>No gross pay up to %1 gives a take-home pay of %2.</source>
+        <translation>Ningún salario bruto de hasta %1 da un pago neto de %2.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +913,18 @@
     <message>
         <source>&amp;About Kestova Payroll</source>
         <translation>A&amp;cerca de Kestova Payroll</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Borrar recientes</translation>
+    </message>
+    <message>
+        <source>Open Employee File</source>
+        <translation>Abrir archivo de empleado</translation>
     </message>
 </context>
 <context>
@@ -535,6 +1029,22 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Use %1&apos;s Official Rates</source>
+        <translation>Usar las tasas oficiales de %1</translation>
+    </message>
+    <message>
+        <source>Fills in the social security and Medicare rates and the wage base of %1</source>
+        <translation>Rellena las tasas del Seguro Social y del Medicare y la base salarial de %1</translation>
+    </message>
+    <message>
+        <source>Type the payroll year first; this version knows the official rates of %1.</source>
+        <translation>Escriba primero el año de la nómina; esta versión conoce las tasas oficiales de %1.</translation>
+    </message>
+    <message>
+        <source>The official rates of %1 are not known to this version; it knows those of %2.</source>
+        <translation>Esta versión no conoce las tasas oficiales de %1; conoce las de %2.</translation>
+    </message>
 </context>
 <context>
     <name>PayStub</name>
@@ -558,6 +1068,10 @@
         <source>Save as P&amp;DF…</source>
         <translation>Guardar como P&amp;DF…</translation>
     </message>
+    <message>
+        <source>Pay stub for %1, payment %2 of the year.</source>
+        <translation>Talón de pago del %1, pago %2 del año.</translation>
+    </message>
 </context>
 <context>
     <name>PaymentRegister</name>
@@ -568,6 +1082,74 @@
     <message>
         <source>Payments, with the taxes withheld from the employee</source>
         <translation>Pagos, con los impuestos retenidos al empleado</translation>
+    </message>
+    <message>
+        <source>No payments yet: choose Employee › New Payment…</source>
+        <translation>Todavía no hay pagos: elija Empleado › Nuevo pago…</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click opens a payment; Delete removes it.</source>
+        <translation>Intro o un doble clic abre un pago; Supr lo elimina.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Gross pay</source>
+        <translation>Salario bruto</translation>
+    </message>
+    <message>
+        <source>Federal tax</source>
+        <translation>Impuesto federal</translation>
+    </message>
+    <message>
+        <source>Social security</source>
+        <translation>Seguro Social</translation>
+    </message>
+    <message>
+        <source>Medicare</source>
+        <translation>Medicare</translation>
+    </message>
+    <message>
+        <source>Additional Medicare</source>
+        <translation>Medicare adicional</translation>
+    </message>
+    <message>
+        <source>Net pay</source>
+        <translation>Pago neto</translation>
+    </message>
+    <message>
+        <source>Social security (employer)</source>
+        <translation>Seguro Social (empleador)</translation>
+    </message>
+    <message>
+        <source>Medicare (employer)</source>
+        <translation>Medicare (empleador)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Open Payment…</source>
+        <translation>Abrir pago…</translation>
+    </message>
+    <message>
+        <source>Pay Stub…</source>
+        <translation>Talón de pago…</translation>
+    </message>
+    <message>
+        <source>Delete Payment…</source>
+        <translation>Eliminar pago…</translation>
     </message>
 </context>
 <context>
@@ -792,6 +1374,34 @@
     <message>
         <source>&amp;Recover</source>
         <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>%1 payment</source>
+        <translation>%1 pago</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 pagos</translation>
+    </message>
+    <message>
+        <source>Last changed on %1 at %2.</source>
+        <translation>Último cambio el %1 a las %2.</translation>
+    </message>
+    <message>
+        <source>Employee: %1, </source>
+        <translation>Empleado: %1, </translation>
+    </message>
+    <message>
+        <source>year %1, </source>
+        <translation>año %1, </translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Kestova Payroll did not close normally. Recover the changes made to %1 since it was last saved?</source>
+        <translation>Kestova Payroll no se cerró normalmente. ¿Recuperar los cambios hechos en %1 desde la última vez que se guardó?</translation>
     </message>
 </context>
 <context>

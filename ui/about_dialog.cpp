@@ -4,13 +4,14 @@
 #include "ui/help_windows.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 void DoAboutDialog(const std::string& version, const std::string& webAddress)
 {
     ModalDialog dialog = BuildModalDialog("About", "DoAboutDialog: CreateWindowFromNib failed!");
     WindowRef window = dialog.window;
 
-    SetControlText(window, FOUR_CHAR_CODE("vers"), "Version " + version);
+    SetControlText(window, FOUR_CHAR_CODE("vers"), WithArguments(KESTOVA_TR("About", "Version %1"), {version}));
     if (ControlRef address = ControlOf(window, FOUR_CHAR_CODE("webs"))) {
         if (webAddress.empty())
             HideControl(address);

@@ -10,6 +10,7 @@
 #include "payroll/totals.h"
 #include "ui/payment_register.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 constexpr int16_t kPayrollMenuID = 100;
 
@@ -29,7 +30,7 @@ static void RebuildPayrollMenu()
         DoAlert("CalcTotalsAndBuildPayrollMenu: DeleteMenuItems() failed");
         return;
     }
-    for (const PayrollMenuItem& item : PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument)))
+    for (const PayrollMenuItem& item : PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument), ProgramWords()))
         AppendMenuItemTextWithCFString(menu, item.label, 0, static_cast<uint32_t>(item.commandID), nullptr);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -110,13 +111,14 @@ void FillFutaAnswer(WindowRef window)
     if (year == 0) {
         DisableControl(choice);
         SetControlText(window, kFutaNote,
-                       "The answer is kept for each payroll year: set up or open an employee with a four-digit "
-                       "payroll year to give it.");
+                       KESTOVA_TR("EmployerDetails", "The answer is kept for each payroll year: set up or open an "
+                                                     "employee with a four-digit payroll year to give it."));
     } else {
         SetControlText(window, kFutaNote,
-                       "For the payroll year " + std::to_string(year) + ": a calendar quarter of " +
-                           std::to_string(year - 1) + ". FUTA tax is owed when a quarter of either year had "
-                           "$1,000 or more of cash wages.");
+                       WithArguments(KESTOVA_TR("EmployerDetails", "For the payroll year %1: a calendar quarter of "
+                                                                   "%2. FUTA tax is owed when a quarter of either year "
+                                                                   "had $1,000 or more of cash wages."),
+                                     {std::to_string(year), std::to_string(year - 1)}));
     }
 }
 
@@ -140,13 +142,15 @@ bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
 {
     details.name = FieldText(window, kName);
     if (details.name.empty() || !IsOneLineOfText(details.name, kMaxLineCharacters)) {
-        RefuseField(window, kName, "Employer name must be given, on one line of at most 100 characters.");
+        RefuseField(window, kName,
+                    KESTOVA_TR("EmployerDetails", "Employer name must be given, on one line of at most 100 characters."));
         return false;
     }
     for (OSType line : kAddress) {
         const std::string text = FieldText(window, line);
         if (!IsOneLineOfText(text, kMaxLineCharacters)) {
-            RefuseField(window, line, "Each address line must be one line of at most 100 characters.");
+            RefuseField(window, line,
+                        KESTOVA_TR("EmployerDetails", "Each address line must be one line of at most 100 characters."));
             return false;
         }
         details.addressLines.push_back(text);
@@ -190,13 +194,14 @@ void FillFromSettings(WindowRef window)
     if (EmployeeOfDialog().empty()) {
         DisableControl(ssn);
         SetControlText(window, kSsnNote,
-                       "The digits are kept for each employee by name: set up or open a named employee "
-                       "to give theirs.");
+                       KESTOVA_TR("EmployerDetails", "The digits are kept for each employee by name: set up or open a "
+                                                     "named employee to give theirs."));
     } else {
         SetControlText(window, kSsnNote,
-                       "The digits are those of " + EmployeeOfDialog() +
-                           " only. Never type the whole social security number: only its last four "
-                           "digits are printed.");
+                       WithArguments(KESTOVA_TR("EmployerDetails", "The digits are those of %1 only. Never type the "
+                                                                   "whole social security number: only its last four "
+                                                                   "digits are printed."),
+                                     {EmployeeOfDialog()}));
     }
 }
 
@@ -226,8 +231,8 @@ OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, 
         const int year = PayrollYearOfDialog();
         if (!WriteEmployerDetails(details, EmployeeOfDialog()) ||
             (year != 0 && !WriteFutaLastYear(year, ChosenFutaAnswer(window)))) {
-            DoAlert("The employer details could not be saved: the settings file in your configuration "
-                    "folder cannot be written.");
+            DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The employer details could not be saved: the settings file "
+                                                     "in your configuration folder cannot be written."));
             break;
         }
         QuitAppModalLoopForWindow(window);

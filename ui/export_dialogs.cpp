@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/navigation.h"
 #include "reports/exports.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -33,15 +34,15 @@ std::string WhyNotThere(const FSSpec& chosen)
 {
     const TargetKind there = TargetKindAt(chosen);
     if (there != TargetKind::nothing && there != TargetKind::file)
-        return TargetKindClause(there);
+        return TargetKindClause(there, ProgramWords());
     if (HasFileKindSuffix(chosen.name, kEmployeeFileKind))
-        return EmployeeFileOutputClause(true);
+        return EmployeeFileOutputClause(true, ProgramWords());
     std::string head;
     uint64_t size = 0;
     if (RegularFileSize(chosen) >= static_cast<int64_t>(kEmployeeFileSize) &&
         ReadFileStart(chosen, kEmployeeRecordSize, &head, &size) == noErr &&
         IsEmployeeFileContents(reinterpret_cast<const uint8_t*>(head.data()), head.size(), size))
-        return EmployeeFileOutputClause(false);
+        return EmployeeFileOutputClause(false, ProgramWords());
     return std::string();
 }
 
@@ -88,15 +89,16 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
             const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
             const ReplaceStep step = ReplaceFileSafely(chosen, span, kind, &error);
             written = step == ReplaceStep::none;
-            why = WriteFailureClause(chosen, step, error);
+            why = WriteFailureClause(chosen, step, error, ProgramWords());
         }
         if (written) {
             // Said where the user is looking; the window itself shows nothing of an export.
-            ShowFrameStatus("Saved " + chosen.name + " in " + FolderForPeople(chosen.folder));
+            ShowFrameStatus(WithArguments(KESTOVA_TR("Export", "Saved %1 in %2"), {chosen.name, FolderForPeople(chosen.folder)}));
         } else {
             ShowFrameStatus(""); // an earlier export's "Saved" no longer speaks for this one
-            DoAlert(("The " + what + " could not be saved as \u201c" + chosen.name + "\u201d: " + why +
-                     ". Any file of that name is unchanged.")
+            DoAlert(WithArguments(KESTOVA_TR("Export", "The %1 could not be saved as \u201c%2\u201d: %3. Any file of "
+                                                       "that name is unchanged."),
+                                  {what, chosen.name, why})
                         .c_str());
         }
     }
@@ -109,7 +111,7 @@ bool SaveDocumentPdfWithDialog(const std::string& suggestedName, const Printable
 {
     std::string pdf;
     if (!RenderDocumentPdf(document, &pdf)) {
-        DoAlert(("The " + what + " could not be laid out as a PDF.").c_str());
+        DoAlert(WithArguments(KESTOVA_TR("Export", "The %1 could not be laid out as a PDF."), {what}).c_str());
         return false;
     }
     return SaveExportWithDialog(suggestedName, kPdfFileKind, pdf, what);
@@ -123,10 +125,13 @@ void PrintDocumentWithAlerts(const PrintableDocument& document, WindowRef window
     case PrintResult::cancelled:
         break;
     case PrintResult::failed:
-        DoAlert(("The " + what + " could not be printed: the printer reported an error.").c_str());
+        DoAlert(WithArguments(KESTOVA_TR("Export", "The %1 could not be printed: the printer reported an error."), {what})
+                    .c_str());
         break;
     case PrintResult::unavailable:
-        DoAlert(("The " + what + " could not be printed: printing is not available. " + instead).c_str());
+        DoAlert(WithArguments(KESTOVA_TR("Export", "The %1 could not be printed: printing is not available. %2"),
+                              {what, instead})
+                    .c_str());
         break;
     }
 }
@@ -134,5 +139,6 @@ void PrintDocumentWithAlerts(const PrintableDocument& document, WindowRef window
 void ExportPaymentsCsv()
 {
     SaveExportWithDialog(SuggestedExportName("payments", ".csv"), kCsvFileKind,
-                         PaymentRegisterCsv(gDocument->employee, StoredSlots(*gDocument)), "payments");
+                         PaymentRegisterCsv(gDocument->employee, StoredSlots(*gDocument)),
+                         KESTOVA_TR("Export", "payments"));
 }

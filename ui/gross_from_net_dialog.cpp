@@ -11,6 +11,7 @@
 #include "payroll/payroll.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
     // The take-home pay is typed as gross pay is, but a promise of nothing or less is no promise.
     if (!CheckGrossPay(text, net).accepted || CentsFromAmount(net) <= 0) {
         RefuseField(window, kTakeHome,
-                    "Take-home pay must be an amount above zero such as 1000 or 1,000.00.");
+                    KESTOVA_TR("GrossFromNet", "Take-home pay must be an amount above zero such as 1000 or 1,000.00."));
         return false;
     }
     const Cents target = CentsFromAmount(net);
@@ -50,13 +51,15 @@ bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
     if (!gross) {
         if (WithholdingTakesEverything(gDocument->employee))
             RefuseField(window, kTakeHome,
-                        "No gross pay gives a take-home pay of " + FormatDollars(target) +
-                            ": the federal, social security and Medicare rates withheld add up to 100 % or "
-                            "more. Check the rates with Employee \u203A Edit Employee\u2026");
+                        WithArguments(KESTOVA_TR("GrossFromNet", "No gross pay gives a take-home pay of %1: the "
+                                                                 "federal, social security and Medicare rates withheld "
+                                                                 "add up to 100 % or more. Check the rates with "
+                                                                 "Employee \u203A Edit Employee\u2026"),
+                                      {FormatDollars(target)}));
         else
             RefuseField(window, kTakeHome,
-                        "No gross pay up to " + FormatDollars(kMaxTypedCents) + " gives a take-home pay of " +
-                            FormatDollars(target) + ".");
+                        WithArguments(KESTOVA_TR("GrossFromNet", "No gross pay up to %1 gives a take-home pay of %2."),
+                                      {FormatDollars(kMaxTypedCents), FormatDollars(target)}));
         return false;
     }
     dialog.gross = *gross;

@@ -8,6 +8,7 @@
 #include "payroll/dates.h"
 #include "payroll/tax_years.h"
 #include "ui/windows.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -31,23 +32,23 @@ void UpdateButton(WindowRef window)
         return;
     const TaxYearFigures year = TypedYear(window);
     if (year.known) {
-        button->setText(QStringLiteral("Use %1's Official Rates").arg(year.year));
-        button->setToolTip(QStringLiteral("Fills in the social security and Medicare rates and the wage "
-                                          "base of %1")
+        button->setText(QCoreApplication::translate("NewEmployee", "Use %1's Official Rates").arg(year.year));
+        button->setToolTip(QCoreApplication::translate("NewEmployee", "Fills in the social security and Medicare rates "
+                                                                      "and the wage base of %1")
                                .arg(year.year));
         EnableControl(button);
     } else {
-        button->setText(QStringLiteral("Use the Year's Official Rates"));
+        button->setText(QCoreApplication::translate("NewEmployee", "Use the Year's Official Rates"));
         // Off, and saying why: which years this version knows.
         char text[256] = "";
         GetControlText(window, kYear, text, 255);
         const QString typed = QString::fromUtf8(text).trimmed();
         button->setToolTip(typed.isEmpty()
-                               ? QStringLiteral("Type the payroll year first; this version knows the official "
-                                                "rates of %1.")
+                               ? QCoreApplication::translate("NewEmployee", "Type the payroll year first; this version "
+                                                                            "knows the official rates of %1.")
                                      .arg(KnownYearsText())
-                               : QStringLiteral("The official rates of %1 are not known to this version; it "
-                                                "knows those of %2.")
+                               : QCoreApplication::translate("NewEmployee", "The official rates of %1 are not known to "
+                                                                            "this version; it knows those of %2.")
                                      .arg(typed, KnownYearsText()));
         DisableControl(button);
     }

@@ -14,6 +14,7 @@
 #include "ui/export_dialogs.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -44,20 +45,21 @@ void SavePayStubsWithDialog(int number)
 {
     PrintableDocument document;
     if (!BuildPayStubDocument(number, &document)) {
-        DoAlert("There is no stored payment to make a pay stub for.");
+        DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "There is no stored payment to make a pay stub for."));
         return;
     }
-    SaveDocumentPdfWithDialog(SuggestedPdfName(number), document, number == 0 ? "pay stubs" : "pay stub");
+    SaveDocumentPdfWithDialog(SuggestedPdfName(number), document,
+                              number == 0 ? KESTOVA_TR("Export", "pay stubs") : KESTOVA_TR("Export", "pay stub"));
 }
 
 void PrintPayStub(WindowRef over, int number)
 {
     PrintableDocument document;
     if (!BuildPayStubDocument(number, &document)) {
-        DoAlert("There is no stored payment to make a pay stub for.");
+        DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "There is no stored payment to make a pay stub for."));
         return;
     }
-    PrintDocumentWithAlerts(document, over, "pay stub", "Save it as a PDF instead.");
+    PrintDocumentWithAlerts(document, over, KESTOVA_TR("Export", "pay stub"), KESTOVA_TR("Export", "Save it as a PDF instead."));
 }
 
 } // namespace
@@ -82,7 +84,7 @@ void DoPayStubDialog(int slot)
     const int number = PayStubNumberOfSlot(slot);
     if (number == 0) {
         // Only an abandoned employee's menu can still offer a slot that holds no payment.
-        DoAlert("There is no stored payment to make a pay stub for.");
+        DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "There is no stored payment to make a pay stub for."));
         return;
     }
     ModalDialog dialog = BuildModalDialog("PayStub", "DoPayStubDialog: CreateWindowFromNib failed!");
@@ -91,8 +93,10 @@ void DoPayStubDialog(int slot)
     PayStubFigures stub;
     PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), number, &stub);
     SetControlText(dialog.window, FOUR_CHAR_CODE("what"),
-                   "Pay stub for " + PayDateWords(PascalStringText(gDocument->employee.year), stub.month, stub.day) +
-                       ", payment " + std::to_string(number) + " of the year.");
+                   WithArguments(KESTOVA_TR("PayStub", "Pay stub for %1, payment %2 of the year."),
+                                 {PayDateWords(PascalStringText(gDocument->employee.year), stub.month, stub.day,
+                                               ProgramWords()),
+                                  std::to_string(number)}));
 
     RunModalDialog(dialog, PayStubDialogEventHandler, &data);
     DisposeModalDialog(dialog);

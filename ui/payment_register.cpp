@@ -20,6 +20,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 static constexpr OSType kTable = FOUR_CHAR_CODE("regi");
 static constexpr uint32_t kDeleteCommand = FOUR_CHAR_CODE("delp");
@@ -43,10 +44,16 @@ static std::vector<TableColumn> TableColumns()
     std::vector<TableColumn> columns;
     for (const RegisterColumn& column : kRegister)
         columns.push_back(
-            {column.name, column.alignment == RegisterAlignment::right ? kTableAlignRight : kTableAlignLeft});
+            {ProgramText("PaymentRegister", column.name),
+             column.alignment == RegisterAlignment::right ? kTableAlignRight : kTableAlignLeft});
     return columns;
 }
-static const std::vector<TableColumn> kColumns = TableColumns();
+// Made on first use, in the language the program was started in.
+static const std::vector<TableColumn>& Columns()
+{
+    static const std::vector<TableColumn> columns = TableColumns();
+    return columns;
+}
 
 // Each column as wide as its header or the widest figure it will hold, set once: measuring
 // every cell at every refresh would cost more than filling them. The note takes the rest.
@@ -59,6 +66,7 @@ static void SizeColumns(ControlRef control)
     const QFontMetrics headers = table->horizontalHeader()->fontMetrics();
     const int padding = 4 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
     const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
+    const std::vector<TableColumn>& kColumns = Columns();
     for (size_t c = 0; c + 1 < kColumns.size(); c++) {
         const QString widest = kRegister[c].cell == RegisterCell::payDate ? QStringLiteral("September 30")
                                                                           : QStringLiteral("999999.99");
@@ -74,7 +82,7 @@ static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntry
 {
     switch (column.cell) {
     case RegisterCell::payDate:
-        return {PayrollMenuLabel(entry), static_cast<double>(place)};
+        return {PayrollMenuLabel(entry, ProgramWords()), static_cast<double>(place)};
     case RegisterCell::month:
         return {std::to_string(entry.month), static_cast<double>(entry.month)};
     case RegisterCell::day:
@@ -98,9 +106,10 @@ void ShowPaymentRegister()
         InstallEventHandler(GetWindowEventTarget(gUi.registerWindow), RegisterWindowEventHandler,
                             std::size(kDialogEventTypes), kDialogEventTypes, nullptr, nullptr);
         ShowWindow(gUi.registerWindow);
-        SetTableContextMenu(RegisterControl(kTable), {{"Open Payment\u2026", kOpenCommand},
-                                                      {"Pay Stub\u2026", kPayStubCommand},
-                                                      {"Delete Payment\u2026", kDeleteCommand}});
+        SetTableContextMenu(RegisterControl(kTable),
+                            {{KESTOVA_TR("PaymentRegister", "Open Payment\u2026"), kOpenCommand},
+                             {KESTOVA_TR("PaymentRegister", "Pay Stub\u2026"), kPayStubCommand},
+                             {KESTOVA_TR("PaymentRegister", "Delete Payment\u2026"), kDeleteCommand}});
     }
 
     // The date sorts by its place in date order, so that payments of one day keep the order
@@ -119,7 +128,7 @@ void ShowPaymentRegister()
         rows.push_back(std::move(row));
     }
     ControlRef table = RegisterControl(kTable);
-    SetTableRows(table, kColumns, rows);
+    SetTableRows(table, Columns(), rows);
     if (building)
         SizeColumns(table); // once the table has its columns
 
@@ -128,8 +137,9 @@ void ShowPaymentRegister()
     else
         ShowControl(table);
     if (SetControlText(gUi.registerWindow, FOUR_CHAR_CODE("hint"),
-                       rows.empty() ? "No payments yet: choose Employee \u203A New Payment\u2026"
-                                    : "Enter or a double-click opens a payment; Delete removes it.") != noErr)
+                       rows.empty() ? KESTOVA_TR("PaymentRegister", "No payments yet: choose Employee \u203A New Payment\u2026")
+                                    : KESTOVA_TR("PaymentRegister",
+                                                 "Enter or a double-click opens a payment; Delete removes it.")) != noErr)
         DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
 }
 
@@ -149,7 +159,7 @@ static void DeleteChosenPayment()
     const int slot = ChosenSlot();
     if (slot < 0)
         return;
-    if (!AskToDeletePayment(PayrollMenuLabel(StoredSlots(*gDocument)[slot])))
+    if (!AskToDeletePayment(PayrollMenuLabel(StoredSlots(*gDocument)[slot], ProgramWords())))
         return;
     DeleteStoredPayment(slot);
 }
@@ -187,7 +197,8 @@ bool AskToDeletePayment(const std::string& label)
 {
     ModalDialog dialog = BuildModalDialog("DeletePayment", "AskToDeletePayment: CreateWindowFromNib failed!");
     DeleteQuestion question{dialog.window};
-    SetControlText(dialog.window, FOUR_CHAR_CODE("ques"), "Delete the payment of " + label + "?");
+    SetControlText(dialog.window, FOUR_CHAR_CODE("ques"),
+                   WithArguments(KESTOVA_TR("DeletePayment", "Delete the payment of %1?"), {label}));
     RunModalDialog(dialog, DeletePaymentDialogEventHandler, &question);
     DisposeModalDialog(dialog);
     return question.reply;

@@ -4,6 +4,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/recovery_question.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 namespace {
 struct RecoveryQuestion {
@@ -17,8 +18,9 @@ RecoveryAnswer AskToRecoverChanges(const std::string& name, const std::string& d
     ModalDialog dialog = BuildModalDialog("RecoverChanges", "AskToRecoverChanges: CreateWindowFromNib failed!");
     RecoveryQuestion question{dialog.window};
     SetControlText(dialog.window, FOUR_CHAR_CODE("mesg"),
-                   "Kestova Payroll did not close normally. Recover the changes made to " + name +
-                       " since it was last saved?");
+                   WithArguments(KESTOVA_TR("RecoverChanges", "Kestova Payroll did not close normally. Recover the "
+                                                              "changes made to %1 since it was last saved?"),
+                                 {name}));
     SetControlText(dialog.window, FOUR_CHAR_CODE("info"), details);
     RunModalDialog(dialog, RecoverChangesDialogEventHandler, &question);
     DisposeModalDialog(dialog);
@@ -30,8 +32,10 @@ RecoveryAnswer AskToRecoverAsNewFile(const std::string& name, const std::string&
     ModalDialog dialog = BuildModalDialog("RecoverAsNewFile", "AskToRecoverAsNewFile: CreateWindowFromNib failed!");
     RecoveryQuestion question{dialog.window};
     SetControlText(dialog.window, FOUR_CHAR_CODE("mesg"),
-                   "Kestova Payroll did not close normally. " + name + " was saved on " + savedOn +
-                       ", after these changes to it were made. Recover them as a new file?");
+                   WithArguments(KESTOVA_TR("RecoverChanges", "Kestova Payroll did not close normally. %1 was saved "
+                                                              "on %2, after these changes to it were made. Recover "
+                                                              "them as a new file?"),
+                                 {name, savedOn}));
     SetControlText(dialog.window, FOUR_CHAR_CODE("info"), details);
     RunModalDialog(dialog, RecoverChangesDialogEventHandler, &question);
     DisposeModalDialog(dialog);

@@ -8,6 +8,7 @@
 #include "payroll/pascal_strings.h"
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -38,19 +39,20 @@ bool ChooseSaveLocation(const PayrollDocument& document, NavReplyRecord* reply, 
 void ShowSaveFailure(const FSSpec& location, const SaveResult& result)
 {
     // What is there is not a file: the words say what it is.
-    std::string reason = FileFailureReason(result.error, FileUse::writing);
+    const Wording words = ProgramWords();
+    std::string reason = FileFailureReason(result.error, FileUse::writing, words);
     if (result.failedStep == ReplaceStep::target && !TargetKindSentence(TargetKindAt(location)).empty())
-        reason = TargetKindSentence(TargetKindAt(location));
-    const std::string explanation = FileAlertExplanation(location, reason);
+        reason = TargetKindSentence(TargetKindAt(location), words);
+    const std::string explanation = FileAlertExplanation(location, reason, words);
     switch (result.failedStep) {
     case ReplaceStep::create:
-        DoErrorAlert("Error creating Save file", explanation);
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Error creating Save file"), explanation);
         break;
     case ReplaceStep::open:
-        DoErrorAlert("Error opening Save file", explanation);
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Error opening Save file"), explanation);
         break;
     default:
-        DoErrorAlert("Error writing Save file", explanation);
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Error writing Save file"), explanation);
         break;
     }
 }
@@ -67,7 +69,7 @@ bool ChooseFileToOpen(const PayrollDocument& document, FSSpec* chosen)
     options.dialogOptionFlags = (options.dialogOptionFlags | kNavSelectDefaultLocation) ^
                                 (kNavAllowPreviews | kNavAllowMultipleFiles);
     options.location = {-1, -1};
-    c2pstrcpy(options.windowTitle, "Open Employee File");
+    c2pstrcpy(options.windowTitle, KESTOVA_TR("MainMenu", "Open Employee File").c_str());
 
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, SpecOf(document.file), &defaultLocation);
@@ -107,8 +109,9 @@ bool DoSaveEmployee(PayrollDocument& document, bool saveAs)
     // Bytes of the file opened that were ignored are only written over once the user agrees.
     const bool overOpenedFile = !useDialog || FSSpecPath(location) == FSSpecPath(SpecOf(document.file));
     if (!document.ignoredTail.empty() && overOpenedFile &&
-        !DoQuestionAlert("Save over the bytes of the file that were ignored?",
-                         FileAlertExplanation(location, document.ignoredTail), "Save Anyway")) {
+        !DoQuestionAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Save over the bytes of the file that were ignored?"),
+                         FileAlertExplanation(location, document.ignoredTail, ProgramWords()),
+                         KESTOVA_TRANSLATE_NOOP("Alerts", "Save Anyway"))) {
         if (useDialog)
             NavDisposeReply(&reply);
         return false;
@@ -147,14 +150,15 @@ LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
     else
         KeepOpenedHold(document, &taken, hold == OpenHold::openReadOnly);
     if (reading.problem != EmployeeFileProblem::none) {
-        const EmployeeFileAlert alert = EmployeeFileReadingAlert(target, reading);
+        const EmployeeFileAlert alert = EmployeeFileReadingAlert(target, reading, ProgramWords());
         DoErrorAlert(alert.message, alert.explanation);
         return LoadResult::failed;
     }
     if (reading.looksBlank)
-        DoErrorAlert("The employee file looks blank", LooksBlankWarning(target));
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The employee file looks blank"), LooksBlankWarning(target, ProgramWords()));
     if (!reading.ignoredTail.empty())
-        DoErrorAlert("Some of the employee file was ignored", FileAlertExplanation(target, reading.ignoredTail));
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Some of the employee file was ignored"),
+                     FileAlertExplanation(target, reading.ignoredTail, ProgramWords()));
     return LoadResult::opened;
 }
 

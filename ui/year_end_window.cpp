@@ -19,6 +19,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
 #include "reports/exports.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ struct YearEndWindow {
 
 void PrintYearEnd(const YearEndWindow& shown)
 {
-    PrintDocumentWithAlerts(shown.document, shown.window, "year-end summary", "Export it as a PDF instead.");
+    PrintDocumentWithAlerts(shown.document, shown.window, KESTOVA_TR("Export", "year-end summary"),
+                            KESTOVA_TR("Export", "Export it as a PDF instead."));
 }
 
 } // namespace
@@ -164,11 +166,12 @@ OSStatus YearEndWindowEventHandler(EventHandlerCallRef, EventRef event, void* us
         QuitAppModalLoopForWindow(shown.window);
         break;
     case FOUR_CHAR_CODE("ypdf"):
-        SaveDocumentPdfWithDialog(SuggestedExportName("year-end", ".pdf"), shown.document, "year-end summary");
+        SaveDocumentPdfWithDialog(SuggestedExportName("year-end", ".pdf"), shown.document,
+                                  KESTOVA_TR("Export", "year-end summary"));
         break;
     case FOUR_CHAR_CODE("ycsv"):
         SaveExportWithDialog(SuggestedExportName("year-end", ".csv"), kCsvFileKind, DocumentCsv(shown.document),
-                             "year-end summary");
+                             KESTOVA_TR("Export", "year-end summary"));
         break;
     case FOUR_CHAR_CODE("yprt"):
         PrintYearEnd(shown);

@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "files/file_alerts.h"
+#include "payroll/dates.h"
 #include "platform/globals.h"
 #include "platform/language.h"
 #include "platform/translation.h"
@@ -37,7 +39,7 @@ TEST(DesktopLanguage, FollowsLanguageThenTheMessagesLocale)
             << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
 }
 
-TEST(Words, ArgumentsGoWhereTheTranslationPutsThem)
+TEST(Wording, ArgumentsGoWhereTheTranslationPutsThem)
 {
     EXPECT_EQ(WithArguments("Page %1 of %2", {"3", "12"}), "Page 3 of 12");
     EXPECT_EQ(WithArguments("%2, %1", {"a", "b"}), "b, a");
@@ -72,5 +74,37 @@ TEST(Translation, SpanishIsLoadedFromTheResourcesAndEnglishReadsNothing)
     EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&File"));
     EXPECT_EQ(WordsOf(TextLanguage::Spanish)("PrintableDocument", "Page %1 of %2"), "Página %1 de %2");
     EXPECT_EQ(WordsOf(TextLanguage::English)("PrintableDocument", "Page %1 of %2"), "Page %1 of %2");
+    gPlatform = saved;
+}
+
+// The words built from pieces in the layers without Qt: the order of the pieces is the
+// translation's, and English stays exactly as it was.
+TEST(Translation, DatesAndFileAlertsAreBuiltInTheLanguageGiven)
+{
+    const PlatformState saved = gPlatform;
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English));
+    const Wording es = WordsOf(TextLanguage::Spanish), en = WordsOf(TextLanguage::English);
+
+    EXPECT_EQ(LongDateWords({2026, 1, 23}, es), "viernes, 23 de enero de 2026");
+    EXPECT_EQ(LongDateWords({2026, 1, 23}, en), "Friday, January 23, 2026");
+    EXPECT_EQ(LongDateWords({2026, 2, 29}, es), "");
+    EXPECT_EQ(PayDateWords("2025", 3, 15, es), "15 de marzo de 2025");
+    EXPECT_EQ(PayDateWords("2025", 3, 15, en), "March 15, 2025");
+    EXPECT_EQ(PayDateWords("2025", 2, 30, es), "mes 2, día 30 de 2025 (no es una fecha del calendario)");
+    PayrollEntryType entry{};
+    entry.month = 3;
+    entry.day = 15;
+    EXPECT_EQ(PayrollMenuLabel(entry, es), "15 de marzo");
+    EXPECT_EQ(PayrollMenuLabel(entry, en), "March 15");
+    entry.month = 13; // a month that is none
+    EXPECT_EQ(PayrollMenuLabel(entry, es), "15 de ?????");
+    EXPECT_EQ(PayrollMenuLabel(entry, en), "?????15");
+
+    EXPECT_EQ(WrongLengthReason(6, es), "Tiene 6 bytes; un archivo de empleado tiene 29,564 bytes.");
+    EXPECT_EQ(WrongLengthReason(6, en), "It is 6 bytes long; an employee file is 29,564 bytes.");
+    EXPECT_EQ(FileAlertExplanation(FSSpec{"/home/rosa", "Rosa.empy"}, FileFailureReason(dskFulErr, FileUse::writing, es), es),
+              "\u201CRosa.empy\u201D en /home/rosa\nEl disco est\u00e1 lleno.");
+    EXPECT_EQ(TargetKindSentence(TargetKind::device, es), "Eso es un dispositivo, no un archivo.");
+    EXPECT_EQ(TargetKindSentence(TargetKind::device, en), "That is a device, not a file.");
     gPlatform = saved;
 }
