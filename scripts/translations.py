@@ -30,10 +30,10 @@ def find_lupdate(given):
     sys.exit("lupdate not found: install qt6-l10n-tools (scripts/setup.sh does)")
 
 
-def run_lupdate(lupdate, root, ts_files):
+def run_lupdate(lupdate, root, ts_files, extra=()):
     language = re.search(r"_([a-z]{2})\.ts$", ts_files[0]).group(1)
     folders = [f for f in FOLDERS if os.path.isdir(os.path.join(root, f))]
-    result = subprocess.run([lupdate, *OPTIONS, "-target-language", language, *folders, "-ts", *ts_files],
+    result = subprocess.run([lupdate, *OPTIONS, *extra, "-target-language", language, *folders, "-ts", *ts_files],
                             cwd=root, capture_output=True, text=True)
     if result.returncode != 0:
         sys.exit(f"lupdate failed:\n{result.stdout}{result.stderr}")
@@ -128,7 +128,8 @@ def main():
         self_test(lupdate)
     elif arguments.action == "update":
         for ts in sorted(glob.glob(os.path.join(arguments.root, "translations", "kestova-payroll_*.ts"))):
-            print(run_lupdate(lupdate, arguments.root, [ts]), end="")
+            # What the sources no longer hold goes; the check reports it instead.
+            print(run_lupdate(lupdate, arguments.root, [ts], ["-no-obsolete"]), end="")
     elif arguments.action == "check":
         found = check(lupdate, arguments.root)
         for fault in found:

@@ -120,13 +120,28 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Some of the employee file was ignored</source>
         <translation>Se pasó por alto parte del archivo del empleado</translation>
     </message>
+</context>
+<context>
+    <name>ChangedFile</name>
     <message>
-        <source>This file has more payments than this version can show</source>
-        <translation>Este archivo tiene más pagos de los que esta versión puede mostrar</translation>
+        <source>File Changed</source>
+        <translation>Archivo cambiado</translation>
     </message>
     <message>
-        <source>It has %1 payments. The first %2 are shown and totaled; the others are kept and saved as they are.</source>
-        <translation>Tiene %1 pagos. Se muestran y suman los primeros %2; los demás se conservan y se guardan tal como están.</translation>
+        <source>Save As... keeps both: this window&apos;s work goes to a new file. Overwrite replaces what the other program saved.</source>
+        <translation>Guardar como... conserva ambos: el trabajo de esta ventana va a un archivo nuevo. Sobrescribir reemplaza lo que guardó el otro programa.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
     </message>
 </context>
 <context>
@@ -222,29 +237,6 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>%1, %2 %3, %4</source>
         <translation>%1, %3 de %2 de %4</translation>
-    </message>
-</context>
-<context>
-    <name>ChangedFile</name>
-    <message>
-        <source>File Changed</source>
-        <translation>Archivo cambiado</translation>
-    </message>
-    <message>
-        <source>Save As... keeps both: this window&apos;s work goes to a new file. Overwrite replaces what the other program saved.</source>
-        <translation>Guardar como... conserva ambos: el trabajo de esta ventana va a un archivo nuevo. Sobrescribir reemplaza lo que guardó el otro programa.</translation>
-    </message>
-    <message>
-        <source>&amp;Overwrite</source>
-        <translation>&amp;Sobrescribir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
     </message>
 </context>
 <context>
@@ -1384,10 +1376,6 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <translation>%1 pagos</translation>
     </message>
     <message>
-        <source>Last changed on %1 at %2.</source>
-        <translation>Último cambio el %1 a las %2.</translation>
-    </message>
-    <message>
         <source>Employee: %1, </source>
         <translation>Empleado: %1, </translation>
     </message>
@@ -1402,6 +1390,18 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Kestova Payroll did not close normally. Recover the changes made to %1 since it was last saved?</source>
         <translation>Kestova Payroll no se cerró normalmente. ¿Recuperar los cambios hechos en %1 desde la última vez que se guardó?</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>Last changed on %1.</source>
+        <translation>Último cambio el %1.</translation>
+    </message>
+    <message>
+        <source>Kestova Payroll did not close normally. %1 was saved on %2, after these changes to it were made. Recover them as a new file?</source>
+        <translation>Kestova Payroll no se cerró normalmente. %1 se guardó el %2, después de hacerse estos cambios. ¿Recuperarlos como un archivo nuevo?</translation>
     </message>
 </context>
 <context>
