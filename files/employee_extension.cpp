@@ -260,6 +260,14 @@ bool ReadEmployee(std::span<const uint8_t> data, EmployeeDetails& employee)
             for (uint8_t c : field.value)
                 ok = ok && c >= '0' && c <= '9';
             break;
+        case ExtensionTag::socialSecurityLastFour:
+            ok = field.value.size() == 4 && ReadText(field, employee.socialSecurityLastFour);
+            for (uint8_t c : field.value)
+                ok = ok && c >= '0' && c <= '9';
+            break;
+        case ExtensionTag::employerPaysEmployeeShare:
+            ok = ReadFlag(field, employee.employerPaysEmployeeShare);
+            break;
         case ExtensionTag::street:
             ok = ReadText(field, employee.address.street);
             break;
@@ -440,6 +448,7 @@ void WriteEmployee(Writer& out, const EmployeeDetails& employee)
 {
     Writer w;
     w.Text(ExtensionTag::socialSecurityNumber, employee.socialSecurityNumber);
+    w.Text(ExtensionTag::socialSecurityLastFour, employee.socialSecurityLastFour);
     w.Text(ExtensionTag::street, employee.address.street);
     w.Text(ExtensionTag::secondLine, employee.address.secondLine);
     w.Text(ExtensionTag::city, employee.address.city);
@@ -455,6 +464,8 @@ void WriteEmployee(Writer& out, const EmployeeDetails& employee)
         w.Byte(ExtensionTag::workweekStart, static_cast<uint8_t>(*employee.workweekStart));
     if (employee.withholding)
         WriteWithholding(w, *employee.withholding, employee.withholdingUnknown);
+    if (employee.employerPaysEmployeeShare)
+        w.Byte(ExtensionTag::employerPaysEmployeeShare, *employee.employerPaysEmployeeShare ? 1 : 0);
     w.Unknowns(employee.unknown);
     out.Field(ExtensionTag::employee, w.bytes);
 }

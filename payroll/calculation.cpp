@@ -80,19 +80,32 @@ void CalculatePayroll(PayrollEntryType& entry, int16_t day, int16_t month, doubl
     entry.medicareEmployee = AmountFromCents(taxes.medicareEmployee);
 }
 
-DerivedFigures DeriveFigures(PayrollEntryType& entry)
+bool CalculatePayroll(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
+                      const EmployeeType& employee, double remainingBase, Cents wagesBefore,
+                      const PaymentChoices& choices, std::string* unavailable)
 {
-    const Cents withheld =
-        CentsFromAmount(entry.federalTax) + CentsFromAmount(entry.ssEmployee) + CentsFromAmount(entry.medicareEmployee);
-    const Cents employerShare = CentsFromAmount(entry.ssEmployer) + CentsFromAmount(entry.medicareEmployer);
+    return CalculatePayrollWith(entry, day, month, gross, employee, remainingBase, wagesBefore, choices,
+                                PayrollYearOf(employee), unavailable);
+}
+
+DerivedFigures DeriveFigures(PayrollEntryType& entry, bool employerPaysEmployeeShare)
+{
+    const Cents employeeShare = CentsFromAmount(entry.ssEmployee) + CentsFromAmount(entry.medicareEmployee);
+    Cents withheld = CentsFromAmount(entry.federalTax) + employeeShare;
+    Cents employerShare = CentsFromAmount(entry.ssEmployer) + CentsFromAmount(entry.medicareEmployer);
+    if (employerPaysEmployeeShare) {
+        // Still owed, but by the employer: not taken from the pay.
+        withheld -= employeeShare;
+        employerShare += employeeShare;
+    }
     entry.netPay = AmountFromCents(CentsFromAmount(entry.grossPay) - withheld);
     return {AmountFromCents(withheld), AmountFromCents(employerShare), AmountFromCents(withheld + employerShare)};
 }
 
-DerivedFigures FiguresOf(const PayrollEntryType& entry)
+DerivedFigures FiguresOf(const PayrollEntryType& entry, bool employerPaysEmployeeShare)
 {
     PayrollEntryType copy = entry;
-    return DeriveFigures(copy);
+    return DeriveFigures(copy, employerPaysEmployeeShare);
 }
 
 Cents WagesBefore(const EmployeeType& employee, const PayrollEntryType* entries, int slot, int16_t month,

@@ -3,7 +3,10 @@
 // tax and the net pay are exact sums and differences of those cents.
 #pragma once
 
+#include <string>
+
 #include "payroll/money.h"
+#include "payroll/payment_choices.h"
 #include "payroll/payroll.h"
 
 // Fills day, month, grossPay and the five taxes of `entry`, each tax a whole number of cents;
@@ -14,6 +17,17 @@
 // the wages above the year's threshold (AdditionalMedicareOn).
 void CalculatePayroll(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
                       const EmployeeType& employee, double remainingBase, Cents wagesBefore);
+
+// The same payment by the employee's choices in the employee's payroll year, netPay included:
+// the federal tax by the withholding method (a Form W-4 by the percentage method for the pay
+// frequency, none, or the flat rate), and a net pay of the gross less the federal tax alone
+// when the employer pays the employee's share. Every payment the program works out (the
+// payment dialog's Calculate, the next payment like the last, a recalculation) comes here.
+// False, with `unavailable` saying why and `entry` left as it was, when the method has no
+// tables for the year.
+bool CalculatePayroll(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
+                      const EmployeeType& employee, double remainingBase, Cents wagesBefore,
+                      const PaymentChoices& choices, std::string* unavailable = nullptr);
 
 // Additional Medicare Tax on a payment of `gross` cents after `wagesBefore` cents of the
 // year's wages: 0.9 % of the part of the wages above $200,000 that this payment brings,
@@ -41,9 +55,11 @@ struct DerivedFigures {
 
 // Derives W, E and T and stores netPay = grossPay - W into `entry`. Each amount is taken as
 // the cents it shows (an old file may hold unrounded ones), so the figures add up as shown.
-DerivedFigures DeriveFigures(PayrollEntryType& entry);
+// When the employer pays the employee's share, W is the federal tax alone and E holds both
+// shares of social security and Medicare; T is the same either way.
+DerivedFigures DeriveFigures(PayrollEntryType& entry, bool employerPaysEmployeeShare = false);
 // The same figures of a stored entry, which stays as it is.
-DerivedFigures FiguresOf(const PayrollEntryType& entry);
+DerivedFigures FiguresOf(const PayrollEntryType& entry, bool employerPaysEmployeeShare = false);
 
 // The wage base still open for a stored payment that is recalculated: the wage base less the
 // gross pay of the live payments before it in date order (ties in the order entered),

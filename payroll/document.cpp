@@ -114,9 +114,11 @@ void DeletePayrollEntry(PayrollDocument& document, int slot)
     Notify(document);
 }
 
-void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool startNew)
+void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool startNew,
+                      const EmployeeDetails* details)
 {
     const EmployeeType before = document.employee;
+    const EmployeeDetails detailsBefore = document.extension.employee;
     if (startNew)
         InitNewEmployee(document);
     EmployeeType& employee = document.employee;
@@ -128,8 +130,11 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
     employee.ssWageBase = setup.ssWageBase;
     employee.medicareEmployerRate = setup.medicareEmployerRate;
     employee.medicareEmployeeRate = setup.medicareEmployeeRate;
+    if (details)
+        document.extension.employee = *details;
     // An edit confirmed as it stood changes nothing, and so marks nothing.
-    if (startNew || std::memcmp(&before, &employee, sizeof before) != 0)
+    if (startNew || std::memcmp(&before, &employee, sizeof before) != 0 ||
+        !(detailsBefore == document.extension.employee))
         document.changedSinceSave = true;
     Notify(document);
 }

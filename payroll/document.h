@@ -107,7 +107,10 @@ void DeletePayrollEntry(PayrollDocument& document, int slot);
 // The employee's name, year, rates and wage base become `setup`'s (its count and filler are
 // not taken). With `startNew` the document first starts a new employee (InitNewEmployee).
 // Marks the document changed when a new employee started or the setup changed; notifies.
-void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool startNew);
+// With `details`, the employee's identity, pay and withholding choices become those too (a
+// later version's fields among them kept as they were).
+void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool startNew,
+                      const EmployeeDetails* details = nullptr);
 // An opened or recovered file replaces the employee and all the slots. With `file` the
 // document has that file; without, it has none (the remembered location stays). `unsaved` says
 // whether the document then differs from its file. Notifies.

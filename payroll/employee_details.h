@@ -41,6 +41,9 @@ bool operator==(const WithholdingSetup& a, const WithholdingSetup& b);
 
 struct EmployeeDetails {
     std::string socialSecurityNumber;         // nine digits, or empty
+    // The last four digits alone, as the settings of earlier versions kept them, while the
+    // whole number is not known; empty once it is.
+    std::string socialSecurityLastFour;
     HomeAddress address;                      // each line may be empty
     std::optional<PayBasis> basis;
     std::optional<PayFrequency> frequency;
@@ -50,10 +53,21 @@ struct EmployeeDetails {
     // one is `frequency` (weekly when that is empty).
     std::optional<WithholdingSetup> withholding;
     std::vector<UnknownField> withholdingUnknown; // a later version's fields of the W-4 block
+    // "I pay the employee's social security and Medicare myself": nothing of them is withheld.
+    std::optional<bool> employerPaysEmployeeShare;
     std::vector<UnknownField> unknown;        // a later version's fields, in the order read
     bool IsEmpty() const { return *this == EmployeeDetails{}; }
     friend bool operator==(const EmployeeDetails&, const EmployeeDetails&) = default;
 };
+
+// The last four digits of the employee's social security number that the file holds: of the
+// whole number when it is known, else those kept alone; empty for none.
+inline std::string SocialSecurityLastFour(const EmployeeDetails& employee)
+{
+    if (employee.socialSecurityNumber.size() == 9)
+        return employee.socialSecurityNumber.substr(5);
+    return employee.socialSecurityLastFour;
+}
 
 struct PaymentDetails {
     std::optional<PayPeriod> period;

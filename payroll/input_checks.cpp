@@ -3,6 +3,8 @@
 // the conversion has always given for the plain number.
 #include "payroll/input_checks.h"
 
+#include <cstdio>
+
 #include <string_view>
 
 #include "payroll/conversions.h"
@@ -187,6 +189,101 @@ FieldCheck CheckRate(const char* text, const char* field, double& rate)
         return Refused(std::string(field) + " must be a percentage from 0 to 100, such as 6.2 or 6.2%.");
     rate = ReadRate(PlainText(number).c_str());
     return Accepted();
+}
+
+FieldCheck CheckAmountOrNothing(const char* text, const char* field, Cents& cents)
+{
+    const std::string_view s = Trimmed(text);
+    if (s.empty()) {
+        cents = 0;
+        return Accepted();
+    }
+    PlainNumber number;
+    if (!ParseAmount(s, false, 2, number))
+        return Refused(std::string(field) + " must be an amount such as 500 or 1,500.00, or nothing.");
+    cents = CentsFromAmount(ReadAmount(PlainText(number).c_str()));
+    return Accepted();
+}
+
+FieldCheck CheckCountOrNothing(const char* text, const char* field, int& count)
+{
+    const std::string_view s = Trimmed(text);
+    if (s.empty()) {
+        count = 0;
+        return Accepted();
+    }
+    if (s.size() > 3 || !AllDigits(s))
+        return Refused(std::string(field) + " must be a whole number such as 2, or nothing.");
+    count = std::stoi(std::string(s));
+    return Accepted();
+}
+
+FieldCheck CheckSocialSecurityNumber(const char* text, std::string& digits)
+{
+    const std::string_view s = Trimmed(text);
+    std::string found;
+    // Nine digits, or 3-2-4 with one kind of separator, a hyphen or a space.
+    bool shaped = s.size() == 9 && AllDigits(s);
+    if (s.size() == 11 && (s[3] == '-' || s[3] == ' ') && s[6] == s[3])
+        shaped = AllDigits(s.substr(0, 3)) && AllDigits(s.substr(4, 2)) && AllDigits(s.substr(7, 4));
+    if (s.empty()) {
+        digits.clear();
+        return Accepted();
+    }
+    if (shaped)
+        for (char c : s)
+            if (c >= '0' && c <= '9')
+                found += c;
+    const bool issued = shaped && found.compare(0, 3, "000") != 0 && found.compare(0, 3, "666") != 0 &&
+                        found[0] != '9' && found.compare(3, 2, "00") != 0 && found.compare(5, 4, "0000") != 0;
+    if (!issued)
+        return Refused("Social security number must be nine digits such as 123-45-6789, or nothing.");
+    digits = found;
+    return Accepted();
+}
+
+namespace {
+
+// A percentage as the question says it: "%.2f" of the typed value.
+std::string PercentTyped(double rate)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", rate * 100);
+    return text;
+}
+
+// A percentage as a suggestion: its shortest form, "10" or "6.2".
+std::string PercentSuggested(double percent)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", percent);
+    std::string t = text;
+    while (!t.empty() && t.back() == '0')
+        t.pop_back();
+    if (!t.empty() && t.back() == '.')
+        t.pop_back();
+    return t;
+}
+
+} // namespace
+
+std::string FederalRateQuestion(double rate)
+{
+    const int64_t millionths = RateMillionths(rate); // 1 % is 10,000
+    if (millionths <= 0 || (millionths >= 10'000 && millionths <= 500'000))
+        return {};
+    // Under 1 % the point most likely went two places too far left, over 50 % one too far right.
+    const double suggested = millionths < 10'000 ? rate * 100 * 100 : rate * 100 / 10;
+    return "Federal withholding of " + PercentTyped(rate) + " %: did you mean " + PercentSuggested(suggested) + " %?";
+}
+
+std::string RateQuestion(const char* field, double rate, double official)
+{
+    const int64_t typed = RateMillionths(rate), expected = RateMillionths(official);
+    if (typed <= 0 || expected <= 0 || (typed * 5 > expected && typed < expected * 5))
+        return {};
+    return std::string(field) + " of " + PercentTyped(rate) + " %: did you mean " +
+           PercentSuggested(official * 100) + " %?";
 }
 
 FieldCheck CheckMonth(const char* text, int16_t& month)

@@ -35,6 +35,24 @@ FieldCheck CheckWageBase(const char* text, double& wageBase);
 // is the fraction the conversions store: the plain percentage times 0.01.
 FieldCheck CheckRate(const char* text, const char* field, double& rate);
 
+// A yearly or per-period amount of a Form W-4 (`field` names it in the alert): an amount as
+// gross pay takes it, but never negative, or nothing for none. The value is in cents.
+FieldCheck CheckAmountOrNothing(const char* text, const char* field, Cents& cents);
+// A count from 0 to 999 in digits, or nothing for 0 (`field` names it in the alert).
+FieldCheck CheckCountOrNothing(const char* text, const char* field, int& count);
+// A social security number: nine digits, alone or as 123-45-6789 or 123 45 6789, or nothing.
+// Numbers the SSA never issues (area 000, 666 or 900 to 999, group 00, serial 0000) are
+// refused. The value is the nine digits, or empty.
+FieldCheck CheckSocialSecurityNumber(const char* text, std::string& digits);
+
+// A rate that is most likely a slip of the keyboard, as the question before it is stored:
+// "Federal withholding of 0.10 %: did you mean 10 %?" for a federal rate above 0 and under
+// 1 % or over 50 %; for a social security or Medicare rate (`official` the year's official
+// one, 0 when not known), one above 0 that is a fifth of the official rate or less, or five
+// times it or more. Empty when the rate looks meant.
+std::string FederalRateQuestion(double rate);
+std::string RateQuestion(const char* field, double rate, double official);
+
 // Month 1 to 12; day 1 to the last day of that month in the payroll year, digits only.
 // February 29 is taken when the year is a leap year, and also when the year's text is not
 // four digits (only an old file can hold such a year), as no year can then be told.

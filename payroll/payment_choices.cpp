@@ -20,6 +20,16 @@ Cents EmployeeShareOn(Cents gross, const EmployeeType& employee, double remainin
 
 } // namespace
 
+PaymentChoices PaymentChoicesOf(const EmployeeDetails& details)
+{
+    PaymentChoices choices;
+    if (details.withholding)
+        choices.withholding = *details.withholding;
+    choices.withholding.frequency = details.frequency.value_or(PayFrequency::Weekly);
+    choices.employerPaysEmployeeShare = details.employerPaysEmployeeShare.value_or(false);
+    return choices;
+}
+
 bool CalculatePayrollWith(PayrollEntryType& entry, int16_t day, int16_t month, double gross,
                           const EmployeeType& employee, double remainingBase, Cents wagesBefore,
                           const PaymentChoices& choices, int year, std::string* unavailable)

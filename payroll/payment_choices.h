@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "payroll/employee_details.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
 #include "payroll/withholding.h"
@@ -15,6 +16,10 @@ struct PaymentChoices {
     WithholdingSetup withholding;
     bool employerPaysEmployeeShare = false; // nothing of social security and Medicare is withheld
 };
+
+// The choices that the employee setup stored: a flat rate and the employee's share withheld
+// when it stored none. The withholding's pay frequency is the employee's (weekly when none).
+PaymentChoices PaymentChoicesOf(const EmployeeDetails& details);
 
 // One payment by the choices: CalculatePayroll's social security and Medicare, the federal
 // tax by the employee's method in the payroll year `year`. False, with `unavailable` set and

@@ -304,17 +304,21 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
     f.box2FederalWithheld = f.year.federalTax;
     f.box4SocialSecurityWithheld = f.year.ssEmployee;
     f.box6MedicareWithheld = f.year.medicareEmployee;
-    const Cents paidShare = f.box1Wages - f.year.gross;
-    if (paidShare != 0)
-        f.notes.push_back("Box 1 includes the employee's social security and Medicare that you paid yourself, " +
-                          FormatDollars(paidShare) + ": wages for income tax, but not social security or "
-                          "Medicare wages (Publication 926).");
+    const auto notePaidShare = [&f] {
+        const Cents paidShare = f.box1Wages - f.year.gross;
+        if (paidShare != 0)
+            f.notes.push_back("Box 1 includes the employee's social security and Medicare that you paid yourself, " +
+                              FormatDollars(paidShare) + ": wages for income tax, but not social security or "
+                              "Medicare wages (Publication 926).");
+    };
 
     WarnAboutTheYear(f, yearNumber, f.warnings);
     WarnAboutAmountsThatAreNoFigures(employee, entries, f.yearText, f.warnings);
     WarnAboutMonths(f, f.warnings);
-    if (!f.official.known)
+    if (!f.official.known) {
+        notePaidShare();
         return f;
+    }
 
     // Household employment taxes are owed on the year's cash wages once they reach the
     // threshold (Publication 926 (2025), Table 1, row A); from then on all of them are
@@ -331,7 +335,10 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
         f.boxes3To6Blank = true;
         f.box4SocialSecurityWithheld = 0;
         f.box6MedicareWithheld = 0;
+        // Nor is the employee's share owed, so an employer who pays it pays no wages by it.
+        f.box1Wages = f.year.gross;
     }
+    notePaidShare();
     WorkOutScheduleH(f);
     WarnAboutWithholding(f, f.warnings);
     WarnAboutFuta(f, f.warnings);

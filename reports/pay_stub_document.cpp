@@ -6,6 +6,7 @@
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
+#include "payroll/withholding.h"
 
 namespace {
 
@@ -88,6 +89,15 @@ DocumentSection EmployerTaxesSection(const PayStubFigures& stub)
 }
 
 } // namespace
+
+PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details)
+{
+    PayStubChoices choices;
+    if (details.withholding)
+        choices.withholdingSummary = WithholdingSummary(*details.withholding, employee.fedRate);
+    choices.employerPaysEmployeeShare = details.employerPaysEmployeeShare.value_or(false);
+    return choices;
+}
 
 std::string MaskedSocialSecurityNumber(const std::string& lastFour)
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/employee_details.h"
 #include "payroll/pay_stub.h"
 #include "payroll/printable_document.h"
 #include "payroll/employer.h"
@@ -18,6 +19,9 @@ struct PayStubChoices {
     std::string withholdingSummary;
     bool employerPaysEmployeeShare = false;
 };
+
+// The choices the employee setup stored: no line about the withholding when it stored none.
+PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details);
 
 // The stubs given, in the order given, each starting on a page of its own.
 PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, const EmployeeType& employee,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/alerts.h"
+#include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/gross_from_net.h"
 #include "payroll/input_checks.h"
@@ -47,9 +48,19 @@ bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
         return false;
     }
     const Cents target = CentsFromAmount(net);
-    const std::optional<Cents> gross = GrossFromNet(target, gDocument->employee, dialog.remainingBase, dialog.wagesBefore);
+    // By the employee's withholding method and choices, as Calculate works the payment out.
+    const PaymentChoices choices = PaymentChoicesOf(gDocument->extension.employee);
+    const int year = PayrollYearOf(gDocument->employee);
+    const std::string unavailable = WithholdingUnavailableReason(choices.withholding.method, year);
+    if (!unavailable.empty()) {
+        RefuseField(window, kTakeHome,
+                    unavailable + ": change the federal withholding method with Employee \u203A Edit Employee\u2026");
+        return false;
+    }
+    const std::optional<Cents> gross =
+        GrossFromNetWith(target, gDocument->employee, dialog.remainingBase, dialog.wagesBefore, choices, year);
     if (!gross) {
-        if (WithholdingTakesEverything(gDocument->employee))
+        if (choices.withholding.method == WithholdingMethod::FlatRate && WithholdingTakesEverything(gDocument->employee))
             RefuseField(window, kTakeHome,
                         WithArguments(KESTOVA_TR("GrossFromNet", "No gross pay gives a take-home pay of %1: the "
                                                                  "federal, social security and Medicare rates withheld "

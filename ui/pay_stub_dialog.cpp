@@ -16,15 +16,18 @@
 #include "ui/windows.h"
 #include "platform/translation.h"
 
-namespace {
-
-// The stubs of `number`, or of every payment for 0, with this user's employer details (not
-// those of whoever made the file) and the digits this user gave for this employee.
 bool BuildPayStubDocument(int number, PrintableDocument* document)
 {
-    return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, ReadEmployerDetails(PascalStringText(gDocument->employee.name)),
-                             document);
+    EmployerDetails employer = ReadEmployerDetails(PascalStringText(gDocument->employee.name));
+    // The digits the file holds come first: they are the employee's wherever the file goes.
+    const EmployeeDetails& details = gDocument->extension.employee;
+    if (const std::string lastFour = SocialSecurityLastFour(details); !lastFour.empty())
+        employer.ssnLastFour = lastFour;
+    return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, employer, document,
+                             PayStubChoicesOf(gDocument->employee, details));
 }
+
+namespace {
 
 // "Ana Lima pay stub 2025-03-15.pdf"; "Ana Lima pay stubs 2025.pdf" for all of them.
 std::string SuggestedPdfName(int number)

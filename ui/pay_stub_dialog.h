@@ -2,9 +2,14 @@
 // the payment dialog and the register; and every payment's stub in one PDF from the File menu.
 #pragma once
 
+#include "payroll/printable_document.h"
 #include "ui/toolkit.h"
 
-
+// The stubs of payment `number` (from 1 in date order), or of every payment for 0, as they are
+// printed: with this user's employer details (not those of whoever made the file), the
+// employee's social security digits that the file holds (else those this user gave), and the
+// employee setup's choices. False when there is no such payment.
+bool BuildPayStubDocument(int number, PrintableDocument* document);
 // The number from 1 in date order of the live payment in `slot`, or 0 when it is not live.
 int PayStubNumberOfSlot(int slot);
 

@@ -9,6 +9,7 @@
 #include "payroll/input_checks.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
+#include "payroll/payment_choices.h"
 #include "payroll/totals.h"
 #include "ui/gross_from_net_dialog.h"
 #include "ui/modal_dialog.h"
@@ -28,7 +29,10 @@ static Cents WagesBeforeThisPayment(int16_t month, int16_t day);
 
 void ShowTaxInfoInPayrollWindow(WindowRef window)
 {
-    const DerivedFigures derived = DeriveFigures(gDocument->working); // also stores the net pay it leaves
+    // Also stores the net pay it leaves: the gross less the federal tax alone when the employer
+    // pays the employee's share.
+    const DerivedFigures derived = DeriveFigures(
+        gDocument->working, gDocument->extension.employee.employerPaysEmployeeShare.value_or(false));
     // The employee's Medicare is stored as one sum; its Additional Medicare part is shown on
     // its own line, worked out again from the wages before the payment.
     const MedicareSplit medicare = SplitMedicare(
@@ -137,8 +141,16 @@ static bool CalculateThisPayroll(WindowRef window)
         RefuseField(window, FOUR_CHAR_CODE("gros"), check.alert);
         return false;
     }
-    CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee, WageBaseLeftForThisPayment(month, day),
-                     WagesBeforeThisPayment(month, day));
+    // By the employee's withholding method and choices; a Form W-4 in a year without tables
+    // cannot be worked out, and the alert says why.
+    std::string unavailable;
+    if (!CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee,
+                          WageBaseLeftForThisPayment(month, day), WagesBeforeThisPayment(month, day),
+                          PaymentChoicesOf(gDocument->extension.employee), &unavailable)) {
+        RefuseField(window, FOUR_CHAR_CODE("gros"),
+                    unavailable + ": change the federal withholding method with Employee \u203A Edit Employee\u2026");
+        return false;
+    }
     ShowTaxInfoInPayrollWindow(window);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
 #include "platform/translation.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -123,12 +124,25 @@ bool DoSaveEmployee(PayrollDocument& document, bool saveAs)
             NavDisposeReply(&reply);
         return gate == SaveGate::saveAs && DoSaveEmployee(document, true);
     }
+    // The social security digits that earlier versions kept in this user's settings for the
+    // employee move into the file, and leave the settings once it holds them.
+    const std::string employeeName = PascalStringText(document.employee.name);
+    EmployerDetails employer = ReadEmployerDetails(employeeName);
+    EmployeeDetails& details = document.extension.employee;
+    const std::string lastFourBefore = details.socialSecurityLastFour;
+    if (!employer.ssnLastFour.empty() && details.socialSecurityNumber.empty())
+        details.socialSecurityLastFour = employer.ssnLastFour;
     const SaveResult result = SaveEmployee(document, location);
     AfterSaving(result.Saved(), &taken);
     if (useDialog)
         NavDisposeReply(&reply);
-    if (!result.Saved())
+    if (!result.Saved()) {
+        details.socialSecurityLastFour = lastFourBefore;
         ShowSaveFailure(location, result);
+    } else if (!employer.ssnLastFour.empty()) {
+        employer.ssnLastFour.clear();
+        WriteEmployerDetails(employer, employeeName);
+    }
     return result.Saved();
 }
 

@@ -2,6 +2,9 @@
 // and putting text and figures into and out of controls found by their signatures.
 #include <cstring>
 
+#include <QStackedWidget>
+#include <QTabWidget>
+
 #include "app/alerts.h"
 #include "ui/windows.h"
 
@@ -66,6 +69,22 @@ void RefuseField(WindowRef window, OSType signature, const std::string& alert)
 {
     DoAlert(alert.c_str());
     // After the alert, so that the focus and the selection are the field's when it closes.
-    if (ControlRef control = ControlOf(window, signature))
+    if (ControlRef control = ControlOf(window, signature)) {
+        BringPageForward(control);
         SetKeyboardFocus(window, control, kControlFocusNextPart);
+    }
+}
+
+void BringPageForward(ControlRef control)
+{
+    // A field on a page of tabs that is not shown: each page that holds it comes forward.
+    for (QWidget* child = control; child && child->parentWidget(); child = child->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(child->parentWidget());
+        if (!stack)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(child);
+        else
+            stack->setCurrentWidget(child);
+    }
 }

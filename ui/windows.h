@@ -80,3 +80,5 @@ OSStatus ShowFigures(WindowRef window, std::span<const Figure> figures);
 // A typed field that was refused: shows its alert, then gives the field the focus with its
 // text selected, so the user can type over it. The dialog stays open.
 void RefuseField(WindowRef window, OSType signature, const std::string& alert);
+// Brings forward every page of tabs that holds `control`, so that it can be seen and focused.
+void BringPageForward(ControlRef control);

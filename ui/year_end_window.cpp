@@ -137,7 +137,9 @@ PrintableDocument CurrentYearEndDocument()
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const std::string name = PascalStringText(gDocument->employee.name);
     const FutaLastYear lastYear = ReadFutaLastYear(PayrollYearOf(gDocument->employee));
-    return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument), false, lastYear), name,
+    return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument),
+                                                 gDocument->extension.employee.employerPaysEmployeeShare.value_or(false),
+                                                 lastYear), name,
                            today, ReadEmployerDetails(name));
 }
 

@@ -46,6 +46,7 @@ EmployeeFile DailyCaregiver(int count)
     e.frequency = PayFrequency::Daily;
     e.livesIn = false;
     e.workweekStart = Weekday::sunday;
+    e.employerPaysEmployeeShare = true;
     WithholdingSetup w4;
     w4.method = WithholdingMethod::FormW4From2020;
     w4.frequency = PayFrequency::Daily;
@@ -340,6 +341,9 @@ TEST(EmployeeExtension, FieldsNotAsWrittenIgnoreTheExtension)
         {"empty city", fixed5, employee(ExtensionTag::city, {})},
         {"lives in 2", fixed5, employee(ExtensionTag::livesIn, {2})},
         {"workweek from day 7", fixed5, employee(ExtensionTag::workweekStart, {7})},
+        {"employer pays 2", fixed5, employee(ExtensionTag::employerPaysEmployeeShare, {2})},
+        {"last four of three digits", fixed5, employee(ExtensionTag::socialSecurityLastFour, {'1', '2', '3'})},
+        {"last four with a letter", fixed5, employee(ExtensionTag::socialSecurityLastFour, {'1', '2', '3', 'x'})},
         {"30 February", fixed5, payment(0, ExtensionTag::period, {0x07, 0xEA, 2, 1, 0x07, 0xEA, 2, 30})},
         {"a period ending before it starts", fixed5, payment(0, ExtensionTag::period, {0x07, 0xEA, 2, 2, 0x07, 0xEA, 2, 1})},
         {"negative hours", fixed5, payment(0, ExtensionTag::hoursWorked, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,16 +84,25 @@ TEST_F(DialogLayoutTest, AtAnySizeLabelsStayBesideTheirFieldsAndFiguresStayWhole
                 const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * 2 + 1;
                 EXPECT_GE(edit->contentsRect().width(), needed) << "the figure is cut";
             }
-            for (QLabel* label : window->findChildren<QLabel*>()) {
-                QWidget* field = label->buddy();
-                if (!field)
-                    continue;
-                SCOPED_TRACE(label->objectName().toStdString());
-                const QRect l = InWindow(label, window), f = InWindow(field, window);
-                EXPECT_LT(std::abs(l.center().y() - f.center().y()), l.height()) << "not on the field's row";
-                const int gap = f.left() - l.right();
-                EXPECT_GE(gap, 0) << "the label is not left of its field";
-                EXPECT_LT(gap, 120) << "the label has drifted away from its field";
+            // Each page of tabs in its turn, the labels on it while it is shown.
+            auto* tabs = window->findChild<QTabWidget*>();
+            for (int page = 0; page < (tabs ? tabs->count() : 1); page++) {
+                if (tabs) {
+                    tabs->setCurrentIndex(page);
+                    window->layout()->activate();
+                    QApplication::processEvents();
+                }
+                for (QLabel* label : window->findChildren<QLabel*>()) {
+                    QWidget* field = label->buddy();
+                    if (!field || !label->isVisibleTo(window))
+                        continue;
+                    SCOPED_TRACE(label->objectName().toStdString());
+                    const QRect l = InWindow(label, window), f = InWindow(field, window);
+                    EXPECT_LT(std::abs(l.center().y() - f.center().y()), l.height()) << "not on the field's row";
+                    const int gap = f.left() - l.right();
+                    EXPECT_GE(gap, 0) << "the label is not left of its field";
+                    EXPECT_LT(gap, 120) << "the label has drifted away from its field";
+                }
             }
         }
         window->hide();

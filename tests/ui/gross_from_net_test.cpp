@@ -179,6 +179,8 @@ TEST_F(GrossFromNetTest, ATargetNoGrossReachesIsSaidSo)
         SCOPED_TRACE(std::string(c.fed) + " " + c.target);
         ResetProgramState();
         SetUpEmployee(c.fed, c.ss, c.medicare, 500'000);
+        // A federal rate over 50 % was asked about once, and kept.
+        const size_t asked = RecordedAlerts().size();
         std::string grossAfter;
         ScriptModalLoops({[&](WindowRef w) {
             Type(w, "gros", "500");
@@ -192,8 +194,8 @@ TEST_F(GrossFromNetTest, ATargetNoGrossReachesIsSaidSo)
             Click(w, "not!");
         }});
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-        ASSERT_EQ(RecordedAlerts().size(), 1u);
-        EXPECT_NE(RecordedAlerts()[0].find(c.alertSays), std::string::npos) << RecordedAlerts()[0];
+        ASSERT_EQ(RecordedAlerts().size(), asked + 1);
+        EXPECT_NE(RecordedAlerts().back().find(c.alertSays), std::string::npos) << RecordedAlerts().back();
         EXPECT_EQ(grossAfter, "500");
     }
 }
