@@ -1037,6 +1037,298 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>The official rates of %1 are not known to this version; it knows those of %2.</source>
         <translation>Esta versión no conoce las tasas oficiales de %1; conoce las de %2.</translation>
     </message>
+    <message>
+        <source>I pay the employee&apos;s social security and Medicare myself</source>
+        <translation>Yo pago el Seguro Social y el Medicare del empleado</translation>
+    </message>
+    <message>
+        <source>I &amp;pay the employee&apos;s social security and Medicare myself</source>
+        <translation>Yo pa&amp;go el Seguro Social y el Medicare del empleado</translation>
+    </message>
+    <message>
+        <source>Then nothing of them is withheld from the pay: the net pay is the gross less federal withholding, and W-2 box 1 includes the share you pay.</source>
+        <translation>Así no se retiene nada de ellos del pago: el pago neto es el bruto menos la retención federal, y la casilla 1 del W-2 incluye la parte que usted paga.</translation>
+    </message>
+    <message>
+        <source>Employee setup pages</source>
+        <translation>Páginas de los datos del empleado</translation>
+    </message>
+    <message>
+        <source>&amp;Employee</source>
+        <translation>Em&amp;pleado</translation>
+    </message>
+    <message>
+        <source>&amp;Social security number:</source>
+        <translation>Número del &amp;Seguro Social:</translation>
+    </message>
+    <message>
+        <source>Social security number</source>
+        <translation>Número del Seguro Social</translation>
+    </message>
+    <message>
+        <source>S&amp;treet:</source>
+        <translation>&amp;Calle:</translation>
+    </message>
+    <message>
+        <source>Home address, street</source>
+        <translation>Domicilio, calle</translation>
+    </message>
+    <message>
+        <source>Second line:</source>
+        <translation>Segunda línea:</translation>
+    </message>
+    <message>
+        <source>Home address, second line</source>
+        <translation>Domicilio, segunda línea</translation>
+    </message>
+    <message>
+        <source>C&amp;ity:</source>
+        <translation>C&amp;iudad:</translation>
+    </message>
+    <message>
+        <source>Home address, city</source>
+        <translation>Domicilio, ciudad</translation>
+    </message>
+    <message>
+        <source>St&amp;ate:</source>
+        <translation>Esta&amp;do:</translation>
+    </message>
+    <message>
+        <source>Home address, state</source>
+        <translation>Domicilio, estado</translation>
+    </message>
+    <message>
+        <source>e.g. CA</source>
+        <translation>p. ej. CA</translation>
+    </message>
+    <message>
+        <source>&amp;ZIP code:</source>
+        <translation>Código postal (&amp;ZIP):</translation>
+    </message>
+    <message>
+        <source>Home address, ZIP code</source>
+        <translation>Domicilio, código postal</translation>
+    </message>
+    <message>
+        <source>Pay &amp;basis:</source>
+        <translation>Tipo de &amp;remuneración:</translation>
+    </message>
+    <message>
+        <source>Paid hourly or salaried</source>
+        <translation>Pagado por hora o con sueldo</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Sin indicar</translation>
+    </message>
+    <message>
+        <source>By the hour</source>
+        <translation>Por hora</translation>
+    </message>
+    <message>
+        <source>A salary</source>
+        <translation>Un sueldo</translation>
+    </message>
+    <message>
+        <source>How often pai&amp;d:</source>
+        <translation>Frec&amp;uencia de pago:</translation>
+    </message>
+    <message>
+        <source>How often paid</source>
+        <translation>Frecuencia de pago</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Dos veces al mes</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Lives in my household</source>
+        <translation>Vive en mi hogar</translation>
+    </message>
+    <message>
+        <source>Li&amp;ves in my household</source>
+        <translation>&amp;Vive en mi hogar</translation>
+    </message>
+    <message>
+        <source>Wor&amp;kweek starts on:</source>
+        <translation>Primer día de la semana de traba&amp;jo:</translation>
+    </message>
+    <message>
+        <source>Workweek starts on</source>
+        <translation>Primer día de la semana de trabajo</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>The whole number is needed for Form W-2; everywhere else it is shown as XXX-XX- and its last four digits.</source>
+        <translation>El número completo se necesita para el formulario W-2; en todos los demás lugares se muestra como XXX-XX- y sus últimos cuatro dígitos.</translation>
+    </message>
+    <message>
+        <source>Federal wit&amp;hholding</source>
+        <translation>Re&amp;tención federal</translation>
+    </message>
+    <message>
+        <source>Me&amp;thod:</source>
+        <translation>&amp;Cómo se retiene:</translation>
+    </message>
+    <message>
+        <source>Federal withholding method</source>
+        <translation>Método de retención federal</translation>
+    </message>
+    <message>
+        <source>A flat rate</source>
+        <translation>Una tasa fija</translation>
+    </message>
+    <message>
+        <source>Form W-4, 2020 or later</source>
+        <translation>Formulario W-4, de 2020 o posterior</translation>
+    </message>
+    <message>
+        <source>Form W-4, 2019 or earlier</source>
+        <translation>Formulario W-4, de 2019 o anterior</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Filing &amp;status (Step 1(c)):</source>
+        <translation>E&amp;stado civil para la declaración (paso 1(c)):</translation>
+    </message>
+    <message>
+        <source>Form W-4 filing status</source>
+        <translation>Estado civil para la declaración del formulario W-4</translation>
+    </message>
+    <message>
+        <source>Single or married filing separately</source>
+        <translation>Soltero o casado que declara por separado</translation>
+    </message>
+    <message>
+        <source>Married filing jointly</source>
+        <translation>Casado que declara en conjunto</translation>
+    </message>
+    <message>
+        <source>Head of household</source>
+        <translation>Cabeza de familia</translation>
+    </message>
+    <message>
+        <source>Form W-4 Step 2 checked, two jobs</source>
+        <translation>Paso 2 del formulario W-4 marcado, dos empleos</translation>
+    </message>
+    <message>
+        <source>Step &amp;2 checked (two jobs or a working spouse)</source>
+        <translation>Paso &amp;2 marcado (dos empleos o cónyuge que trabaja)</translation>
+    </message>
+    <message>
+        <source>Step &amp;3 credits, a year:</source>
+        <translation>Paso &amp;3, créditos al año:</translation>
+    </message>
+    <message>
+        <source>Form W-4 Step 3, credits a year, dollars</source>
+        <translation>Paso 3 del formulario W-4, créditos al año, dólares</translation>
+    </message>
+    <message>
+        <source>e.g. 2000</source>
+        <translation>p. ej. 2000</translation>
+    </message>
+    <message>
+        <source>Step 4(&amp;a) other income, a year:</source>
+        <translation>Paso 4(a), otros &amp;ingresos al año:</translation>
+    </message>
+    <message>
+        <source>Form W-4 Step 4(a), other income a year, dollars</source>
+        <translation>Paso 4(a) del formulario W-4, otros ingresos al año, dólares</translation>
+    </message>
+    <message>
+        <source>Step 4(&amp;b) deductions, a year:</source>
+        <translation>Paso 4(b), &amp;deducciones al año:</translation>
+    </message>
+    <message>
+        <source>Form W-4 Step 4(b), deductions a year, dollars</source>
+        <translation>Paso 4(b) del formulario W-4, deducciones al año, dólares</translation>
+    </message>
+    <message>
+        <source>Step 4(c) e&amp;xtra, each pay period:</source>
+        <translation>Paso 4(c), retención e&amp;xtra por período:</translation>
+    </message>
+    <message>
+        <source>Form W-4 Step 4(c), extra withholding each pay period, dollars</source>
+        <translation>Paso 4(c) del formulario W-4, retención extra por período de pago, dólares</translation>
+    </message>
+    <message>
+        <source>Marital stat&amp;us:</source>
+        <translation>Estado ci&amp;vil:</translation>
+    </message>
+    <message>
+        <source>Form W-4 of 2019 or earlier, marital status</source>
+        <translation>Formulario W-4 de 2019 o anterior, estado civil</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Soltero</translation>
+    </message>
+    <message>
+        <source>Married</source>
+        <translation>Casado</translation>
+    </message>
+    <message>
+        <source>Married, but withhold at higher Single rate</source>
+        <translation>Casado, pero retenga con la tasa más alta de soltero</translation>
+    </message>
+    <message>
+        <source>Allowan&amp;ces:</source>
+        <translation>Exenc&amp;iones:</translation>
+    </message>
+    <message>
+        <source>Form W-4 of 2019 or earlier, allowances</source>
+        <translation>Formulario W-4 de 2019 o anterior, exenciones</translation>
+    </message>
+    <message>
+        <source>Extra withholdin&amp;g, each pay period:</source>
+        <translation>Retención e&amp;xtra por período:</translation>
+    </message>
+    <message>
+        <source>Form W-4 of 2019 or earlier, extra withholding each pay period, dollars</source>
+        <translation>Formulario W-4 de 2019 o anterior, retención extra por período de pago, dólares</translation>
+    </message>
 </context>
 <context>
     <name>PayStub</name>
