@@ -19,6 +19,7 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/payroll.h"
 #include "platform/file_kinds.h"
+#include "ui/file_holds.h"
 #include "ui/recovery_question.h"
 #include "ui/save_and_open.h"
 #include "ui/windows.h"
@@ -37,7 +38,7 @@ RecoveryCopy CopyOfDocument()
     copy.fileHadIgnoredBytes = !gDocument->ignoredTail.empty();
     // The file as this document last read or wrote it: the copy is offered over it only while
     // it is still that file.
-    if (gDocument->haveFileName && !gDocument->readOnly)
+    if (gDocument->haveFileName)
         copy.origin = gDocument->fileIdentity;
     return copy;
 }
@@ -173,8 +174,11 @@ void InstallRecoveredDocument(const RecoveryCopy& copy, const CopyStanding& stan
     // file still asks before it writes over them.
     if (copy.fileHadIgnoredBytes)
         gDocument->ignoredTail = RecoveredIgnoredBytesWarning();
-    if (haveFile)
+    if (haveFile) {
         gDocument->fileIdentity = standing.file;
+        // Held by a window still open on it, the work is recovered here read-only.
+        HoldRecoveredFile(*gDocument, location);
+    }
     gDocument->recovered = true;
     UpdateFrameTitle();
 }

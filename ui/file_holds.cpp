@@ -159,6 +159,17 @@ void DropUnusedHold(FileHold* taken)
     LetGoOfFile(taken);
 }
 
+void HoldRecoveredFile(PayrollDocument& document, const FSSpec& location)
+{
+    FileHold taken;
+    FileHolder holder;
+    FileHold& own = gFilesState.documentHold;
+    const bool ours = own.Held() && own.lockPath == FileHoldLockPath(location);
+    const bool elsewhere =
+        !ours && HoldFileForWriting(location, BusContact(), &taken, &holder) == HoldOutcome::heldElsewhere;
+    KeepOpenedHold(document, &taken, elsewhere);
+}
+
 SaveGate BeforeSaving(const PayrollDocument& document, const FSSpec& location, bool overOwnFile, FileHold* taken)
 {
     if (overOwnFile && !document.readOnly) {

@@ -22,6 +22,10 @@ void KeepOpenedHold(PayrollDocument& document, FileHold* taken, bool readOnly);
 // The file did not open: the hold taken for it goes, the document's stays.
 void DropUnusedHold(FileHold* taken);
 
+// A recovered document over its file: it holds the file, or is read-only when another window
+// holds it (its work then goes to a new file).
+void HoldRecoveredFile(PayrollDocument& document, const FSSpec& location);
+
 enum class SaveGate {
     save,   // go on and write
     saveAs, // the user chose to save to a new file instead
