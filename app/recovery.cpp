@@ -249,6 +249,8 @@ void UpdateRecoveryCopyNow()
 void RetireRecoveryCopy()
 {
     RetireOwnRecoveryCopy();
+    // The program is ending: its document's file is nobody's now, and its lock file goes.
+    LetGoOfDocumentFile();
     gApp.recoveryWritten = RecoveryCopy();
 }
 
