@@ -299,6 +299,9 @@ bool ReadEmployee(std::span<const uint8_t> data, EmployeeDetails& employee)
                 ok = ReadWithholding(field.value, *employee.withholding, employee.withholdingUnknown);
             }
             break;
+        case ExtensionTag::stubLanguage:
+            ok = ReadEnum(field, employee.stubLanguage, 1, 2, employee.unknown, 1);
+            break;
         case ExtensionTag::workweekStart:
             ok = field.value.size() == 1 && field.value[0] <= 6 && !employee.workweekStart;
             if (ok)
@@ -466,6 +469,8 @@ void WriteEmployee(Writer& out, const EmployeeDetails& employee)
         WriteWithholding(w, *employee.withholding, employee.withholdingUnknown);
     if (employee.employerPaysEmployeeShare)
         w.Byte(ExtensionTag::employerPaysEmployeeShare, *employee.employerPaysEmployeeShare ? 1 : 0);
+    if (employee.stubLanguage)
+        w.Byte(ExtensionTag::stubLanguage, static_cast<uint8_t>(static_cast<int>(*employee.stubLanguage) + 1));
     w.Unknowns(employee.unknown);
     out.Field(ExtensionTag::employee, w.bytes);
 }

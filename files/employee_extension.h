@@ -48,8 +48,7 @@ constexpr uint16_t livesIn = 0x0009;       // 1 byte, 0 or 1
 constexpr uint16_t workweekStart = 0x000A; // 1 byte, 0 Sunday to 6 Saturday
 constexpr uint16_t socialSecurityLastFour = 0x000B; // four digits, only while the whole number is not known
 constexpr uint16_t formW4 = 0x0020;       // the withholding method and Form W-4, nested
-// Taken for a field to come: read and written back as an unknown field until then.
-constexpr uint16_t stubLanguage = 0x0021;
+constexpr uint16_t stubLanguage = 0x0021;  // 1 byte: 1 English, 2 Spanish
 constexpr uint16_t employerPaysEmployeeShare = 0x0022; // 1 byte, 0 or 1
 // In the Form W-4 block. The enumerations are stored as their value plus one.
 constexpr uint16_t withholdingMethod = 0x0001;  // 1 byte: 1 flat rate, 2 Form W-4 2020 or later,

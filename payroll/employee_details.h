@@ -12,6 +12,7 @@
 #include "payroll/money.h"
 #include "payroll/payroll.h"
 #include "payroll/withholding.h"
+#include "payroll/words.h"
 
 // Hours in hundredths: 37.5 hours is 3750.
 using HundredthHours = int64_t;
@@ -49,6 +50,7 @@ struct EmployeeDetails {
     std::optional<PayFrequency> frequency;
     std::optional<bool> livesIn;              // lives in the employer's household
     std::optional<Weekday> workweekStart;     // the workweek's first day
+    std::optional<TextLanguage> stubLanguage; // the language of the employee's pay stubs; none: the program's
     // The Form W-4 and withholding method. Its pay frequency is not stored with it: a decoded
     // one is `frequency` (weekly when that is empty).
     std::optional<WithholdingSetup> withholding;

@@ -10,6 +10,7 @@
 #include "payroll/pay_stub.h"
 #include "payroll/printable_document.h"
 #include "payroll/employer.h"
+#include "payroll/words.h"
 
 // What the employee setup chose that the stub shows: the line that sums up the federal
 // withholding ("Federal withholding: Form W-4, single, Step 2 not checked"; none when empty),
@@ -18,6 +19,7 @@
 struct PayStubChoices {
     std::string withholdingSummary;
     bool employerPaysEmployeeShare = false;
+    Wording words; // the stub's language (the employee's); the figures and dates are the same in each
 };
 
 // The choices the employee setup stored: no line about the withholding when it stored none.

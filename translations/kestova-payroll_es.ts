@@ -1356,6 +1356,110 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Pay stub for %1, payment %2 of the year.</source>
         <translation>Talón de pago del %1, pago %2 del año.</translation>
     </message>
+    <message>
+        <source>Payment %1 of the year %2</source>
+        <translation>Pago %1 del año %2</translation>
+    </message>
+    <message>
+        <source>Employer: not given (File › Employer Details)</source>
+        <translation>Empleador: no indicado (Archivo › Datos del empleador)</translation>
+    </message>
+    <message>
+        <source>Employer: %1</source>
+        <translation>Empleador: %1</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Teléfono: %1</translation>
+    </message>
+    <message>
+        <source>Employee: %1</source>
+        <translation>Empleado: %1</translation>
+    </message>
+    <message>
+        <source>Social security number: %1</source>
+        <translation>Número de Seguro Social: %1</translation>
+    </message>
+    <message>
+        <source>Pay date: %1</source>
+        <translation>Fecha de pago: %1</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Este pago</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>Acumulado del año</translation>
+    </message>
+    <message>
+        <source>Gross pay</source>
+        <translation>Salario bruto</translation>
+    </message>
+    <message>
+        <source>Federal income tax withheld</source>
+        <translation>Impuesto federal sobre los ingresos retenido</translation>
+    </message>
+    <message>
+        <source>Social security, paid by the employer</source>
+        <translation>Seguro Social, pagado por el empleador</translation>
+    </message>
+    <message>
+        <source>Medicare, paid by the employer</source>
+        <translation>Medicare, pagado por el empleador</translation>
+    </message>
+    <message>
+        <source>Total withheld</source>
+        <translation>Total retenido</translation>
+    </message>
+    <message>
+        <source>Net pay</source>
+        <translation>Pago neto</translation>
+    </message>
+    <message>
+        <source>Social security withheld</source>
+        <translation>Seguro Social retenido</translation>
+    </message>
+    <message>
+        <source>Medicare withheld</source>
+        <translation>Medicare retenido</translation>
+    </message>
+    <message>
+        <source>Additional Medicare Tax withheld</source>
+        <translation>Impuesto Adicional del Medicare retenido</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s taxes, not deducted from the pay</source>
+        <translation>Impuestos del empleador, no descontados del pago</translation>
+    </message>
+    <message>
+        <source>The employer pays these on top of the gross pay; they were not taken from it.</source>
+        <translation>El empleador los paga además del salario bruto; no se descontaron de él.</translation>
+    </message>
+    <message>
+        <source>Social security, employer&apos;s share</source>
+        <translation>Seguro Social, parte del empleador</translation>
+    </message>
+    <message>
+        <source>Medicare, employer&apos;s share</source>
+        <translation>Medicare, parte del empleador</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s taxes</source>
+        <translation>Impuestos del empleador</translation>
+    </message>
+    <message>
+        <source>Pay Stubs</source>
+        <translation>Talones de pago</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
 </context>
 <context>
     <name>PaymentRegister</name>

@@ -23,8 +23,10 @@ bool BuildPayStubDocument(int number, PrintableDocument* document)
     const EmployeeDetails& details = gDocument->extension.employee;
     if (const std::string lastFour = SocialSecurityLastFour(details); !lastFour.empty())
         employer.ssnLastFour = lastFour;
-    return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, employer, document,
-                             PayStubChoicesOf(gDocument->employee, details));
+    PayStubChoices choices = PayStubChoicesOf(gDocument->employee, details);
+    // In the employee's language when one was chosen, else in the program's.
+    choices.words = WordsOf(details.stubLanguage.value_or(ProgramLanguage()));
+    return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, employer, document, choices);
 }
 
 namespace {

@@ -47,6 +47,7 @@ EmployeeFile DailyCaregiver(int count)
     e.livesIn = false;
     e.workweekStart = Weekday::sunday;
     e.employerPaysEmployeeShare = true;
+    e.stubLanguage = TextLanguage::Spanish;
     WithholdingSetup w4;
     w4.method = WithholdingMethod::FormW4From2020;
     w4.frequency = PayFrequency::Daily;
@@ -344,6 +345,7 @@ TEST(EmployeeExtension, FieldsNotAsWrittenIgnoreTheExtension)
         {"employer pays 2", fixed5, employee(ExtensionTag::employerPaysEmployeeShare, {2})},
         {"last four of three digits", fixed5, employee(ExtensionTag::socialSecurityLastFour, {'1', '2', '3'})},
         {"last four with a letter", fixed5, employee(ExtensionTag::socialSecurityLastFour, {'1', '2', '3', 'x'})},
+        {"stub language of 2 bytes", fixed5, employee(ExtensionTag::stubLanguage, {2, 2})},
         {"30 February", fixed5, payment(0, ExtensionTag::period, {0x07, 0xEA, 2, 1, 0x07, 0xEA, 2, 30})},
         {"a period ending before it starts", fixed5, payment(0, ExtensionTag::period, {0x07, 0xEA, 2, 2, 0x07, 0xEA, 2, 1})},
         {"negative hours", fixed5, payment(0, ExtensionTag::hoursWorked, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
@@ -383,6 +385,7 @@ TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
     PutField(w4, 0x0050, {5});
     PutField(employee, ExtensionTag::formW4, w4);
     PutField(employee, ExtensionTag::payFrequency, {9}); // a frequency of a later version
+    PutField(employee, ExtensionTag::stubLanguage, {3}); // a language of a later version
     PutField(employee, 0x7777, {});
     Bytes payment;
     PutU32(payment, 2);
@@ -403,9 +406,11 @@ TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
     EXPECT_EQ(x.employee.socialSecurityNumber, "012345678");
     EXPECT_EQ(x.employee.basis, PayBasis::salaried);
     EXPECT_EQ(x.employee.frequency, std::nullopt);
-    ASSERT_EQ(x.employee.unknown.size(), 2u);
+    EXPECT_EQ(x.employee.stubLanguage, std::nullopt);
+    ASSERT_EQ(x.employee.unknown.size(), 3u);
     EXPECT_EQ(x.employee.unknown[0], (UnknownField{ExtensionTag::payFrequency, {9}}));
-    EXPECT_EQ(x.employee.unknown[1], (UnknownField{0x7777, {}}));
+    EXPECT_EQ(x.employee.unknown[1], (UnknownField{ExtensionTag::stubLanguage, {3}}));
+    EXPECT_EQ(x.employee.unknown[2], (UnknownField{0x7777, {}}));
     ASSERT_TRUE(x.employee.withholding);
     EXPECT_EQ(x.employee.withholding->method, WithholdingMethod::FlatRate); // the default, for now
     EXPECT_EQ(x.employee.withholding->w4.filingStatus, FilingStatus::MarriedJointly);
@@ -420,12 +425,14 @@ TEST(EmployeeExtension, LaterVersionsFieldsAreWrittenBackUnchanged)
     EXPECT_EQ(x.unknown, (std::vector<UnknownField>{{0x4000, {0xDE, 0xAD}}}));
     EXPECT_EQ(EncodeWholeEmployeeFile(back), bytes);
 
-    // A frequency chosen since replaces the one this version could not read.
+    // A frequency and a language chosen since replace the ones this version could not read.
     back.extension.employee.frequency = PayFrequency::Monthly;
+    back.extension.employee.stubLanguage = TextLanguage::English;
     const Bytes resaved = EncodeWholeEmployeeFile(back);
     EmployeeFile again;
     ASSERT_EQ(DecodeWholeEmployeeFile(resaved.data(), resaved.size(), again).ignored, ExtensionProblem::none);
     EXPECT_EQ(again.extension.employee.frequency, PayFrequency::Monthly);
+    EXPECT_EQ(again.extension.employee.stubLanguage, TextLanguage::English);
     EXPECT_EQ(again.extension.employee.unknown, (std::vector<UnknownField>{{0x7777, {}}}));
 }
 

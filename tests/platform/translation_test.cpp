@@ -1,9 +1,12 @@
 // The desktop's language from the environment, and the translations the build compiled.
 #include <QCoreApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "files/file_alerts.h"
 #include "payroll/dates.h"
+#include "payroll/pascal_strings.h"
+#include "reports/pay_stub_document.h"
 #include "platform/globals.h"
 #include "platform/language.h"
 #include "platform/translation.h"
@@ -106,5 +109,53 @@ TEST(Translation, DatesAndFileAlertsAreBuiltInTheLanguageGiven)
               "\u201CRosa.empy\u201D en /home/rosa\nEl disco est\u00e1 lleno.");
     EXPECT_EQ(TargetKindSentence(TargetKind::device, es), "Eso es un dispositivo, no un archivo.");
     EXPECT_EQ(TargetKindSentence(TargetKind::device, en), "That is a device, not a file.");
+    gPlatform = saved;
+}
+
+// A stub in Spanish from a program in English: the words change, the figures, the amounts'
+// format and the form of the document do not.
+TEST(Translation, PayStubInTheEmployeesLanguage)
+{
+    const PlatformState saved = gPlatform;
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English));
+    EmployeeType employee{};
+    c2pstrcpy(employee.name, "Rosa Mart\u00ednez");
+    c2pstrcpy(employee.year, "2026");
+    PayStubFigures stub;
+    stub.number = 1;
+    stub.month = 1;
+    stub.day = 23;
+    stub.gross = 1234'56;
+    stub.netPay = 1100'00;
+    stub.yearToDate.gross = 1234'56;
+    EmployerDetails employer;
+    employer.name = "Dana Whitfield";
+
+    PayStubChoices spanish;
+    spanish.words = WordsOf(TextLanguage::Spanish);
+    const PrintableDocument es = PayStubDocument({stub}, employee, employer, spanish);
+    const PrintableDocument en = PayStubDocument({stub}, employee, employer);
+    EXPECT_EQ(es.language, TextLanguage::Spanish);
+    EXPECT_EQ(es.title, "Tal\u00f3n de pago");
+    ASSERT_EQ(es.sections.size(), en.sections.size());
+    ASSERT_FALSE(es.sections.empty());
+    const std::vector<std::string>& lines = es.sections[0].lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Fecha de pago: viernes, 23 de enero de 2026"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Empleador: Dana Whitfield"), lines.end());
+    const std::vector<std::string>& enLines = en.sections[0].lines;
+    EXPECT_NE(std::find(enLines.begin(), enLines.end(), "Pay date: January 23, 2026"), enLines.end());
+    // Every table has the same shape and the same amounts; only the first cell, the label, changes.
+    for (size_t s = 0; s < es.sections.size(); s++) {
+        const DocumentTable& a = es.sections[s].table;
+        const DocumentTable& b = en.sections[s].table;
+        ASSERT_EQ(a.rows.size(), b.rows.size());
+        for (size_t r = 0; r < a.rows.size(); r++) {
+            ASSERT_EQ(a.rows[r].size(), b.rows[r].size());
+            EXPECT_NE(a.rows[r][0], b.rows[r][0]) << "untranslated: " << b.rows[r][0];
+            for (size_t c = 1; c < a.rows[r].size(); c++)
+                EXPECT_EQ(a.rows[r][c], b.rows[r][c]);
+        }
+    }
+    EXPECT_EQ(es.sections[1].table.rows[0], (std::vector<std::string>{"Salario bruto", "$1,234.56", "$1,234.56"}));
     gPlatform = saved;
 }
