@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/alerts.h"
+#include "app/edit_commands.h"
 #include "app/globals.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
@@ -42,12 +43,14 @@ static void DocumentChanged(PayrollDocument& document)
     if (&document != gDocument)
         return;
     ShowEmployeeInfoWindow();
+    UpdateEditCommands();
     KeepRecoveryCopyCurrent();
 }
 
 void AfterEveryCommand()
 {
     NoteDocumentFile();
+    UpdateEditCommands();
     UpdateFrameTitle();
     KeepRecoveryCopyCurrent();
 }
@@ -57,6 +60,7 @@ void InitMyEventHandler()
     if (SetMenuBarFromNib(gNibs, "MainMenu") != noErr)
         DoFatalAlert("SetMenuBarFromNib failed!");
     UpdateEmployeeCommands();
+    UpdateEditCommands();
     // A build that names no web site has none to offer; the about page is under Help already.
     if (std::string(KESTOVA_WEBSITE_URL).empty())
         HideMenuCommand(nullptr, FOUR_CHAR_CODE("Kweb"));
@@ -152,6 +156,8 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("xcsv"), ExportPaymentsCsv, eventNotHandledErr},
     {FOUR_CHAR_CODE("yend"), DoYearEndWindow, eventNotHandledErr},
     {FOUR_CHAR_CODE("clrr"), ClearRecentFiles, eventNotHandledErr},
+    {FOUR_CHAR_CODE("undo"), UndoLastEdit, eventNotHandledErr},
+    {FOUR_CHAR_CODE("redo"), RedoLastEdit, eventNotHandledErr},
     // Only "quit" is reported as handled, so that the toolkit's own quit never runs: the
     // program ends through gApp.quitApplication and the timer. Every other command, also the ones
     // acted on here, goes on as not handled, as the Mac program's did.

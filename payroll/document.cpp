@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "payroll/dates.h"
+#include "payroll/history.h"
 #include "payroll/totals.h"
 
 static void Notify(PayrollDocument& document)
@@ -58,12 +60,14 @@ void InitNewEmployee(PayrollDocument& document)
     document.fileIdentity = DocumentFileIdentity{};
     document.readOnly = false;
     document.recovered = false;
+    ResetHistory(document, false);
 }
 
 bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry)
 {
     if (!CanAppendPayment(document))
         return false;
+    RecordEdit(document, kNewPaymentStep, PayrollMenuLabel(entry), ContentOf(document));
     const size_t count = static_cast<size_t>(document.employee.numPayrollEntries);
     if (count < document.stored.size())
         std::memcpy(&document.stored[count], &entry, sizeof entry);
@@ -81,8 +85,10 @@ void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntry
         return;
     PayrollEntryType& stored = document.stored[static_cast<size_t>(slot)];
     // Confirmed as it stood, a payment changes nothing and marks nothing.
-    if (std::memcmp(&stored, &entry, sizeof entry) != 0)
+    if (std::memcmp(&stored, &entry, sizeof entry) != 0) {
+        RecordEdit(document, kChangePaymentStep, PayrollMenuLabel(entry), ContentOf(document));
         document.changedSinceSave = true;
+    }
     std::memmove(&stored, &entry, sizeof entry);
     Notify(document);
 }
@@ -101,6 +107,8 @@ void DeletePayrollEntry(PayrollDocument& document, int slot)
     const int count = PaymentCount(document);
     if (slot < 0 || slot >= count)
         return;
+    RecordEdit(document, kDeletePaymentStep, PayrollMenuLabel(document.stored[static_cast<size_t>(slot)]),
+               ContentOf(document));
     std::vector<PayrollEntryType>& stored = document.stored;
     std::memmove(&stored[static_cast<size_t>(slot)], &stored[static_cast<size_t>(slot) + 1],
                  sizeof stored[0] * static_cast<size_t>(count - slot - 1));
@@ -119,6 +127,7 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
 {
     const EmployeeType before = document.employee;
     const EmployeeDetails detailsBefore = document.extension.employee;
+    DocumentContent beforeContent = ContentOf(document);
     if (startNew)
         InitNewEmployee(document);
     EmployeeType& employee = document.employee;
@@ -133,9 +142,13 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
     if (details)
         document.extension.employee = *details;
     // An edit confirmed as it stood changes nothing, and so marks nothing.
-    if (startNew || std::memcmp(&before, &employee, sizeof before) != 0 ||
-        !(detailsBefore == document.extension.employee))
+    const bool changed =
+        std::memcmp(&before, &employee, sizeof before) != 0 || !(detailsBefore == document.extension.employee);
+    if (startNew || changed)
         document.changedSinceSave = true;
+    // A new employee is a new document, with nothing to undo.
+    if (!startNew && changed)
+        RecordEdit(document, kEditEmployeeStep, "", std::move(beforeContent));
     Notify(document);
 }
 
@@ -144,6 +157,16 @@ void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const
 {
     // Copied first: the slots may be the document's own.
     std::vector<PayrollEntryType> list(slots, slots + MAX_PAYROLL_ENTRIES);
+    // Recovered over the file it was made from, Undo goes back to that file's contents.
+    const bool sameFile = file && document.haveFileName && file->folder == document.file.folder &&
+                          file->name == document.file.name;
+    if (unsaved) {
+        RecordEdit(document, kRecoveryStep, "", ContentOf(document));
+        if (!sameFile)
+            document.history.savedVersion = kNoSavedVersion;
+    } else {
+        ResetHistory(document, true);
+    }
     document.employee = employee;
     document.stored = std::move(list);
     document.extension = extension ? *extension : EmployeeExtension{};
@@ -174,4 +197,5 @@ void NoteDocumentSaved(PayrollDocument& document, const DocumentLocation& file)
     document.changedSinceSave = false;
     document.readOnly = false;
     document.recovered = false;
+    NoteHistorySaved(document);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "payroll/employee_details.h"
+#include "payroll/history.h"
 #include "payroll/payroll.h"
 
 // Where a document's file is: a folder and a name within it. The file and window layers
@@ -60,6 +61,8 @@ struct PayrollDocument {
     DocumentFileIdentity fileIdentity; // its file as it was opened or last saved
     bool readOnly = false;  // its file is held by another window: Save asks where, as Save As does
     bool recovered = false; // its unsaved changes came from a recovery copy, which stays until saved
+    // Undo and Redo: the edits below record into it (payroll/history.h).
+    DocumentHistory history;
 };
 
 // The program's current document: the one the windows show and the commands act on. Set by
@@ -113,7 +116,8 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
                       const EmployeeDetails* details = nullptr);
 // An opened or recovered file replaces the employee and all the slots. With `file` the
 // document has that file; without, it has none (the remembered location stays). `unsaved` says
-// whether the document then differs from its file. Notifies.
+// whether the document then differs from its file: an opened file starts the history over, a
+// recovered copy is one step Undo can take back. Notifies.
 // The file's extension becomes the document's when given; without, the document has none.
 // Its later payments join the list after the 50 slots (`slots` holds the 50).
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,

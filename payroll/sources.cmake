@@ -3,6 +3,7 @@
 set(KESTOVA_PAYROLL_SOURCES
   payroll/globals.cpp
   payroll/document.cpp
+  payroll/history.cpp
   payroll/calculation.cpp
   payroll/totals.cpp
   payroll/conversions.cpp

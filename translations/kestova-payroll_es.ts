@@ -918,6 +918,18 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Open Employee File</source>
         <translation>Abrir archivo de empleado</translation>
     </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>E&amp;dición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>NewEmployee</name>
@@ -1798,6 +1810,45 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Kestova Payroll did not close normally. %1 was saved on %2, after these changes to it were made. Recover them as a new file?</source>
         <translation>Kestova Payroll no se cerró normalmente. %1 se guardó el %2, después de hacerse estos cambios. ¿Recuperarlos como un archivo nuevo?</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>New Payment of %1</source>
+        <translation>nuevo pago del %1</translation>
+    </message>
+    <message>
+        <source>Change Payment of %1</source>
+        <translation>cambio del pago del %1</translation>
+    </message>
+    <message>
+        <source>Delete Payment of %1</source>
+        <translation>eliminación del pago del %1</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>edición del empleado</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>recuperación</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "app/alerts.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
+#include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/input_checks.h"
 #include "payroll/money.h"
@@ -14,6 +15,7 @@
 #include "ui/gross_from_net_dialog.h"
 #include "ui/modal_dialog.h"
 #include "ui/pay_stub_dialog.h"
+#include "ui/payment_register.h"
 #include "ui/windows.h"
 
 // The dialog's codes that say nothing by themselves, fixed by its definition.
@@ -218,9 +220,13 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
             StoreThisPayroll(window);
         break;
     case kDeletePaymentCommand:
-        // Only a stored payment can be deleted; on a new one Delete changes nothing.
-        if (gUi.editingPayroll && EditingLiveEntry())
+        // Only a stored payment can be deleted; on a new one Delete changes nothing. It asks
+        // as the register's Delete key does; No goes back to the payment.
+        if (gUi.editingPayroll && EditingLiveEntry()) {
+            if (!AskToDeletePayment(PayrollMenuLabel(StoredSlot(*gDocument, gUi.editingPayrollEntryNum))))
+                break;
             DeleteStoredPayment(gUi.editingPayrollEntryNum);
+        }
         QuitAppModalLoopForWindow(window);
         break;
     default:

@@ -219,6 +219,10 @@ void DisableMenuCommand(MenuRef menu, uint32_t commandID);
 bool IsMenuCommandEnabled(MenuRef menu, uint32_t commandID);
 // Hides the items sending `commandID` (in `menu`, or in the whole menu bar when null) for good.
 void HideMenuCommand(MenuRef menu, uint32_t commandID);
+// Gives the items sending `commandID` the text `text` ("&Undo Delete Payment of March 15").
+void SetMenuCommandText(MenuRef menu, uint32_t commandID, const std::string& text);
+// The text of the first item sending `commandID`; empty when there is none.
+std::string MenuCommandText(MenuRef menu, uint32_t commandID);
 
 // --- The event loop and its timer ---
 using EventLoopTimerRef = QTimer*;

@@ -169,6 +169,20 @@ void HideMenuCommand(MenuRef menu, uint32_t commandID)
         action->setVisible(false);
 }
 
+void SetMenuCommandText(MenuRef menu, uint32_t commandID, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    for (QAction* action : ItemsWithCommand(menu, commandID))
+        if (action->text() != shown)
+            action->setText(shown);
+}
+
+std::string MenuCommandText(MenuRef menu, uint32_t commandID)
+{
+    const QList<QAction*> items = ItemsWithCommand(menu, commandID);
+    return items.isEmpty() ? std::string() : items.first()->text().toStdString();
+}
+
 bool IsMenuCommandEnabled(MenuRef menu, uint32_t commandID)
 {
     const QList<QAction*> items = ItemsWithCommand(menu, commandID);

@@ -143,7 +143,10 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
     };
     const std::vector<Change> changes = {
         {"a stored payment", command(FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March"))},
-        {"a payment deleted in its dialog", command(1, PressButton("PayrollPayment", "clea"))},
+        {"a payment deleted in its dialog", [] {
+             ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea")});
+             ChooseMenuCommand(1);
+         }},
         {"a payment deleted from the register", [] {
              QWidget* table = ControlOf(gUi.registerWindow, "regi");
              ASSERT_NE(table, nullptr);

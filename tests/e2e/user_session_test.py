@@ -278,9 +278,9 @@ def new_employee_cancelled(d):
 
 def change_payment(d):
     frame = d.frame()
-    # The Payroll menu's title, then its second item (February 15), with the mouse. Of three
-    # items of one height, the second lies in the middle of the menu.
-    d.click(frame, 140, 9)
+    # The Payroll menu's title (after File, Edit and Employee), then its second item (February
+    # 15), with the mouse. Of three items of one height, the second lies in the middle of the menu.
+    d.click(frame, 178, 9)
     menu = d.wait_popup("the Payroll menu")
     d.screenshot("payroll-menu")
     check(len(d.popups()) == 1, "more than one menu is open")

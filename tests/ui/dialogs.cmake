@@ -4,3 +4,7 @@ kestova_gui_test(dispatch app/dispatch_test.cpp)
 kestova_gui_test(employer ui/employer_dialog_test.cpp platform/settings_test.cpp)
 kestova_gui_test(gross_from_net ui/gross_from_net_test.cpp)
 kestova_gui_test(year_end ui/year_end_window_test.cpp)
+# Undo and Redo through the frame's keys and menu, with Qt's own key simulation.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+kestova_gui_test(undo ui/undo_test.cpp)
+target_link_libraries(test_undo PRIVATE Qt6::Test)

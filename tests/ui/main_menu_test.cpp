@@ -63,7 +63,7 @@ TEST_F(MainMenuTest, AnEmptyPayrollMenuShowsOneDisabledItemThatIsNoPayment)
     EXPECT_EQ(ShownPayrollItems(), (std::vector<ShownItem>{{"March 15", true, true}}));
     EXPECT_EQ(GetMenuHandle(100)->actions().size(), 1) << "the placeholder is gone, not hidden";
 
-    ScriptModalLoops({PressButton("PayrollPayment", "clea")});
+    ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea")});
     ChooseMenuCommand(0);
     EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "after the only payment was deleted";
     EXPECT_EQ(CountMenuItems(GetMenuHandle(100)), 0) << "the placeholder is not an item";

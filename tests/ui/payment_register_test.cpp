@@ -303,7 +303,7 @@ TEST_F(PaymentRegisterTest, EmptyItShowsItsHintAndEveryRefreshFollowsThePayments
     EXPECT_EQ(Shown()[0][1], "1000.00");
     EXPECT_NE(TextOf(gUi.registerWindow, "hint").find("No payments yet"), 0u);
 
-    ScriptModalLoops({PressButton("PayrollPayment", "clea")});
+    ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea")});
     ChooseMenuCommand(0);
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(Table()->isVisibleTo(gUi.registerWindow));

@@ -11,6 +11,7 @@
 #include "payroll/conversions.h"
 #include "payroll/totals.h"
 #include "ui/dialog_scripts.h"
+#include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
 namespace {
@@ -178,7 +179,28 @@ TEST_F(PayrollDialogTest, DeletingEntryTwoOfFiveRenumbersTheMenu)
     SetUpEmployee();
     for (int i = 1; i <= 5; i++)
         AddPayment(std::to_string(i), "10", std::to_string(100 * i));
-    ScriptModalLoops({PressButton("PayrollPayment", "clea")});
+    // Delete asks first, as the register's Delete key does; Cancel goes back to the payment.
+    std::string asked;
+    auto answer = [&asked](const char* button) {
+        return [&asked, button](WindowRef w) {
+            EXPECT_EQ(WindowNibName(w), "DeletePayment");
+            asked = TextOf(w, "ques");
+            Click(w, button);
+        };
+    };
+    bool stillOpen = false;
+    ScriptModalLoops({[&stillOpen](WindowRef w) {
+                          Click(w, "clea");
+                          stillOpen = RunningDialog("PayrollPayment") == w;
+                          Click(w, "not!");
+                      },
+                      answer("not!")});
+    ChooseMenuCommand(2);
+    EXPECT_EQ(asked, "Delete the payment of March 10?");
+    EXPECT_TRUE(stillOpen) << "Cancel closed the payment";
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 5) << "Cancel deleted it";
+
+    ScriptModalLoops({PressButton("PayrollPayment", "clea"), answer("clea")});
     ChooseMenuCommand(2);
     EXPECT_EQ(gDocument->employee.numPayrollEntries, 4);
     const auto menu = PayrollMenuContents();
