@@ -44,6 +44,12 @@ constexpr FailureWords kFailures[] = {
     {dskFulErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The disk is full."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the disk is full")},
     {bdNamErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The name is not one the system accepts."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the name is not a file name")},
     {bdNamErr, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The name is not one the system accepts."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the name is not a file name")},
+    // Another window of the program holds the file: one writer per file.
+    {fBsyErr, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "Another Kestova Payroll window has this file open."),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "another Kestova Payroll window has it open")},
+    {fBsyErr, FileUse::writing,
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "Another Kestova Payroll window has this file open. Save it there, or choose another name here."),
+     KESTOVA_TRANSLATE_NOOP("FileAlerts", "another Kestova Payroll window has it open")},
     {kAnyOther, FileUse::reading, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The disk could not be read."), KESTOVA_TRANSLATE_NOOP("FileAlerts", "the disk could not be read")},
     {kAnyOther, FileUse::writing, KESTOVA_TRANSLATE_NOOP("FileAlerts", "The disk could not be written."), nullptr},
 };

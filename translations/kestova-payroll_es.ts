@@ -765,6 +765,18 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>It looks blank: it has no name, no payroll year and no rates. Choose Employee &gt; Edit Employee… to fill them in.</source>
         <translation>Parece estar en blanco: no tiene nombre, ni año de nómina, ni tasas. Elija Empleado &gt; Editar empleado… para rellenarlos.</translation>
     </message>
+    <message>
+        <source>Another Kestova Payroll window has this file open.</source>
+        <translation>Otra ventana de Kestova Payroll tiene este archivo abierto.</translation>
+    </message>
+    <message>
+        <source>another Kestova Payroll window has it open</source>
+        <translation>otra ventana de Kestova Payroll lo tiene abierto</translation>
+    </message>
+    <message>
+        <source>Another Kestova Payroll window has this file open. Save it there, or choose another name here.</source>
+        <translation>Otra ventana de Kestova Payroll tiene este archivo abierto. Guárdelo allí o elija otro nombre aquí.</translation>
+    </message>
 </context>
 <context>
     <name>GrossFromNet</name>

@@ -14,6 +14,7 @@
 
 #include "app/alerts.h"
 #include "files/employee_io.h"
+#include "files/file_alerts.h"
 #include "files/file_identity.h"
 #include "files/recovery.h"
 #include "ui/changed_file_dialog.h"
@@ -195,7 +196,7 @@ SaveGate BeforeSaving(const PayrollDocument& document, const FSSpec& location, b
     if (HoldFileForWriting(location, BusContact(), taken, &holder) != HoldOutcome::heldElsewhere)
         return SaveGate::save;
     const std::string message = location.name + " is already open in another Kestova Payroll window";
-    DoErrorAlert(message.c_str(), "Save it there, or choose another name here.");
+    DoErrorAlert(message.c_str(), FileAlertExplanation(location, FileFailureReason(fBsyErr, FileUse::writing)));
     return SaveGate::stop;
 }
 

@@ -174,6 +174,8 @@ TEST_F(OneWriter, AFileAnotherProgramHoldsOpensReadOnlyAndIsNeverSavedOver)
     EXPECT_EQ(saveDialogs_, 1);
     ASSERT_EQ(RecordedAlerts().size(), 2u);
     EXPECT_EQ(RecordedAlerts()[1], "rosa.empy is already open in another Kestova Payroll window");
+    EXPECT_NE(RecordedAlertExplanations()[1].find("Another Kestova Payroll window has this file open."), std::string::npos)
+        << RecordedAlertExplanations()[1];
     EXPECT_EQ(FileBytes(rosa_), theirs);
     EXPECT_TRUE(gDocument->readOnly);
 
