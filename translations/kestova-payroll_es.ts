@@ -820,6 +820,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>No gross pay up to %1 gives a take-home pay of %2.</source>
         <translation>Ningún salario bruto de hasta %1 da un pago neto de %2.</translation>
     </message>
+    <message>
+        <source>%1: change the federal withholding method with Employee › Edit Employee…</source>
+        <translation>%1: cambie el método de retención federal con Empleado › Editar empleado…</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1278,10 +1282,6 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <translation>Paso 2 del formulario W-4 marcado, dos empleos</translation>
     </message>
     <message>
-        <source>Step &amp;2 checked (two jobs or a working spouse)</source>
-        <translation>Paso &amp;2 marcado (dos empleos o cónyuge que trabaja)</translation>
-    </message>
-    <message>
         <source>Step &amp;3 credits, a year:</source>
         <translation>Paso &amp;3, créditos al año:</translation>
     </message>
@@ -1352,6 +1352,42 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Form W-4 of 2019 or earlier, extra withholding each pay period, dollars</source>
         <translation>Formulario W-4 de 2019 o anterior, retención extra por período de pago, dólares</translation>
+    </message>
+    <message>
+        <source>Step &amp;2 checked: two jobs</source>
+        <translation>Paso &amp;2 marcado: dos empleos</translation>
+    </message>
+    <message>
+        <source>%1: choose another method for this year.</source>
+        <translation>%1: elija otro método para este año.</translation>
+    </message>
+    <message>
+        <source>%1, so a Form W-4 cannot be used.</source>
+        <translation>%1, así que no se puede usar un formulario W-4.</translation>
+    </message>
+    <message>
+        <source>Nothing is withheld for federal income tax.</source>
+        <translation>No se retiene nada del impuesto federal sobre el ingreso.</translation>
+    </message>
+    <message>
+        <source>Worked out for each payment by the percentage method of Publication 15-T, for the pay frequency on the Employee page (weekly when not said).</source>
+        <translation>Se calcula para cada pago por el método de porcentaje de la Publicación 15-T, según la frecuencia de pago de la página Empleado (semanal si no se indica).</translation>
+    </message>
+    <message>
+        <source>Only the last four digits are known (XXX-XX-%1): type the whole number for Form W-2.</source>
+        <translation>Solo se conocen los últimos cuatro dígitos (XXX-XX-%1): escriba el número completo para el formulario W-2.</translation>
+    </message>
+    <message>
+        <source>%1: choose another federal withholding method for this year.</source>
+        <translation>%1: elija otro método de retención federal para este año.</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Conservar %1</translation>
+    </message>
+    <message>
+        <source>Rates are percentages: 10 % is typed as 10. Keep the rate as typed, or go back and change it.</source>
+        <translation>Las tasas son porcentajes: 10 % se escribe 10. Conserve la tasa como la escribió, o vuelva y cámbiela.</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1769,26 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Social security, employee (paid by you):</source>
+        <translation>Seguro Social, empleado (lo paga usted):</translation>
+    </message>
+    <message>
+        <source>Social security, employee share, paid by the employer</source>
+        <translation>Seguro Social, parte del empleado, pagada por el empleador</translation>
+    </message>
+    <message>
+        <source>Medicare, employee (paid by you):</source>
+        <translation>Medicare, empleado (lo paga usted):</translation>
+    </message>
+    <message>
+        <source>Medicare, employee share, paid by the employer</source>
+        <translation>Medicare, parte del empleado, pagada por el empleador</translation>
+    </message>
+    <message>
+        <source>%1: change the federal withholding method with Employee › Edit Employee…</source>
+        <translation>%1: cambie el método de retención federal con Empleado › Editar empleado…</translation>
     </message>
 </context>
 <context>

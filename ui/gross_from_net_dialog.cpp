@@ -54,7 +54,9 @@ bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
     const std::string unavailable = WithholdingUnavailableReason(choices.withholding.method, year);
     if (!unavailable.empty()) {
         RefuseField(window, kTakeHome,
-                    unavailable + ": change the federal withholding method with Employee \u203A Edit Employee\u2026");
+                    WithArguments(KESTOVA_TR("GrossFromNet", "%1: change the federal withholding method with Employee "
+                                                          "\u203A Edit Employee\u2026"),
+                                  {unavailable}));
         return false;
     }
     const std::optional<Cents> gross =

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -18,6 +19,7 @@
 #include "payroll/tax_years.h"
 #include "payroll/withholding.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 #include "ui/modal_dialog.h"
 #include "ui/official_rates.h"
 #include "ui/windows.h"
@@ -160,12 +162,14 @@ void ShowFieldsOfTheMethod(WindowRef window)
     const bool w4 = chosen == WithholdingMethod::FormW4From2020 || chosen == WithholdingMethod::FormW4Before2020;
     std::string note;
     if (!reason.empty() && year != 0)
-        note = reason + (w4 ? ": choose another method for this year." : ", so a Form W-4 cannot be used.");
+        note = WithArguments(w4 ? KESTOVA_TR("NewEmployee", "%1: choose another method for this year.")
+                                : KESTOVA_TR("NewEmployee", "%1, so a Form W-4 cannot be used."),
+                             {reason});
     else if (chosen == WithholdingMethod::None)
-        note = "Nothing is withheld for federal income tax.";
+        note = KESTOVA_TR("NewEmployee", "Nothing is withheld for federal income tax.");
     else if (w4)
-        note = "Worked out for each payment by the percentage method of Publication 15-T, for the pay frequency "
-               "on the Employee page (weekly when not said).";
+        note = KESTOVA_TR("NewEmployee", "Worked out for each payment by the percentage method of Publication 15-T, "
+                                         "for the pay frequency on the Employee page (weekly when not said).");
     SetControlText(window, kMethodNote, note);
     if (ControlRef group = ControlOf(window, kFormW4Group))
         group->setVisible(chosen == WithholdingMethod::FormW4From2020);
@@ -180,8 +184,9 @@ void FillDetails(WindowRef window, const EmployeeDetails& details)
     SetControlText(window, kSsn, SocialSecurityNumberText(details.socialSecurityNumber));
     if (details.socialSecurityNumber.empty() && !details.socialSecurityLastFour.empty())
         SetControlText(window, kSsnNote,
-                       "Only the last four digits are known (XXX-XX-" + details.socialSecurityLastFour +
-                           "): type the whole number for Form W-2.");
+                       WithArguments(KESTOVA_TR("NewEmployee", "Only the last four digits are known (XXX-XX-%1): "
+                                                               "type the whole number for Form W-2."),
+                                     {details.socialSecurityLastFour}));
     for (const AddressField& field : kAddress)
         SetControlText(window, field.signature, details.address.*field.line);
     if (details.basis)
@@ -327,7 +332,10 @@ bool ExtractAndVerifyDetails(WindowRef window, const std::string& yearText, Empl
     w.method = static_cast<WithholdingMethod>(std::clamp(ChosenIndex(window, kMethod), 0, 3));
     const std::string unavailable = WithholdingUnavailableReason(w.method, PayrollYearFromText(yearText));
     if (!unavailable.empty()) {
-        RefuseField(window, kMethod, unavailable + ": choose another federal withholding method for this year.");
+        RefuseField(window, kMethod,
+                    WithArguments(KESTOVA_TR("NewEmployee", "%1: choose another federal withholding method for this "
+                                                            "year."),
+                                  {unavailable}));
         return false;
     }
     w.w4.filingStatus = static_cast<FilingStatus>(std::clamp(ChosenIndex(window, kFilingStatus), 0, 2));
@@ -373,10 +381,12 @@ bool RatesConfirmed(WindowRef window, const EmployeeType& employee, WithholdingM
         if (rate.question.empty())
             continue;
         const std::string typed = TypedText(window, rate.signature);
+        const std::string keep =
+            WithArguments(KESTOVA_TR("NewEmployee", "Keep %1"), {typed + (typed.find('%') == std::string::npos ? " %" : "")});
         if (!DoQuestionAlert(rate.question.c_str(),
-                             "Rates are percentages: 10 % is typed as 10. Keep the rate as typed, or go back "
-                             "and change it.",
-                             ("Keep " + typed + (typed.find('%') == std::string::npos ? " %" : "")).c_str())) {
+                             KESTOVA_TR("NewEmployee", "Rates are percentages: 10 % is typed as 10. Keep the rate as "
+                                                       "typed, or go back and change it."),
+                             keep.c_str())) {
             if (ControlRef control = ControlOf(window, rate.signature)) {
                 BringPageForward(control);
                 SetKeyboardFocus(window, control, kControlFocusNextPart);
@@ -444,6 +454,13 @@ void DoNewEmployeeDialog(bool edit)
 
     WatchOfficialRatesButton(dialog.window);
     WindowRef window = dialog.window;
+    // The lists are as wide as a short choice, so that the pages fit a small screen; each list
+    // that opens is read by its control's name.
+    for (QComboBox* choice : window->findChildren<QComboBox*>()) {
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        choice->setMinimumContentsLength(16);
+        choice->view()->setAccessibleName(choice->accessibleName());
+    }
     ShowFieldsOfTheMethod(window);
     if (QComboBox* method = Choice(window, kMethod))
         QObject::connect(method, &QComboBox::currentIndexChanged, method, [window] { ShowFieldsOfTheMethod(window); });

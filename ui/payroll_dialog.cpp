@@ -2,6 +2,8 @@
 // done on the document's working entry; the store changes only on OK and Delete.
 #include <cstring>
 
+#include <QLabel>
+
 #include "app/alerts.h"
 #include "payroll/calculation.h"
 #include "payroll/conversions.h"
@@ -17,6 +19,7 @@
 #include "ui/pay_stub_dialog.h"
 #include "ui/payment_register.h"
 #include "ui/windows.h"
+#include "platform/translation.h"
 
 // The dialog's codes that say nothing by themselves, fixed by its definition.
 constexpr OSType kEmployerShareField = FOUR_CHAR_CODE("net2"); // the employer's share of the taxes
@@ -55,6 +58,30 @@ void ShowTaxInfoInPayrollWindow(WindowRef window)
     ShowFigures(window, figures);
 }
 
+// The employee's social security and Medicare that the employer pays: shown, but not withheld,
+// and said so beside them.
+static void MarkTheSharePaidByTheEmployer(WindowRef window)
+{
+    const struct {
+        OSType field;
+        std::string caption, name;
+    } shares[] = {
+        {FOUR_CHAR_CODE("ssee"), KESTOVA_TR("PayrollPayment", "Social security, employee (paid by you):"),
+         KESTOVA_TR("PayrollPayment", "Social security, employee share, paid by the employer")},
+        {FOUR_CHAR_CODE("mcee"), KESTOVA_TR("PayrollPayment", "Medicare, employee (paid by you):"),
+         KESTOVA_TR("PayrollPayment", "Medicare, employee share, paid by the employer")},
+    };
+    for (const auto& share : shares) {
+        ControlRef field = ControlOf(window, share.field);
+        if (!field)
+            continue;
+        field->setAccessibleName(QString::fromStdString(share.name));
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == field)
+                label->setText(QString::fromStdString(share.caption));
+    }
+}
+
 void DoNewPayrollDialog(bool edit)
 {
     ModalDialog dialog = BuildModalDialog("PayrollPayment", "DoNewPayrollDialog: CreateWindowFromNib failed!");
@@ -62,6 +89,8 @@ void DoNewPayrollDialog(bool edit)
 
     gUi.editingPayroll = edit;
     SetControlText(window, FOUR_CHAR_CODE("year"), PascalStringText(gDocument->employee.year));
+    if (gDocument->extension.employee.employerPaysEmployeeShare.value_or(false))
+        MarkTheSharePaidByTheEmployer(window);
 
     if (edit) {
         LoadPayrollEntry(*gDocument, gUi.editingPayrollEntryNum, gDocument->working);
@@ -150,7 +179,9 @@ static bool CalculateThisPayroll(WindowRef window)
                           WageBaseLeftForThisPayment(month, day), WagesBeforeThisPayment(month, day),
                           PaymentChoicesOf(gDocument->extension.employee), &unavailable)) {
         RefuseField(window, FOUR_CHAR_CODE("gros"),
-                    unavailable + ": change the federal withholding method with Employee \u203A Edit Employee\u2026");
+                    WithArguments(KESTOVA_TR("PayrollPayment", "%1: change the federal withholding method with Employee "
+                                                          "\u203A Edit Employee\u2026"),
+                                  {unavailable}));
         return false;
     }
     ShowTaxInfoInPayrollWindow(window);

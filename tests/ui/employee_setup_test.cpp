@@ -38,10 +38,19 @@ void Tick(WindowRef w, const char* signature)
     box->setChecked(true);
 }
 
-// The figures the payment dialog shows after Calculate.
+// The figures the payment dialog shows after Calculate, and the caption of the employee's
+// social security.
 struct Shown {
-    std::string federal, ssEmployee, medicareEmployee, net, withheld;
+    std::string federal, ssEmployee, medicareEmployee, net, withheld, ssCaption;
 };
+
+std::string CaptionOf(WindowRef w, const char* signature)
+{
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->buddy() == ControlOf(w, signature))
+            return label->text().toStdString();
+    return {};
+}
 
 // A payment on 6 March of `gross`, calculated and stored; `shown` gets its figures.
 std::function<void(WindowRef)> CalculatedPayment(const std::string& gross, Shown* shown)
@@ -51,7 +60,8 @@ std::function<void(WindowRef)> CalculatedPayment(const std::string& gross, Shown
         Type(w, "day ", "6");
         Type(w, "gros", gross);
         Click(w, "calc");
-        *shown = {TextOf(w, "fedx"), TextOf(w, "ssee"), TextOf(w, "mcee"), TextOf(w, "netp"), TextOf(w, "nett")};
+        *shown = {TextOf(w, "fedx"), TextOf(w, "ssee"), TextOf(w, "mcee"), TextOf(w, "netp"), TextOf(w, "nett"),
+                  CaptionOf(w, "ssee")};
         Click(w, "ok  ");
     };
 }
@@ -117,6 +127,7 @@ TEST_F(EmployeeSetupTest, AFormW4IsWithheldByThePercentageMethodOfItsPayFrequenc
     EXPECT_EQ(shown.ssEmployee, "55.80");
     EXPECT_EQ(shown.medicareEmployee, "13.05");
     EXPECT_EQ(shown.net, "764.69");
+    EXPECT_EQ(shown.ssCaption, "Social security, employee:");
     EXPECT_TRUE(RecordedAlerts().empty());
 
     const EmployeeDetails& details = gDocument->extension.employee;
@@ -189,6 +200,7 @@ TEST_F(EmployeeSetupTest, AnEmployerWhoPaysTheEmployeesShareWithholdsOnlyFederal
         EXPECT_EQ(shown.medicareEmployee, c.medicare);
         EXPECT_EQ(shown.net, c.net);
         EXPECT_EQ(shown.withheld, c.federal) << "only the federal tax is withheld";
+        EXPECT_EQ(shown.ssCaption, "Social security, employee (paid by you):");
         EXPECT_EQ(FormatStoredAmount(gDocument->stored[0].netPay), c.net);
 
         const std::vector<std::string> box1 = RowOf(CurrentYearEndDocument(), "1 Wages, tips, other compensation");
