@@ -1389,6 +1389,18 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Rates are percentages: 10 % is typed as 10. Keep the rate as typed, or go back and change it.</source>
         <translation>Las tasas son porcentajes: 10 % se escribe 10. Conserve la tasa como la escribió, o vuelva y cámbiela.</translation>
     </message>
+    <message>
+        <source>Pay stub language:</source>
+        <translation>Idioma del talón de pago:</translation>
+    </message>
+    <message>
+        <source>Pay stub language</source>
+        <translation>Idioma del talón de pago</translation>
+    </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation>El idioma del programa</translation>
+    </message>
 </context>
 <context>
     <name>PayStub</name>

@@ -62,6 +62,7 @@ constexpr OSType kFilingStatus = FOUR_CHAR_CODE("fils");
 constexpr OSType kStep2 = FOUR_CHAR_CODE("stp2");
 constexpr OSType kMaritalStatus = FOUR_CHAR_CODE("mars");
 constexpr OSType kEmployerPays = FOUR_CHAR_CODE("epay");
+constexpr OSType kStubLanguage = FOUR_CHAR_CODE("stbl"); // the program's, then English, then Spanish
 
 struct AddressField {
     OSType signature;
@@ -200,6 +201,8 @@ void FillDetails(WindowRef window, const EmployeeDetails& details)
         Choose(window, kWorkweek, static_cast<int>(*details.workweekStart) + 1);
     if (QAbstractButton* pays = Box(window, kEmployerPays))
         pays->setChecked(details.employerPaysEmployeeShare.value_or(false));
+    if (details.stubLanguage)
+        Choose(window, kStubLanguage, static_cast<int>(*details.stubLanguage) + 1);
     const WithholdingSetup w = details.withholding.value_or(WithholdingSetup{});
     Choose(window, kMethod, static_cast<int>(w.method));
     Choose(window, kFilingStatus, static_cast<int>(w.w4.filingStatus));
@@ -327,6 +330,9 @@ bool ExtractAndVerifyDetails(WindowRef window, const std::string& yearText, Empl
     details.workweekStart = workweek >= 1 ? std::optional(static_cast<Weekday>(workweek - 1)) : std::nullopt;
     if (Checked(window, kEmployerPays) || details.employerPaysEmployeeShare)
         details.employerPaysEmployeeShare = Checked(window, kEmployerPays);
+    const int stubLanguage = ChosenIndex(window, kStubLanguage);
+    details.stubLanguage =
+        stubLanguage >= 1 ? std::optional(static_cast<TextLanguage>(stubLanguage - 1)) : std::nullopt;
 
     WithholdingSetup w = details.withholding.value_or(WithholdingSetup{});
     w.method = static_cast<WithholdingMethod>(std::clamp(ChosenIndex(window, kMethod), 0, 3));

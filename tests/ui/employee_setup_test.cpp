@@ -16,6 +16,7 @@
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 #include "support/test_folders.h"
 #include "ui/dialog_scripts.h"
 #include "ui/pay_stub_dialog.h"
@@ -470,3 +471,38 @@ TEST_F(SocialSecurityNumberTest, TheSettingsDigitsMoveIntoTheFileAtTheNextSave)
 }
 
 } // namespace
+
+// The employee's stub language: kept in the file, and the stub in it whatever the program's.
+TEST_F(SocialSecurityNumberTest, TheStubIsInTheLanguageChosenForTheEmployee)
+{
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English));
+    Shown shown;
+    ScriptModalLoops({[](WindowRef w) {
+                          FillEmployee({}, nullptr)(w);
+                          EXPECT_EQ(qobject_cast<QComboBox*>(ControlOf(w, "stbl"))->currentIndex(), 0);
+                          Choose(w, "stbl", 2); // Spanish
+                          Click(w, "ok  ");
+                      },
+                      CalculatedPayment("500", &shown)});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    SaveAs("rosa.empy");
+    EXPECT_EQ(ReadBack(Path("rosa.empy")).extension.employee.stubLanguage, TextLanguage::Spanish);
+
+    PrintableDocument stub;
+    ASSERT_TRUE(BuildPayStubDocument(1, &stub));
+    EXPECT_EQ(stub.title, "Tal\u00f3n de pago");
+    EXPECT_NE(AllText(stub).find("Fecha de pago: viernes, 6 de marzo de 2026"), std::string::npos) << AllText(stub);
+    EXPECT_EQ(RowOf(stub, "Salario bruto"), (std::vector<std::string>{"Salario bruto", "$500.00", "$500.00"}));
+
+    // Back to the program's language: English here.
+    ScriptModalLoops({[](WindowRef w) {
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlOf(w, "stbl"))->currentIndex(), 2);
+        Choose(w, "stbl", 0);
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
+    EXPECT_EQ(gDocument->extension.employee.stubLanguage, std::nullopt);
+    ASSERT_TRUE(BuildPayStubDocument(1, &stub));
+    EXPECT_EQ(stub.title, "Pay Stub");
+}
