@@ -2,6 +2,7 @@
 #include "app/dispatch.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/alerts.h"
@@ -26,6 +27,7 @@
 #include "ui/year_end_window.h"
 #include "platform/translation.h"
 #include "platform/language.h"
+#include "ui/household_window.h"
 
 #ifndef KESTOVA_WEBSITE_URL
 #define KESTOVA_WEBSITE_URL ""
@@ -135,6 +137,23 @@ static void Quit()
         gApp.quitApplication = true;
 }
 
+// The household window hands back the employee file the user chose to Open in it.
+static void OpenFromHousehold(const std::optional<FSSpec>& employee)
+{
+    if (employee && SaveChangesIfWanted())
+        DoOpenEmployee(*gDocument, &*employee);
+}
+
+static void NewHousehold()
+{
+    OpenFromHousehold(DoNewHousehold());
+}
+
+static void OpenHousehold()
+{
+    OpenFromHousehold(DoOpenHousehold());
+}
+
 struct CommandEntry {
     uint32_t commandID;
     void (*action)();
@@ -158,6 +177,8 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("clrr"), ClearRecentFiles, eventNotHandledErr},
     {FOUR_CHAR_CODE("undo"), UndoLastEdit, eventNotHandledErr},
     {FOUR_CHAR_CODE("redo"), RedoLastEdit, eventNotHandledErr},
+    {FOUR_CHAR_CODE("hnew"), NewHousehold, eventNotHandledErr},
+    {FOUR_CHAR_CODE("hope"), OpenHousehold, eventNotHandledErr},
     // Only "quit" is reported as handled, so that the toolkit's own quit never runs: the
     // program ends through gApp.quitApplication and the timer. Every other command, also the ones
     // acted on here, goes on as not handled, as the Mac program's did.

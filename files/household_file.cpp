@@ -484,14 +484,14 @@ public:
             return false;
         if (!rate.empty()) {
             // A percentage of at most 100, with at most four decimals.
-            const std::optional<int64_t> r = DecimalText(rate, 4, 1'000'000);
+            const std::optional<int64_t> r = HouseholdRateFromText(rate);
             if (!r)
                 return Fail(*Member(j, "stateUnemploymentRate"),
                             "the state unemployment rate is not a percentage such as \"3.4\"");
             y.stateRateMillionths = *r;
         }
         if (!base.empty()) {
-            const std::optional<int64_t> b = DecimalText(base, 2, kMaxCents);
+            const std::optional<int64_t> b = HouseholdAmountFromText(base);
             if (!b)
                 return Fail(*Member(j, "stateTaxableWageBase"),
                             "the state taxable wage base is not an amount such as \"12000.00\"");
@@ -567,6 +567,26 @@ public:
 };
 
 } // namespace
+
+std::string HouseholdRateText(int64_t millionths)
+{
+    return PercentText(millionths);
+}
+
+std::string HouseholdAmountText(Cents cents)
+{
+    return MoneyText(cents);
+}
+
+std::optional<int64_t> HouseholdRateFromText(std::string_view text)
+{
+    return DecimalText(text, 4, 1'000'000);
+}
+
+std::optional<Cents> HouseholdAmountFromText(std::string_view text)
+{
+    return DecimalText(text, 2, kMaxCents);
+}
 
 bool IsEmployerIdentificationNumber(std::string_view text)
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,13 @@ struct HouseholdDecoding {
 
 // An employer identification number as the form writes it: two digits, a hyphen, seven digits.
 bool IsEmployerIdentificationNumber(std::string_view text);
+
+// The rate and amount texts of the file, also as the household window shows and reads them:
+// a percentage with at most four decimals ("3.4"), dollars with at most two ("12000.00").
+std::string HouseholdRateText(int64_t millionths);
+std::string HouseholdAmountText(Cents cents);
+std::optional<int64_t> HouseholdRateFromText(std::string_view text);  // 0 to 100 %
+std::optional<Cents> HouseholdAmountFromText(std::string_view text);  // not negative
 
 std::string EncodeHouseholdFile(const HouseholdFile& file);
 HouseholdDecoding DecodeHouseholdFile(std::string_view bytes);

@@ -33,7 +33,8 @@ inline constexpr FileKind kHouseholdFileKind = {FOUR_CHAR_CODE("Hhld"), kKestova
 inline constexpr FileKind kEfw2FileKind = {kCsvFileType, kKestovaCreator, ".txt", "text/plain",
                                            "Text files (*.txt)"};
 
-inline constexpr const FileKind* kFileKinds[] = {&kEmployeeFileKind, &kCsvFileKind, &kPdfFileKind};
+inline constexpr const FileKind* kFileKinds[] = {&kEmployeeFileKind, &kCsvFileKind, &kPdfFileKind,
+                                                 &kHouseholdFileKind};
 // The recovery copies in the user's state folder. No dialog offers them and no file manager
 // opens them, so they are not among the kinds above.
 inline constexpr FileKind kRecoveryCopyKind = {FOUR_CHAR_CODE("Rcvy"), kKestovaCreator, ".recovery",

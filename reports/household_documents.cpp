@@ -54,13 +54,8 @@ DocumentSection EmployeesSection(const HouseholdFigures& h)
     s.heading = "Employees";
     s.table.columns = {"Employee", "File", "Cash wages", "Federal income tax withheld", "Status"};
     for (const HouseholdEmployeeFigures& e : h.employees) {
-        const std::string status =
-            !h.official.known ? "Not known"
-            : e.passesLineA   ? "Over the threshold: Form W-2 needed"
-            : e.needsW2       ? "Under the threshold: Form W-2 needed for the income tax withheld (boxes 1 and 2)"
-                              : "Under the threshold: no Form W-2";
         s.table.rows.push_back({e.name, e.file, FormatDollars(e.year.year.gross),
-                                FormatDollars(e.year.box2FederalWithheld), status});
+                                FormatDollars(e.year.box2FederalWithheld), HouseholdEmployeeStatus(h, e)});
     }
     for (const HouseholdMember& m : h.missing)
         s.table.rows.push_back({"Missing", m.file, "", "", "Left out of every figure"});
@@ -275,6 +270,14 @@ DocumentSection W2Copy(const HouseholdFigures& h, const HouseholdEmployer& emplo
 }
 
 } // namespace
+
+std::string HouseholdEmployeeStatus(const HouseholdFigures& h, const HouseholdEmployeeFigures& e)
+{
+    return !h.official.known ? "Not known"
+           : e.passesLineA   ? "Over the threshold: Form W-2 needed"
+           : e.needsW2       ? "Under the threshold: Form W-2 needed for the income tax withheld (boxes 1 and 2)"
+                             : "Under the threshold: no Form W-2";
+}
 
 std::string FormattedSsn(const std::string& digits)
 {

@@ -28,5 +28,9 @@ PrintableDocument StateQuarterDocument(const HouseholdFigures& figures, const Ho
 // The EFW2 wage file's figures: every employee who needs a Form W-2, the employer as submitter.
 Efw2Household HouseholdEfw2Figures(const HouseholdFigures& figures, const HouseholdEmployer& employer);
 
+// An employee's status as the household's list shows it: over or under the threshold, and
+// whether a Form W-2 is needed.
+std::string HouseholdEmployeeStatus(const HouseholdFigures& figures, const HouseholdEmployeeFigures& employee);
+
 // A social security number as the forms print it: "123-45-6789".
 std::string FormattedSsn(const std::string& digits);

@@ -31,6 +31,7 @@ targets=(
   "open_employee_fuzzer employee_file 30000"
   "employee_extension_fuzzer employee_extension 64000"
   "field_conversions_fuzzer field_conversions 4096"
+  "household_file_fuzzer household_file 16384"
 )
 
 # Every save on the opening path forces its file to disk; on a memory file system that costs

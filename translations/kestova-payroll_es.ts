@@ -833,6 +833,164 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
 </context>
 <context>
+    <name>Household</name>
+    <message>
+        <source>Household</source>
+        <translation>Hogar</translation>
+    </message>
+    <message>
+        <source>Employer &amp;name:</source>
+        <translation>&amp;Nombre del empleador:</translation>
+    </message>
+    <message>
+        <source>Employer name</source>
+        <translation>Nombre del empleador</translation>
+    </message>
+    <message>
+        <source>Employer &amp;identification number:</source>
+        <translation>Número de &amp;identificación del empleador:</translation>
+    </message>
+    <message>
+        <source>Employer identification number</source>
+        <translation>Número de identificación del empleador</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>State &amp;unemployment account number:</source>
+        <translation>Número de &amp;cuenta de desempleo estatal:</translation>
+    </message>
+    <message>
+        <source>State unemployment account number</source>
+        <translation>Número de cuenta de desempleo estatal</translation>
+    </message>
+    <message>
+        <source>&amp;Business Services Online user ID:</source>
+        <translation>ID de &amp;usuario de Business Services Online:</translation>
+    </message>
+    <message>
+        <source>Business Services Online user ID</source>
+        <translation>ID de usuario de Business Services Online</translation>
+    </message>
+    <message>
+        <source>State unemployment &amp;rate (%):</source>
+        <translation>Tasa de &amp;desempleo estatal (%):</translation>
+    </message>
+    <message>
+        <source>State unemployment rate in percent</source>
+        <translation>Tasa de desempleo estatal en porcentaje</translation>
+    </message>
+    <message>
+        <source>State taxable &amp;wage base:</source>
+        <translation>Base salarial im&amp;ponible estatal:</translation>
+    </message>
+    <message>
+        <source>State taxable wage base</source>
+        <translation>Base salarial imponible estatal</translation>
+    </message>
+    <message>
+        <source>&amp;FUTA test met last year:</source>
+        <translation>Prueba de &amp;FUTA cumplida el año pasado:</translation>
+    </message>
+    <message>
+        <source>FUTA test met last year</source>
+        <translation>Prueba de FUTA cumplida el año pasado</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>No se sabe</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Employees of the year</source>
+        <translation>Empleados del año</translation>
+    </message>
+    <message>
+        <source>&amp;Add Employee File…</source>
+        <translation>Agr&amp;egar archivo de empleado…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move From Household</source>
+        <translation>&amp;Quitar del hogar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Year-End Summary…</source>
+        <translation>&amp;Resumen de fin de año…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdYearEnd</name>
+    <message>
+        <source>Household Year-End Summary</source>
+        <translation>Resumen de fin de año del hogar</translation>
+    </message>
+    <message>
+        <source>Household year-end figures</source>
+        <translation>Cifras de fin de año del hogar</translation>
+    </message>
+    <message>
+        <source>Section 1 figures</source>
+        <translation>Cifras de la sección 1</translation>
+    </message>
+    <message>
+        <source>Section 2 figures</source>
+        <translation>Cifras de la sección 2</translation>
+    </message>
+    <message>
+        <source>Section 3 figures</source>
+        <translation>Cifras de la sección 3</translation>
+    </message>
+    <message>
+        <source>Section 4 figures</source>
+        <translation>Cifras de la sección 4</translation>
+    </message>
+    <message>
+        <source>Section 5 figures</source>
+        <translation>Cifras de la sección 5</translation>
+    </message>
+    <message>
+        <source>Section 6 figures</source>
+        <translation>Cifras de la sección 6</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Exportar P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Exportar &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Kestova Payroll</source>
@@ -945,6 +1103,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>New &amp;Household…</source>
+        <translation>Nuevo &amp;hogar…</translation>
+    </message>
+    <message>
+        <source>Open Ho&amp;usehold…</source>
+        <translation>Abrir h&amp;ogar…</translation>
     </message>
 </context>
 <context>

@@ -30,4 +30,5 @@ set(KESTOVA_UI_SOURCES
   ui/about_dialog.cpp
   ui/help_window.cpp
   ui/payment_register.cpp
+  ui/household_window.cpp
 )

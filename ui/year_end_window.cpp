@@ -51,7 +51,9 @@ ControlRef Control(WindowRef window, OSType signature)
     return control;
 }
 
-void ShowText(WindowRef window, OSType signature, const std::string& text)
+} // namespace
+
+void ShowReportText(WindowRef window, OSType signature, const std::string& text)
 {
     if (signature == 0)
         return;
@@ -60,7 +62,7 @@ void ShowText(WindowRef window, OSType signature, const std::string& text)
     label->setVisible(!text.empty());
 }
 
-void ShowTable(WindowRef window, OSType signature, const DocumentTable& table)
+void ShowReportTable(WindowRef window, OSType signature, const DocumentTable& table)
 {
     ControlRef control = Control(window, signature);
     std::vector<TableColumn> columns;
@@ -94,7 +96,7 @@ void ShowTable(WindowRef window, OSType signature, const DocumentTable& table)
 }
 
 // Wide enough for the widest table where the screen allows, as tall as the screen allows.
-void SizeToContents(WindowRef window)
+void SizeReportToContents(WindowRef window)
 {
     QWidget* contents = window->findChild<QWidget*>(QStringLiteral("reportContents"));
     const QRect screen = window->screen()->availableGeometry();
@@ -102,20 +104,22 @@ void SizeToContents(WindowRef window)
     window->resize(std::min(width, screen.width() - 40), std::min(760, screen.height() - 60));
 }
 
+namespace {
+
 void ShowDocument(WindowRef window, const PrintableDocument& document)
 {
     std::string facts;
     for (const auto& [label, value] : document.facts)
         facts += (facts.empty() ? "" : "     ") + label + ": " + value;
-    ShowText(window, FOUR_CHAR_CODE("what"), facts);
+    ShowReportText(window, FOUR_CHAR_CODE("what"), facts);
     const size_t count = std::min(document.sections.size(), std::size(kSections));
     for (size_t i = 0; i < count; i++) {
         const DocumentSection& section = document.sections[i];
-        ShowText(window, kSections[i].heading, section.heading);
-        ShowText(window, kSections[i].lines, Paragraphs(section.lines));
+        ShowReportText(window, kSections[i].heading, section.heading);
+        ShowReportText(window, kSections[i].lines, Paragraphs(section.lines));
         if (kSections[i].table != 0)
-            ShowTable(window, kSections[i].table, section.table);
-        ShowText(window, kSections[i].notes, Paragraphs(section.notes));
+            ShowReportTable(window, kSections[i].table, section.table);
+        ShowReportText(window, kSections[i].notes, Paragraphs(section.notes));
     }
 }
 
@@ -153,7 +157,7 @@ void DoYearEndWindow()
 
     YearEndWindow shown{window, CurrentYearEndDocument()};
     ShowDocument(window, shown.document);
-    SizeToContents(window);
+    SizeReportToContents(window);
 
     RunModalDialog(dialog, YearEndWindowEventHandler, &shown);
     DisposeModalDialog(dialog);

@@ -2,6 +2,8 @@
 // and warnings, shown from the same document description that its PDF, CSV and print use.
 #pragma once
 
+#include <string>
+
 #include "payroll/printable_document.h"
 #include "ui/toolkit.h"
 
@@ -10,6 +12,14 @@
 // and Close.
 void DoYearEndWindow();
 OSStatus YearEndWindowEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
+
+// A report window's text and tables, shared by the windows that show a document: the label of
+// `signature` shows `text` (hidden when empty); the table shows `table` with each figure read
+// with its row and column, as large as its rows and columns; the window as wide as its widest
+// table where the screen allows. A control that is not there is a fatal alert.
+void ShowReportText(WindowRef window, OSType signature, const std::string& text);
+void ShowReportTable(WindowRef window, OSType signature, const DocumentTable& table);
+void SizeReportToContents(WindowRef window);
 
 // The summary of the document as it is now, made today.
 PrintableDocument CurrentYearEndDocument();

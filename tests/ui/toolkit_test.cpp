@@ -262,7 +262,8 @@ TEST_F(ToolkitTest, MenuBarHasEveryCommandWithItsShortcutAndThePayrollMenu)
     const std::map<std::string, std::string> expected = {
         {"new ", "Ctrl+N"}, {"open", "Ctrl+O"}, {"save", "Ctrl+S"}, {"svas", "Ctrl+Shift+S"}, {"quit", "Ctrl+Q"},
         {"edit", "Ctrl+E"}, {"newp", "Ctrl+Shift+P"}, {"Kweb", ""}, {"empd", ""}, {"stbs", ""},
-        {"xcsv", ""}, {"yend", "Ctrl+Y"}, {"help", "F1"}, {"abou", ""}, {"undo", "Ctrl+Z"}, {"redo", "Ctrl+Shift+Z"},
+        {"xcsv", ""}, {"yend", "Ctrl+Y"}, {"help", "F1"}, {"hnew", ""}, {"hope", ""}, {"abou", ""},
+        {"undo", "Ctrl+Z"}, {"redo", "Ctrl+Shift+Z"},
     };
     std::map<std::string, std::string> found;
     // The definition's own items; those appended at run time (Open Recent's) carry a number.

@@ -1,0 +1,203 @@
+// The household window through the real windows and menus: File > Open Household... on a
+// household with a missing file, its list and its checks, Remove From Household and Save, the
+// Year-End Summary from the same description as the command line's, Open of an employee, and
+// File > New Household...
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "files/employee_extension.h"
+#include "files/read_household.h"
+#include "payroll/document.h"
+#include "payroll/pascal_strings.h"
+#include "platform/navigation.h"
+#include "reports/household_documents.h"
+#include "support/gui_test_support.h"
+#include "tests/payroll/household_fixtures.h"
+#include "ui/windows.h"
+
+namespace {
+
+QTableWidget* Table(WindowRef w, const char* signature)
+{
+    for (QTableWidget* table : w->findChildren<QTableWidget*>())
+        if (table->property("signature").toString() == QString::fromLatin1(signature))
+            return table;
+    ADD_FAILURE() << "no table " << signature;
+    return nullptr;
+}
+
+std::string Cell(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
+    return item ? item->text().toStdString() : "(none)";
+}
+
+class HouseholdWindowTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        folder_ = dir_.path().toStdString();
+        mkdir((folder_ + "/staff").c_str(), 0700);
+        WriteEmployee("staff/nanny.empy", Nanny2026());
+        WriteEmployee("staff/housekeeper.empy", Housekeeper2026());
+        HouseholdFile h;
+        h.employer.name = "Jordan Casey";
+        h.employer.ein = "12-3456789";
+        h.employer.state = "NY";
+        HouseholdPayrollYear y;
+        y.year = 2026;
+        y.stateRateMillionths = 34'000;
+        y.stateWageBase = 12'000'00;
+        y.futaLastYear = FutaLastYear::no;
+        y.employeeFiles = {"staff/nanny.empy", "staff/housekeeper.empy", "staff/cook.empy"};
+        h.years = {y};
+        OSErr error = noErr;
+        ASSERT_EQ(SaveHouseholdFile({folder_, "casey.kphousehold"}, h, &error), ReplaceStep::none);
+    }
+
+    void TearDown() override
+    {
+        SetNavDialogScriptForTests(nullptr);
+        GuiTest::TearDown();
+    }
+
+    void WriteEmployee(const std::string& name, const PayrollYear& y)
+    {
+        EmployeeFile file;
+        file.employee = y.employee;
+        for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++)
+            file.fixedSlots[i] = y.entries[i];
+        const std::vector<uint8_t> bytes = EncodeWholeEmployeeFile(file);
+        FILE* f = std::fopen((folder_ + "/" + name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+
+    void AnswerDialogsWith(const std::string& path)
+    {
+        SetNavDialogScriptForTests([this, path](const NavDialogRequest& request) -> std::optional<std::string> {
+            asked_ = request;
+            return path;
+        });
+    }
+
+    QTemporaryDir dir_;
+    std::string folder_;
+    NavDialogRequest asked_{};
+};
+
+TEST_F(HouseholdWindowTest, ListsTheYearsEmployeesChecksSavesAndShowsTheYearEnd)
+{
+    AnswerDialogsWith(folder_ + "/casey.kphousehold");
+    std::vector<std::string> yearEndRow;
+    ScriptModalLoops({
+        [&](WindowRef w) {
+            EXPECT_EQ(WindowNibName(w), "Household");
+            EXPECT_EQ(w->parentWidget(), GetFrameWindow());
+            EXPECT_NE(TextOf(w, "what").find("1 employee file is missing"), std::string::npos) << TextOf(w, "what");
+            EXPECT_EQ(TextOf(w, "hein"), "12-3456789");
+            EXPECT_EQ(TextOf(w, "hrat"), "3.4");
+            EXPECT_EQ(TextOf(w, "hbas"), "12000.00");
+            QTableWidget* list = Table(w, "hemp");
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->rowCount(), 3);
+            EXPECT_EQ(Cell(list, 0, 0), "Maria Lopez");
+            EXPECT_EQ(Cell(list, 0, 2), "$41,600.00");
+            EXPECT_EQ(Cell(list, 0, 3), "$4,160.00");
+            EXPECT_EQ(Cell(list, 0, 4), "Over the threshold: Form W-2 needed");
+            EXPECT_EQ(Cell(list, 1, 0), "Ann Smith");
+            EXPECT_EQ(Cell(list, 1, 4), "Under the threshold: no Form W-2");
+            EXPECT_EQ(Cell(list, 2, 0), "Missing");
+            EXPECT_EQ(Cell(list, 2, 1), "staff/cook.empy");
+
+            // A malformed number is refused, and nothing is saved.
+            Type(w, "hein", "123456789");
+            Click(w, "hsav");
+            ASSERT_FALSE(RecordedAlerts().empty());
+            EXPECT_EQ(RecordedAlerts().back(), "Employer identification number must be two digits, a hyphen and "
+                                               "seven digits, such as 12-3456789, or nothing.");
+            EXPECT_EQ(ReadHouseholdFile({folder_, "casey.kphousehold"}).file.employer.ein, "12-3456789");
+            Type(w, "hein", "98-7654321");
+
+            // The missing one goes; the employee file itself would stay where it is.
+            list->selectRow(2);
+            Click(w, "hrem");
+            EXPECT_EQ(list->rowCount(), 2);
+            Click(w, "hsav");
+            Click(w, "hyes");
+            Click(w, "not!");
+        },
+        [&](WindowRef w) {
+            EXPECT_EQ(WindowNibName(w), "HouseholdYearEnd");
+            // The Schedule H section, fourth after the warnings, the employees and the quarters.
+            EXPECT_EQ(TextOf(w, "hsh3"), "Schedule H (Form 1040), Household Employment Taxes");
+            QTableWidget* h = Table(w, "hst3");
+            ASSERT_NE(h, nullptr);
+            yearEndRow = {Cell(h, h->rowCount() - 1, 0), Cell(h, h->rowCount() - 1, 1)};
+            Click(w, "not!");
+        },
+    });
+    ChooseMenuCommand(FOUR_CHAR_CODE("hope"));
+    EXPECT_EQ(asked_.kind, NavDialogKind::Open);
+    EXPECT_EQ(yearEndRow, (std::vector<std::string>{"26 Add line 16 (or line 24) and line 25", "$10,584.20"}));
+
+    const HouseholdReading saved = ReadHouseholdFile({folder_, "casey.kphousehold"});
+    ASSERT_TRUE(saved.ok) << saved.problem;
+    EXPECT_EQ(saved.file.employer.ein, "98-7654321");
+    EXPECT_EQ(saved.file.years[0].employeeFiles, (std::vector<std::string>{"staff/nanny.empy", "staff/housekeeper.empy"}));
+    struct stat st;
+    ASSERT_EQ(stat((folder_ + "/casey.kphousehold").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(HouseholdWindowTest, OpenShowsTheEmployeesOwnWindow)
+{
+    AnswerDialogsWith(folder_ + "/casey.kphousehold");
+    ScriptModalLoops({[&](WindowRef w) {
+        QTableWidget* list = Table(w, "hemp");
+        ASSERT_NE(list, nullptr);
+        list->selectRow(2);
+        Click(w, "hopn"); // the missing one cannot be opened
+        ASSERT_FALSE(RecordedAlerts().empty());
+        EXPECT_EQ(RecordedAlerts().back(), "Error opening file");
+        list->selectRow(0);
+        Click(w, "hopn");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("hope"));
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Maria Lopez");
+    EXPECT_EQ(PaymentCount(*gDocument), 26);
+    EXPECT_EQ(gDocument->file.name, "nanny.empy");
+}
+
+TEST_F(HouseholdWindowTest, NewHouseholdIsSavedOwnerOnly)
+{
+    AnswerDialogsWith(folder_ + "/new.kphousehold");
+    ScriptModalLoops({[&](WindowRef w) {
+        EXPECT_EQ(WindowNibName(w), "Household");
+        EXPECT_EQ(Table(w, "hemp")->rowCount(), 0);
+        Type(w, "hnam", "Sam Ortiz");
+        Type(w, "hsta", "ca");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("hnew"));
+    EXPECT_EQ(asked_.kind, NavDialogKind::Save);
+    EXPECT_EQ(asked_.defaultSuffix, ".kphousehold");
+    const HouseholdReading made = ReadHouseholdFile({folder_, "new.kphousehold"});
+    ASSERT_TRUE(made.ok) << made.problem;
+    EXPECT_EQ(made.file.employer.name, "Sam Ortiz");
+    EXPECT_EQ(made.file.employer.state, "CA");
+    ASSERT_EQ(made.file.years.size(), 1u);
+    struct stat st;
+    ASSERT_EQ(stat((folder_ + "/new.kphousehold").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+} // namespace
