@@ -75,7 +75,8 @@ void WorkOutEmployee(const HouseholdMember& member, const HouseholdYearSetup& se
     e.name = PascalStringText(d.employee.name);
     e.ssn = d.extension.employee.socialSecurityNumber;
     e.address = d.extension.employee.address;
-    e.year = ComputeYearEndFigures(d.employee, StoredSlots(d), false, setup.futaLastYear);
+    e.year = ComputeYearEndFigures(d.employee, StoredSlots(d), d.extension.employee.employerPaysEmployeeShare.value_or(false),
+                                   setup.futaLastYear);
     e.passesLineA = e.year.official.known && e.year.scheduleH.lineA;
     e.needsW2 = e.passesLineA || e.year.box2FederalWithheld > 0;
     e.box12TT = QualifiedOvertimeCompensation(setup.year, d.extension.payments);

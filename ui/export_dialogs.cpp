@@ -70,7 +70,7 @@ static std::string FolderForPeople(const std::string& folder)
 }
 
 bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind, const std::string& bytes,
-                          const std::string& what)
+                          const std::string& what, bool ownerOnly)
 {
     NavDialogOptions options;
     NavGetDefaultDialogOptions(&options);
@@ -87,7 +87,8 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
         if (why.empty()) {
             OSErr error = noErr;
             const ByteSpan span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-            const ReplaceStep step = ReplaceFileSafely(chosen, span, kind, &error);
+            const ReplaceStep step =
+                ReplaceFileSafely(chosen, std::span<const ByteSpan>(&span, 1), kind, &error, ownerOnly);
             written = step == ReplaceStep::none;
             why = WriteFailureClause(chosen, step, error, ProgramWords());
         }
@@ -107,14 +108,14 @@ bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind
 }
 
 bool SaveDocumentPdfWithDialog(const std::string& suggestedName, const PrintableDocument& document,
-                               const std::string& what)
+                               const std::string& what, bool ownerOnly)
 {
     std::string pdf;
     if (!RenderDocumentPdf(document, &pdf)) {
         DoAlert(WithArguments(KESTOVA_TR("Export", "The %1 could not be laid out as a PDF."), {what}).c_str());
         return false;
     }
-    return SaveExportWithDialog(suggestedName, kPdfFileKind, pdf, what);
+    return SaveExportWithDialog(suggestedName, kPdfFileKind, pdf, what, ownerOnly);
 }
 
 void PrintDocumentWithAlerts(const PrintableDocument& document, WindowRef window, const std::string& what,

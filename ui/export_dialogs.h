@@ -10,12 +10,14 @@
 
 // Offers `suggestedName` beside the employee file in the save dialog for `kind` and writes
 // `bytes` where the user chose. False when cancelled or when writing failed (after its alert).
+// With `ownerOnly` the file is its owner's alone (0600): for one that holds an identification
+// number.
 bool SaveExportWithDialog(const std::string& suggestedName, const FileKind& kind, const std::string& bytes,
-                          const std::string& what);
+                          const std::string& what, bool ownerOnly = false);
 
 // The same for a document rendered as PDF: nothing is asked when it cannot be rendered.
 bool SaveDocumentPdfWithDialog(const std::string& suggestedName, const PrintableDocument& document,
-                               const std::string& what);
+                               const std::string& what, bool ownerOnly = false);
 
 // "Alex Rivera year-end 2024": the employee's name and `what`, with no "/" to make it a folder.
 std::string SuggestedExportName(const std::string& what, const std::string& suffix);

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include <cctype>
 #include <filesystem>
@@ -108,8 +110,15 @@ void RefreshEmployees(HouseholdWindow& w)
         }
         rows.push_back(row);
     }
-    if (SetTableRows(ControlOf(w.window, kEmployees), columns, rows) != noErr)
+    ControlRef list = ControlOf(w.window, kEmployees);
+    if (SetTableRows(list, columns, rows) != noErr)
         DoFatalAlert("DoHouseholdWindow: SetTableRows failed!");
+    // Each column as wide as its longest text, the status taking what is left.
+    if (auto* table = qobject_cast<QTableWidget*>(list)) {
+        table->setWordWrap(false);
+        table->resizeColumnsToContents();
+        table->horizontalHeader()->setStretchLastSection(true);
+    }
     std::string facts = w.location.name + " in " + w.location.folder + "     Payroll year: " + std::to_string(w.year);
     if (!w.figures.missing.empty())
         facts += "\n" + std::to_string(w.figures.missing.size()) +
@@ -279,16 +288,17 @@ std::string Paragraphs(const std::vector<std::string>& lines)
 struct HouseholdYearEnd {
     WindowRef window;
     PrintableDocument document;
+    std::string exportName; // "casey year-end 2026", without a suffix
 };
 
-void DoHouseholdYearEnd(const PrintableDocument& document)
+void DoHouseholdYearEnd(const PrintableDocument& document, const std::string& exportName)
 {
     ModalDialog dialog =
         BuildModalDialog("HouseholdYearEnd", "DoHouseholdYearEnd: CreateWindowFromNib failed!");
     WindowRef window = dialog.window;
     window->setParent(GetFrameWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
-    HouseholdYearEnd shown{window, document};
+    HouseholdYearEnd shown{window, document, exportName};
     std::string facts;
     for (const auto& [label, value] : document.facts)
         facts += (facts.empty() ? "" : "     ") + label + ": " + value;
@@ -323,12 +333,13 @@ OSStatus HouseholdYearEndEventHandler(EventHandlerCallRef, EventRef event, void*
         QuitAppModalLoopForWindow(shown.window);
         break;
     case FOUR_CHAR_CODE("hpdf"):
-        SaveDocumentPdfWithDialog(SuggestedExportName("household year-end", ".pdf"), shown.document,
-                                  "household year-end summary");
+        // The summary names the employer identification number: the owner's alone.
+        SaveDocumentPdfWithDialog(shown.exportName + ".pdf", shown.document,
+                                  "household year-end summary", true);
         break;
     case FOUR_CHAR_CODE("hcsv"):
-        SaveExportWithDialog(SuggestedExportName("household year-end", ".csv"), kCsvFileKind,
-                             DocumentCsv(shown.document), "household year-end summary");
+        SaveExportWithDialog(shown.exportName + ".csv", kCsvFileKind,
+                             DocumentCsv(shown.document), "household year-end summary", true);
         break;
     default:
         break;
@@ -389,7 +400,9 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
             break;
         RefreshEmployees(w);
         DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer,
-                                                    QDate::currentDate().toString(Qt::ISODate).toStdString()));
+                                                    QDate::currentDate().toString(Qt::ISODate).toStdString()),
+                           NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " year-end " +
+                               std::to_string(w.year));
         break;
     default:
         break;

@@ -101,6 +101,7 @@ TEST_F(HouseholdWindowTest, ListsTheYearsEmployeesChecksSavesAndShowsTheYearEnd)
     ScriptModalLoops({
         [&](WindowRef w) {
             EXPECT_EQ(WindowNibName(w), "Household");
+            EXPECT_EQ(asked_.kind, NavDialogKind::Open);
             EXPECT_EQ(w->parentWidget(), GetFrameWindow());
             EXPECT_NE(TextOf(w, "what").find("1 employee file is missing"), std::string::npos) << TextOf(w, "what");
             EXPECT_EQ(TextOf(w, "hein"), "12-3456789");
@@ -142,12 +143,18 @@ TEST_F(HouseholdWindowTest, ListsTheYearsEmployeesChecksSavesAndShowsTheYearEnd)
             QTableWidget* h = Table(w, "hst3");
             ASSERT_NE(h, nullptr);
             yearEndRow = {Cell(h, h->rowCount() - 1, 0), Cell(h, h->rowCount() - 1, 1)};
+            // Its CSV export holds the employer identification number: the owner's alone.
+            AnswerDialogsWith(folder_ + "/summary.csv");
+            Click(w, "hcsv");
+            EXPECT_EQ(asked_.offeredPath.substr(asked_.offeredPath.rfind('/') + 1), "casey year-end 2026.csv");
             Click(w, "not!");
         },
     });
     ChooseMenuCommand(FOUR_CHAR_CODE("hope"));
-    EXPECT_EQ(asked_.kind, NavDialogKind::Open);
     EXPECT_EQ(yearEndRow, (std::vector<std::string>{"26 Add line 16 (or line 24) and line 25", "$10,584.20"}));
+    struct stat csv;
+    ASSERT_EQ(stat((folder_ + "/summary.csv").c_str(), &csv), 0);
+    EXPECT_EQ(csv.st_mode & 0777, 0600u);
 
     const HouseholdReading saved = ReadHouseholdFile({folder_, "casey.kphousehold"});
     ASSERT_TRUE(saved.ok) << saved.problem;
