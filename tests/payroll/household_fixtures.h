@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "payroll/calculation.h"
 #include "payroll/document.h"
 #include "tests/payroll/year_fixtures.h"
 
@@ -61,4 +62,24 @@ inline PayrollYear CaliforniaNanny2025()
         Pay(y, month, 15, 1000);
     }
     return y;
+}
+
+// The same nanny paid weekly: 800.00 every Friday from January 2 to December 25, 2026, 52
+// payments (past the file's 50 slots), made through the document's own edits: 10,400.00 in each
+// quarter, 41,600.00 for the year.
+inline PayrollDocument WeeklyNannyDocument2026()
+{
+    const PayrollYear setup = MakePayrollYear("2026", 10, 184500, 6.2, 1.45, "Maria Lopez");
+    PayrollDocument d;
+    SetEmployeeSetup(d, setup.employee, true);
+    CalendarDate date{2026, 1, 2};
+    for (int week = 0; week < 52; week++) {
+        PayrollEntryType e{};
+        CalculatePayroll(e, static_cast<int16_t>(date.day), static_cast<int16_t>(date.month), 800, d.employee,
+                         RemainingWageBase(d), week * 800'00);
+        DeriveFigures(e);
+        AppendPayrollEntry(d, e);
+        date = AddDays(date, 7);
+    }
+    return d;
 }

@@ -96,6 +96,23 @@ TEST_F(Households, NannyAndHousekeeperScheduleH)
     EXPECT_EQ(h.w3.box6, 26 * D(23.20));
 }
 
+// The nanny paid weekly, 52 payments past the file's 50 slots: every payment counts, and the
+// year's lines are those of the same wages paid every two weeks.
+TEST_F(Households, PaymentsPastTheFiftySlots)
+{
+    const PayrollDocument weekly = WeeklyNannyDocument2026();
+    ASSERT_EQ(PaymentCount(weekly), 52);
+    const HouseholdFigures h =
+        ComputeHouseholdFigures(YearSetup(2026, "NY", 34'000, D(12000)), Members({&weekly, &housekeeper}));
+    EXPECT_EQ(h.quarterCashWages, (std::array<Cents, 4>{D(11270), D(11270), D(11270), D(10690)}));
+    EXPECT_EQ(h.line1, D(41600));
+    EXPECT_EQ(h.line7, D(4160));
+    EXPECT_EQ(h.line14, D(353.60) + D(54.40) + 3 * D(29.58) + D(9.86));
+    EXPECT_EQ(h.line26, D(10584.20));
+    EXPECT_EQ(h.w3.box4, 52 * D(49.60));
+    EXPECT_EQ(h.setAside[3].withheld, 17 * (D(80) + D(49.60) + D(11.60))); // September 4 to December 25
+}
+
 TEST_F(Households, StateQuartersCapEachEmployeeAtTheBase)
 {
     const HouseholdFigures h =
