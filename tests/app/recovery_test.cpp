@@ -655,14 +655,6 @@ protected:
     int saveDialogs_ = 0;
 };
 
-bool IsDefaultButton(WindowRef window, const char* command)
-{
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->property("command").toString() == QString::fromLatin1(command))
-            return button->isDefault();
-    return false;
-}
-
 TEST_F(NewerWorkTest, ACopyWhoseFileWasSavedSinceIsOfferedOnlyAsANewFile)
 {
     struct Case {

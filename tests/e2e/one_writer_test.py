@@ -43,14 +43,18 @@ def read_bytes(path):
         return f.read()
 
 
-def wait_copy_with(d, count):
-    def ready():
-        found = copies(d)
-        try:
-            return len(found) == 1 and payments_in(copy_document(found[0])) == count
-        except (Failure, OSError):
-            return False
-    wait_until(ready, f"the recovery copy with {count} payments")
+def recover_as_new_file(d, name):
+    """Answers the save dialog that "Recover as a New File..." opens with `name` in the documents
+    folder, then quits; the new file's path."""
+    dialog = d.wait_window("^Save Employee$", "the save dialog for the recovered work")
+    d.screenshot("recovered-save-dialog")
+    d.keys(dialog, "ctrl+a")
+    d.type(dialog, name)
+    d.keys(dialog, "Return")
+    d.wait_gone(dialog, "the save dialog")
+    d.wait_title(name + APP_TITLE)
+    quit_program(d)
+    return os.path.join(d.documents, name + ".empy")
 
 
 def wait_copies(d, counts):
@@ -91,7 +95,7 @@ def run(args):
         d.start_program(rosa)
         d.wait_title("rosa" + APP_TITLE)
         enter_payment(d, 2)
-        wait_copy_with(d, 3)
+        wait_copies(d, [3])
         kill(d)
 
         # Later, then the file opened (the question first, Later again), a payment, Save, Quit.
@@ -135,15 +139,7 @@ def run(args):
         d.start_program()
         question = d.wait_window("^Recover Changes$", "the question about the older work again")
         d.keys(question, "alt+r")
-        dialog = d.wait_window("^Save Employee$", "the save dialog for the recovered work")
-        d.screenshot("recovered-save-dialog")
-        d.keys(dialog, "ctrl+a")
-        d.type(dialog, "rosa recovered")
-        d.keys(dialog, "Return")
-        d.wait_gone(dialog, "the save dialog")
-        d.wait_title("rosa recovered" + APP_TITLE)
-        quit_program(d)
-        recovered = os.path.join(d.documents, "rosa recovered.empy")
+        recovered = recover_as_new_file(d, "rosa recovered")
         check(os.path.isfile(recovered), f"no rosa recovered.empy in {os.listdir(d.documents)}")
         check(payments_of(recovered) == 3, "the recovered file does not hold the older work")
         check(read_bytes(recovered) != newer, "the recovered file is the newer one")
@@ -154,7 +150,7 @@ def run(args):
         d.start_program(rosa)
         d.wait_title("rosa" + APP_TITLE)
         enter_payment(d, 1)
-        wait_copy_with(d, 4)
+        wait_copies(d, [4])
         kill(d)
         d.start_program(rosa)
         question = d.wait_window("^Recover Changes$", "the question with the file handed over")
@@ -283,14 +279,7 @@ def run(args):
         words, buttons = question_words(a11y.application(program.pid), "Recover Changes")
         check("Recover as a New File..." in buttons, f"the second copy was offered over the file: {buttons}")
         d.keys(question, "alt+r")
-        dialog = d.wait_window("^Save Employee$", "the save dialog for the second copy")
-        d.keys(dialog, "ctrl+a")
-        d.type(dialog, "rosa other window")
-        d.keys(dialog, "Return")
-        d.wait_gone(dialog, "the save dialog")
-        d.wait_title("rosa other window" + APP_TITLE)
-        quit_program(d)
-        other_file = os.path.join(d.documents, "rosa other window.empy")
+        other_file = recover_as_new_file(d, "rosa other window")
         check(sorted([payments_of(rosa), payments_of(other_file)]) == [base + 1, base + 2],
               "the two programs' work did not each reach a file")
         check(read_bytes(rosa) == first_saved, "the second recovery replaced the first one's saved work")

@@ -30,14 +30,6 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool IsDefaultButton(WindowRef window, const char* command)
-{
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->property("command").toString() == QString::fromLatin1(command))
-            return button->isDefault();
-    return false;
-}
-
 class OneWriter : public GuiTest {
 protected:
     void SetUp() override

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cstdint>
 #include <iostream>
@@ -49,6 +50,15 @@ inline std::function<void(WindowRef)> PressButton(const char* nib, const char* b
         EXPECT_EQ(WindowNibName(w), nib);
         Click(w, button);
     };
+}
+
+// Whether the button that sends `command` is the window's default (what Return presses).
+inline bool IsDefaultButton(WindowRef window, const char* command)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->property("command").toString() == QString::fromLatin1(command))
+            return button->isDefault();
+    return false;
 }
 
 // A new payment: type, Calculate, note, OK.
