@@ -63,12 +63,37 @@ void InitNewEmployee(PayrollDocument& document)
     ResetHistory(document, false);
 }
 
-bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry)
+// Sets the details of payment `index`, growing the list of details to it; false when they
+// were already so.
+static bool SetPaymentDetails(PayrollDocument& document, size_t index, const PaymentDetails& details)
+{
+    std::vector<PaymentDetails>& payments = document.extension.payments;
+    if (index >= payments.size()) {
+        if (details.IsEmpty())
+            return false;
+        payments.resize(index + 1);
+    }
+    if (payments[index] == details)
+        return false;
+    payments[index] = details;
+    return true;
+}
+
+const PaymentDetails& PaymentDetailsOf(const PayrollDocument& document, int index)
+{
+    static const PaymentDetails kNone;
+    const std::vector<PaymentDetails>& payments = document.extension.payments;
+    return index >= 0 && static_cast<size_t>(index) < payments.size() ? payments[index] : kNone;
+}
+
+bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry, const PaymentDetails* details)
 {
     if (!CanAppendPayment(document))
         return false;
     RecordEdit(document, kNewPaymentStep, PayrollMenuLabel(entry), ContentOf(document));
+    // The new payment's place in the list: whatever a removed payment left behind there goes.
     const size_t count = static_cast<size_t>(document.employee.numPayrollEntries);
+    SetPaymentDetails(document, count, details ? *details : PaymentDetails{});
     if (count < document.stored.size())
         std::memcpy(&document.stored[count], &entry, sizeof entry);
     else
@@ -79,16 +104,20 @@ bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry
     return true;
 }
 
-void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry)
+void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry,
+                         const PaymentDetails* details)
 {
     if (!InStore(document, slot))
         return;
     PayrollEntryType& stored = document.stored[static_cast<size_t>(slot)];
     // Confirmed as it stood, a payment changes nothing and marks nothing.
-    if (std::memcmp(&stored, &entry, sizeof entry) != 0) {
+    const bool detailsChange = details && PaymentDetailsOf(document, slot) != *details;
+    if (std::memcmp(&stored, &entry, sizeof entry) != 0 || detailsChange) {
         RecordEdit(document, kChangePaymentStep, PayrollMenuLabel(entry), ContentOf(document));
         document.changedSinceSave = true;
     }
+    if (details)
+        SetPaymentDetails(document, static_cast<size_t>(slot), *details);
     std::memmove(&stored, &entry, sizeof entry);
     Notify(document);
 }

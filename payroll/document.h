@@ -95,13 +95,20 @@ double RemainingWageBase(const PayrollDocument& document);
 
 // --- Editing (each marks the document changed and notifies, as said at each) ---
 
-// Appends a copy of `entry` (reserved bytes and note included) at the count. False, and
-// nothing stored, marked or notified, when the store is full.
-bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry);
+// Appends a copy of `entry` (reserved bytes and note included) at the count, with `details`
+// as its details when given (none otherwise). False, and nothing stored, marked or notified,
+// when the store is full.
+bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry,
+                        const PaymentDetails* details = nullptr);
 // Writes a copy of `entry` into `slot`, live or not (a slot that is not live stays out of
-// the count; past the 50 slots only live payments are stored). Marks the document changed only when the slot's bytes change; notifies either
-// way. A slot outside the store changes and notifies nothing.
-void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry);
+// the count; past the 50 slots only live payments are stored), and `details` as its details
+// when given (without, they stay as they are). Marks the document changed only when the slot's
+// bytes or its details change; notifies either way. A slot outside the store changes and
+// notifies nothing.
+void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry,
+                         const PaymentDetails* details = nullptr);
+// The details of payment `index` (its place in the list); none for a payment without.
+const PaymentDetails& PaymentDetailsOf(const PayrollDocument& document, int index);
 // Removes live entry `slot`, moving the later live entries down; the former last live slot
 // keeps its old bytes when it is one of the 50. The payments past the slots move down with
 // them (the first of them into the last slot), and so do the payments' details. Marks and notifies; a slot that is

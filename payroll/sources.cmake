@@ -22,4 +22,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/overtime.cpp
   payroll/household.cpp
   payroll/words.cpp
+  payroll/payment_details_input.cpp
 )

@@ -120,6 +120,38 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Some of the employee file was ignored</source>
         <translation>Se pasó por alto parte del archivo del empleado</translation>
     </message>
+    <message>
+        <source>The pay period&apos;s first day must be a date, as 2026-01-03 or 1/3/2026.</source>
+        <translation>El primer día del período de pago debe ser una fecha, como 2026-01-03 o 1/3/2026.</translation>
+    </message>
+    <message>
+        <source>The pay period&apos;s last day must be a date, as 2026-01-09 or 1/9/2026.</source>
+        <translation>El último día del período de pago debe ser una fecha, como 2026-01-09 o 1/9/2026.</translation>
+    </message>
+    <message>
+        <source>The pay period&apos;s last day comes before its first day.</source>
+        <translation>El último día del período de pago es anterior a su primer día.</translation>
+    </message>
+    <message>
+        <source>The hourly rate must be an amount, as 20.00.</source>
+        <translation>La tarifa por hora debe ser un importe, como 20.00.</translation>
+    </message>
+    <message>
+        <source>The hours worked must be the hours of each workweek, 0 to 168, separated by commas, as in 45, 38.5.</source>
+        <translation>Las horas trabajadas deben ser las horas de cada semana laboral, de 0 a 168, separadas por comas, como en 45, 38.5.</translation>
+    </message>
+    <message>
+        <source>The pay period holds one workweek (starting on %1): type its hours as one number.</source>
+        <translation>El período de pago abarca una semana laboral (que empieza el %1): escriba sus horas como un solo número.</translation>
+    </message>
+    <message>
+        <source>The pay period holds %1 workweeks (each starting on %2): type the hours of each, separated by commas, as in 45, 38.5.</source>
+        <translation>El período de pago abarca %1 semanas laborales (cada una empieza el %2): escriba las horas de cada una, separadas por comas, como en 45, 38.5.</translation>
+    </message>
+    <message>
+        <source>The reimbursement must be an amount, as 35.50.</source>
+        <translation>El reembolso debe ser un importe, como 35.50.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFile</name>
@@ -1967,6 +1999,142 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>%1: change the federal withholding method with Employee › Edit Employee…</source>
         <translation>%1: cambie el método de retención federal con Empleado › Editar empleado…</translation>
+    </message>
+    <message>
+        <source>Pay period &amp;from:</source>
+        <translation>Período de pago de&amp;sde:</translation>
+    </message>
+    <message>
+        <source>Pay period, first day</source>
+        <translation>Período de pago, primer día</translation>
+    </message>
+    <message>
+        <source>The first day the payment covers, as 2026-01-03 or 1/3/2026</source>
+        <translation>El primer día que cubre el pago, como 2026-01-03 o 1/3/2026</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>hast&amp;a:</translation>
+    </message>
+    <message>
+        <source>Pay period, last day</source>
+        <translation>Período de pago, último día</translation>
+    </message>
+    <message>
+        <source>The last day the payment covers, as 2026-01-09 or 1/9/2026</source>
+        <translation>El último día que cubre el pago, como 2026-01-09 o 1/9/2026</translation>
+    </message>
+    <message>
+        <source>&amp;Hours worked:</source>
+        <translation>&amp;Horas trabajadas:</translation>
+    </message>
+    <message>
+        <source>Hours worked, each workweek</source>
+        <translation>Horas trabajadas, cada semana laboral</translation>
+    </message>
+    <message>
+        <source>The hours of each workweek of the pay period, separated by commas, as in 45, 38.5</source>
+        <translation>Las horas de cada semana laboral del período de pago, separadas por comas, como en 45, 38.5</translation>
+    </message>
+    <message>
+        <source>Hourly &amp;rate:</source>
+        <translation>Tarifa por ho&amp;ra:</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source>Regular hours:</source>
+        <translation>Horas regulares:</translation>
+    </message>
+    <message>
+        <source>Regular hours</source>
+        <translation>Horas regulares</translation>
+    </message>
+    <message>
+        <source>Regular pay:</source>
+        <translation>Pago regular:</translation>
+    </message>
+    <message>
+        <source>Regular pay</source>
+        <translation>Pago regular</translation>
+    </message>
+    <message>
+        <source>Overtime hours:</source>
+        <translation>Horas extra:</translation>
+    </message>
+    <message>
+        <source>Overtime hours, over 40 in a workweek</source>
+        <translation>Horas extra, más de 40 en una semana laboral</translation>
+    </message>
+    <message>
+        <source>Overtime pay:</source>
+        <translation>Pago de horas extra:</translation>
+    </message>
+    <message>
+        <source>Overtime pay, at one and a half times the rate</source>
+        <translation>Pago de horas extra, a una vez y media la tarifa</translation>
+    </message>
+    <message>
+        <source>Paid to the employee</source>
+        <translation>Pagado al empleado</translation>
+    </message>
+    <message>
+        <source>R&amp;eimbursement:</source>
+        <translation>R&amp;eembolso:</translation>
+    </message>
+    <message>
+        <source>Reimbursement, not taxed</source>
+        <translation>Reembolso, no sujeto a impuestos</translation>
+    </message>
+    <message>
+        <source>Mileage, supplies and the like: added to the net pay, outside every tax and form</source>
+        <translation>Kilometraje, materiales y similares: se suma al salario neto, fuera de todo impuesto y formulario</translation>
+    </message>
+    <message>
+        <source>Net pay with reimbursement:</source>
+        <translation>Salario neto con reembolso:</translation>
+    </message>
+    <message>
+        <source>Net pay with reimbursement</source>
+        <translation>Salario neto con reembolso</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment method:</source>
+        <translation>&amp;Forma de pago:</translation>
+    </message>
+    <message>
+        <source>Payment method</source>
+        <translation>Forma de pago</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Sin indicar</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Direct deposit</source>
+        <translation>Depósito directo</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k number:</source>
+        <translation>Número de cheq&amp;ue:</translation>
+    </message>
+    <message>
+        <source>Check number</source>
+        <translation>Número de cheque</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,11 @@
 // The payroll payment dialog: a new payment, or a stored one changed or deleted. All work is
 // done on the document's working entry; the store changes only on OK and Delete.
+#include <QComboBox>
+
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include <QLabel>
 
@@ -11,9 +16,13 @@
 #include "payroll/document.h"
 #include "payroll/input_checks.h"
 #include "payroll/money.h"
+#include "payroll/overtime.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/payment_choices.h"
+#include "payroll/payment_details_input.h"
 #include "payroll/totals.h"
+#include "payroll/words.h"
+#include "platform/translation.h"
 #include "ui/gross_from_net_dialog.h"
 #include "ui/modal_dialog.h"
 #include "ui/pay_stub_dialog.h"
@@ -31,6 +40,204 @@ static bool EditingLiveEntry()
 }
 
 static Cents WagesBeforeThisPayment(int16_t month, int16_t day);
+
+// The controls of a payment's details.
+constexpr OSType kPeriodFirstField = FOUR_CHAR_CODE("pfir");
+constexpr OSType kPeriodLastField = FOUR_CHAR_CODE("plst");
+constexpr OSType kHoursField = FOUR_CHAR_CODE("hour");
+constexpr OSType kRateField = FOUR_CHAR_CODE("rate");
+constexpr OSType kReimbursementField = FOUR_CHAR_CODE("reim");
+constexpr OSType kCheckNumberField = FOUR_CHAR_CODE("chk#");
+
+static QComboBox* MethodChoice(WindowRef window)
+{
+    return qobject_cast<QComboBox*>(ControlOf(window, FOUR_CHAR_CODE("meth")));
+}
+
+// The details the payment had when the dialog opened: none for a new one.
+static const PaymentDetails& StoredDetails()
+{
+    static const PaymentDetails kNone;
+    return gUi.editingPayroll ? PaymentDetailsOf(*gDocument, gUi.editingPayrollEntryNum) : kNone;
+}
+
+// The regular and overtime hours and their pay, shown beside the hours; empty without hours.
+static void ShowHoursPay(WindowRef window, const std::optional<HoursPay>& pay)
+{
+    const Figure figures[] = {
+        {FOUR_CHAR_CODE("rghr"), pay ? HoursText(pay->regularHours) : std::string()},
+        {FOUR_CHAR_CODE("rgpy"), pay ? FormatCentsPlain(pay->regularPay) : std::string()},
+        {FOUR_CHAR_CODE("othr"), pay ? HoursText(pay->overtimeHours) : std::string()},
+        {FOUR_CHAR_CODE("otpy"), pay ? FormatCentsPlain(pay->overtimePay) : std::string()},
+    };
+    ShowFigures(window, figures);
+}
+
+// The net pay with the reimbursement, which no tax or form counts.
+static void ShowNetWithReimbursement(WindowRef window, const std::optional<Cents>& reimbursement)
+{
+    SetControlText(window, FOUR_CHAR_CODE("paid"),
+                   FormatCentsPlain(CentsFromAmount(gDocument->working.netPay) + reimbursement.value_or(0)));
+}
+
+// The regular and overtime pay of stored details, as they were worked out.
+static std::optional<HoursPay> StoredHoursPay(const PaymentDetails& details)
+{
+    if (!details.hoursWorked || !details.hourlyRate)
+        return std::nullopt;
+    const OvertimeRule& rule = *FindOvertimeRule(kFederalOvertimeRule);
+    const HundredthHours overtime = details.overtimeHours.value_or(0);
+    HoursPay pay;
+    pay.overtimeHours = overtime;
+    pay.regularHours = *details.hoursWorked - overtime;
+    // Living in, every hour is at the regular rate: the pay of hours without any overtime.
+    pay.regularPay = PayForWorkweeks(rule, true, *details.hourlyRate, std::vector{pay.regularHours}).regularPay;
+    pay.overtimePay = details.overtimePay.value_or(0);
+    pay.gross = pay.regularPay + pay.overtimePay;
+    pay.qualifiedOvertime =
+        pay.overtimePay - PayForWorkweeks(rule, true, *details.hourlyRate, std::vector{overtime}).regularPay;
+    return pay;
+}
+
+// The hours fields are for an hourly employee, or a payment that was paid by the hour.
+static bool TakesHours(const PaymentDetails& shown)
+{
+    return gDocument->extension.employee.basis == PayBasis::hourly || shown.hoursWorked.has_value();
+}
+
+// Puts a payment's details into the fields.
+static void ShowPaymentDetails(WindowRef window, const PaymentDetails& details)
+{
+    SetControlText(window, kPeriodFirstField, details.period ? CalendarDateText(details.period->first) : "");
+    SetControlText(window, kPeriodLastField, details.period ? CalendarDateText(details.period->last) : "");
+    SetControlText(window, kHoursField, details.hoursWorked ? HoursText(*details.hoursWorked) : "");
+    SetControlText(window, kRateField, details.hourlyRate ? FormatCentsPlain(*details.hourlyRate) : "");
+    ShowHoursPay(window, StoredHoursPay(details));
+    SetControlText(window, kReimbursementField, details.reimbursement ? FormatCentsPlain(*details.reimbursement) : "");
+    SetControlText(window, kCheckNumberField, details.checkNumber);
+    if (QComboBox* choice = MethodChoice(window)) {
+        choice->setCurrentIndex(0);
+        for (int i = 0; i < static_cast<int>(std::size(kPaymentMethods)); i++)
+            if (details.method == kPaymentMethods[i])
+                choice->setCurrentIndex(i + 1);
+    }
+}
+
+static std::string TrimmedText(WindowRef window, OSType signature)
+{
+    char text[256] = "";
+    GetControlText(window, signature, text, 255);
+    std::string s(text);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
+    const size_t start = s.find_first_not_of(" \t");
+    return start == std::string::npos ? std::string() : s.substr(start);
+}
+
+// Reads the pay period: none when both days are empty. A refused day gets its alert and the
+// focus: false then.
+static bool ReadPeriod(WindowRef window, std::optional<PayPeriod>& period)
+{
+    const std::string first = TrimmedText(window, kPeriodFirstField), last = TrimmedText(window, kPeriodLastField);
+    period.reset();
+    if (first.empty() && last.empty())
+        return true;
+    const std::optional<CalendarDate> a = ReadCalendarDate(first);
+    if (!a) {
+        RefuseField(window, kPeriodFirstField,
+                    KESTOVA_TRANSLATE_NOOP("Alerts", "The pay period's first day must be a date, as 2026-01-03 or 1/3/2026."));
+        return false;
+    }
+    const std::optional<CalendarDate> b = ReadCalendarDate(last);
+    if (!b) {
+        RefuseField(window, kPeriodLastField, KESTOVA_TRANSLATE_NOOP("Alerts", "The pay period's last day must be a date, as 2026-01-09 or 1/9/2026."));
+        return false;
+    }
+    if (*b < *a) {
+        RefuseField(window, kPeriodLastField, KESTOVA_TRANSLATE_NOOP("Alerts", "The pay period's last day comes before its first day."));
+        return false;
+    }
+    period = PayPeriod{*a, *b};
+    return true;
+}
+
+// Reads the hours and the rate into `details` and works out their pay: none when no hours are
+// typed (the gross pay is then as typed). A refused field gets its alert and the focus.
+static bool ReadHours(WindowRef window, PaymentDetails& details, std::optional<HoursPay>& pay)
+{
+    pay.reset();
+    const std::string hoursText = TrimmedText(window, kHoursField);
+    if (!TakesHours(StoredDetails()) || hoursText.empty())
+        return true;
+    const std::string rateText = TrimmedText(window, kRateField);
+    const std::optional<Cents> rate = ReadPlainAmount(rateText);
+    if (rateText.empty() || !rate) {
+        RefuseField(window, kRateField, KESTOVA_TRANSLATE_NOOP("Alerts", "The hourly rate must be an amount, as 20.00."));
+        return false;
+    }
+    // A stored payment shows the total of its workweeks; unchanged, it keeps the split it was
+    // worked out with.
+    const PaymentDetails& stored = StoredDetails();
+    if (stored.hoursWorked && hoursText == HoursText(*stored.hoursWorked) && stored.hourlyRate == rate &&
+        stored.period == details.period) {
+        details.hoursWorked = stored.hoursWorked;
+        details.hourlyRate = stored.hourlyRate;
+        details.overtimeHours = stored.overtimeHours;
+        details.overtimePay = stored.overtimePay;
+        pay = StoredHoursPay(stored);
+        return true;
+    }
+    const std::optional<std::vector<HundredthHours>> weeks = ReadWorkweekHours(hoursText);
+    if (!weeks) {
+        RefuseField(window, kHoursField,
+                    KESTOVA_TRANSLATE_NOOP("Alerts", "The hours worked must be the hours of each workweek, 0 to 168, "
+                                                     "separated by commas, as in 45, 38.5."));
+        return false;
+    }
+    HoursPay worked;
+    size_t asked = 0;
+    const EmployeeDetails& employee = gDocument->extension.employee;
+    if (!PayForPaymentHours(employee, details.period, *rate, *weeks, &worked, &asked)) {
+        const std::string start = WeekdayName(employee.workweekStart.value_or(Weekday::sunday), ProgramWords());
+        RefuseField(window, kHoursField,
+                    asked == 1 ? WithArguments(KESTOVA_TR("Alerts", "The pay period holds one workweek (starting on "
+                                                                    "%1): type its hours as one number."),
+                                               {start})
+                               : WithArguments(KESTOVA_TR("Alerts", "The pay period holds %1 workweeks (each starting "
+                                                                    "on %2): type the hours of each, separated by "
+                                                                    "commas, as in 45, 38.5."),
+                                               {std::to_string(asked), start}));
+        return false;
+    }
+    details.hoursWorked = worked.regularHours + worked.overtimeHours;
+    details.hourlyRate = rate;
+    details.overtimeHours = worked.overtimeHours;
+    details.overtimePay = worked.overtimePay;
+    pay = worked;
+    return true;
+}
+
+// Reads the reimbursement, the method and the check number into `details`.
+static bool ReadPaidFields(WindowRef window, PaymentDetails& details)
+{
+    const std::string reimbursement = TrimmedText(window, kReimbursementField);
+    if (!reimbursement.empty()) {
+        details.reimbursement = ReadPlainAmount(reimbursement);
+        if (!details.reimbursement) {
+            RefuseField(window, kReimbursementField, KESTOVA_TRANSLATE_NOOP("Alerts", "The reimbursement must be an amount, as 35.50."));
+            return false;
+        }
+        if (*details.reimbursement == 0)
+            details.reimbursement.reset();
+    }
+    if (QComboBox* choice = MethodChoice(window)) {
+        const int index = choice->currentIndex() - 1; // the first choice is "Not said"
+        if (index >= 0 && index < static_cast<int>(std::size(kPaymentMethods)))
+            details.method = kPaymentMethods[index];
+    }
+    details.checkNumber = TrimmedText(window, kCheckNumberField);
+    return true;
+}
 
 void ShowTaxInfoInPayrollWindow(WindowRef window)
 {
@@ -99,8 +306,13 @@ void DoNewPayrollDialog(bool edit)
         SetControlText(window, FOUR_CHAR_CODE("day "), FormatWholeNumber(gDocument->working.day));
         SetControlText(window, FOUR_CHAR_CODE("gros"), FormatStoredAmount(gDocument->working.grossPay));
         SetControlText(window, FOUR_CHAR_CODE("Note"), NoteText(gDocument->working.note));
+        ShowPaymentDetails(window, StoredDetails());
+        ShowNetWithReimbursement(window, StoredDetails().reimbursement);
     }
     // A new payment starts from whatever the working entry last held: it is never cleared.
+    if (!TakesHours(StoredDetails()))
+        for (OSType field : {kHoursField, kRateField})
+            DisableControl(ControlOf(window, field));
 
     // A stub is of a stored payment, so a new one has none yet.
     if (!(edit && EditingLiveEntry()))
@@ -156,14 +368,24 @@ static bool CheckedDate(WindowRef window, int16_t& month, int16_t& day)
     return true;
 }
 
-// Reads the month, the day and the gross pay, each checked in reading order, and calculates
-// the working entry from them. A refused field gets its alert and the focus, and nothing is
+// Reads the month, the day, the pay period, the hours, the gross pay and what is paid beside
+// the pay, each checked in turn, and calculates the working entry from them; the details read
+// go into `read`. Hours typed for an employee paid by the hour are worked out first, and their
+// pay becomes the gross pay. A refused field gets its alert and the focus, and nothing is
 // calculated: false then.
-static bool CalculateThisPayroll(WindowRef window)
+static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullptr)
 {
     int16_t month = 0, day = 0;
     if (!CheckedDate(window, month, day))
         return false;
+    PaymentDetails details;
+    details.unknown = StoredDetails().unknown; // a later version's fields stay with the payment
+    std::optional<HoursPay> hoursPay;
+    if (!ReadPeriod(window, details.period) || !ReadHours(window, details, hoursPay))
+        return false;
+    ShowHoursPay(window, hoursPay);
+    if (hoursPay)
+        SetControlText(window, FOUR_CHAR_CODE("gros"), FormatCentsPlain(hoursPay->gross));
     char grossText[256];
     GetControlText(window, FOUR_CHAR_CODE("gros"), grossText, 255);
     double gross = 0;
@@ -172,6 +394,8 @@ static bool CalculateThisPayroll(WindowRef window)
         RefuseField(window, FOUR_CHAR_CODE("gros"), check.alert);
         return false;
     }
+    if (!ReadPaidFields(window, details))
+        return false;
     // By the employee's withholding method and choices; a Form W-4 in a year without tables
     // cannot be worked out, and the alert says why.
     std::string unavailable;
@@ -185,11 +409,15 @@ static bool CalculateThisPayroll(WindowRef window)
         return false;
     }
     ShowTaxInfoInPayrollWindow(window);
+    ShowNetWithReimbursement(window, details.reimbursement);
+    if (read)
+        *read = std::move(details);
     return true;
 }
 
-// OK, once the fields are calculated: the working entry with its note goes into the store.
-static void StoreThisPayroll(WindowRef window)
+// OK, once the fields are calculated: the working entry with its note and its details goes
+// into the store.
+static void StoreThisPayroll(WindowRef window, const PaymentDetails& details)
 {
     char note[512];
     GetControlText(window, FOUR_CHAR_CODE("Note"), note, 511);
@@ -199,7 +427,7 @@ static void StoreThisPayroll(WindowRef window)
         QuitAppModalLoopForWindow(window);
         // A slot that is not live (no menu item offers one, but a command of 49 or less can
         // name it) is written as it always was, but stays out of the count.
-        ReplacePayrollEntry(*gDocument, gUi.editingPayrollEntryNum, gDocument->working);
+        ReplacePayrollEntry(*gDocument, gUi.editingPayrollEntryNum, gDocument->working, &details);
     } else if (!CanAppendPayment(*gDocument)) {
         // The dialog stays open with what was typed: nothing is lost without the user's word.
         DoErrorAlert("The payment cannot be stored",
@@ -207,7 +435,7 @@ static void StoreThisPayroll(WindowRef window)
                          " payments, the most one file can hold.");
     } else {
         QuitAppModalLoopForWindow(window);
-        AppendPayrollEntry(*gDocument, gDocument->working);
+        AppendPayrollEntry(*gDocument, gDocument->working, &details);
     }
 }
 
@@ -234,6 +462,8 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         Cents gross;
         if (DoGrossFromNetDialog(WageBaseLeftForThisPayment(month, day), WagesBeforeThisPayment(month, day), &gross)) {
             SetControlText(window, FOUR_CHAR_CODE("gros"), FormatCentsPlain(gross));
+            // The gross pay is now the one asked for, not the hours' pay.
+            SetControlText(window, kHoursField, "");
             CalculateThisPayroll(window);
         }
         break;
@@ -247,8 +477,8 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         break;
     case FOUR_CHAR_CODE("ok  "):
         // Always from the fields as they stand: a change typed after Calculate is never lost.
-        if (CalculateThisPayroll(window))
-            StoreThisPayroll(window);
+        if (PaymentDetails details; CalculateThisPayroll(window, &details))
+            StoreThisPayroll(window, details);
         break;
     case kDeletePaymentCommand:
         // Only a stored payment can be deleted; on a new one Delete changes nothing. It asks

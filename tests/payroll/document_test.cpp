@@ -354,4 +354,42 @@ TEST(Document, DeletingMovesPaymentsPastTheSlotsAndDetailsDown)
     EXPECT_TRUE(document.extension.IsEmpty());
 }
 
+// A payment's details go in with it and change with it: an append sets those of its place in
+// the list (over any a removed payment left there), a replace changes them only when given,
+// and a replace that changes only them still marks the document.
+TEST(Document, AppendAndReplaceKeepEachPaymentsDetailsInStep)
+{
+    PayrollDocument document;
+    PaymentDetails weekly;
+    weekly.period = PayPeriod{{2026, 1, 3}, {2026, 1, 9}};
+    weekly.hoursWorked = 4500;
+    weekly.checkNumber = "1043";
+    ASSERT_TRUE(AppendPayrollEntry(document, PatternEntry(0), &weekly));
+    ASSERT_TRUE(AppendPayrollEntry(document, PatternEntry(1)));
+    EXPECT_EQ(PaymentDetailsOf(document, 0), weekly);
+    EXPECT_TRUE(PaymentDetailsOf(document, 1).IsEmpty());
+
+    // Details left behind past the count by a file are not given to the next payment.
+    document.extension.payments.resize(3);
+    document.extension.payments[2].checkNumber = "stale";
+    ASSERT_TRUE(AppendPayrollEntry(document, PatternEntry(2)));
+    EXPECT_TRUE(PaymentDetailsOf(document, 2).IsEmpty());
+
+    document.changedSinceSave = false;
+    ReplacePayrollEntry(document, 0, document.stored[0]);
+    EXPECT_FALSE(document.changedSinceSave) << "no details given: they stay";
+    EXPECT_EQ(PaymentDetailsOf(document, 0), weekly);
+    ReplacePayrollEntry(document, 0, document.stored[0], &weekly);
+    EXPECT_FALSE(document.changedSinceSave) << "the same details change nothing";
+    PaymentDetails reimbursed = weekly;
+    reimbursed.reimbursement = 2500;
+    ReplacePayrollEntry(document, 0, document.stored[0], &reimbursed);
+    EXPECT_TRUE(document.changedSinceSave);
+    EXPECT_EQ(PaymentDetailsOf(document, 0), reimbursed);
+
+    DeletePayrollEntry(document, 0);
+    EXPECT_TRUE(PaymentDetailsOf(document, 0).IsEmpty()) << "the second payment's none moved down";
+    EXPECT_TRUE(PaymentDetailsOf(document, 99).IsEmpty());
+}
+
 } // namespace

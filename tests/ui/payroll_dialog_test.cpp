@@ -414,7 +414,8 @@ TEST_F(PayrollDialogTest, AFigureWithoutItsControlIsLeftOutAndTheRestStillShow)
 } // namespace
 
 // After Calculate a screen reader hears the first result, as its field takes the focus, and Tab
-// goes on through every result in reading order before the note.
+// goes on through every result in reading order, then what is paid beside the pay, before the
+// note.
 TEST_F(PayrollDialogTest, CalculateFocusesTheFirstResultAndTabReadsTheRest)
 {
     SetUpEmployee();
@@ -424,7 +425,7 @@ TEST_F(PayrollDialogTest, CalculateFocusesTheFirstResultAndTabReadsTheRest)
         Type(w, "day ", "15");
         Type(w, "gros", "1000");
         Click(w, "calc");
-        for (int i = 0; i < 10 && w->focusWidget(); i++) {
+        for (int i = 0; i < 14 && w->focusWidget(); i++) {
             visited.push_back(w->focusWidget()->property("signature").toString().toStdString());
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(w->focusWidget(), &tab);
@@ -433,7 +434,8 @@ TEST_F(PayrollDialogTest, CalculateFocusesTheFirstResultAndTabReadsTheRest)
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     const std::vector<std::string> expected = {"fedx", "ssee", "mcee", "nett", "netp",
-                                               "sser", "mcer", "net2", "net3", "Note"};
+                                               "sser", "mcer", "net2", "net3", "reim",
+                                               "paid", "meth", "chk#", "Note"};
     EXPECT_EQ(visited, expected);
 }
 
