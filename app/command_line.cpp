@@ -286,7 +286,9 @@ int ExportYearEnd(const Request& request)
     EmployeeFile file;
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
-    const YearEndFigures figures = ComputeYearEndFigures(file.document.employee, StoredSlots(file.document));
+    const YearEndFigures figures =
+        ComputeYearEndFigures(file.document.employee, StoredSlots(file.document),
+                              file.document.extension.employee.employerPaysEmployeeShare.value_or(false));
     const std::string employeeName = PascalStringText(file.document.employee.name);
     const PrintableDocument document =
         YearEndDocument(figures, employeeName, Today(), EmployerForReport(employeeName));
@@ -312,8 +314,14 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     EmployerDetails employer;
     const std::string employeeName = PascalStringText(file.document.employee.name);
     readEmployer(&employeeName, &employer);
+    // As the window makes them: the digits the file holds first, and the setup's choices.
+    const EmployeeDetails& details = file.document.extension.employee;
+    if (const std::string lastFour = SocialSecurityLastFour(details); !lastFour.empty())
+        employer.ssnLastFour = lastFour;
+    PayStubChoices choices = PayStubChoicesOf(file.document.employee, details);
     PrintableDocument document;
-    if (!PayStubDocumentOf(file.document.employee, StoredSlots(file.document), number, employer, &document)) {
+    if (!PayStubDocumentOf(file.document.employee, StoredSlots(file.document), number, employer, &document,
+                           choices)) {
         const int count = file.document.employee.numPayrollEntries;
         if (count == 0)
             return Fail(source, "has no payments to make pay stubs for");

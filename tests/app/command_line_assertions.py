@@ -99,7 +99,8 @@ class CommandLineAssertions:
 
 
 class EmployeeFilesFixture(CommandLineAssertions):
-    """Each test in a folder of its own holding the maker's high-2024.empy and notes-2025.empy.
+    """Each test in a folder of its own holding the maker's high-2024.empy, notes-2025.empy and
+    choices-2026.empy.
     A test class names its folder's prefix and gives the maker's path."""
     folder_prefix = "kestova-command-line-"
 

@@ -1,10 +1,14 @@
 // Writes the employee files of the command-line tests into a folder: the hand-worked year of
-// a high earner, and a year whose notes and name would trip a careless CSV or PDF writer.
+// a high earner, a year whose notes and name would trip a careless CSV or PDF writer, and a
+// 2026 employee on a Form W-4 whose employer pays the employee's share, with the whole social
+// security number in the file's extension.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "files/employee_extension.h"
 #include "files/employee_file.h"
+#include "payroll/calculation.h"
 #include "tests/payroll/year_fixtures.h"
 
 static bool Write(const std::string& path, const PayrollYear& y)
@@ -16,6 +20,37 @@ static bool Write(const std::string& path, const PayrollYear& y)
         return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
+}
+
+// Rosa Mendez, 2026, weekly, Form W-4 single with Step 3 500.00 and 4(c) 10.00, her share of
+// social security and Medicare paid by the employer: 900.00 on March 6 and 3,000.00 on March 13.
+static bool WriteWithChoices(const std::string& path)
+{
+    EmployeeFile file;
+    file.employee = MakePayrollYear("2026", 0, 184500, 6.2, 1.45, "Rosa Mendez").employee;
+    EmployeeDetails& d = file.extension.employee;
+    d.socialSecurityNumber = "123456789";
+    d.frequency = PayFrequency::Weekly;
+    d.employerPaysEmployeeShare = true;
+    WithholdingSetup w;
+    w.method = WithholdingMethod::FormW4From2020;
+    w.w4.step3Credits = 500'00;
+    w.w4.step4cExtra = 10'00;
+    d.withholding = w;
+    const PaymentChoices choices = PaymentChoicesOf(d);
+    Cents before = 0;
+    for (const auto& [day, gross] : {std::pair<int16_t, double>{6, 900}, {13, 3000}}) {
+        PayrollEntryType& e = file.fixedSlots[static_cast<size_t>(file.employee.numPayrollEntries++)];
+        if (!CalculatePayroll(e, day, 3, gross, file.employee, 184500 - AmountFromCents(before), before, choices))
+            return false;
+        before += CentsFromAmount(gross);
+    }
+    const std::vector<uint8_t> bytes = EncodeWholeEmployeeFile(file);
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && written;
 }
 
 int main(int argc, char** argv)
@@ -39,7 +74,8 @@ int main(int argc, char** argv)
     Pay(notes, 0, 7, -50, "-correction from an old file");
     Pay(notes, 12, 31, 999.99, "@SUM(A1)");
 
-    if (!Write(folder + "/high-2024.empy", high) || !Write(folder + "/notes-2025.empy", notes)) {
+    if (!Write(folder + "/high-2024.empy", high) || !Write(folder + "/notes-2025.empy", notes) ||
+        !WriteWithChoices(folder + "/choices-2026.empy")) {
         std::perror(argv[0]);
         return 1;
     }

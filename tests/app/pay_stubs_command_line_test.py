@@ -214,6 +214,35 @@ class PayStubs(Fixture):
                 self.assertNotIn("Social security number", page)
 
 
+    def test_the_file_s_social_security_number_and_choices_are_on_the_stub_and_the_w2(self):
+        # Form W-4 2026, single, weekly, Step 3 500.00, 4(c) 10.00 (Publication 15-T (2026),
+        # Worksheet 1A): 900.00 withholds 66.46 (3,436.00 / 52 = 66.08, less 9.6154, plus 10.00);
+        # 3,000.00 withholds 503.73 (147,400.00 a year: 17,966.00 + 24 % of 34,200.00 = 26,174.00,
+        # / 52 = 503.35, less 9.6154, plus 10.00). Her share is paid by the employer.
+        choices = self.path("choices-2026.empy")
+        out = self.path("stubs.pdf")
+        self.set_employer(["name=Kim"], {"Rosa Mendez": "1111"})
+        self.assertQuietSuccess(self.run_program("--pay-stubs", out, choices))
+        first, second = pages_of(out)
+        flat = words(first)
+        self.assertIn("Social security number: XXX-XX-6789", flat, "the file's digits come before the settings'")
+        self.assertNotIn("123-45", first)
+        self.assertNotIn("12345", first)
+        self.assertIn("Federal withholding: Form W-4, single, Step 2 not checked, credits $500.00 a year, "
+                      "extra $10.00 a pay period", flat)
+        self.assertTrue(has_row(first, "Federal income tax withheld", 6646, 6646), first)
+        self.assertTrue(has_row(first, "Social security, paid by the employer", 5580, 5580), first)
+        self.assertTrue(has_row(first, "Net pay", 90000 - 6646, 90000 - 6646), first)
+        self.assertTrue(has_row(second, "Federal income tax withheld", 50373, 6646 + 50373), second)
+        self.assertTrue(has_row(second, "Net pay", 300000 - 50373, 390000 - 6646 - 50373), second)
+        # W-2 box 1: 3,900.00 of cash wages and the share paid, 241.80 and 56.55.
+        csv_out = self.path("year-end.csv")
+        self.assertQuietSuccess(self.run_program("--year-end", csv_out, choices))
+        rows = list(csv.reader(open(csv_out, encoding="utf-8", newline="")))
+        self.assertIn(["Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation", "4198.35"], rows)
+        self.assertIn(["Form W-2 (the employee's wage statement): 2 Federal income tax withheld", "570.19"], rows)
+
+
 class Failures(Fixture):
     def test_a_payment_the_file_does_not_have(self):
         out = self.path("one.pdf")
@@ -268,7 +297,7 @@ class Failures(Fixture):
         for args in cases:
             with self.subTest(args=args):
                 self.assertFailure(self.run_program(*args, cwd=self.folder), 2, "--help")
-        self.assertEqual(sorted(os.listdir(self.folder)), ["config", "high-2024.empy", "notes-2025.empy"])
+        self.assertEqual(sorted(os.listdir(self.folder)), ["choices-2026.empy", "config", "high-2024.empy", "notes-2025.empy"])
         self.assertEqual(read(self.notes), before)
 
     def test_help_names_both(self):
