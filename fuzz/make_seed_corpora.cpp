@@ -8,7 +8,9 @@
 //   - a file longer than the layout, whose tail is never read;
 //   - typed field texts, one field per line, for the conversions target;
 //   - whole files with an extension for the extension target: details of every kind, payments
-//     past the 50 slots, a later version's fields, and extensions broken in each way one can be.
+//     past the 50 slots, a later version's fields, and extensions broken in each way one can be;
+//   - recovery copies in <folder>/recovery_copy: untitled, with a file, with the file its work
+//     started from, with an extension.
 // Usage: make_seed_corpora <folder>
 #include <cfloat>
 #include <cmath>
@@ -22,6 +24,7 @@
 
 #include "files/employee_extension.h"
 #include "files/employee_file.h"
+#include "files/recovery_format.h"
 
 namespace {
 
@@ -315,6 +318,27 @@ void WriteExtensionSeeds(const std::string& folder)
 
 } // namespace
 
+// Recovery copies of each layout: untitled, with a file, with the file the work started from,
+// with an extension.
+void WriteRecoverySeeds(const std::string& folder)
+{
+    RecoveryCopy copy;
+    copy.document = EncodeWholeEmployeeFile(MakeExtendedDocument(0));
+    copy.writtenAt = 1798761600;
+    WriteBytes(folder + "/untitled.recovery", EncodeRecoveryCopy(copy));
+    copy.hasFile = true;
+    copy.filePath = "/home/ana/Documents/rosa.empy";
+    WriteBytes(folder + "/with-a-file.recovery", EncodeRecoveryCopy(copy));
+    copy.origin.known = true;
+    copy.origin.size = kEmployeeFileSize;
+    copy.origin.modifiedNanoseconds = 1798761500123456789;
+    copy.origin.digest.fill(0xA5);
+    WriteBytes(folder + "/with-its-origin.recovery", EncodeRecoveryCopy(copy));
+    copy.document = EncodeWholeEmployeeFile(MakeExtendedDocument(3));
+    copy.fileHadIgnoredBytes = true;
+    WriteBytes(folder + "/with-an-extension.recovery", EncodeRecoveryCopy(copy));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -325,8 +349,10 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder + "/employee_file");
     std::filesystem::create_directories(folder + "/field_conversions");
     std::filesystem::create_directories(folder + "/employee_extension");
+    std::filesystem::create_directories(folder + "/recovery_copy");
     WriteEmployeeSeeds(folder + "/employee_file");
     WriteFieldSeeds(folder + "/field_conversions");
     WriteExtensionSeeds(folder + "/employee_extension");
+    WriteRecoverySeeds(folder + "/recovery_copy");
     return 0;
 }

@@ -32,6 +32,7 @@ targets=(
   "employee_extension_fuzzer employee_extension 64000"
   "field_conversions_fuzzer field_conversions 4096"
   "household_file_fuzzer household_file 16384"
+  "recovery_copy_fuzzer recovery_copy 70000"
 )
 
 # Every save on the opening path forces its file to disk; on a memory file system that costs
