@@ -1599,6 +1599,26 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>The program&apos;s language</source>
         <translation>El idioma del programa</translation>
     </message>
+    <message>
+        <source>%1&apos;s official rates: social security %2 %, Medicare %3 %, wage base %4. To use them, Cancel and click Use %1&apos;s Official Rates.</source>
+        <translation>Tasas oficiales de %1: seguro social %2 %, Medicare %3 %, base salarial %4. Para usarlas, cancele y pulse Usar las tasas oficiales de %1.</translation>
+    </message>
+    <message>
+        <source>Move the payment of %1 to %2?</source>
+        <translation>¿Pasar el pago de %1 a %2?</translation>
+    </message>
+    <message>
+        <source>Move the %1 payments of %2 to %3?</source>
+        <translation>¿Pasar los %1 pagos de %2 a %3?</translation>
+    </message>
+    <message>
+        <source>The payments keep their dates and taxes; only the year changes.</source>
+        <translation>Los pagos conservan sus fechas e impuestos; solo cambia el año.</translation>
+    </message>
+    <message>
+        <source>Move Payments</source>
+        <translation>Pasar los pagos</translation>
+    </message>
 </context>
 <context>
     <name>PayStub</name>

@@ -431,7 +431,8 @@ void StoreNewEmployeeData(WindowRef window, bool newEmployee)
     EmployeeDetails details = newEmployee ? EmployeeDetails{} : gDocument->extension.employee;
     if (!ExtractAndVerifyNewEmployeeData(window, typed) ||
         !ExtractAndVerifyDetails(window, PascalStringText(typed.year), details) ||
-        !RatesConfirmed(window, typed, details.withholding.value_or(WithholdingSetup{}).method))
+        !RatesConfirmed(window, typed, details.withholding.value_or(WithholdingSetup{}).method) ||
+        !PaymentsMoveToTheYear(window, gDocument->employee, typed, newEmployee ? 0 : PaymentCount(*gDocument)))
         return;
     QuitAppModalLoopForWindow(window);
     const std::string nameBefore = PascalStringText(gDocument->employee.name);

@@ -4,8 +4,12 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <cmath>
+
+#include "app/alerts.h"
 #include "payroll/conversions.h"
 #include "payroll/dates.h"
+#include "payroll/pascal_strings.h"
 #include "payroll/tax_years.h"
 #include "ui/windows.h"
 #include <QCoreApplication>
@@ -104,4 +108,62 @@ void UseOfficialRates(WindowRef window)
     SetControlText(window, FOUR_CHAR_CODE("wgbl"), FormatWageBase(AmountFromCents(year.socialSecurityWageBase)));
     SetControlText(window, FOUR_CHAR_CODE("mcer"), FormatRate(year.medicareRate));
     SetControlText(window, FOUR_CHAR_CODE("mcee"), FormatRate(year.medicareRate));
+}
+
+namespace {
+
+bool Same(double a, double b) { return std::fabs(a - b) < 1e-9; }
+
+// "2026's official rates: social security 6.20 %, Medicare 1.45 %, wage base 184500. ..." when
+// the typed figures are not those; empty when they are, or the year is not in the table. (An
+// alert's texts are cut at 255 bytes: these stay short.)
+QString OfficialRatesIfOther(const EmployeeType& typed)
+{
+    const TaxYearFigures year = TaxYearFiguresFor(PayrollYearOf(typed));
+    if (!year.known)
+        return QString();
+    const double base = AmountFromCents(year.socialSecurityWageBase);
+    if (Same(typed.ssEmployerRate, year.socialSecurityRate) && Same(typed.ssEmployeeRate, year.socialSecurityRate) &&
+        Same(typed.medicareEmployerRate, year.medicareRate) && Same(typed.medicareEmployeeRate, year.medicareRate) &&
+        Same(typed.ssWageBase, base))
+        return QString();
+    return QCoreApplication::translate("NewEmployee", "%1's official rates: social security %2 %, Medicare %3 %, "
+                                                      "wage base %4. To use them, Cancel and click Use %1's "
+                                                      "Official Rates.")
+        .arg(year.year)
+        .arg(QString::fromStdString(FormatRate(year.socialSecurityRate)),
+             QString::fromStdString(FormatRate(year.medicareRate)), QString::fromStdString(FormatWageBase(base)));
+}
+
+QString YearText(const EmployeeType& employee)
+{
+    const int year = PayrollYearOf(employee);
+    return year > 0 ? QString::number(year) : QString::fromStdString(PascalStringText(employee.year)).trimmed();
+}
+
+} // namespace
+
+bool PaymentsMoveToTheYear(WindowRef window, const EmployeeType& before, const EmployeeType& typed, int payments)
+{
+    if (payments <= 0 || PayrollYearOf(before) == PayrollYearOf(typed))
+        return true;
+    const QString from = YearText(before), to = YearText(typed);
+    const QString question =
+        payments == 1 ? QCoreApplication::translate("NewEmployee", "Move the payment of %1 to %2?").arg(from, to)
+                      : QCoreApplication::translate("NewEmployee", "Move the %1 payments of %2 to %3?")
+                            .arg(payments)
+                            .arg(from, to);
+    QString explanation =
+        QCoreApplication::translate("NewEmployee", "The payments keep their dates and taxes; only the year changes.");
+    const QString rates = OfficialRatesIfOther(typed);
+    if (!rates.isEmpty())
+        explanation += QStringLiteral("\n") + rates;
+    if (DoQuestionAlert(question.toStdString().c_str(), explanation.toStdString(),
+                        QCoreApplication::translate("NewEmployee", "Move Payments").toStdString().c_str()))
+        return true;
+    if (ControlRef year = ControlOf(window, kYear)) {
+        BringPageForward(year);
+        SetKeyboardFocus(window, year, kControlFocusNextPart);
+    }
+    return false;
 }

@@ -154,7 +154,12 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
              ScriptModalLoops({[](WindowRef w) { Click(w, "clea"); }});
              ProcessHICommand(gUi.registerWindow, FOUR_CHAR_CODE("delp"));
          }},
-        {"a confirmed setup", command(FOUR_CHAR_CODE("edit"), FillEmployee(EmployeeFields{}))},
+        // In the document's own year, so that no payment is asked about.
+        {"a confirmed setup", command(FOUR_CHAR_CODE("edit"), FillEmployee([] {
+             EmployeeFields fields;
+             fields.year = "2025";
+             return fields;
+         }()))},
     };
     OpenDocument();
     for (const Change& change : changes) {
