@@ -350,8 +350,8 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
 std::string QuarterName(int quarter)
 {
     static const char* const names[4] = {
-        "Q1 (January to March)", "Q2 (April to June)", "Q3 (July to September)",
-        "Q4 (October to December)",
+        KESTOVA_TRANSLATE_NOOP("YearEnd", "Q1 (January to March)"), KESTOVA_TRANSLATE_NOOP("YearEnd", "Q2 (April to June)"),
+        KESTOVA_TRANSLATE_NOOP("YearEnd", "Q3 (July to September)"), KESTOVA_TRANSLATE_NOOP("YearEnd", "Q4 (October to December)"),
     };
     return (quarter >= 0 && quarter < 4) ? names[quarter] : "";
 }

@@ -316,3 +316,10 @@ bool WriteRecentFiles(const std::vector<std::string>& paths)
     settings->sync();
     return settings->status() == QSettings::NoError;
 }
+
+bool ReadCsvHeadersInProgramLanguage()
+{
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    // Only the word "program" turns it on: anything a hand edit left keeps the English headers.
+    return settings->value(QStringLiteral("exports/csvHeaders")).toString() == QLatin1String("program");
+}

@@ -22,6 +22,11 @@ FutaLastYear ReadFutaLastYear(int year);
 // Keeps the answer for `year`; not known removes it. False when the file could not be written.
 bool WriteFutaLastYear(int year, FutaLastYear answer);
 
+// Whether the CSV exports label their columns and rows in the program's language: the setting
+// exports/csvHeaders = program. By default they are in English, as spreadsheets and scripts
+// that read them expect whatever language the program speaks.
+bool ReadCsvHeadersInProgramLanguage();
+
 // The employee files last opened or saved, newest first, as paths (bytes, whatever their
 // encoding). Empty when there are none.
 std::vector<std::string> ReadRecentFiles();

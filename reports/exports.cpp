@@ -88,13 +88,15 @@ void AppendRow(std::string& csv, const std::vector<std::string>& fields)
     csv += "\r\n";
 }
 
-DocumentSection QuarterSection(const YearEndFigures& f)
+// The year-end document's own words are translated; the lines and boxes of the forms keep the
+// forms' English wording, as they are copied onto the forms.
+DocumentSection QuarterSection(const YearEndFigures& f, const Wording& words)
 {
     DocumentSection s;
-    s.heading = "Quarterly totals";
-    s.table.columns = {"Quarter", "Gross pay", "Federal income tax", "Social security withheld",
-                       "Medicare withheld", "Social security (employer)", "Medicare (employer)",
-                       "Net pay", "Payments"};
+    s.heading = words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Quarterly totals"));
+    s.table.columns = {words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Quarter")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Gross pay")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Federal income tax")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Social security withheld")),
+                       words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Medicare withheld")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Social security (employer)")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Medicare (employer)")),
+                       words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Net pay")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Payments"))};
     const auto row = [](const std::string& label, const PaymentTotals& t) {
         return std::vector<std::string>{label,
                                         FormatDollars(t.gross),
@@ -107,16 +109,16 @@ DocumentSection QuarterSection(const YearEndFigures& f)
                                         std::to_string(t.count)};
     };
     for (int q = 0; q < 4; q++)
-        s.table.rows.push_back(row(QuarterName(q), f.quarters[q]));
+        s.table.rows.push_back(row(words("YearEnd", QuarterName(q).c_str()), f.quarters[q]));
     if (f.noValidMonth.count > 0)
-        s.table.rows.push_back(row("No valid month", f.noValidMonth));
-    s.table.rows.push_back(row("Year", f.year));
+        s.table.rows.push_back(row(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No valid month")), f.noValidMonth));
+    s.table.rows.push_back(row(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Year")), f.year));
     return s;
 }
 
-DocumentSection FormW2Section(const YearEndFigures& f)
+DocumentSection FormW2Section(const YearEndFigures& f, const Wording& words)
 {
-    const std::string notKnown = "Not known";
+    const std::string notKnown = words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Not known"));
     const bool known = f.official.known;
     // Under the household threshold boxes 3 to 6 are blank, as the form is to be filled in.
     const auto box = [&](Cents amount, bool needsTheYear) {
@@ -125,8 +127,8 @@ DocumentSection FormW2Section(const YearEndFigures& f)
         return needsTheYear && !known ? notKnown : FormatDollars(amount);
     };
     DocumentSection s;
-    s.heading = "Form W-2 (the employee's wage statement)";
-    s.table.columns = {"Box", "Amount"};
+    s.heading = words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Form W-2 (the employee's wage statement)"));
+    s.table.columns = {words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Box")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Amount"))};
     s.table.rows = {
         {"1 Wages, tips, other compensation", FormatDollars(f.box1Wages)},
         {"2 Federal income tax withheld", FormatDollars(f.box2FederalWithheld)},
@@ -138,25 +140,26 @@ DocumentSection FormW2Section(const YearEndFigures& f)
     return s;
 }
 
-std::string QuartersReached(const YearEndFigures& f)
+std::string QuartersReached(const YearEndFigures& f, const Wording& words)
 {
     if (!f.scheduleH.futaQuarterReached)
-        return "No";
+        return words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No"));
     std::string reached;
     for (int q = 0; q < 4; q++)
         if (f.quarters[q].gross >= f.official.futaQuarterThreshold)
             reached += (reached.empty() ? "" : ", ") + QuarterName(q).substr(0, 2);
-    return reached.empty() ? "No" : "Yes (" + reached + ")";
+    return reached.empty() ? words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No")) : WithArguments(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Yes (%1)")), {reached});
 }
 
-DocumentSection ScheduleHSection(const YearEndFigures& f)
+DocumentSection ScheduleHSection(const YearEndFigures& f, const Wording& words)
 {
     DocumentSection s;
-    s.heading = "Schedule H (the household employer's taxes)";
+    s.heading = words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Schedule H (the household employer's taxes)"));
     const TaxYearFigures& o = f.official;
     if (!o.known) {
-        s.lines.push_back("Left out: the official figures of this payroll year are not known to "
-                          "this version of Kestova Payroll.");
+        s.lines.push_back(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Left out: the official figures of this "
+                                                                             "payroll year are not known to this "
+                                                                             "version of Kestova Payroll.")));
         return s;
     }
     const ScheduleHFigures& h = f.scheduleH;
@@ -167,26 +170,26 @@ DocumentSection ScheduleHSection(const YearEndFigures& f)
                                      " to all household employees?";
     // Not known whether last year had such a quarter: the amounts are what would be owed.
     const auto futa = [&](Cents amount) {
-        return h.futaOnlyIf ? "Owed only if a quarter of " + lastYear + " had " +
-                                  FormatDollars(o.futaQuarterThreshold) + ": " + FormatDollars(amount)
+        return h.futaOnlyIf ? WithArguments(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Owed only if a quarter of %1 had %2: %3")),
+                                            {lastYear, FormatDollars(o.futaQuarterThreshold), FormatDollars(amount)})
                             : FormatDollars(amount);
     };
     // This year's quarters from the payments, last year's from the employer details.
-    const std::string futaAnswer = h.futaQuarterReached                   ? QuartersReached(f)
-                                   : h.futaLastYear == FutaLastYear::yes  ? "Yes (" + lastYear + ")"
-                                   : h.futaOnlyIf ? "Not known: no quarter of " + year + "; " + lastYear +
-                                                        " not known (File > Employer Details)"
-                                                  : "No";
+    const std::string futaAnswer =
+        h.futaQuarterReached                  ? QuartersReached(f, words)
+        : h.futaLastYear == FutaLastYear::yes ? WithArguments(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Yes (%1)")), {lastYear})
+        : h.futaOnlyIf ? WithArguments(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Not known: no quarter of %1; %2 not known (File > Employer Details)")), {year, lastYear})
+                       : words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No"));
     // Each line with its number and the form's own wording, so that it is copied onto the
     // line of that number. The quarters' question is line C before Part I, and line 9 once
     // line A is answered Yes.
-    s.table.columns = {"Line", "Amount"};
+    s.table.columns = {words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Line")), words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Amount"))};
     s.table.rows = {
         {"A Did you pay any one household employee cash wages of " + FormatDollars(o.householdThreshold) +
              " or more in " + year + "?",
-         h.lineA ? "Yes" : "No"},
+         h.lineA ? words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Yes")) : words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No"))},
         {"B Did you withhold federal income tax during " + year + " for any household employee?",
-         h.federalIncomeTaxWithheld > 0 ? "Yes" : "No"},
+         h.federalIncomeTaxWithheld > 0 ? words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Yes")) : words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No"))},
         {"1 Total cash wages subject to social security tax", FormatDollars(h.socialSecurityWages)},
         {"2 Social security tax. Multiply line 1 by " + FormatPercent(2 * o.socialSecurityRate),
          FormatDollars(h.socialSecurityTax)},
@@ -244,12 +247,12 @@ std::string DefusedCellText(const std::string& text)
     return runnable ? "'" + cell : cell;
 }
 
-std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries)
+std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries, const Wording& words)
 {
     const std::vector<RegisterColumn> columns = CsvRegisterColumns();
     std::vector<std::string> fields;
     for (const RegisterColumn& column : columns)
-        fields.push_back(column.name);
+        fields.push_back(words("PaymentRegister", column.name));
     std::string csv;
     AppendRow(csv, fields);
     const int year = PayrollYearOf(employee);
@@ -274,31 +277,33 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
 }
 
 PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
-                                  const std::string& dateMade, const EmployerDetails& employer)
+                                  const std::string& dateMade, const EmployerDetails& employer, const Wording& words)
 {
     PrintableDocument d;
-    d.title = "Year-End Summary";
+    d.language = words.language;
+    d.title = words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Year-End Summary"));
     // The employer whose forms these are, as Employer Details has them.
     std::string address;
     for (const std::string& line : employer.addressLines)
         if (!line.empty())
             address += (address.empty() ? "" : ", ") + line;
-    d.facts.push_back({"Employer", employer.name.empty() ? "not given (File \u203A Employer Details)" : employer.name});
+    d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Employer")),
+                       employer.name.empty() ? words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "not given (File \u203A Employer Details)")) : employer.name});
     if (!address.empty())
-        d.facts.push_back({"Employer's address", address});
-    d.facts.push_back({"Employee", employeeName});
-    d.facts.push_back({"Payroll year", figures.yearText});
-    d.facts.push_back({"Made on", dateMade});
+        d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Employer's address")), address});
+    d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Employee")), employeeName});
+    d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Payroll year")), figures.yearText});
+    d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Made on")), dateMade});
     // The warnings come first: they are what the user has to act on before filing.
     DocumentSection warnings;
-    warnings.heading = "Warnings";
+    warnings.heading = words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Warnings"));
     warnings.lines = figures.warnings;
     if (warnings.lines.empty())
-        warnings.lines.push_back("None: the year's payments and the forms agree.");
+        warnings.lines.push_back(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "None: the year's payments and the forms agree.")));
     d.sections.push_back(warnings);
-    d.sections.push_back(QuarterSection(figures));
-    d.sections.push_back(FormW2Section(figures));
-    d.sections.push_back(ScheduleHSection(figures));
+    d.sections.push_back(QuarterSection(figures, words));
+    d.sections.push_back(FormW2Section(figures, words));
+    d.sections.push_back(ScheduleHSection(figures, words));
     return d;
 }
 

@@ -13,12 +13,16 @@
 // The live payments in date order (ties in the order entered) as CSV: RFC 4180, UTF-8, CRLF
 // line ends, one header row, the register's CSV columns (reports/payment_register_table.h).
 // Amounts with two decimals and "." whatever the locale.
-std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries);
+// The header is in the language of `words`; English, as spreadsheets expect, unless asked.
+std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries,
+                               const Wording& words = {});
 
 // The year-end summary as the window, its PDF and its print show it, headed by the employer
-// and the employee. `dateMade` is as the reader should see it ("2026-12-18").
+// and the employee, in the language of `words` (the forms' lines and boxes and the warnings
+// stay English). `dateMade` is as the reader should see it ("2026-12-18").
 PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
-                                  const std::string& dateMade, const EmployerDetails& employer);
+                                  const std::string& dateMade, const EmployerDetails& employer,
+                                  const Wording& words = {});
 
 // Any document as label,value CSV rows under a "Label,Value" header: each fact, each table
 // cell labelled by its section, row and column, and each line labelled by its section.

@@ -2352,5 +2352,145 @@ Do you want to save them first?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Q1 (January to March)</source>
+        <translation>T1 (enero a marzo)</translation>
+    </message>
+    <message>
+        <source>Q2 (April to June)</source>
+        <translation>T2 (abril a junio)</translation>
+    </message>
+    <message>
+        <source>Q3 (July to September)</source>
+        <translation>T3 (julio a septiembre)</translation>
+    </message>
+    <message>
+        <source>Q4 (October to December)</source>
+        <translation>T4 (octubre a diciembre)</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Gross pay</source>
+        <translation>Salario bruto</translation>
+    </message>
+    <message>
+        <source>Federal income tax</source>
+        <translation>Impuesto federal sobre los ingresos</translation>
+    </message>
+    <message>
+        <source>Social security withheld</source>
+        <translation>Seguro Social retenido</translation>
+    </message>
+    <message>
+        <source>Medicare withheld</source>
+        <translation>Medicare retenido</translation>
+    </message>
+    <message>
+        <source>Social security (employer)</source>
+        <translation>Seguro Social (empleador)</translation>
+    </message>
+    <message>
+        <source>Medicare (employer)</source>
+        <translation>Medicare (empleador)</translation>
+    </message>
+    <message>
+        <source>Net pay</source>
+        <translation>Pago neto</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>No valid month</source>
+        <translation>Sin mes válido</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>No se sabe</translation>
+    </message>
+    <message>
+        <source>Form W-2 (the employee&apos;s wage statement)</source>
+        <translation>Form W-2 (el comprobante de salarios del empleado)</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes (%1)</source>
+        <translation>Sí (%1)</translation>
+    </message>
+    <message>
+        <source>Schedule H (the household employer&apos;s taxes)</source>
+        <translation>Schedule H (los impuestos del empleador de empleados domésticos)</translation>
+    </message>
+    <message>
+        <source>Left out: the official figures of this payroll year are not known to this version of Kestova Payroll.</source>
+        <translation>Se omite: esta versión de Kestova Payroll no conoce las cifras oficiales de este año de nómina.</translation>
+    </message>
+    <message>
+        <source>Owed only if a quarter of %1 had %2: %3</source>
+        <translation>Se adeuda solo si un trimestre de %1 tuvo %2: %3</translation>
+    </message>
+    <message>
+        <source>Not known: no quarter of %1; %2 not known (File &gt; Employer Details)</source>
+        <translation>No se sabe: ningún trimestre de %1; %2 no se sabe (Archivo &gt; Datos del empleador)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Employer</source>
+        <translation>Empleador</translation>
+    </message>
+    <message>
+        <source>not given (File › Employer Details)</source>
+        <translation>no indicado (Archivo › Datos del empleador)</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s address</source>
+        <translation>Dirección del empleador</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Payroll year</source>
+        <translation>Año de la nómina</translation>
+    </message>
+    <message>
+        <source>Made on</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>None: the year&apos;s payments and the forms agree.</source>
+        <translation>Ninguno: los pagos del año y los formularios concuerdan.</translation>
+    </message>
 </context>
 </TS>

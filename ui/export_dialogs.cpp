@@ -15,6 +15,7 @@
 #include "platform/navigation.h"
 #include "reports/exports.h"
 #include "platform/translation.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ void PrintDocumentWithAlerts(const PrintableDocument& document, WindowRef window
 void ExportPaymentsCsv()
 {
     SaveExportWithDialog(SuggestedExportName("payments", ".csv"), kCsvFileKind,
-                         PaymentRegisterCsv(gDocument->employee, StoredSlots(*gDocument)),
+                         PaymentRegisterCsv(gDocument->employee, StoredSlots(*gDocument),
+                                            ReadCsvHeadersInProgramLanguage() ? ProgramWords() : Wording{}),
                          KESTOVA_TR("Export", "payments"));
 }

@@ -126,6 +126,7 @@ void ShowDocument(WindowRef window, const PrintableDocument& document)
 struct YearEndWindow {
     WindowRef window;
     PrintableDocument document; // what the window shows, made as it opens; its exports and print use it
+    PrintableDocument english;  // the same in English, for the CSV's labels
 };
 
 void PrintYearEnd(const YearEndWindow& shown)
@@ -136,7 +137,7 @@ void PrintYearEnd(const YearEndWindow& shown)
 
 } // namespace
 
-PrintableDocument CurrentYearEndDocument()
+PrintableDocument CurrentYearEndDocument(const Wording& words)
 {
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const std::string name = PascalStringText(gDocument->employee.name);
@@ -144,7 +145,7 @@ PrintableDocument CurrentYearEndDocument()
     return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument),
                                                  gDocument->extension.employee.employerPaysEmployeeShare.value_or(false),
                                                  lastYear), name,
-                           today, ReadEmployerDetails(name));
+                           today, ReadEmployerDetails(name), words);
 }
 
 void DoYearEndWindow()
@@ -155,7 +156,7 @@ void DoYearEndWindow()
     window->setParent(GetFrameWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
 
-    YearEndWindow shown{window, CurrentYearEndDocument()};
+    YearEndWindow shown{window, CurrentYearEndDocument(ProgramWords()), CurrentYearEndDocument()};
     ShowDocument(window, shown.document);
     SizeReportToContents(window);
 
@@ -176,7 +177,9 @@ OSStatus YearEndWindowEventHandler(EventHandlerCallRef, EventRef event, void* us
                                   KESTOVA_TR("Export", "year-end summary"));
         break;
     case FOUR_CHAR_CODE("ycsv"):
-        SaveExportWithDialog(SuggestedExportName("year-end", ".csv"), kCsvFileKind, DocumentCsv(shown.document),
+        // Labelled in English unless the settings ask for the program's language.
+        SaveExportWithDialog(SuggestedExportName("year-end", ".csv"), kCsvFileKind,
+                             DocumentCsv(ReadCsvHeadersInProgramLanguage() ? shown.document : shown.english),
                              KESTOVA_TR("Export", "year-end summary"));
         break;
     case FOUR_CHAR_CODE("yprt"):

@@ -21,5 +21,6 @@ void ShowReportText(WindowRef window, OSType signature, const std::string& text)
 void ShowReportTable(WindowRef window, OSType signature, const DocumentTable& table);
 void SizeReportToContents(WindowRef window);
 
-// The summary of the document as it is now, made today.
-PrintableDocument CurrentYearEndDocument();
+// The summary of the document as it is now, made today, in the language of `words` (English
+// when none is given).
+PrintableDocument CurrentYearEndDocument(const Wording& words = {});

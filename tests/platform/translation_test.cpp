@@ -6,6 +6,7 @@
 #include "files/file_alerts.h"
 #include "payroll/dates.h"
 #include "payroll/pascal_strings.h"
+#include "reports/exports.h"
 #include "reports/pay_stub_document.h"
 #include "platform/globals.h"
 #include "platform/language.h"
@@ -157,5 +158,41 @@ TEST(Translation, PayStubInTheEmployeesLanguage)
         }
     }
     EXPECT_EQ(es.sections[1].table.rows[0], (std::vector<std::string>{"Salario bruto", "$1,234.56", "$1,234.56"}));
+    gPlatform = saved;
+}
+
+// The year-end summary's own words follow the language; the forms' lines keep their English
+// wording, and the CSV exports are labelled in English unless asked otherwise.
+TEST(Translation, YearEndSummaryAndCsvHeaders)
+{
+    const PlatformState saved = gPlatform;
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English));
+    EmployeeType employee{};
+    c2pstrcpy(employee.name, "Rosa");
+    c2pstrcpy(employee.year, "2026");
+    employee.ssEmployeeRate = employee.ssEmployerRate = 0.062;
+    employee.medicareEmployeeRate = employee.medicareEmployerRate = 0.0145;
+    employee.ssWageBase = 184500;
+    PayrollEntryType entries[1]{};
+    entries[0].month = 2;
+    entries[0].day = 6;
+    entries[0].grossPay = 3500;
+    employee.numPayrollEntries = 1;
+    const YearEndFigures figures = ComputeYearEndFigures(employee, entries);
+    const PrintableDocument es = YearEndDocument(figures, "Rosa", "2026-12-18", {}, WordsOf(TextLanguage::Spanish));
+    const PrintableDocument en = YearEndDocument(figures, "Rosa", "2026-12-18", {});
+    EXPECT_EQ(es.title, "Resumen de fin de a\u00f1o");
+    EXPECT_EQ(es.language, TextLanguage::Spanish);
+    ASSERT_EQ(es.sections.size(), en.sections.size());
+    EXPECT_EQ(es.sections[1].heading, "Totales trimestrales");
+    EXPECT_EQ(es.sections[1].table.rows[0][0], "T1 (enero a marzo)");
+    EXPECT_EQ(es.sections[1].table.rows[0][1], en.sections[1].table.rows[0][1]) << "the same figures";
+    EXPECT_EQ(es.sections[2].table.rows[0][0], "1 Wages, tips, other compensation") << "the form's own words";
+
+    const auto startsWith = [](const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; };
+    EXPECT_TRUE(startsWith(DocumentCsv(en), "Label,Value\r\nEmployer,not given (File")) << DocumentCsv(en);
+    EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries), "Date,Month,Day,Gross pay,"));
+    EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries, WordsOf(TextLanguage::Spanish)),
+                           "Fecha,Mes,D\u00eda,Salario bruto,"));
     gPlatform = saved;
 }
