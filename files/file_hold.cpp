@@ -33,11 +33,17 @@ std::string PrivateFolder(const std::string& path)
     return IsPrivateFolder(path) ? path : std::string();
 }
 
+// One path for every way to name the file: links resolved. A file not written yet is named by
+// its folder's real path, as it will be once it is there.
 std::string CanonicalPath(const FSSpec& location)
 {
     const std::string path = FSSpecPath(location);
     char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    if (realpath(path.c_str(), resolved))
+        return resolved;
+    if (realpath(location.folder.c_str(), resolved))
+        return std::string(resolved) + "/" + location.name;
+    return path;
 }
 
 FileHolder ReadHolder(int fd)

@@ -156,6 +156,13 @@ TEST_F(FileHoldTest, OneHolderAtATimeAndItsWordsAreFound)
     EXPECT_EQ(holder.processID, getpid());
     EXPECT_EQ(holder.contact, ":1.42");
 
+    // A file not written yet, named through a linked folder, has the lock it will have once
+    // it is there.
+    ASSERT_EQ(symlink(dir_.c_str(), (dir_ + "/linked folder").c_str()), 0);
+    const std::string unwritten = FileHoldLockPath(FSSpec{dir_ + "/linked folder", "new.empy"});
+    WriteText(dir_ + "/new.empy", "new");
+    EXPECT_EQ(unwritten, FileHoldLockPath(FSSpec{dir_, "new.empy"}));
+
     // Let go of, the lock file goes and the next one takes it.
     const std::string lockPath = first.lockPath;
     LetGoOfFile(&first);
