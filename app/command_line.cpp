@@ -414,9 +414,25 @@ bool NamesAHouseholdFile(const std::string& out, const Request& request, const H
     return HasFileKindSuffix(location.name, kHouseholdFileKind);
 }
 
-int RefuseHouseholdOutput(const std::string& out)
+// Reads the household of `path` for the output `out`: false, with its line printed, when it
+// cannot be read or `out` would replace it or one of its employee files.
+bool ReadHouseholdFor(const std::string& out, const std::string& path, const Request& request, Household* h)
 {
-    return Fail(out, "is the household file or one of its employee files: give the output another name");
+    if (!ReadHouseholdAt(path, request, h))
+        return false;
+    if (!NamesAHouseholdFile(out, request, *h))
+        return true;
+    Fail(out, "is the household file or one of its employee files: give the output another name");
+    return false;
+}
+
+// A household document as PDF or CSV, its owner's alone: it names the employer identification number.
+int WriteHouseholdDocument(const PrintableDocument& document, const std::string& out, bool pdf,
+                           const Request& request, const Household& h)
+{
+    if (pdf)
+        return RenderAndWritePdf(document, out, request, h.identity, true);
+    return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, h.identity, true);
 }
 
 int ExportHouseholdYearEnd(const Request& request)
@@ -427,14 +443,10 @@ int ExportHouseholdYearEnd(const Request& request)
         return Usage("the output of --household-year-end is a .pdf or a .csv file, or - for CSV on standard "
                      "output, not " + out);
     Household h;
-    if (!ReadHouseholdAt(request.operands[1], request, &h))
+    if (!ReadHouseholdFor(out, request.operands[1], request, &h))
         return kExitFailure;
-    if (NamesAHouseholdFile(out, request, h))
-        return RefuseHouseholdOutput(out);
-    const PrintableDocument document = HouseholdYearEndDocument(h.figures, h.reading.file.employer, Today());
-    if (pdf)
-        return RenderAndWritePdf(document, out, request, h.identity, true);
-    return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, h.identity, true);
+    return WriteHouseholdDocument(HouseholdYearEndDocument(h.figures, h.reading.file.employer, Today()), out, pdf,
+                                  request, h);
 }
 
 int ExportW2(const Request& request)
@@ -443,10 +455,8 @@ int ExportW2(const Request& request)
     if ((!EndsWith(out, ".pdf") && out != kStandardOutput) || IsOnlyASuffix(out))
         return Usage("the Forms W-2 are written as a .pdf file, or - for standard output, not " + out);
     Household h;
-    if (!ReadHouseholdAt(request.operands[1], request, &h))
+    if (!ReadHouseholdFor(out, request.operands[1], request, &h))
         return kExitFailure;
-    if (NamesAHouseholdFile(out, request, h))
-        return RefuseHouseholdOutput(out);
     if (!h.figures.official.known)
         return Fail(h.path, "has the payroll year " + std::to_string(h.year->year) +
                                 ", whose official figures this version of Kestova Payroll does not know");
@@ -464,10 +474,8 @@ int ExportEfw2(const Request& request)
         out == ".txt")
         return Usage("the EFW2 wage file is written as a .txt file, or - for standard output, not " + out);
     Household h;
-    if (!ReadHouseholdAt(request.operands[1], request, &h))
+    if (!ReadHouseholdFor(out, request.operands[1], request, &h))
         return kExitFailure;
-    if (NamesAHouseholdFile(out, request, h))
-        return RefuseHouseholdOutput(out);
     // The wage file has no room for a warning: one that would leave an employee out is not made.
     if (!h.figures.missing.empty())
         return Fail(out, "is not written: the employee file " + h.figures.missing[0].file +
@@ -504,14 +512,10 @@ int ExportStateQuarter(const Request& request)
         return Usage("the output of --state-quarter is a .csv or a .pdf file, or - for CSV on standard output, "
                      "not " + out);
     Household h;
-    if (!ReadHouseholdAt(request.operands[2], request, &h))
+    if (!ReadHouseholdFor(out, request.operands[2], request, &h))
         return kExitFailure;
-    if (NamesAHouseholdFile(out, request, h))
-        return RefuseHouseholdOutput(out);
-    const PrintableDocument document = StateQuarterDocument(h.figures, h.reading.file.employer, q[0] - '0', Today());
-    if (pdf)
-        return RenderAndWritePdf(document, out, request, h.identity, true);
-    return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, h.identity, true);
+    return WriteHouseholdDocument(StateQuarterDocument(h.figures, h.reading.file.employer, q[0] - '0', Today()), out,
+                                  pdf, request, h);
 }
 
 int ShowHelp(const Request&);

@@ -12,3 +12,4 @@ cmake --build build/bench
 
 mkdir -p docs
 python3 bench/run_all.py --build build/bench --out docs/PERFORMANCE.md "$@"
+python3 bench/households.py --build build/bench --out docs/PERFORMANCE.md "$@"

@@ -974,6 +974,106 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Cash wages</source>
+        <translation>Salarios en efectivo</translation>
+    </message>
+    <message>
+        <source>Federal income tax withheld</source>
+        <translation>Impuesto federal sobre la renta retenido</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Left out of every figure: %1</source>
+        <translation>Excluido de todas las cifras: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2     Payroll year: %3</source>
+        <translation>%1 en %2     Año de nómina: %3</translation>
+    </message>
+    <message>
+        <source>%1 employee file is missing: left out of every figure, and every form says so.</source>
+        <translation>Falta %1 archivo de empleado: queda excluido de todas las cifras, y todos los formularios lo indican.</translation>
+    </message>
+    <message>
+        <source>%1 employee files are missing: left out of every figure, and every form says so.</source>
+        <translation>Faltan %1 archivos de empleado: quedan excluidos de todas las cifras, y todos los formularios lo indican.</translation>
+    </message>
+    <message>
+        <source>Employer name must be one line of at most 100 characters.</source>
+        <translation>El nombre del empleador debe ser una línea de 100 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Employer identification number must be two digits, a hyphen and seven digits, such as 12-3456789, or nothing.</source>
+        <translation>El número de identificación del empleador debe tener dos dígitos, un guion y siete dígitos, como 12-3456789, o nada.</translation>
+    </message>
+    <message>
+        <source>State must be its two letters, such as NY, or nothing.</source>
+        <translation>El estado debe ser sus dos letras, como NY, o nada.</translation>
+    </message>
+    <message>
+        <source>State unemployment account number must be one line of at most 40 characters.</source>
+        <translation>El número de cuenta de desempleo estatal debe ser una línea de 40 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Business Services Online user ID must be at most eight letters and digits, or nothing.</source>
+        <translation>El ID de usuario de Business Services Online debe tener como máximo ocho letras y dígitos, o nada.</translation>
+    </message>
+    <message>
+        <source>State unemployment rate must be a percentage from 0 to 100 with at most four decimals, such as 3.4.</source>
+        <translation>La tasa de desempleo estatal debe ser un porcentaje de 0 a 100 con cuatro decimales como máximo, como 3.4.</translation>
+    </message>
+    <message>
+        <source>State taxable wage base must be an amount such as 12000.00.</source>
+        <translation>La base salarial imponible estatal debe ser un importe como 12000.00.</translation>
+    </message>
+    <message>
+        <source>The household could not be saved</source>
+        <translation>No se pudo guardar el hogar</translation>
+    </message>
+    <message>
+        <source>Add Employee File</source>
+        <translation>Agregar archivo de empleado</translation>
+    </message>
+    <message>
+        <source>Choose an employee in the list to remove from the household.</source>
+        <translation>Elija un empleado de la lista para quitarlo del hogar.</translation>
+    </message>
+    <message>
+        <source>Choose an employee in the list to open.</source>
+        <translation>Elija un empleado de la lista para abrirlo.</translation>
+    </message>
+    <message>
+        <source>The employee file %1 cannot be opened: %2.</source>
+        <translation>No se puede abrir el archivo de empleado %1: %2.</translation>
+    </message>
+    <message>
+        <source>Error opening household file</source>
+        <translation>Error al abrir el archivo del hogar</translation>
+    </message>
+    <message>
+        <source>Household: %1</source>
+        <translation>Hogar: %1</translation>
+    </message>
+    <message>
+        <source>Open Household</source>
+        <translation>Abrir hogar</translation>
+    </message>
 </context>
 <context>
     <name>HouseholdYearEnd</name>

@@ -25,6 +25,7 @@
 #include "platform/file_kinds.h"
 #include "platform/navigation.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 #include "reports/exports.h"
 #include "reports/household_documents.h"
 #include "ui/export_dialogs.h"
@@ -89,11 +90,11 @@ void RefreshEmployees(HouseholdWindow& w)
     const HouseholdPayrollYear& year = YearOf(w);
     w.employees = ReadHouseholdEmployees(w.location, year);
     w.figures = ComputeHouseholdFigures(HouseholdSetupOf(w.file, year), w.employees.members);
-    std::vector<TableColumn> columns = {{"Employee", kTableAlignLeft},
-                                        {"File", kTableAlignLeft},
-                                        {"Cash wages", kTableAlignRight},
-                                        {"Federal income tax withheld", kTableAlignRight},
-                                        {"Status", kTableAlignLeft}};
+    std::vector<TableColumn> columns = {{KESTOVA_TR("Household", "Employee"), kTableAlignLeft},
+                                        {KESTOVA_TR("Household", "File"), kTableAlignLeft},
+                                        {KESTOVA_TR("Household", "Cash wages"), kTableAlignRight},
+                                        {KESTOVA_TR("Household", "Federal income tax withheld"), kTableAlignRight},
+                                        {KESTOVA_TR("Household", "Status"), kTableAlignLeft}};
     std::vector<TableRow> rows;
     size_t present = 0;
     for (const HouseholdMember& m : w.employees.members) {
@@ -106,7 +107,7 @@ void RefreshEmployees(HouseholdWindow& w)
                          {FormatDollars(e.year.box2FederalWithheld), static_cast<double>(e.year.box2FederalWithheld)},
                          {HouseholdEmployeeStatus(w.figures, e)}};
         } else {
-            row.cells = {{"Missing"}, {m.file}, {""}, {""}, {"Left out of every figure: " + m.problem}};
+            row.cells = {{KESTOVA_TR("Household", "Missing")}, {m.file}, {""}, {""}, {WithArguments(KESTOVA_TR("Household", "Left out of every figure: %1"), {m.problem})}};
         }
         rows.push_back(row);
     }
@@ -119,11 +120,15 @@ void RefreshEmployees(HouseholdWindow& w)
         table->resizeColumnsToContents();
         table->horizontalHeader()->setStretchLastSection(true);
     }
-    std::string facts = w.location.name + " in " + w.location.folder + "     Payroll year: " + std::to_string(w.year);
+    std::string facts = WithArguments(KESTOVA_TR("Household", "%1 in %2     Payroll year: %3"),
+                                      {w.location.name, w.location.folder, std::to_string(w.year)});
     if (!w.figures.missing.empty())
-        facts += "\n" + std::to_string(w.figures.missing.size()) +
-                 (w.figures.missing.size() == 1 ? " employee file is missing" : " employee files are missing") +
-                 ": left out of every figure, and every form says so.";
+        facts += "\n" + WithArguments(w.figures.missing.size() == 1
+                                          ? KESTOVA_TR("Household", "%1 employee file is missing: left out of every "
+                                                                    "figure, and every form says so.")
+                                          : KESTOVA_TR("Household", "%1 employee files are missing: left out of every "
+                                                                    "figure, and every form says so."),
+                                      {std::to_string(w.figures.missing.size())});
     SetControlText(w.window, kFacts, facts);
 }
 
@@ -159,14 +164,14 @@ bool ReadFields(HouseholdWindow& w)
     HouseholdEmployer& e = file.employer;
     e.name = FieldText(w.window, kName);
     if (!IsOneLine(e.name, 100)) {
-        RefuseField(w.window, kName, "Employer name must be one line of at most 100 characters.");
+        RefuseField(w.window, kName, KESTOVA_TR("Household", "Employer name must be one line of at most 100 characters."));
         return false;
     }
     e.ein = FieldText(w.window, kEin);
     if (!e.ein.empty() && !IsEmployerIdentificationNumber(e.ein)) {
         RefuseField(w.window, kEin,
-                    "Employer identification number must be two digits, a hyphen and seven digits, such as "
-                    "12-3456789, or nothing.");
+                    KESTOVA_TR("Household", "Employer identification number must be two digits, a hyphen and seven digits, such as "
+                    "12-3456789, or nothing."));
         return false;
     }
     e.state = FieldText(w.window, kState);
@@ -175,12 +180,12 @@ bool ReadFields(HouseholdWindow& w)
             c = static_cast<char>(c - 'a' + 'A');
     if (!e.state.empty() && (e.state.size() != 2 || !std::isupper(static_cast<unsigned char>(e.state[0])) ||
                              !std::isupper(static_cast<unsigned char>(e.state[1])))) {
-        RefuseField(w.window, kState, "State must be its two letters, such as NY, or nothing.");
+        RefuseField(w.window, kState, KESTOVA_TR("Household", "State must be its two letters, such as NY, or nothing."));
         return false;
     }
     e.stateAccount = FieldText(w.window, kAccount);
     if (!IsOneLine(e.stateAccount, 40)) {
-        RefuseField(w.window, kAccount, "State unemployment account number must be one line of at most 40 characters.");
+        RefuseField(w.window, kAccount, KESTOVA_TR("Household", "State unemployment account number must be one line of at most 40 characters."));
         return false;
     }
     e.bsoUserId = FieldText(w.window, kBsoUserId);
@@ -189,19 +194,19 @@ bool ReadFields(HouseholdWindow& w)
         userIdOk = userIdOk && std::isalnum(static_cast<unsigned char>(c));
     if (!userIdOk) {
         RefuseField(w.window, kBsoUserId,
-                    "Business Services Online user ID must be at most eight letters and digits, or nothing.");
+                    KESTOVA_TR("Household", "Business Services Online user ID must be at most eight letters and digits, or nothing."));
         return false;
     }
     const std::optional<int64_t> rate = HouseholdRateFromText(FieldText(w.window, kRate));
     if (!rate) {
         RefuseField(w.window, kRate,
-                    "State unemployment rate must be a percentage from 0 to 100 with at most four decimals, "
-                    "such as 3.4.");
+                    KESTOVA_TR("Household", "State unemployment rate must be a percentage from 0 to 100 with at most four decimals, "
+                    "such as 3.4."));
         return false;
     }
     const std::optional<Cents> base = HouseholdAmountFromText(FieldText(w.window, kBase));
     if (!base) {
-        RefuseField(w.window, kBase, "State taxable wage base must be an amount such as 12000.00.");
+        RefuseField(w.window, kBase, KESTOVA_TR("Household", "State taxable wage base must be an amount such as 12000.00."));
         return false;
     }
     w.file = file;
@@ -219,7 +224,7 @@ bool SaveHousehold(HouseholdWindow& w)
     OSErr error = noErr;
     const ReplaceStep step = SaveHouseholdFile(w.location, w.file, &error);
     if (step != ReplaceStep::none) {
-        DoErrorAlert("The household could not be saved",
+        DoErrorAlert(KESTOVA_TR("Household", "The household could not be saved").c_str(),
                      FileAlertExplanation(w.location, WriteFailureClause(w.location, step, error)));
         return false;
     }
@@ -241,7 +246,7 @@ void AddEmployeeFiles(HouseholdWindow& w)
     if (NavGetDefaultDialogOptions(&options) != noErr)
         return;
     options.dialogOptionFlags |= kNavAllowMultipleFiles;
-    c2pstrcpy(options.windowTitle, "Add Employee File");
+    c2pstrcpy(options.windowTitle, KESTOVA_TR("Household", "Add Employee File").c_str());
     const NavTypeList types = {kKestovaCreator, 1, {kEmployeeFileType}};
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, FSSpec{w.location.folder, ""}, &defaultLocation);
@@ -369,7 +374,7 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
     case FOUR_CHAR_CODE("hrem"): {
         const int member = SelectedMember(w);
         if (member < 0) {
-            DoAlert("Choose an employee in the list to remove from the household.");
+            DoAlert(KESTOVA_TR("Household", "Choose an employee in the list to remove from the household.").c_str());
             break;
         }
         // The employee file itself stays where it is: only the household forgets it.
@@ -381,12 +386,13 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
     case FOUR_CHAR_CODE("hopn"): {
         const int member = SelectedMember(w);
         if (member < 0) {
-            DoAlert("Choose an employee in the list to open.");
+            DoAlert(KESTOVA_TR("Household", "Choose an employee in the list to open.").c_str());
             break;
         }
         const HouseholdMember& m = w.employees.members[member];
         if (!m.document) {
-            DoErrorAlert("Error opening file", "The employee file " + m.file + " cannot be opened: " + m.problem + ".");
+            DoErrorAlert("Error opening file",
+                         WithArguments(KESTOVA_TR("Household", "The employee file %1 cannot be opened: %2."), {m.file, m.problem}));
             break;
         }
         if (!ReadFields(w) || (!(w.file == w.saved) && !SaveHousehold(w)))
@@ -416,7 +422,8 @@ std::optional<FSSpec> DoHouseholdWindow(const FSSpec& location)
     w.location = location;
     const HouseholdReading reading = ReadHouseholdFile(location);
     if (!reading.ok) {
-        DoErrorAlert("Error opening household file", "\u201c" + location.name + "\u201d " + reading.problem + ".");
+        DoErrorAlert(KESTOVA_TR("Household", "Error opening household file").c_str(),
+                     "\u201c" + location.name + "\u201d " + reading.problem + ".");
         return std::nullopt;
     }
     w.file = reading.file;
@@ -430,8 +437,8 @@ std::optional<FSSpec> DoHouseholdWindow(const FSSpec& location)
     w.window = dialog.window;
     w.window->setParent(GetFrameWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                               Qt::WindowCloseButtonHint);
-    w.window->setWindowTitle(QString::fromStdString("Household: " + NameWithoutSuffix(location.name,
-                                                                                        kHouseholdFileKind)));
+    const std::string name = NameWithoutSuffix(location.name, kHouseholdFileKind);
+    w.window->setWindowTitle(QString::fromStdString(WithArguments(KESTOVA_TR("Household", "Household: %1"), {name})));
     FillFields(w);
     RefreshEmployees(w);
     RunModalDialog(dialog, HouseholdWindowEventHandler, &w);
@@ -461,7 +468,7 @@ std::optional<FSSpec> DoNewHousehold()
     NavDialogOptions options;
     if (NavGetDefaultDialogOptions(&options) != noErr)
         return std::nullopt;
-    c2pstrcpy(options.savedFileName, "Household");
+    c2pstrcpy(options.savedFileName, KESTOVA_TR("Household", "Household").c_str());
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, FSSpec{gDocument ? gDocument->file.folder : std::string(), ""}, &defaultLocation);
     NavReplyRecord reply;
@@ -479,7 +486,7 @@ std::optional<FSSpec> DoNewHousehold()
     OSErr error = noErr;
     const ReplaceStep step = SaveHouseholdFile(chosen, file, &error);
     if (step != ReplaceStep::none) {
-        DoErrorAlert("The household could not be saved",
+        DoErrorAlert(KESTOVA_TR("Household", "The household could not be saved").c_str(),
                      FileAlertExplanation(chosen, WriteFailureClause(chosen, step, error)));
         return std::nullopt;
     }
@@ -492,7 +499,7 @@ std::optional<FSSpec> DoOpenHousehold()
     if (NavGetDefaultDialogOptions(&options) != noErr)
         return std::nullopt;
     options.dialogOptionFlags &= ~kNavAllowMultipleFiles;
-    c2pstrcpy(options.windowTitle, "Open Household");
+    c2pstrcpy(options.windowTitle, KESTOVA_TR("Household", "Open Household").c_str());
     const NavTypeList types = {kKestovaCreator, 1, {kHouseholdFileKind.fileType}};
     AEDesc defaultLocation;
     AECreateDesc(typeFSS, FSSpec{gDocument ? gDocument->file.folder : std::string(), ""}, &defaultLocation);
