@@ -167,6 +167,7 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("edit"), EditEmployee, eventNotHandledErr},
     {FOUR_CHAR_CODE("new "), NewEmployee, eventNotHandledErr},
     {FOUR_CHAR_CODE("newp"), NewPayment, eventNotHandledErr},
+    {FOUR_CHAR_CODE("nwlk"), DoNewPaymentLikeTheLastDialog, eventNotHandledErr},
     {FOUR_CHAR_CODE("open"), Open, eventNotHandledErr},
     {FOUR_CHAR_CODE("save"), Save, eventNotHandledErr},
     {FOUR_CHAR_CODE("svas"), SaveAs, eventNotHandledErr},

@@ -23,4 +23,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/household.cpp
   payroll/words.cpp
   payroll/payment_details_input.cpp
+  payroll/payment_like_last.cpp
 )

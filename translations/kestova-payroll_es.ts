@@ -1244,6 +1244,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Open Ho&amp;usehold…</source>
         <translation>Abrir h&amp;ogar…</translation>
     </message>
+    <message>
+        <source>New Payment &amp;Like the Last…</source>
+        <translation>Nuevo pago &amp;como el último…</translation>
+    </message>
 </context>
 <context>
     <name>NewEmployee</name>
@@ -2344,6 +2348,25 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Kestova Payroll did not close normally. %1 was saved on %2, after these changes to it were made. Recover them as a new file?</source>
         <translation>Kestova Payroll no se cerró normalmente. %1 se guardó el %2, después de hacerse estos cambios. ¿Recuperarlos como un archivo nuevo?</translation>
+    </message>
+</context>
+<context>
+    <name>SamePayDate</name>
+    <message>
+        <source>Same Pay Date</source>
+        <translation>Misma fecha de pago</translation>
+    </message>
+    <message>
+        <source>Store this payment on the same day as well?</source>
+        <translation>¿Guardar también este pago en el mismo día?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Store Both</source>
+        <translation>&amp;Guardar ambos</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,7 @@ void UpdateEmployeeCommands()
     // an employee to edit, to pay and to save, rather than a payment taxed at rates nobody typed
     // or a file that holds no employee.
     const bool haveEmployee = gUi.employeeInfoWindow != nullptr;
-    for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp"), FOUR_CHAR_CODE("yend"),
+    for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp"), FOUR_CHAR_CODE("nwlk"), FOUR_CHAR_CODE("yend"),
                                  FOUR_CHAR_CODE("xcsv"), FOUR_CHAR_CODE("stbs"), FOUR_CHAR_CODE("save"),
                                  FOUR_CHAR_CODE("svas")}) {
         if (haveEmployee)

@@ -20,6 +20,7 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/payment_choices.h"
 #include "payroll/payment_details_input.h"
+#include "payroll/payment_like_last.h"
 #include "payroll/totals.h"
 #include "payroll/words.h"
 #include "platform/translation.h"
@@ -27,6 +28,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/payment_register.h"
+#include "ui/payment_date.h"
 #include "ui/windows.h"
 #include "platform/translation.h"
 
@@ -289,7 +291,8 @@ static void MarkTheSharePaidByTheEmployer(WindowRef window)
     }
 }
 
-void DoNewPayrollDialog(bool edit)
+// `like`: a new payment's fields start from the last payment's, dated one period on.
+static void RunPayrollDialog(bool edit, const PaymentLikeTheLast* like)
 {
     ModalDialog dialog = BuildModalDialog("PayrollPayment", "DoNewPayrollDialog: CreateWindowFromNib failed!");
     WindowRef window = dialog.window;
@@ -313,6 +316,17 @@ void DoNewPayrollDialog(bool edit)
     if (!TakesHours(StoredDetails()))
         for (OSType field : {kHoursField, kRateField})
             DisableControl(ControlOf(window, field));
+    if (!edit && like) {
+        ShowPaymentLikeTheLast(window, *like);
+        // The next period, and the hours and rate of the last payment.
+        PaymentDetails details;
+        if (like->dated)
+            details.period = like->period;
+        details.hoursWorked = like->hoursWorked;
+        details.hourlyRate = like->hourlyRate;
+        ShowPaymentDetails(window, details);
+    }
+    WatchPaymentWeekday(window, PayrollYearOf(gDocument->employee));
 
     // A stub is of a stored payment, so a new one has none yet.
     if (!(edit && EditingLiveEntry()))
@@ -323,6 +337,17 @@ void DoNewPayrollDialog(bool edit)
 
     RunModalDialog(dialog, NewPayrollDialogEventHandler, window);
     DisposeModalDialog(dialog);
+}
+
+void DoNewPayrollDialog(bool edit)
+{
+    RunPayrollDialog(edit, nullptr);
+}
+
+void DoNewPaymentLikeTheLastDialog()
+{
+    const std::optional<PaymentLikeTheLast> like = NextPaymentLikeTheLast(*gDocument);
+    RunPayrollDialog(false, like ? &*like : nullptr);
 }
 
 // The wage base still open for this payment, dated `month`/`day`: Calculate and Gross from

@@ -16,6 +16,7 @@ set(KESTOVA_UI_SOURCES
   ui/employee_info_window.cpp
   ui/new_employee_dialog.cpp
   ui/payroll_dialog.cpp
+  ui/payment_date.cpp
   ui/save_question_dialog.cpp
   ui/employer_dialog.cpp
   ui/gross_from_net_dialog.cpp

@@ -18,12 +18,22 @@ bool IsPlaceholder(const QAction* action)
     return DynamicProperty(action, "emptyMenuPlaceholder").toBool();
 }
 
+// How many of the menu's first actions are its definition's own ("fixedItems": a command
+// and a separator above the items the program fills in). They are not items of the menu's
+// list: counted, emptied and filled, the list is what comes after them.
+int FixedItemCount(MenuRef menu)
+{
+    const QVariant fixed = DynamicProperty(menu, "fixedItems");
+    return fixed.isValid() ? fixed.toInt() : 0;
+}
+
 QList<QAction*> ItemsOf(MenuRef menu)
 {
     QList<QAction*> items;
-    for (QAction* action : menu->actions())
-        if (!IsPlaceholder(action))
-            items.append(action);
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = FixedItemCount(menu); i < actions.size(); i++)
+        if (!IsPlaceholder(actions[i]))
+            items.append(actions[i]);
     return items;
 }
 
@@ -125,13 +135,15 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
     // A placeholder is only ever the one item of an empty menu, so only the first of two can
     // be one: looking through every item at each of 50 appends cost more than the appends.
     QList<QAction*> actions = menu->actions();
-    if (actions.size() == 2 && IsPlaceholder(actions.first())) {
-        menu->removeAction(actions.first());
-        delete actions.first();
-        actions.removeFirst();
+    const qsizetype fixed = FixedItemCount(menu);
+    if (actions.size() == fixed + 2 && IsPlaceholder(actions[fixed])) {
+        QAction* placeholder = actions[fixed];
+        menu->removeAction(placeholder);
+        delete placeholder;
+        actions.removeAt(fixed);
     }
     if (outIndex)
-        *outIndex = static_cast<uint16_t>(actions.size());
+        *outIndex = static_cast<uint16_t>(actions.size() - fixed);
     return noErr;
 }
 

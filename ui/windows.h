@@ -45,6 +45,9 @@ OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef call, EventRef event,
 // Delete, in the payment dialog and in the register's question; also the button's signature.
 constexpr uint32_t kDeletePaymentCommand = FOUR_CHAR_CODE("clea");
 void DoNewPayrollDialog(bool edit);
+// A new payment like the last: the dialog opens with the last payment's gross pay and note,
+// dated one pay period on (payroll/payment_like_last.h); without payments, as New Payment.
+void DoNewPaymentLikeTheLastDialog();
 void ShowTaxInfoInPayrollWindow(WindowRef window);
 // Deletes the stored payment in `slot` and refreshes the summary; the document has changed.
 void DeleteStoredPayment(int slot);

@@ -4,7 +4,7 @@
 1. Start with no file: Edit Employee and New Payment are disabled, as the accessibility bus
    reports them.
 2. New Employee, OK: both are enabled. The Payroll menu, clicked while there are no payments,
-   opens with its one disabled item "No payments yet". A click elsewhere closes it; after a
+   opens with New Payment Like the Last, a separator and the disabled item "No payments yet". A click elsewhere closes it; after a
    payment is entered the Payroll menu opens again on a click and lists "March 15", and
    opens from the keyboard (Alt+Y). Qt never shows a menu again once it was opened empty,
    which is the fault this sequence was reported with.
@@ -26,6 +26,8 @@ import a11y  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
+# Above the payments the Payroll menu always has its command and a separator.
+PAYROLL_HEAD = ["New Payment Like the Last\u2026", ""]
 
 
 def menu_item(app, title):
@@ -96,7 +98,7 @@ def empty_menu_then_payment(d):
     click_menu_title(d, app, "Payroll")
     popup, items = wait_menu_open(d, app, "the empty Payroll menu")
     d.screenshot("empty-payroll-menu")
-    check(items == ["No payments yet"], f"the empty Payroll menu lists {items}")
+    check(items == PAYROLL_HEAD + ["No payments yet"], f"the empty Payroll menu lists {items}")
     check(not a11y.enabled(a11y.find(app, "menu item", "No payments yet")), "\"No payments yet\" can be chosen")
     d.click(d.frame(), 500, 300)  # elsewhere
     d.wait_gone(popup, "the empty Payroll menu")
@@ -105,12 +107,12 @@ def empty_menu_then_payment(d):
     click_menu_title(d, app, "Payroll")
     popup, items = wait_menu_open(d, app, "the Payroll menu after the first payment")
     d.screenshot("payroll-menu-after-payment")
-    check(items == ["March 15"], f"the Payroll menu lists {items}")
+    check(items == PAYROLL_HEAD + ["March 15"], f"the Payroll menu lists {items}")
     close_menu(d, popup)
 
     d.keys(d.frame(), "alt+y")
     popup, items = wait_menu_open(d, app, "the Payroll menu from Alt+Y")
-    check(items == ["March 15"], f"the Payroll menu opened by Alt+Y lists {items}")
+    check(items == PAYROLL_HEAD + ["March 15"], f"the Payroll menu opened by Alt+Y lists {items}")
     close_menu(d, popup)
     d.program.kill()
     d.program.wait()
@@ -126,7 +128,7 @@ def fifty_payments(d):
     click_menu_title(d, app, "Payroll")
     popup, items = wait_menu_open(d, app, "the Payroll menu of 50 payments")
     d.screenshot("payroll-menu-50")
-    check(len(items) == 50, f"the Payroll menu has {len(items)} items")
+    check(items[:2] == PAYROLL_HEAD and len(items) == 52, f"the Payroll menu has {len(items)} items: {items[:3]}")
     left, top, width, height = d.geometry(popup)
     check(top >= 0 and top + height <= HEIGHT and left >= 0 and left + width <= WIDTH,
           f"the menu lies at {left},{top} size {width}x{height}, beyond the {WIDTH}x{HEIGHT} screen")

@@ -278,13 +278,14 @@ def new_employee_cancelled(d):
 
 def change_payment(d):
     frame = d.frame()
-    # The Payroll menu's title (after File, Edit and Employee), then its second item (February
-    # 15), with the mouse. Of three items of one height, the second lies in the middle of the menu.
+    # The Payroll menu's title (after File, Edit and Employee) with the mouse, then its second
+    # payment (February 15) from the keyboard: below New Payment Like the Last and the
+    # separator, the third item that Down reaches.
     d.click(frame, 178, 9)
     menu = d.wait_popup("the Payroll menu")
     d.screenshot("payroll-menu")
     check(len(d.popups()) == 1, "more than one menu is open")
-    dialog = opened_by(d, "^Payroll Payment$", lambda: d.click(menu, 50, d.geometry(menu)[3] // 2),
+    dialog = opened_by(d, "^Payroll Payment$", lambda: d.xdo("key", "--delay", "100", "Down", "Down", "Down", "Return"),
                        "the Payroll Payment dialog of the stored payment")
     month, day, gross, note = CHANGED
     d.keys(dialog, "alt+d")

@@ -64,7 +64,9 @@ def read_summary(d):
         check(figure, f"the figure labelled {caption!r} has no text")
     print("summary as read:", *(f"{c} {f!r}" for c, f in setup + totals), sep="\n  ", flush=True)
 
-    payments = a11y.menu_items(frame, "Payroll")
+    items = a11y.menu_items(frame, "Payroll")
+    check(items[:1] == ["New Payment Like the Last\u2026"], f"the Payroll menu begins with {items[:1]}")
+    payments = items[1:]
     check(payments == PAYMENT_DATES, f"the Payroll menu lists {payments}, not the file's {PAYMENT_DATES}")
     return app, frame
 

@@ -158,9 +158,11 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
     MenuRef menu = GetMenuHandle(100);
     if (!menu)
         return items;
-    for (QAction* action : menu->actions())
-        if (action->property("command").isValid())
-            items.emplace_back(action->text().toStdString(), action->property("command").toUInt());
+    // The menu's own commands above its list ("fixedItems" of them) are no payments.
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = menu->property("fixedItems").toInt(); i < actions.size(); i++)
+        if (actions[i]->property("command").isValid())
+            items.emplace_back(actions[i]->text().toStdString(), actions[i]->property("command").toUInt());
     return items;
 }
 

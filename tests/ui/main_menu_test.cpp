@@ -38,7 +38,15 @@ std::vector<ShownItem> ShownPayrollItems()
     return items;
 }
 
-const std::vector<ShownItem> kNoPayments = {{"No payments yet", false, false}};
+// Above the payments, always: the command that enters one like the last (on once there is an
+// employee), and a separator.
+std::vector<ShownItem> Shown(bool haveEmployee, const std::vector<ShownItem>& payments)
+{
+    std::vector<ShownItem> items = {{"New Payment &Like the Last\u2026", haveEmployee, true}, {"", true, false}};
+    items.insert(items.end(), payments.begin(), payments.end());
+    return items;
+}
+const std::vector<ShownItem> kNoPaymentsYet = {{"No payments yet", false, false}};
 
 class MainMenuTest : public GuiTest {
 protected:
@@ -46,26 +54,28 @@ protected:
     {
         const bool edit = IsMenuCommandEnabled(nullptr, FOUR_CHAR_CODE("edit"));
         const bool pay = IsMenuCommandEnabled(nullptr, FOUR_CHAR_CODE("newp"));
+        const bool like = IsMenuCommandEnabled(nullptr, FOUR_CHAR_CODE("nwlk"));
         EXPECT_EQ(edit, pay) << "Edit Employee and New Payment go together";
-        return edit == expected && pay == expected;
+        EXPECT_EQ(pay, like) << "New Payment and New Payment Like the Last go together";
+        return edit == expected && pay == expected && like == expected;
     }
 };
 
 TEST_F(MainMenuTest, AnEmptyPayrollMenuShowsOneDisabledItemThatIsNoPayment)
 {
-    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "at start";
+    EXPECT_EQ(ShownPayrollItems(), Shown(false, kNoPaymentsYet)) << "at start";
     EXPECT_EQ(CountMenuItems(GetMenuHandle(100)), 0);
 
     ScriptModalLoops({FillEmployee({}), Payment("3", "15", "1000")});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
-    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "after the setup";
+    EXPECT_EQ(ShownPayrollItems(), Shown(true, kNoPaymentsYet)) << "after the setup";
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
-    EXPECT_EQ(ShownPayrollItems(), (std::vector<ShownItem>{{"March 15", true, true}}));
-    EXPECT_EQ(GetMenuHandle(100)->actions().size(), 1) << "the placeholder is gone, not hidden";
+    EXPECT_EQ(ShownPayrollItems(), Shown(true, {{"March 15", true, true}}));
+    EXPECT_EQ(GetMenuHandle(100)->actions().size(), 3) << "the placeholder is gone, not hidden";
 
     ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea")});
     ChooseMenuCommand(0);
-    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "after the only payment was deleted";
+    EXPECT_EQ(ShownPayrollItems(), Shown(true, kNoPaymentsYet)) << "after the only payment was deleted";
     EXPECT_EQ(CountMenuItems(GetMenuHandle(100)), 0) << "the placeholder is not an item";
     EXPECT_TRUE(PayrollMenuContents().empty());
 }
@@ -108,7 +118,7 @@ TEST_F(MainMenuTest, EmployeeCommandsAreOnOnceAFileIsOpened)
     EXPECT_EQ(title, "Open Employee File");
     EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
     EXPECT_TRUE(EmployeeCommandsEnabled(true));
-    EXPECT_EQ(ShownPayrollItems(), kNoPayments) << "a file without payments";
+    EXPECT_EQ(ShownPayrollItems(), Shown(true, kNoPaymentsYet)) << "a file without payments";
 }
 
 } // namespace

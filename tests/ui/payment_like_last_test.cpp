@@ -1,0 +1,132 @@
+// Entering a year quickly, through the real payment dialog: New Payment Like the Last opens it
+// dated one pay period on with the last payment's gross pay and note, so that each weekly
+// payment is the command and Return; the weekday stands beside the date.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include <string>
+#include <vector>
+
+#include "payroll/dates.h"
+#include "payroll/document.h"
+#include "payroll/year_end.h"
+#include "ui/dialog_scripts.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr uint32_t kLikeTheLast = FOUR_CHAR_CODE("nwlk");
+
+class PaymentLikeTheLastTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        EmployeeFields fields;
+        fields.fed = "0";
+        fields.wageBase = "184500";
+        ScriptModalLoops({FillEmployee(fields)});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    }
+};
+
+// Return where the dialog's focus is, as the keyboard gives it: the default button takes it.
+void PressReturn(WindowRef w)
+{
+    QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+}
+
+// The nanny of the issue paid 800.00 every Friday of 2026: the first payment typed, then 51
+// times the command and Return. All 52 are stored, each a Friday one week on, with the first
+// one's note; the year-end has 41,600.00 of wages.
+TEST_F(PaymentLikeTheLastTest, AWeeklyYearIsTheCommandAndReturnEachWeek)
+{
+    bool shortcut = false;
+    for (QAction* action : GetFrameWindow()->findChildren<QAction*>())
+        if (action->property("command").toString() == "nwlk")
+            shortcut = action->shortcut() == QKeySequence("Ctrl+Shift+N") && action->isEnabled();
+    EXPECT_TRUE(shortcut) << "Ctrl+Shift+N, on once there is an employee";
+
+    std::vector<std::string> weekdays;
+    ScriptModalLoops({[&weekdays](WindowRef w) {
+        Type(w, "mont", "1");
+        Type(w, "day ", "2");
+        weekdays.push_back(TextOf(w, "wday"));
+        Type(w, "gros", "800");
+        Type(w, "Note", "Weekly pay");
+        PressReturn(w);
+    }});
+    ChooseMenuCommand(kLikeTheLast); // with no payment yet, as New Payment
+    ASSERT_EQ(PaymentCount(*gDocument), 1);
+
+    for (int week = 2; week <= 52; week++) {
+        std::string date;
+        ScriptModalLoops({[&](WindowRef w) {
+            date = TextOf(w, "mont") + "/" + TextOf(w, "day ");
+            weekdays.push_back(TextOf(w, "wday"));
+            EXPECT_EQ(TextOf(w, "gros"), "800.00");
+            EXPECT_EQ(TextOf(w, "Note"), "Weekly pay");
+            PressReturn(w);
+        }});
+        ChooseMenuCommand(kLikeTheLast);
+        ASSERT_EQ(PaymentCount(*gDocument), week) << "week " << week << ", dated " << date;
+    }
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_EQ(weekdays, std::vector<std::string>(52, "Friday"));
+
+    CalendarDate expected{2026, 1, 2};
+    for (int slot = 0; slot < 52; slot++, expected = AddDays(expected, 7)) {
+        const PayrollEntryType& entry = StoredSlot(*gDocument, slot);
+        EXPECT_EQ(entry.month, expected.month) << "payment " << slot + 1;
+        EXPECT_EQ(entry.day, expected.day) << "payment " << slot + 1;
+    }
+    EXPECT_EQ(StoredSlot(*gDocument, 51).month, 12);
+    EXPECT_EQ(StoredSlot(*gDocument, 51).day, 25);
+    EXPECT_EQ(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument)).box1Wages, 41'600'00);
+    EXPECT_EQ(PayrollMenuContents().size(), 52u);
+
+    // The week after 25 December is in 2027: the dialog opens undated, amounts and note kept.
+    ScriptModalLoops({[](WindowRef w) {
+        EXPECT_EQ(TextOf(w, "mont"), "");
+        EXPECT_EQ(TextOf(w, "wday"), "");
+        EXPECT_EQ(TextOf(w, "gros"), "800.00");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(kLikeTheLast);
+    EXPECT_EQ(PaymentCount(*gDocument), 52);
+}
+
+// The weekday follows what is typed, and says nothing for what is no date of the year.
+TEST_F(PaymentLikeTheLastTest, TheWeekdayFollowsTheTypedDate)
+{
+    struct Case {
+        const char* month;
+        const char* day;
+        const char* weekday;
+    };
+    const Case cases[] = {
+        {"3", "6", "Friday"}, {"2", "28", "Saturday"}, {"2", "29", ""}, // 2026 is no leap year
+        {"12", "31", "Thursday"}, {"13", "1", ""}, {"x", "1", ""}, {"1", "", ""},
+    };
+    std::vector<std::string> shown;
+    ScriptModalLoops({[&](WindowRef w) {
+        for (const Case& c : cases) {
+            Type(w, "mont", c.month);
+            Type(w, "day ", c.day);
+            shown.push_back(TextOf(w, "wday"));
+            EXPECT_EQ(ControlOf(w, "day ")->accessibleDescription().toStdString(), c.weekday)
+                << "a screen reader hears it with the day";
+        }
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (size_t i = 0; i < shown.size(); i++)
+        EXPECT_EQ(shown[i], cases[i].weekday) << cases[i].month << "/" << cases[i].day;
+}
+
+} // namespace
