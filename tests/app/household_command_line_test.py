@@ -145,7 +145,13 @@ class Households(unittest.TestCase):
         household = json.loads(self.read("casey.kphousehold"))
         household["employer"]["ein"] = ""
         self.write_json("no-ein.kphousehold", household)
+        # A name the format cannot carry: the checker names the record, the field and the rule.
+        household = json.loads(self.read("casey.kphousehold"))
+        household["employer"]["name"] = "Jos\u00e9 Casey"
+        self.write_json("accent.kphousehold", household)
         cases = [
+            ("accent.kphousehold", "the file's check failed: Record 1 (RA), positions 1-512, Record: a record holds "
+                                   "printable ASCII characters only, one byte for each position."),
             ("missing.kphousehold", "staff/cook.empy is missing"),
             ("no-id.kphousehold", "no Business Services Online user ID"),
             ("no-ein.kphousehold", "no employer identification number"),
