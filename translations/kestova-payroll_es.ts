@@ -175,6 +175,22 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Save &amp;As...</source>
         <translation>Guardar &amp;como...</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program since you opened it</source>
+        <translation>Otro programa cambió %1 después de que usted lo abriera</translation>
+    </message>
+    <message>
+        <source>%1 is already open in another Kestova Payroll window</source>
+        <translation>%1 ya está abierto en otra ventana de Kestova Payroll</translation>
+    </message>
+    <message>
+        <source>It opens here read-only: Save asks for a new file, so that the other window&apos;s work is not replaced.</source>
+        <translation>Aquí se abre solo para lectura: Guardar pide un archivo nuevo, para no reemplazar el trabajo de la otra ventana.</translation>
+    </message>
+    <message>
+        <source>This window opened or last saved it on %1; it was changed on %2.</source>
+        <translation>Esta ventana lo abrió o lo guardó por última vez el %1; se cambió el %2.</translation>
+    </message>
 </context>
 <context>
     <name>Dates</name>
@@ -2431,6 +2447,16 @@ Do you want to save them first?</source>
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>This employee has changes recovered after Kestova Payroll did not close normally, and they have not been saved.
+Do you want to save them first?</source>
+        <translation>Este empleado tiene cambios recuperados después de que Kestova Payroll no se cerrara normalmente, y no se han guardado.
+¿Desea guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Recovered Changes</source>
+        <translation>&amp;Descartar los cambios recuperados</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // The question about a file that another program changed: Save As..., Overwrite or Cancel.
 #include "ui/changed_file_dialog.h"
 
+#include "payroll/words.h"
+#include "platform/translation.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
@@ -16,7 +18,8 @@ ChangedFileAnswer AskAboutChangedFile(const std::string& fileName, const std::st
     ModalDialog dialog = BuildModalDialog("ChangedFile", "AskAboutChangedFile: CreateWindowFromNib failed!");
     ChangedFileQuestion question{dialog.window};
     SetControlText(dialog.window, FOUR_CHAR_CODE("mesg"),
-                   fileName + " was changed by another program since you opened it");
+                   WithArguments(KESTOVA_TR("ChangedFile", "%1 was changed by another program since you opened it"),
+                                 {fileName}));
     SetControlText(dialog.window, FOUR_CHAR_CODE("info"), details);
     RunModalDialog(dialog, ChangedFileDialogEventHandler, &question);
     DisposeModalDialog(dialog);

@@ -17,6 +17,8 @@
 #include "files/file_alerts.h"
 #include "files/file_identity.h"
 #include "files/recovery.h"
+#include "payroll/words.h"
+#include "platform/translation.h"
 #include "ui/changed_file_dialog.h"
 #include "ui/toolkit_private.h"
 
@@ -111,6 +113,11 @@ bool AskHolderToShow(const std::string& contact, const std::string& path)
            reply.arguments().first().toBool();
 }
 
+std::string AlreadyOpenMessage(const FSSpec& location)
+{
+    return WithArguments(KESTOVA_TR("ChangedFile", "%1 is already open in another Kestova Payroll window"), {location.name});
+}
+
 std::string WhenText(int64_t nanoseconds)
 {
     const std::time_t when = static_cast<std::time_t>(nanoseconds / 1000000000);
@@ -138,9 +145,9 @@ OpenHold HoldForOpening(const PayrollDocument&, const FSSpec& target, FileHold* 
     }
     if (AskHolderToShow(holder.contact, FSSpecPath(target)))
         return OpenHold::shownElsewhere;
-    const std::string message = target.name + " is already open in another Kestova Payroll window";
-    DoErrorAlert(message.c_str(), "It opens here read-only: Save asks for a new file, so that the other window's "
-                                  "work is not replaced.");
+    DoErrorAlert(AlreadyOpenMessage(target).c_str(),
+                 KESTOVA_TR("ChangedFile", "It opens here read-only: Save asks for a new file, so that the other "
+                                           "window's work is not replaced."));
     return OpenHold::openReadOnly;
 }
 
@@ -179,9 +186,9 @@ SaveGate BeforeSaving(const PayrollDocument& document, const FSSpec& location, b
         if (!document.fileIdentity.known || ReadFileIdentity(location, &now) != noErr ||
             Unchanged(document.fileIdentity, now))
             return SaveGate::save;
-        std::string details = "This window opened or last saved it on " +
-                              WhenText(document.fileIdentity.modifiedNanoseconds) + "; it was changed on " +
-                              WhenText(now.modifiedNanoseconds) + ".";
+        const std::string details =
+            WithArguments(KESTOVA_TR("ChangedFile", "This window opened or last saved it on %1; it was changed on %2."),
+                          {WhenText(document.fileIdentity.modifiedNanoseconds), WhenText(now.modifiedNanoseconds)});
         switch (AskAboutChangedFile(location.name, details)) {
         case ChangedFileAnswer::saveAs: return SaveGate::saveAs;
         case ChangedFileAnswer::overwrite: return SaveGate::save;
@@ -195,8 +202,7 @@ SaveGate BeforeSaving(const PayrollDocument& document, const FSSpec& location, b
     FileHolder holder;
     if (HoldFileForWriting(location, BusContact(), taken, &holder) != HoldOutcome::heldElsewhere)
         return SaveGate::save;
-    const std::string message = location.name + " is already open in another Kestova Payroll window";
-    DoErrorAlert(message.c_str(), FileAlertExplanation(location, FileFailureReason(fBsyErr, FileUse::writing)));
+    DoErrorAlert(AlreadyOpenMessage(location).c_str(), FileAlertExplanation(location, FileFailureReason(fBsyErr, FileUse::writing)));
     return SaveGate::stop;
 }
 

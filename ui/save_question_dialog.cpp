@@ -2,6 +2,7 @@
 // the command that asked.
 #include "app/alerts.h"
 #include "payroll/document.h"
+#include "platform/translation.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
@@ -11,9 +12,10 @@ SaveAnswer AskIfSave()
     // Recovered work has nowhere else to go: its copy goes with the answer that drops it.
     if (gDocument && gDocument->recovered) {
         SetControlText(dialog.window, FOUR_CHAR_CODE("mesg"),
-                       "This employee has changes recovered after Kestova Payroll did not close normally, and they "
-                       "have not been saved.\nDo you want to save them first?");
-        SetControlText(dialog.window, FOUR_CHAR_CODE("dont"), "&Discard Recovered Changes");
+                       KESTOVA_TR("VerifySave", "This employee has changes recovered after Kestova Payroll did not "
+                                                "close normally, and they have not been saved.\nDo you want to save "
+                                                "them first?"));
+        SetControlText(dialog.window, FOUR_CHAR_CODE("dont"), KESTOVA_TR("VerifySave", "&Discard Recovered Changes"));
     }
     // gUi.saveReply is not reset here: each of the three buttons sets it.
     RunModalDialog(dialog, AskSaveDialogEventHandler, dialog.window);
