@@ -314,10 +314,10 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     EmployerDetails employer;
     const std::string employeeName = PascalStringText(file.document.employee.name);
     readEmployer(&employeeName, &employer);
-    // As the window makes them: the digits the file holds first, and the setup's choices.
+    // As the window makes them, with the setup's choices: the whole number's digits that the
+    // file holds come first, as they are the employee's wherever the file goes.
     const EmployeeDetails& details = file.document.extension.employee;
-    if (const std::string lastFour = SocialSecurityLastFour(details); !lastFour.empty())
-        employer.ssnLastFour = lastFour;
+    employer.ssnLastFour = SocialSecurityLastFour(details, employer.ssnLastFour);
     PayStubChoices choices = PayStubChoicesOf(file.document.employee, details);
     PrintableDocument document;
     if (!PayStubDocumentOf(file.document.employee, StoredSlots(file.document), number, employer, &document,

@@ -237,6 +237,11 @@ EmployeeFile MakeExtendedDocument(int count)
     e.frequency = static_cast<PayFrequency>(count % 5);
     e.livesIn = count % 3 == 0;
     e.workweekStart = static_cast<Weekday>(count % 7);
+    e.employerPaysEmployeeShare = count % 2 == 0;
+    if (count % 3 == 1) { // the last four alone, as the settings of earlier versions gave them
+        e.socialSecurityNumber.clear();
+        e.socialSecurityLastFour = "6789";
+    }
     if (count % 2) {
         WithholdingSetup w4;
         w4.method = static_cast<WithholdingMethod>(count % 4);

@@ -62,13 +62,15 @@ struct EmployeeDetails {
     friend bool operator==(const EmployeeDetails&, const EmployeeDetails&) = default;
 };
 
-// The last four digits of the employee's social security number that the file holds: of the
-// whole number when it is known, else those kept alone; empty for none.
-inline std::string SocialSecurityLastFour(const EmployeeDetails& employee)
+// The last four digits of the employee's social security number that a stub shows: of the
+// whole number when the file holds it; else those the user's settings keep for the employee
+// (`fromSettings`: given since, and moved into the file at its next save); else the ones the
+// file keeps alone. Empty for none.
+inline std::string SocialSecurityLastFour(const EmployeeDetails& employee, const std::string& fromSettings = {})
 {
     if (employee.socialSecurityNumber.size() == 9)
         return employee.socialSecurityNumber.substr(5);
-    return employee.socialSecurityLastFour;
+    return fromSettings.empty() ? employee.socialSecurityLastFour : fromSettings;
 }
 
 struct PaymentDetails {

@@ -19,10 +19,10 @@
 bool BuildPayStubDocument(int number, PrintableDocument* document)
 {
     EmployerDetails employer = ReadEmployerDetails(PascalStringText(gDocument->employee.name));
-    // The digits the file holds come first: they are the employee's wherever the file goes.
+    // The whole number's digits that the file holds come first: they are the employee's
+    // wherever the file goes.
     const EmployeeDetails& details = gDocument->extension.employee;
-    if (const std::string lastFour = SocialSecurityLastFour(details); !lastFour.empty())
-        employer.ssnLastFour = lastFour;
+    employer.ssnLastFour = SocialSecurityLastFour(details, employer.ssnLastFour);
     PayStubChoices choices = PayStubChoicesOf(gDocument->employee, details);
     // In the employee's language when one was chosen, else in the program's.
     choices.words = WordsOf(details.stubLanguage.value_or(ProgramLanguage()));

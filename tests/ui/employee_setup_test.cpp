@@ -156,10 +156,12 @@ TEST_F(EmployeeSetupTest, AFormW4IsWithheldByThePercentageMethodOfItsPayFrequenc
     ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
 }
 
-// Publication 926's and the Schedule H instructions' worked example: cash wages of 2,300.00
-// with the employee's share paid by the employer, that year's rates (6.2 % and 1.45 %) typed by
-// hand: social security 142.60, Medicare 33.35, nothing of them taken from the pay, and W-2
-// box 1 2,300.00 + 142.60 + 33.35 = 2,475.95. And 2026 cases at a flat 10 %: 4,000.00, with
+// The Schedule H instructions' worked example: cash wages of 2,300.00 with the employee's share
+// paid by the employer, the rates (6.2 % and 1.45 %) typed by hand: social security 142.60,
+// Medicare 33.35, nothing of them taken from the pay, and W-2 box 1 2,300.00 + 142.60 + 33.35 =
+// 2,475.95. The example's year is not among the references at hand, so the payroll year typed
+// is one this version has no official figures for (2021), and the year-end applies no
+// threshold of its own. And 2026 cases at a flat 10 %: 4,000.00, with
 // social security 248.00 and Medicare 58.00 paid by the employer, net 3,600.00, box 1
 // 4,306.00; and 1,000.00, under the year's 3,000.00 threshold, where the share is not owed and
 // so box 1 is the cash wages alone (boxes 3 to 6 blank).
@@ -458,6 +460,18 @@ TEST_F(SocialSecurityNumberTest, TheSettingsDigitsMoveIntoTheFileAtTheNextSave)
     EXPECT_EQ(after.name, "Rivera Household") << "the employer's own details stay";
     EXPECT_EQ(ReadEmployerDetails("Rosa M\u00e9ndez").ssnLastFour, "");
 
+    // Digits given again in the settings are newer than the last four the file keeps alone:
+    // the stub shows them, and the next save moves them in.
+    EmployerDetails corrected = after;
+    corrected.ssnLastFour = "8765";
+    ASSERT_TRUE(WriteEmployerDetails(corrected, "Rosa Mendez"));
+    ASSERT_TRUE(BuildPayStubDocument(1, &stub));
+    EXPECT_NE(AllText(stub).find("XXX-XX-8765"), std::string::npos);
+    gDocument->changedSinceSave = true;
+    SaveAs("rosa.empy");
+    EXPECT_EQ(ReadBack(Path("rosa.empy")).extension.employee.socialSecurityLastFour, "8765");
+    EXPECT_EQ(ReadEmployerDetails("Rosa Mendez").ssnLastFour, "");
+
     // Renamed again, the file keeps them.
     ScriptModalLoops({[](WindowRef w) {
         Type(w, "name", "Rosa Reyes");
@@ -465,9 +479,9 @@ TEST_F(SocialSecurityNumberTest, TheSettingsDigitsMoveIntoTheFileAtTheNextSave)
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
     SaveAs("rosa.empy");
-    EXPECT_EQ(ReadBack(Path("rosa.empy")).extension.employee.socialSecurityLastFour, "4321");
+    EXPECT_EQ(ReadBack(Path("rosa.empy")).extension.employee.socialSecurityLastFour, "8765");
     ASSERT_TRUE(BuildPayStubDocument(1, &stub));
-    EXPECT_NE(AllText(stub).find("XXX-XX-4321"), std::string::npos);
+    EXPECT_NE(AllText(stub).find("XXX-XX-8765"), std::string::npos);
 }
 
 } // namespace
