@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Every figure and label lies inside its window and the screen, read through the accessibility
+bus, on a 1280 x 1024 desktop in three hard cases: twice the scale (QT_SCALE_FACTOR=2), a large
+font (QT_FONT_DPI=160), and a pseudo-translation whose every text is 40 % longer than the
+English, made here from the Spanish translation's sources and installed in its place.
+
+The windows read: the frame with a file of three payments (the summary and the register), the
+payment dialog, the employee setup and the year-end summary. A window may be as large as the
+screen allows; what it cannot show it must scroll, so a control that is showing must lie within
+it. Screenshots of each are kept in the screens folder.
+
+Usage: fits_screen_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
+                           --lrelease <lrelease> --screens <folder> --case scale|font|long
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import a11y  # noqa: E402
+from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
+
+ROLES = ("label", "text", "entry", "push button", "check box", "combo box", "page tab")
+
+
+def contains(outer, inner, slack=1):
+    ox, oy, ow, oh = outer
+    x, y, w, h = inner
+    return x >= ox - slack and y >= oy - slack and x + w <= ox + ow + slack and y + h <= oy + oh + slack
+
+
+def scrolled(node, window):
+    """Whether `node` lies in a part of `window` that scrolls: a container inside the window
+    shows only part of it (the year-end summary scrolls as a whole), so it may be out of view."""
+    box = a11y.extents(node)
+    parent = node.parent
+    while parent is not None and parent != window:
+        if not contains(a11y.extents(parent), box):
+            return True
+        parent = parent.parent
+    return False
+
+
+def longer(text):
+    """`text` made 40 % longer, its %1 arguments, mnemonic, line breaks and markup kept: each
+    run of plain words gets a tail of tildes and the whole is marked so that an untranslated
+    text stands out on the screenshots."""
+    if not text.strip():
+        return text
+    pieces = re.split(r"(<[^>]*>|%\d|&[a-zA-Z]+;)", text)
+    plain = sum(len(p) for p in pieces if not re.fullmatch(r"<[^>]*>|%\d|&[a-zA-Z]+;", p or "x"))
+    extra = max(2, (plain * 4 + 9) // 10)
+    return "\u27e6" + text + "~" * (extra - 2) + "\u27e7"
+
+
+def make_pseudo_translation(ts_file, lrelease, qm_file):
+    tree = ET.parse(ts_file)
+    for message in tree.getroot().iter("message"):
+        source = message.findtext("source") or ""
+        translation = message.find("translation")
+        translation.text = longer(source)
+        translation.attrib.pop("type", None)
+    pseudo = qm_file + ".ts"
+    tree.write(pseudo, encoding="utf-8", xml_declaration=True)
+    result = subprocess.run([lrelease, "-silent", pseudo, "-qm", qm_file], capture_output=True, text=True)
+    check(result.returncode == 0, f"lrelease failed: {result.stdout}{result.stderr}")
+    os.remove(pseudo)
+
+
+def outside(window, screen):
+    """What of `window` that is showing lies outside it or outside the screen."""
+    wx, wy, ww, wh = a11y.extents(window)
+    problems = []
+    if not contains((0, 0, screen[0], screen[1]), (wx, wy, ww, wh)):
+        problems.append(f"the window {window.name!r} lies at {wx},{wy} {ww}x{wh}, not within the screen")
+    seen = 0
+    for node in a11y.find_all(window):
+        if a11y.role(node) not in ROLES:
+            continue
+        x, y, w, h = a11y.extents(node)
+        if w <= 0 or h <= 0 or scrolled(node, window):
+            continue
+        seen += 1
+        # One pixel of rounding at a fractional scale.
+        if x < wx - 1 or y < wy - 1 or x + w > wx + ww + 1 or y + h > wy + wh + 1:
+            problems.append(f"{a11y.role(node)} {a11y.caption(node)!r} at {x},{y} {w}x{h} is outside "
+                            f"its window at {wx},{wy} {ww}x{wh}")
+        elif x < 0 or y < 0 or x + w > screen[0] or y + h > screen[1]:
+            problems.append(f"{a11y.role(node)} {a11y.caption(node)!r} at {x},{y} {w}x{h} is off the screen")
+    check(seen > 0, f"nothing read in the window {window.name!r}:\n{a11y.describe(window)}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--make-file", required=True)
+    parser.add_argument("--lrelease", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--screens", required=True)
+    parser.add_argument("--case", required=True, choices=["scale", "font", "long"])
+    args = parser.parse_args()
+    env = {"scale": {"QT_SCALE_FACTOR": "2"}, "font": {"QT_FONT_DPI": "160"},
+           "long": {"LANGUAGE": "es"}}[args.case]
+    # The bus gives a scaled program's extents in its own pixels, not the screen's.
+    scale = 2 if args.case == "scale" else 1
+    problems = []
+    try:
+        with Desktop(args.build, args.cmake, args.screens, accessibility=True, make_file=args.make_file) as d:
+            if args.case == "long":
+                make_pseudo_translation(os.path.join(args.source, "translations", "kestova-payroll_es.ts"),
+                                        args.lrelease,
+                                        os.path.join(d.prefix, "share", "kestova-payroll", "translations",
+                                                     "kestova-payroll_es.qm"))
+            screen = (d.size[0] // scale, d.size[1] // scale)
+            a11y.connect(d.env)
+            d.make_file("Dana.empy", "Dana Whitfield", 3)
+            d.start_program("Dana.empy", env_changes=env)
+            d.wait_title("Dana" + APP_TITLE)
+            app = a11y.application(d.program.pid)
+            frame = a11y.wait_for(lambda: a11y.window(app, "Kestova Payroll"), "the frame on the bus")
+            a11y.wait_for(lambda: len(a11y.find_all(frame, "text")) >= 14, "the summary's figures")
+            d.screenshot(f"{args.case}-frame")
+            problems += outside(frame, screen)
+
+            # Each window the keyboard opens, read, looked at and closed with Escape.
+            for keys, what in (("ctrl+shift+p", "the payment dialog"), ("ctrl+e", "the employee setup"),
+                               ("ctrl+y", "the year-end summary")):
+                before = {w.name for w in a11y.children(app)}
+                d.keys(d.frame(), keys)
+                opened = a11y.wait_for(lambda: next((w for w in a11y.children(app) if w.name not in before
+                                                     and a11y.showing(w)), None), what)
+                a11y.wait_for(lambda: len(a11y.find_all(opened, "push button")) > 0, f"the buttons of {what}")
+                d.screenshot(f"{args.case}-{what.split()[-1]}")
+                problems += outside(opened, screen)
+                d.xdo("key", "Escape")
+                a11y.wait_for(lambda: not any(w.name == opened.name and a11y.showing(w) for w in a11y.children(app)),
+                              f"{what} closed")
+        check(not problems, "not within the window and the screen:\n  " + "\n  ".join(problems))
+    except Exception as failure:
+        report(args.screens, failure)
+        return 1
+    print(f"Every label and figure lies within its window and the screen ({args.case}).")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
