@@ -8,6 +8,7 @@
 #include "app/alerts.h"
 #include "app/edit_commands.h"
 #include "app/globals.h"
+#include "app/next_year.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
 #include "app/unsaved_changes.h"
@@ -176,6 +177,7 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("xcsv"), ExportPaymentsCsv, eventNotHandledErr},
     {FOUR_CHAR_CODE("yend"), DoYearEndWindow, eventNotHandledErr},
     {FOUR_CHAR_CODE("clrr"), ClearRecentFiles, eventNotHandledErr},
+    {FOUR_CHAR_CODE("nxyr"), StartNextYear, eventNotHandledErr},
     {FOUR_CHAR_CODE("undo"), UndoLastEdit, eventNotHandledErr},
     {FOUR_CHAR_CODE("redo"), RedoLastEdit, eventNotHandledErr},
     {FOUR_CHAR_CODE("hnew"), NewHousehold, eventNotHandledErr},

@@ -13,6 +13,7 @@ set(KESTOVA_COMMAND_LINE_SOURCES
 set(KESTOVA_APP_SOURCES
   app/dispatch.cpp
   app/edit_commands.cpp
+  app/next_year.cpp
   app/apple_event_handlers.cpp
   app/startup.cpp
   app/unsaved_changes.cpp

@@ -1264,6 +1264,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>New Payment &amp;Like the Last…</source>
         <translation>Nuevo pago &amp;como el último…</translation>
     </message>
+    <message>
+        <source>Start Ne&amp;xt Year…</source>
+        <translation>Empezar el año si&amp;guiente…</translation>
+    </message>
 </context>
 <context>
     <name>NewEmployee</name>
@@ -1738,6 +1742,17 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Move Payments</source>
         <translation>Pasar los pagos</translation>
+    </message>
+</context>
+<context>
+    <name>NextYear</name>
+    <message>
+        <source>There is no next year of “%1”.</source>
+        <translation>No hay un año siguiente a «%1».</translation>
+    </message>
+    <message>
+        <source>Choose Employee › Edit Employee… and type the payroll year as four digits first.</source>
+        <translation>Elija primero Empleado › Editar empleado… y escriba el año de nómina con cuatro cifras.</translation>
     </message>
 </context>
 <context>

@@ -450,14 +450,17 @@ struct NewEmployeeDialog {
 };
 } // namespace
 
-void DoNewEmployeeDialog(bool edit)
+void DoNewEmployeeDialog(bool edit, int nextYear)
 {
     ModalDialog dialog = BuildModalDialog("NewEmployee", "DoNewEmployeeDialog: CreateWindowFromNib failed!");
-    NewEmployeeDialog data{dialog.window, !edit};
+    NewEmployeeDialog data{dialog.window, !edit || nextYear > 0};
     if (edit) {
         FillFromRecord(dialog.window);
         FillDetails(dialog.window, gDocument->extension.employee);
     }
+    // The next year: this employee as a new one, in that year, its official rates offered.
+    if (nextYear > 0)
+        SetControlText(dialog.window, kYear, std::to_string(nextYear));
 
     WatchOfficialRatesButton(dialog.window);
     WindowRef window = dialog.window;

@@ -38,7 +38,9 @@ void ShowEmployeeInfoWindow();
 void UpdateEmployeeCommands();
 
 // --- Employee setup dialog ---
-void DoNewEmployeeDialog(bool edit);
+// With `nextYear`, the current employee is filled in as a new employee of that year: OK starts
+// a new document.
+void DoNewEmployeeDialog(bool edit, int nextYear = 0);
 OSStatus NewEmployeeDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);
 
 // --- Payroll payment dialog ---

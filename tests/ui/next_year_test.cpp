@@ -127,4 +127,72 @@ TEST_F(NextYearTest, TheSameYearOrNoPaymentsAskNothing)
     EXPECT_EQ(asked[0], "Move the payment of 2026 to 2027?");
 }
 
+TEST_F(NextYearTest, StartNextYearMakesAnUntitledDocumentOfThisEmployeeInTheNextYearWithoutPayments)
+{
+    EmployeeFields fields;
+    fields.year = "2025";
+    ScriptModalLoops({[fields](WindowRef w) {
+        FillEmployee(fields, nullptr)(w);
+        Type(w, "ssn ", "123-45-6789");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    for (int month = 1; month <= 3; month++) {
+        ScriptModalLoops({Payment(std::to_string(month), "15", "1000")});
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    }
+    gDocument->file = DocumentLocation{"/home/ana", "Ana 2025.empy"};
+    gDocument->haveFileName = true;
+
+    // Unsaved changes are asked about first; Cancel there, or in the setup, keeps this year.
+    ScriptModalLoops({PressButton("VerifySave", "cncl")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("nxyr"));
+    AsIfSaved();
+    ScriptModalLoops({PressButton("NewEmployee", "not!")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("nxyr"));
+    EXPECT_EQ(PascalStringText(gDocument->employee.year), "2025");
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 3);
+    EXPECT_TRUE(gDocument->haveFileName);
+
+    std::string offered;
+    ScriptModalLoops({[&offered](WindowRef w) {
+        EXPECT_EQ(TextOf(w, "name"), "Ana Lima");
+        EXPECT_EQ(TextOf(w, "year"), "2026");
+        EXPECT_EQ(TextOf(w, "fed "), "12.00") << "this employee's rates";
+        EXPECT_EQ(TextOf(w, "wgbl"), "10000");
+        EXPECT_EQ(TextOf(w, "ssn "), "123-45-6789") << "and details";
+        QWidget* button = ControlOf(w, "offr");
+        offered = qobject_cast<QAbstractButton*>(button)->text().remove('&').toStdString();
+        EXPECT_TRUE(button->isEnabled());
+        Click(w, "offr");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("nxyr"));
+    EXPECT_EQ(offered, "Use 2026's Official Rates");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
+    EXPECT_EQ(PascalStringText(gDocument->employee.year), "2026");
+    EXPECT_EQ(gDocument->employee.fedRate, 0.12);
+    EXPECT_EQ(gDocument->employee.ssWageBase, 184500) << "the year's official base, as offered";
+    EXPECT_EQ(gDocument->employee.numPayrollEntries, 0);
+    EXPECT_EQ(gDocument->extension.employee.socialSecurityNumber, "123456789");
+    EXPECT_FALSE(gDocument->haveFileName) << "untitled";
+    EXPECT_EQ(GetFrameWindow()->windowTitle().toStdString(), "Untitled[*] \u2014 Kestova Payroll");
+    EXPECT_TRUE(gDocument->changedSinceSave);
+    EXPECT_FALSE(CanUndo(*gDocument)) << "a new document";
+    EXPECT_TRUE(PayrollMenuContents().empty());
+    EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts().front();
+}
+
+TEST_F(NextYearTest, AYearThatIsNotFourDigitsHasNoNextYear)
+{
+    EmployeeFields fields;
+    ScriptModalLoops({FillEmployee(fields)});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    c2pstrcpy(gDocument->employee.year, "next"); // as an old file may hold it
+    ChooseMenuCommand(FOUR_CHAR_CODE("nxyr"));
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0], "There is no next year of \u201Cnext\u201D.");
+    EXPECT_EQ(PascalStringText(gDocument->employee.name), "Ana Lima");
+}
+
 } // namespace

@@ -263,7 +263,7 @@ TEST_F(ToolkitTest, MenuBarHasEveryCommandWithItsShortcutAndThePayrollMenu)
         {"new ", "Ctrl+N"}, {"open", "Ctrl+O"}, {"save", "Ctrl+S"}, {"svas", "Ctrl+Shift+S"}, {"quit", "Ctrl+Q"},
         {"edit", "Ctrl+E"}, {"newp", "Ctrl+Shift+P"}, {"nwlk", "Ctrl+Shift+N"}, {"Kweb", ""}, {"empd", ""}, {"stbs", ""},
         {"xcsv", ""}, {"yend", "Ctrl+Y"}, {"help", "F1"}, {"hnew", ""}, {"hope", ""}, {"abou", ""},
-        {"undo", "Ctrl+Z"}, {"redo", "Ctrl+Shift+Z"},
+        {"undo", "Ctrl+Z"}, {"redo", "Ctrl+Shift+Z"}, {"nxyr", ""},
     };
     std::map<std::string, std::string> found;
     // The definition's own items; those appended at run time (Open Recent's) carry a number.
