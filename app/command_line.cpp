@@ -319,6 +319,8 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     const EmployeeDetails& details = file.document.extension.employee;
     employer.ssnLastFour = SocialSecurityLastFour(details, employer.ssnLastFour);
     PayStubChoices choices = PayStubChoicesOf(file.document.employee, details);
+    // Each payment's details from the file; one stub to a page, as a file for another program expects.
+    choices.payments = &file.document.extension.payments;
     PrintableDocument document;
     if (!PayStubDocumentOf(file.document.employee, StoredSlots(file.document), number, employer, &document,
                            choices)) {

@@ -12,6 +12,7 @@
 struct DocumentTable {
     std::vector<std::string> columns;           // headings; the first one heads the row labels
     std::vector<std::vector<std::string>> rows; // the first cell of a row is its label
+    int emphasisedRow = -1;                     // the row printed in bold (a stub's net pay); none when -1
 };
 
 struct DocumentSection {
@@ -20,6 +21,11 @@ struct DocumentSection {
     DocumentTable table;            // no columns: the section has no table
     std::vector<std::string> notes; // paragraphs after the table, in smaller print
     bool newPage = false;           // starts on a page of its own
+    // Not empty: the section and those after it up to the next that starts a page or has a cut
+    // line go below a dashed cut line labelled with this text, on the same page as what comes
+    // before, when all of them fit there and the page has no cut line yet; else on a new page.
+    std::string cutLineBefore;
+    bool compact = false; // its lines follow one another without the room between paragraphs
 };
 
 struct PrintableDocument {

@@ -61,10 +61,15 @@ constexpr KindStyle kStyles[kKinds] = {
     {8.5, true, 12, 12},   // a fact's label, a table's heading
     {6.8, false, 12, 12},  // a note after a table
 };
+// An emphasised table row: its cells in the bold of a table's heading, without its shading.
+constexpr int kStrong = kKinds;
 constexpr qreal kBodyPoints = 8.5;
 constexpr qreal kFooterPoints = 7.5;
 constexpr qreal kCellPadding = 3; // CSS pixels inside a table cell's border
 constexpr qreal kFactPadding = 1; // and around a fact
+constexpr qreal kCompactRoom = 2;  // between the lines of a compact section
+constexpr qreal kCompactHeadingRoom = 8; // and above its heading
+constexpr qreal kCutLineRoom = 28; // the room a cut line takes between two sections
 
 // Text that the fast path draws as one run: no line break and only scripts written left to
 // right in the document's first font.
@@ -115,23 +120,55 @@ public:
 
     void Title(const std::string& text) { Paragraph(kTitle, Shown(text)); }
 
-    void Heading(const std::string& text, bool newPage)
+    void Heading(const std::string& text, bool newPage, bool compact = false)
     {
         if (newPage && !pieces_.empty()) {
             page_++;
             y_ = 0;
             below_ = 0; // the heading keeps its room above at the top of its page
         }
-        Paragraph(kHeading, Shown(text));
+        if (compact && text.empty())
+            return; // a compact section without a heading takes no line for it
+        Paragraph(kHeading, Shown(text), compact);
     }
 
-    void Paragraph(Kind kind, const QString& text)
+    void Paragraph(Kind kind, const QString& text, bool compact = false)
     {
         const KindStyle& style = kStyles[kind];
         if (below_ >= 0)
-            y_ += std::max(below_, style.above * px_);
+            y_ += compact ? (kind == kHeading ? kCompactHeadingRoom : kCompactRoom) * px_
+                          : std::max(below_, style.above * px_);
         Text(kind, text, 0, body_.width(), Qt::AlignLeft);
-        below_ = style.below * px_;
+        below_ = (compact ? kCompactRoom : style.below) * px_;
+    }
+
+    // The height laid out so far on this page.
+    qreal Height() const { return y_; }
+
+    // A dashed line across the page with `label` in its middle, where `height` more fits below
+    // it on this page and the page has none yet; else the top of the next page. The heading
+    // after it then takes no room above it.
+    void CutLineOrNewPage(const QString& label, qreal height)
+    {
+        const qreal room = kCutLineRoom * px_;
+        if (cutPage_ == page_ || y_ + room + height > body_.height()) {
+            page_++;
+            y_ = 0;
+            below_ = 0;
+            return;
+        }
+        cutPage_ = page_;
+        const qreal middle = y_ + room / 2;
+        const qreal dash = 6 * px_;
+        for (qreal x = 0; x < body_.width(); x += 2 * dash)
+            Fill(QRectF(x, middle, std::min(dash, body_.width() - x), px_), kDark);
+        const qreal width = Width(kNote, label) + 8 * px_;
+        const qreal left = (body_.width() - width) / 2;
+        Fill(QRectF(left, middle - lineHeight_[kNote] / 2, width, lineHeight_[kNote]), Qt::white);
+        y_ = middle - lineHeight_[kNote] / 2;
+        Text(kNote, label, left + 4 * px_, width - 8 * px_, Qt::AlignLeft);
+        y_ = middle + room / 2;
+        below_ = -1;
     }
 
     // The facts as label and value, no border, each column as wide as its widest text.
@@ -186,17 +223,18 @@ public:
 
         y_ += border;
         qreal tableTop = y_;
-        const auto paintRow = [&](const std::vector<QString>& cells, Kind kind) {
+        const auto paintRow = [&](const std::vector<QString>& cells, int kind) {
             std::vector<Cell> measured;
             for (size_t c = 0; c < n; c++)
-                measured.push_back({kind, cells[c], widths[c]});
+                measured.push_back({kind == kStrong ? kBold : static_cast<Kind>(kind), cells[c], widths[c]});
             const qreal height = std::ceil(RowHeight(measured) + 2 * pad + border);
             const qreal top = y_;
-            if (kind == kBold)
+            if (kind == kBold) // the heading row
                 Fill(QRectF(left[0], top, left[n] + border - left[0], height + border), QColor(0xe8, 0xe8, 0xe8));
             for (size_t c = 0; c < n; c++) {
                 y_ = top + border + pad;
-                Text(kind, cells[c], left[c] + border + pad, widths[c], c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+                Text(kind == kStrong ? kBold : static_cast<Kind>(kind), cells[c], left[c] + border + pad, widths[c],
+                     c == 0 ? Qt::AlignLeft : Qt::AlignRight);
             }
             Fill(QRectF(left[0] + border, top, left[n] - left[0] - border, border), kLight);
             y_ = top + height;
@@ -221,7 +259,7 @@ public:
                 tableTop = y_;
                 paintRow(rows[0], kBold);
             }
-            paintRow(rows[r], kBody);
+            paintRow(rows[r], static_cast<int>(r) - 1 == table.emphasisedRow ? kStrong : kBody);
         }
         closeTable();
         y_ += 2 * border;
@@ -402,7 +440,33 @@ private:
     int page_ = 0;
     qreal y_ = 0;
     qreal below_ = -1; // the room below the paragraph before; none above the first
+    int cutPage_ = -1; // the page that has a cut line
 };
+
+// Lays out one section, the heading on a new page when it starts one.
+void LayOutSection(Layout& layout, const DocumentSection& s, bool newPage)
+{
+    layout.Heading(s.heading, newPage, s.compact);
+    for (const std::string& line : s.lines)
+        layout.Paragraph(kBody, Shown(line), s.compact);
+    if (!s.table.columns.empty())
+        layout.Table(s.table);
+    for (const std::string& note : s.notes)
+        layout.Paragraph(kNote, Shown(note), s.compact);
+}
+
+// The height of the sections from `first` up to the next that starts a page or has a cut line,
+// laid out from the top of a page; more than the page when they do not fit on one.
+qreal GroupHeight(QPaintDevice* device, QSizeF body, const std::vector<DocumentSection>& sections, size_t first)
+{
+    Layout scratch(device, body);
+    for (size_t i = first; i < sections.size(); i++) {
+        if (i > first && (sections[i].newPage || !sections[i].cutLineBefore.empty()))
+            break;
+        LayOutSection(scratch, sections[i], false);
+    }
+    return scratch.Pages() > 1 ? body.height() * 2 : scratch.Height();
+}
 
 // Lays the document out once for the device's page and paints it page by page, each numbered
 // at its foot. False when the device cannot be painted on (a printer that failed to start).
@@ -417,14 +481,11 @@ bool PaintOnDevice(QPagedPaintDevice* device, void* description)
     layout.Title(document.title);
     if (!document.facts.empty())
         layout.Facts(document.facts);
-    for (const DocumentSection& s : document.sections) {
-        layout.Heading(s.heading, s.newPage);
-        for (const std::string& line : s.lines)
-            layout.Paragraph(kBody, Shown(line));
-        if (!s.table.columns.empty())
-            layout.Table(s.table);
-        for (const std::string& note : s.notes)
-            layout.Paragraph(kNote, Shown(note));
+    for (size_t i = 0; i < document.sections.size(); i++) {
+        const DocumentSection& s = document.sections[i];
+        if (!s.cutLineBefore.empty() && !s.newPage)
+            layout.CutLineOrNewPage(Shown(s.cutLineBefore), GroupHeight(device, body, document.sections, i));
+        LayOutSection(layout, s, s.newPage);
     }
 
     QPainter painter(device);

@@ -291,6 +291,24 @@ bool WriteFutaLastYear(int year, FutaLastYear answer)
     return true;
 }
 
+bool ReadTwoStubsPerPage()
+{
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    // Anything but the word a write leaves (a hand edit) keeps the default.
+    return settings->value("PayStubs/twoPerPage").toString() != QLatin1String("no");
+}
+
+bool WriteTwoStubsPerPage(bool twoPerPage)
+{
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    settings->setValue("PayStubs/twoPerPage", twoPerPage ? "yes" : "no");
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        return false;
+    QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
 // Kept as bytes, so that a path in any encoding comes back as it went in.
 std::vector<std::string> ReadRecentFiles()
 {

@@ -27,6 +27,12 @@ bool WriteFutaLastYear(int year, FutaLastYear answer);
 // that read them expect whatever language the program speaks.
 bool ReadCsvHeadersInProgramLanguage();
 
+// Whether pay stubs without a note are made two to a letter page with a cut line between them;
+// yes until the user says otherwise.
+bool ReadTwoStubsPerPage();
+// Keeps the choice; false when the file could not be written.
+bool WriteTwoStubsPerPage(bool twoPerPage);
+
 // The employee files last opened or saved, newest first, as paths (bytes, whatever their
 // encoding). Empty when there are none.
 std::vector<std::string> ReadRecentFiles();

@@ -4,7 +4,9 @@
 
 #include "payroll/dates.h"
 #include "payroll/money.h"
+#include "payroll/overtime.h"
 #include "payroll/pascal_strings.h"
+#include "payroll/payment_details_input.h"
 #include "payroll/totals.h"
 #include "payroll/withholding.h"
 
@@ -33,6 +35,62 @@ std::string StubPayDate(const PayStubFigures& stub, const std::string& yearText,
     return PayDateWords(yearText, stub.month, stub.day, words);
 }
 
+// "12 Elm Street", "Apt 2", "Springfield, IL 62704": the lines of an address that are given.
+std::vector<std::string> AddressLines(const HomeAddress& address)
+{
+    std::vector<std::string> lines;
+    for (const std::string* line : {&address.street, &address.secondLine})
+        if (!line->empty())
+            lines.push_back(*line);
+    std::string last = address.city;
+    const std::string stateZip = address.state + (address.state.empty() || address.zip.empty() ? "" : " ") + address.zip;
+    if (!stateZip.empty())
+        last += (last.empty() ? "" : ", ") + stateZip;
+    if (!last.empty())
+        lines.push_back(last);
+    return lines;
+}
+
+const PaymentDetails& DetailsOf(const PayStubFigures& stub, const PayStubChoices& choices)
+{
+    static const PaymentDetails kNone;
+    const std::vector<PaymentDetails>* payments = choices.payments;
+    return payments && stub.slot >= 0 && static_cast<size_t>(stub.slot) < payments->size() ? (*payments)[stub.slot]
+                                                                                            : kNone;
+}
+
+std::string DateWords(const CalendarDate& date, const Wording& words)
+{
+    return PayDateWords(std::to_string(date.year), date.month, date.day, words);
+}
+
+const char* MethodWords(PaymentMethod method)
+{
+    switch (method) {
+    case PaymentMethod::cash: return KESTOVA_TRANSLATE_NOOP("PayStub", "cash");
+    case PaymentMethod::check: return KESTOVA_TRANSLATE_NOOP("PayStub", "check");
+    case PaymentMethod::directDeposit: return KESTOVA_TRANSLATE_NOOP("PayStub", "direct deposit");
+    case PaymentMethod::other: break;
+    }
+    return KESTOVA_TRANSLATE_NOOP("PayStub", "other");
+}
+
+// The pay period, and how the payment was made.
+void PaymentLines(const PaymentDetails& details, const Wording& words, std::vector<std::string>& lines)
+{
+    if (details.period)
+        lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Pay period: %1 to %2"),
+                             {DateWords(details.period->first, words), DateWords(details.period->last, words)}));
+    if (details.method && !details.checkNumber.empty())
+        lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Paid by %1, number %2"),
+                             {words(kContext, MethodWords(*details.method)), details.checkNumber}));
+    else if (details.method)
+        lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Paid by %1"),
+                             {words(kContext, MethodWords(*details.method))}));
+    else if (!details.checkNumber.empty())
+        lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Check number: %1"), {details.checkNumber}));
+}
+
 DocumentSection PartiesSection(const PayStubFigures& stub, const std::string& yearText,
                                const std::string& employeeName, const EmployerDetails& employer,
                                const PayStubChoices& choices)
@@ -51,16 +109,83 @@ DocumentSection PartiesSection(const PayStubFigures& stub, const std::string& ye
     if (!employer.phone.empty())
         s.lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Phone: %1"), {employer.phone}));
     s.lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Employee: %1"), {employeeName}));
+    for (const std::string& line : AddressLines(choices.employeeAddress))
+        s.lines.push_back(line);
     if (!employer.ssnLastFour.empty())
         s.lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Social security number: %1"),
                                {MaskedSocialSecurityNumber(employer.ssnLastFour)}));
     s.lines.push_back(Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Pay date: %1"), {StubPayDate(stub, yearText, words)}));
+    PaymentLines(DetailsOf(stub, choices), words, s.lines);
     if (!choices.withholdingSummary.empty())
         s.lines.push_back(choices.withholdingSummary);
     return s;
 }
 
+DocumentSection PayTableSection(const PayStubFigures& stub, const PayStubChoices& choices);
+
+// The hours and rate beside the pay: a line for the regular hours and one for the overtime
+// hours, above the gross pay they make.
+void AddHours(DocumentSection& s, const PayStubFigures& stub, const PaymentDetails& details, const Wording& words)
+{
+    if (!details.hoursWorked || !details.hourlyRate)
+        return;
+    const Cents rate = *details.hourlyRate;
+    const HundredthHours overtime = details.overtimeHours.value_or(0);
+    const Cents overtimePay = details.overtimePay.value_or(0);
+    const OvertimeRule& rule = *FindOvertimeRule(kFederalOvertimeRule);
+    const Cents overtimeRate = (rate * rule.premiumNumerator * 2 + rule.premiumDenominator) / (2 * rule.premiumDenominator);
+    DocumentTable& t = s.table;
+    t.columns.insert(t.columns.begin() + 1, {Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Hours")),
+                                             Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Rate"))});
+    for (std::vector<std::string>& row : t.rows)
+        row.insert(row.begin() + 1, 2, std::string());
+    std::vector<std::vector<std::string>> lines = {
+        {Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Regular pay")), HoursText(*details.hoursWorked - overtime),
+         FormatDollars(rate), FormatDollars(stub.gross - overtimePay), ""}};
+    if (overtime > 0)
+        lines.push_back({Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Overtime pay")), HoursText(overtime),
+                         FormatDollars(overtimeRate), FormatDollars(overtimePay), ""});
+    t.rows.insert(t.rows.begin(), lines.begin(), lines.end());
+    t.emphasisedRow += static_cast<int>(lines.size());
+}
+
+// The reimbursement, paid with the net pay and in none of the figures above it, and what the
+// employee is paid in all, which is then the line that stands out.
+void AddReimbursement(DocumentSection& s, const PayStubFigures& stub, const PaymentDetails& details,
+                      const Wording& words)
+{
+    DocumentTable& t = s.table;
+    t.emphasisedRow = static_cast<int>(t.rows.size()) - 1; // the net pay
+    if (!details.reimbursement)
+        return;
+    t.rows.push_back({Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Reimbursement, not taxed")),
+                      FormatDollars(*details.reimbursement), ""});
+    t.rows.push_back({Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Paid to the employee")),
+                      FormatDollars(stub.netPay + *details.reimbursement), ""});
+    t.emphasisedRow = static_cast<int>(t.rows.size()) - 1;
+}
+
 DocumentSection PaySection(const PayStubFigures& stub, const PayStubChoices& choices)
+{
+    DocumentSection s = PayTableSection(stub, choices);
+    const PaymentDetails& details = DetailsOf(stub, choices);
+    AddReimbursement(s, stub, details, choices.words);
+    AddHours(s, stub, details, choices.words);
+    return s;
+}
+
+// One line in place of the employer's taxes section, where two stubs share a page.
+std::string EmployerTaxesLine(const PayStubFigures& stub, const Wording& words)
+{
+    const PaymentTotals& ytd = stub.yearToDate;
+    return Text(words,
+                KESTOVA_TRANSLATE_NOOP("PayStub", "Employer's taxes, not deducted from the pay: %1 (social security "
+                                                  "%2, Medicare %3); year to date %4."),
+                {FormatDollars(stub.employerTaxes), FormatDollars(stub.ssEmployer), FormatDollars(stub.medicareEmployer),
+                 FormatDollars(ytd.ssEmployer + ytd.medicareEmployer)});
+}
+
+DocumentSection PayTableSection(const PayStubFigures& stub, const PayStubChoices& choices)
 {
     const PaymentTotals& ytd = stub.yearToDate;
     const Wording& words = choices.words;
@@ -118,6 +243,7 @@ DocumentSection EmployerTaxesSection(const PayStubFigures& stub, const Wording& 
 PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details)
 {
     PayStubChoices choices;
+    choices.employeeAddress = details.address;
     if (details.withholding)
         choices.withholdingSummary = WithholdingSummary(*details.withholding, employee.fedRate);
     choices.employerPaysEmployeeShare = details.employerPaysEmployeeShare.value_or(false);
@@ -139,18 +265,40 @@ PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, cons
     d.language = words.language;
     d.title = stubs.size() == 1 ? Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Pay Stub"))
                                 : Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Pay Stubs"));
-    for (const PayStubFigures& stub : stubs) {
+    // Two stubs without a note share a page, the second below a cut line, each in the compact
+    // form (the employer's taxes in one line); any other stub has a page of its own.
+    const auto pairs = [&](size_t i) {
+        return choices.twoPerPage && i + 1 < stubs.size() && stubs[i].note.empty() && stubs[i + 1].note.empty();
+    };
+    bool pairedWithNext = false; // the stub before is the first of a pair
+    for (size_t i = 0; i < stubs.size(); i++) {
+        const PayStubFigures& stub = stubs[i];
+        const bool secondOfPair = pairedWithNext;
+        const bool firstOfPair = !secondOfPair && pairs(i);
+        pairedWithNext = firstOfPair;
+        const bool compact = firstOfPair || secondOfPair;
         DocumentSection parties = PartiesSection(stub, yearText, employeeName, employer, choices);
-        parties.newPage = !d.sections.empty();
+        parties.compact = compact;
+        if (secondOfPair)
+            parties.cutLineBefore = Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Cut here"));
+        else
+            parties.newPage = !d.sections.empty();
         d.sections.push_back(parties);
-        d.sections.push_back(PaySection(stub, choices));
+        DocumentSection pay = PaySection(stub, choices);
+        pay.compact = compact;
+        if (compact)
+            pay.heading.clear(); // the table follows the lines above it, saving the room of a heading
+        if (compact)
+            pay.notes.push_back(EmployerTaxesLine(stub, words));
+        d.sections.push_back(pay);
         if (!stub.note.empty()) {
             DocumentSection note;
             note.heading = Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Note"));
             note.lines.push_back(stub.note);
             d.sections.push_back(note);
         }
-        d.sections.push_back(EmployerTaxesSection(stub, words));
+        if (!compact)
+            d.sections.push_back(EmployerTaxesSection(stub, words));
     }
     return d;
 }

@@ -16,16 +16,23 @@
 // withholding ("Federal withholding: Form W-4, single, Step 2 not checked"; none when empty),
 // and whether the employer pays the employee's social security and Medicare, which the stub
 // then shows as paid by the employer and leaves out of the total withheld.
+//
+// And what the file keeps for the stubs: the employee's home address, each payment's details
+// (by its place in the list: its pay period, hours and rate, reimbursement, method and check
+// number), and whether stubs without a note go two to a letter page with a cut line between.
 struct PayStubChoices {
     std::string withholdingSummary;
     bool employerPaysEmployeeShare = false;
     Wording words; // the stub's language (the employee's); the figures and dates are the same in each
+    HomeAddress employeeAddress;
+    const std::vector<PaymentDetails>* payments = nullptr; // none: no payment has details
+    bool twoPerPage = false;
 };
 
 // The choices the employee setup stored: no line about the withholding when it stored none.
 PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details);
 
-// The stubs given, in the order given, each starting on a page of its own.
+// The stubs given, in the order given, each starting on a page of its own, or two to a page.
 PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, const EmployeeType& employee,
                                   const EmployerDetails& employer, const PayStubChoices& choices = {});
 

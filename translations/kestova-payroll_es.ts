@@ -1885,6 +1885,70 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
+    <message>
+        <source>cash</source>
+        <translation>efectivo</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>cheque</translation>
+    </message>
+    <message>
+        <source>direct deposit</source>
+        <translation>depósito directo</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>otro medio</translation>
+    </message>
+    <message>
+        <source>Pay period: %1 to %2</source>
+        <translation>Período de pago: del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Paid by %1, number %2</source>
+        <translation>Forma de pago: %1, número %2</translation>
+    </message>
+    <message>
+        <source>Paid by %1</source>
+        <translation>Forma de pago: %1</translation>
+    </message>
+    <message>
+        <source>Check number: %1</source>
+        <translation>Número de cheque: %1</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarifa</translation>
+    </message>
+    <message>
+        <source>Regular pay</source>
+        <translation>Pago regular</translation>
+    </message>
+    <message>
+        <source>Overtime pay</source>
+        <translation>Pago de horas extra</translation>
+    </message>
+    <message>
+        <source>Reimbursement, not taxed</source>
+        <translation>Reembolso, no sujeto a impuestos</translation>
+    </message>
+    <message>
+        <source>Paid to the employee</source>
+        <translation>Pagado al empleado</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s taxes, not deducted from the pay: %1 (social security %2, Medicare %3); year to date %4.</source>
+        <translation>Impuestos del empleador, no descontados del pago: %1 (seguro social %2, Medicare %3); en lo que va del año %4.</translation>
+    </message>
+    <message>
+        <source>Cut here</source>
+        <translation>Cortar aquí</translation>
+    </message>
 </context>
 <context>
     <name>PaymentRegister</name>

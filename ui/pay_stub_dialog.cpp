@@ -26,6 +26,8 @@ bool BuildPayStubDocument(int number, PrintableDocument* document)
     PayStubChoices choices = PayStubChoicesOf(gDocument->employee, details);
     // In the employee's language when one was chosen, else in the program's.
     choices.words = WordsOf(details.stubLanguage.value_or(ProgramLanguage()));
+    choices.payments = &gDocument->extension.payments;
+    choices.twoPerPage = ReadTwoStubsPerPage();
     return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, employer, document, choices);
 }
 

@@ -153,6 +153,7 @@ TEST_F(CentsInEveryViewTest, AStoredAmountHasTheSameCentsInEveryView)
         EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "tofd"), two);
 
         // The stubs: the second payment's year to date is the sum of the two payments' cents.
+        ASSERT_TRUE(WriteTwoStubsPerPage(false)); // a page for each stub, the second payment's on the second
         const QString stubs = SaveAs(QStringLiteral("stubs.pdf"));
         ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
         const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), stubs, QStringLiteral("-")});

@@ -210,6 +210,7 @@ TEST_F(PayStubsTest, AllStubsHaveAPageForEachPaymentInDateOrderWithItsYearToDate
     ASSERT_GT(byDate[3].ssEmployee, 0);
     ASSERT_LT(byDate[3].ssEmployee, Tax(byDate[3].gross, rates_.ss)) << "the base is crossed inside a payment";
 
+    ASSERT_TRUE(WriteTwoStubsPerPage(false)); // a page for each stub
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));
     ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
     EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts()[0];
@@ -341,6 +342,7 @@ TEST_F(PayStubsTest, AdditionalMedicareHasItsOwnLineInTheDialogTheRegisterAndThe
     EXPECT_EQ(table->item(2, 5)->text(), QStringLiteral("540.00"));
     EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("0.00"));
 
+    ASSERT_TRUE(WriteTwoStubsPerPage(false)); // a page for each stub
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));
     ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
     const QStringList pages = PagesOf(pdf);

@@ -38,7 +38,8 @@ set_tests_properties(save_faults PROPERTIES TIMEOUT 300)
 
 # Pay stubs as the user makes them, read back with the PDF tools; the print dialog is answered
 # by the test, so it knows its class.
-kestova_gui_test(pay_stubs files/pay_stubs_pdf_test.cpp files/cents_in_every_view_test.cpp)
+kestova_gui_test(pay_stubs files/pay_stubs_pdf_test.cpp files/cents_in_every_view_test.cpp
+  files/pay_stub_details_test.cpp)
 target_link_libraries(test_pay_stubs PRIVATE Qt6::PrintSupport)
 
 # The exports' fault table: the real program's command-line exports, one fault each.
