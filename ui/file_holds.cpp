@@ -123,9 +123,11 @@ std::string WhenText(int64_t nanoseconds)
     const std::time_t when = static_cast<std::time_t>(nanoseconds / 1000000000);
     std::tm parts{};
     localtime_r(&when, &parts);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y-%m-%d at %H:%M:%S", &parts);
-    return text;
+    char day[16], time[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &parts);
+    // To the second: two saves a minute apart must read apart.
+    std::strftime(time, sizeof time, "%H:%M:%S", &parts);
+    return WithArguments(KESTOVA_TR("RecoverChanges", "%1 at %2"), {day, time});
 }
 
 } // namespace
