@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "payroll/words.h"
 #include "platform/mac_types.h"
 
 struct FileKind {
@@ -11,7 +12,7 @@ struct FileKind {
     OSType creator;       // the creator code
     const char* suffix;   // what marks the kind in a name here, dot included
     const char* mimeType; // the desktop's name for it (resources/kestova-payroll-mime.xml for ours)
-    const char* filter;   // the save and open dialogs' filter, as Qt takes it
+    const char* filter;   // the save and open dialogs' filter, as Qt takes it; translated where shown
 };
 
 constexpr OSType kKestovaCreator = FOUR_CHAR_CODE("KSTV");
@@ -20,18 +21,18 @@ constexpr OSType kCsvFileType = FOUR_CHAR_CODE("TEXT");
 constexpr OSType kPdfFileType = FOUR_CHAR_CODE("PDF ");
 
 inline constexpr FileKind kEmployeeFileKind = {kEmployeeFileType, kKestovaCreator, ".empy",
-                                               "application/x-kestova-employee", "Employee files (*.empy)"};
-inline constexpr FileKind kCsvFileKind = {kCsvFileType, kKestovaCreator, ".csv", "text/csv", "CSV files (*.csv)"};
+                                               "application/x-kestova-employee", KESTOVA_TRANSLATE_NOOP("FileKinds", "Employee files (*.empy)")};
+inline constexpr FileKind kCsvFileKind = {kCsvFileType, kKestovaCreator, ".csv", "text/csv", KESTOVA_TRANSLATE_NOOP("FileKinds", "CSV files (*.csv)")};
 inline constexpr FileKind kPdfFileKind = {kPdfFileType, kKestovaCreator, ".pdf", "application/pdf",
-                                          "PDF files (*.pdf)"};
+                                          KESTOVA_TRANSLATE_NOOP("FileKinds", "PDF files (*.pdf)")};
 
 // The household file: the employer and the employee files of each payroll year (JSON).
 inline constexpr FileKind kHouseholdFileKind = {FOUR_CHAR_CODE("Hhld"), kKestovaCreator, ".kphousehold",
                                                 "application/x-kestova-household",
-                                                "Household files (*.kphousehold)"};
+                                                KESTOVA_TRANSLATE_NOOP("FileKinds", "Household files (*.kphousehold)")};
 // The SSA's wage file (EFW2), plain text.
 inline constexpr FileKind kEfw2FileKind = {kCsvFileType, kKestovaCreator, ".txt", "text/plain",
-                                           "Text files (*.txt)"};
+                                           KESTOVA_TRANSLATE_NOOP("FileKinds", "Text files (*.txt)")};
 
 inline constexpr const FileKind* kFileKinds[] = {&kEmployeeFileKind, &kCsvFileKind, &kPdfFileKind,
                                                  &kHouseholdFileKind};

@@ -12,6 +12,7 @@
 #include "platform/file_kinds.h"
 #include "platform/globals.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 
 void SetNavDialogScriptForTests(NavDialogScript script)
 {
@@ -58,7 +59,7 @@ static std::optional<std::string> RunDialog(const NavDialogRequest& request)
     QStringList filters;
     for (OSType type : request.fileTypes)
         if (const FileKind* kind = FileKindOfType(type))
-            filters.append(QString::fromUtf8(kind->filter));
+            filters.append(QCoreApplication::translate("FileKinds", kind->filter));
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     dialog.resize(760, 480);
@@ -118,7 +119,8 @@ OSErr NavPutFile(const AEDesc* defaultLocation, NavReplyRecord* reply, NavDialog
     request.offeredPath = DefaultFolderOf(defaultLocation) + "/" + name;
     request.title = PascalStringText(options->windowTitle);
     if (request.title.empty())
-        request.title = kind == &kEmployeeFileKind ? "Save Employee" : "Save";
+        request.title = kind == &kEmployeeFileKind ? KESTOVA_TR("Navigation", "Save Employee")
+                                                   : KESTOVA_TR("Navigation", "Save");
     if (kind) {
         request.fileTypes = {kind->fileType};
         request.defaultSuffix = kind->suffix;

@@ -827,6 +827,29 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>Employee files (*.empy)</source>
+        <translation>Archivos de empleado (*.empy)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Household files (*.kphousehold)</source>
+        <translation>Archivos del hogar (*.kphousehold)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>GrossFromNet</name>
     <message>
         <source>Gross from Net</source>
@@ -1267,6 +1290,17 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Start Ne&amp;xt Year…</source>
         <translation>Empezar el año si&amp;guiente…</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Save Employee</source>
+        <translation>Guardar empleado</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
