@@ -2499,6 +2499,41 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
 </context>
 <context>
+    <name>TextLimit</name>
+    <message>
+        <source>the employer&apos;s name</source>
+        <translation>el nombre del empleador</translation>
+    </message>
+    <message>
+        <source>an address line</source>
+        <translation>una línea de la dirección</translation>
+    </message>
+    <message>
+        <source>the phone number</source>
+        <translation>el teléfono</translation>
+    </message>
+    <message>
+        <source>the employee&apos;s name</source>
+        <translation>el nombre del empleado</translation>
+    </message>
+    <message>
+        <source>the note</source>
+        <translation>la nota</translation>
+    </message>
+    <message>
+        <source>The pasted text is too long for %1, so it was not put in.</source>
+        <translation>El texto pegado es demasiado largo para %1, así que no se ha puesto.</translation>
+    </message>
+    <message>
+        <source>It holds at most %1 characters.</source>
+        <translation>Admite como mucho %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>It holds at most %1 bytes of text: %1 letters, fewer with accents or in other scripts.</source>
+        <translation>Admite como mucho %1 bytes de texto: %1 letras, menos con acentos o en otras escrituras.</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>New Payment of %1</source>

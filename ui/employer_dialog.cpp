@@ -212,6 +212,14 @@ void DoEmployerDetailsDialog()
     ModalDialog dialog = BuildModalDialog("EmployerDetails", "DoEmployerDetailsDialog: CreateWindowFromNib failed!");
     FillFromSettings(dialog.window);
     FillFutaAnswer(dialog.window);
+    // No more than a stub has room for can be typed or pasted.
+    LimitFieldText(dialog.window, kName, SIZE_MAX, kMaxLineCharacters,
+                   QT_TRANSLATE_NOOP("TextLimit", "the employer's name"));
+    for (OSType line : kAddress)
+        LimitFieldText(dialog.window, line, SIZE_MAX, kMaxLineCharacters,
+                       QT_TRANSLATE_NOOP("TextLimit", "an address line"));
+    LimitFieldText(dialog.window, kPhone, SIZE_MAX, kMaxPhoneCharacters,
+                   QT_TRANSLATE_NOOP("TextLimit", "the phone number"));
     RunModalDialog(dialog, EmployerDetailsDialogEventHandler, dialog.window);
     DisposeModalDialog(dialog);
 }

@@ -464,6 +464,8 @@ void DoNewEmployeeDialog(bool edit, int nextYear)
 
     WatchOfficialRatesButton(dialog.window);
     WindowRef window = dialog.window;
+    // The file holds a name of 255 bytes at most.
+    LimitFieldText(window, kName, sizeof(Str255) - 1, SIZE_MAX, QT_TRANSLATE_NOOP("TextLimit", "the employee's name"));
     // The lists are as wide as a short choice, so that the pages fit a small screen; each list
     // that opens is read by its control's name.
     for (QComboBox* choice : window->findChildren<QComboBox*>()) {

@@ -327,6 +327,8 @@ static void RunPayrollDialog(bool edit, const PaymentLikeTheLast* like)
         ShowPaymentDetails(window, details);
     }
     WatchPaymentWeekday(window, PayrollYearOf(gDocument->employee));
+    LimitFieldText(window, FOUR_CHAR_CODE("Note"), sizeof gDocument->working.note - 1, SIZE_MAX,
+                   QT_TRANSLATE_NOOP("TextLimit", "the note"));
 
     // A stub is of a stored payment, so a new one has none yet.
     if (!(edit && EditingLiveEntry()))

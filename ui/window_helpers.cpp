@@ -2,8 +2,14 @@
 // and putting text and figures into and out of controls found by their signatures.
 #include <cstring>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
+#include <QValidator>
 
 #include "app/alerts.h"
 #include "ui/windows.h"
@@ -87,4 +93,67 @@ void BringPageForward(ControlRef control)
         else
             stack->setCurrentWidget(child);
     }
+}
+
+namespace {
+
+// Refuses a text past the field's limit. Qt then keeps the text as it was, so a keystroke past
+// the limit does nothing and a paste puts nothing in; the paste (more than one character more
+// than the text held) is said in an alert once the paste is over.
+class TextLimit : public QValidator {
+public:
+    TextLimit(QLineEdit* field, size_t maxBytes, size_t maxCharacters, const char* what)
+        : QValidator(field), field_(field), maxBytes_(maxBytes), maxCharacters_(maxCharacters), what_(what),
+          held_(field->text().size())
+    {
+        // The text as it stands after each change the field kept (Qt validates a change after
+        // making it, so the field's own text is then already the new one).
+        QObject::connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        const size_t bytes = static_cast<size_t>(input.toUtf8().size());
+        const size_t characters = static_cast<size_t>(input.toUcs4().size());
+        if (bytes <= maxBytes_ && characters <= maxCharacters_)
+            return Acceptable;
+        if (input.size() > held_ + 1 && input != refused_) {
+            refused_ = input;
+            QTimer::singleShot(0, field_, [this] { SayRefused(); });
+        }
+        return Invalid;
+    }
+
+private:
+    void SayRefused() const
+    {
+        const QString what = QCoreApplication::translate("TextLimit", what_);
+        const QString message =
+            QCoreApplication::translate("TextLimit", "The pasted text is too long for %1, so it was not put in.")
+                .arg(what);
+        const QString explanation =
+            maxCharacters_ < maxBytes_
+                ? QCoreApplication::translate("TextLimit", "It holds at most %1 characters.").arg(maxCharacters_)
+                : QCoreApplication::translate("TextLimit", "It holds at most %1 bytes of text: %1 letters, fewer "
+                                                           "with accents or in other scripts.")
+                      .arg(maxBytes_);
+        refused_.clear();
+        DoErrorAlert(message.toStdString().c_str(), explanation.toStdString());
+        if (field_)
+            field_->setFocus();
+    }
+
+    QPointer<QLineEdit> field_;
+    size_t maxBytes_, maxCharacters_;
+    const char* what_;
+    qsizetype held_;          // the length of the text the field holds
+    mutable QString refused_; // the text last refused, so that one paste makes one alert
+};
+
+} // namespace
+
+void LimitFieldText(WindowRef window, OSType signature, size_t maxBytes, size_t maxCharacters, const char* what)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(ControlOf(window, signature)))
+        field->setValidator(new TextLimit(field, maxBytes, maxCharacters, what));
 }

@@ -87,3 +87,8 @@ OSStatus ShowFigures(WindowRef window, std::span<const Figure> figures);
 void RefuseField(WindowRef window, OSType signature, const std::string& alert);
 // Brings forward every page of tabs that holds `control`, so that it can be seen and focused.
 void BringPageForward(ControlRef control);
+// Keeps the text field `signature` within what the record holds, `maxBytes` of UTF-8 and at most
+// `maxCharacters` characters: typing stops at the limit, and a paste or a drop that would pass
+// it is refused whole with an alert that names the field (`what`, "the employee's name") and
+// how much it holds.
+void LimitFieldText(WindowRef window, OSType signature, size_t maxBytes, size_t maxCharacters, const char* what);

@@ -26,7 +26,8 @@ protected:
     {
         GuiTest::SetUp();
         dir = TemporaryFolderForThisRun("kestova-undo");
-        ScriptModalLoops({FillEmployee({}), Payment("1", "15", "1000", "January"), Payment("3", "15", "1200", "March")});
+        ScriptModalLoops(
+            {FillEmployee({}), Payment("1", "15", "1000", "January"), Payment("3", "15", "1200", "March")});
         ChooseMenuCommand(FOUR_CHAR_CODE("new "));
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
