@@ -52,9 +52,33 @@ TEST(Wording, ArgumentsGoWhereTheTranslationPutsThem)
     EXPECT_EQ(WithArguments("%1", {"%2"}), "%2"); // an argument is not read again
 }
 
-TEST(Translation, SpanishIsLoadedFromTheResourcesAndEnglishReadsNothing)
-{
+// Each test leaves the platform's translations as it found them.
+class Translation : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (const LoadedTranslation& loaded : gPlatform.translators)
+            if (loaded.translator)
+                QCoreApplication::removeTranslator(loaded.translator);
+        if (gPlatform.qtTranslator)
+            QCoreApplication::removeTranslator(gPlatform.qtTranslator);
+        gPlatform = saved;
+    }
+    // An English program that can read its Spanish translation.
+    static void EnglishProgram() { ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English)); }
+    // Rosa's employee record for 2026.
+    static EmployeeType Rosa()
+    {
+        EmployeeType employee{};
+        c2pstrcpy(employee.name, "Rosa Mart\u00ednez");
+        c2pstrcpy(employee.year, "2026");
+        return employee;
+    }
     const PlatformState saved = gPlatform;
+};
+
+TEST_F(Translation, SpanishIsLoadedFromTheResourcesAndEnglishReadsNothing)
+{
     // English installs nothing, even with no translations at all.
     EXPECT_TRUE(InstallProgramTranslation("/nonexistent", TextLanguage::English));
     EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&File"));
@@ -78,15 +102,13 @@ TEST(Translation, SpanishIsLoadedFromTheResourcesAndEnglishReadsNothing)
     EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&File"));
     EXPECT_EQ(WordsOf(TextLanguage::Spanish)("PrintableDocument", "Page %1 of %2"), "Página %1 de %2");
     EXPECT_EQ(WordsOf(TextLanguage::English)("PrintableDocument", "Page %1 of %2"), "Page %1 of %2");
-    gPlatform = saved;
 }
 
 // The words built from pieces in the layers without Qt: the order of the pieces is the
 // translation's, and English stays exactly as it was.
-TEST(Translation, DatesAndFileAlertsAreBuiltInTheLanguageGiven)
+TEST_F(Translation, DatesAndFileAlertsAreBuiltInTheLanguageGiven)
 {
-    const PlatformState saved = gPlatform;
-    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English));
+    EnglishProgram();
     const Wording es = WordsOf(TextLanguage::Spanish), en = WordsOf(TextLanguage::English);
 
     EXPECT_EQ(LongDateWords({2026, 1, 23}, es), "viernes, 23 de enero de 2026");
@@ -110,18 +132,14 @@ TEST(Translation, DatesAndFileAlertsAreBuiltInTheLanguageGiven)
               "\u201CRosa.empy\u201D en /home/rosa\nEl disco est\u00e1 lleno.");
     EXPECT_EQ(TargetKindSentence(TargetKind::device, es), "Eso es un dispositivo, no un archivo.");
     EXPECT_EQ(TargetKindSentence(TargetKind::device, en), "That is a device, not a file.");
-    gPlatform = saved;
 }
 
 // A stub in Spanish from a program in English: the words change, the figures, the amounts'
 // format and the form of the document do not.
-TEST(Translation, PayStubInTheEmployeesLanguage)
+TEST_F(Translation, PayStubInTheEmployeesLanguage)
 {
-    const PlatformState saved = gPlatform;
-    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English));
-    EmployeeType employee{};
-    c2pstrcpy(employee.name, "Rosa Mart\u00ednez");
-    c2pstrcpy(employee.year, "2026");
+    EnglishProgram();
+    const EmployeeType employee = Rosa();
     PayStubFigures stub;
     stub.number = 1;
     stub.month = 1;
@@ -158,18 +176,14 @@ TEST(Translation, PayStubInTheEmployeesLanguage)
         }
     }
     EXPECT_EQ(es.sections[1].table.rows[0], (std::vector<std::string>{"Salario bruto", "$1,234.56", "$1,234.56"}));
-    gPlatform = saved;
 }
 
 // The year-end summary's own words follow the language; the forms' lines keep their English
 // wording, and the CSV exports are labelled in English unless asked otherwise.
-TEST(Translation, YearEndSummaryAndCsvHeaders)
+TEST_F(Translation, YearEndSummaryAndCsvHeaders)
 {
-    const PlatformState saved = gPlatform;
-    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English));
-    EmployeeType employee{};
-    c2pstrcpy(employee.name, "Rosa");
-    c2pstrcpy(employee.year, "2026");
+    EnglishProgram();
+    EmployeeType employee = Rosa();
     employee.ssEmployeeRate = employee.ssEmployerRate = 0.062;
     employee.medicareEmployeeRate = employee.medicareEmployerRate = 0.0145;
     employee.ssWageBase = 184500;
@@ -194,5 +208,4 @@ TEST(Translation, YearEndSummaryAndCsvHeaders)
     EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries), "Date,Month,Day,Gross pay,"));
     EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries, WordsOf(TextLanguage::Spanish)),
                            "Fecha,Mes,D\u00eda,Salario bruto,"));
-    gPlatform = saved;
 }
