@@ -252,7 +252,8 @@ int ExportRegisterCsv(const Request& request)
     EmployeeFile file;
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
-    return WriteOutput(out, PaymentRegisterCsv(file.document.employee, StoredSlots(file.document)), kCsvFileKind, request, file);
+    return WriteOutput(out, PaymentRegisterCsv(file.document.employee, StoredSlots(file.document), {},
+                                                &file.document.extension.payments), kCsvFileKind, request, file);
 }
 
 // The user's employer details for a report. Reading them takes Qt's settings, which only the

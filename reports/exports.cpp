@@ -2,6 +2,8 @@
 // document description. Nothing here reads the program-wide state or the locale.
 #include "reports/exports.h"
 
+#include "payroll/payment_details_input.h"
+
 #include "payroll/conversions.h"
 #include "payroll/dates.h"
 #include "payroll/money.h"
@@ -247,8 +249,13 @@ std::string DefusedCellText(const std::string& text)
     return runnable ? "'" + cell : cell;
 }
 
-std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries, const Wording& words)
+std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries, const Wording& words,
+                               const std::vector<PaymentDetails>* details)
 {
+    static const PaymentDetails kNone;
+    const auto DetailsOfSlot = [&](int slot) -> const PaymentDetails& {
+        return details && static_cast<size_t>(slot) < details->size() ? (*details)[static_cast<size_t>(slot)] : kNone;
+    };
     const std::vector<RegisterColumn> columns = CsvRegisterColumns();
     std::vector<std::string> fields;
     for (const RegisterColumn& column : columns)
@@ -269,6 +276,15 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
             case RegisterCell::day: fields.push_back(std::to_string(e.day)); break;
             case RegisterCell::amount: fields.push_back(FormatCentsPlain(RegisterCellCents(column, e, medicare))); break;
             case RegisterCell::note: fields.push_back(DefusedCellText(NoteText(e.note))); break;
+            case RegisterCell::period: fields.push_back(RegisterPeriodText(DetailsOfSlot(slot), words)); break;
+            case RegisterCell::periodFirst:
+            case RegisterCell::periodLast: {
+                const std::optional<PayPeriod>& period = DetailsOfSlot(slot).period;
+                fields.push_back(!period ? std::string()
+                                         : CalendarDateText(column.cell == RegisterCell::periodFirst ? period->first
+                                                                                                     : period->last));
+                break;
+            }
             }
         }
         AppendRow(csv, fields);

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "payroll/employee_details.h"
 
 #include "payroll/employer.h"
 #include "payroll/payroll.h"
@@ -14,8 +17,9 @@
 // line ends, one header row, the register's CSV columns (reports/payment_register_table.h).
 // Amounts with two decimals and "." whatever the locale.
 // The header is in the language of `words`; English, as spreadsheets expect, unless asked.
+// `details` are the payments' details by their place in the list (none: no pay periods).
 std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries,
-                               const Wording& words = {});
+                               const Wording& words = {}, const std::vector<PaymentDetails>* details = nullptr);
 
 // The year-end summary as the window, its PDF and its print show it, headed by the employer
 // and the employee, in the language of `words` (the forms' lines and boxes and the warnings

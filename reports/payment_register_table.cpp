@@ -1,5 +1,6 @@
 #include "reports/payment_register_table.h"
 
+#include "payroll/payment_details_input.h"
 #include "payroll/words.h"
 
 const std::vector<RegisterColumn>& RegisterColumns()
@@ -23,7 +24,11 @@ const std::vector<RegisterColumn>& RegisterColumns()
         {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Net pay"), RegisterCell::amount, kRight, true, true, &PayrollEntryType::netPay},
         {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Social security (employer)"), RegisterCell::amount, kRight, false, true, &PayrollEntryType::ssEmployer},
         {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Medicare (employer)"), RegisterCell::amount, kRight, false, true, &PayrollEntryType::medicareEmployer},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Pay period"), RegisterCell::period, kLeft, true, false},
         {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Note"), RegisterCell::note, kLeft, true, true},
+        // After the columns a file of before had, so that what reads them by place reads on.
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Pay period from"), RegisterCell::periodFirst, kLeft, false, true},
+        {KESTOVA_TRANSLATE_NOOP("PaymentRegister", "Pay period to"), RegisterCell::periodLast, kLeft, false, true},
     };
     return kColumns;
 }
@@ -57,4 +62,12 @@ Cents RegisterCellCents(const RegisterColumn& column, const PayrollEntryType& en
         break;
     }
     return column.amount ? CentsFromAmount(entry.*column.amount) : 0;
+}
+
+std::string RegisterPeriodText(const PaymentDetails& details, const Wording& words)
+{
+    if (!details.period)
+        return {};
+    return WithArguments(words("PaymentRegister", KESTOVA_TRANSLATE_NOOP("PaymentRegister", "%1 to %2")),
+                         {CalendarDateText(details.period->first), CalendarDateText(details.period->last)});
 }

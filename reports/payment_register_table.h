@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "payroll/calculation.h"
+#include "payroll/employee_details.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
+#include "payroll/words.h"
 
 enum class RegisterCell {
     payDate, // the window: "March 15"; the CSV: "2026-03-15", empty when it is no calendar date
     month,   // the stored month and day as numbers
     day,
     amount,  // a stored figure, taken to the cent
+    period,      // the window: the pay period, "2026-01-03 to 2026-01-09"; empty for a payment without one
+    periodFirst, // the CSV: its first and last day, "2026-01-03", each a column of its own
+    periodLast,
     note,
 };
 
@@ -45,3 +50,6 @@ std::vector<RegisterColumn> CsvRegisterColumns();
 // the part of the employee's Medicare in `medicare` (SplitMedicare against the wages before
 // the payment in date order).
 Cents RegisterCellCents(const RegisterColumn& column, const PayrollEntryType& entry, const MedicareSplit& medicare);
+
+// The text of a payment's pay period cell, "2026-01-03 to 2026-01-09"; empty without one.
+std::string RegisterPeriodText(const PaymentDetails& details, const Wording& words = {});

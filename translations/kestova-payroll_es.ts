@@ -2062,6 +2062,22 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Delete Payment…</source>
         <translation>Eliminar pago…</translation>
     </message>
+    <message>
+        <source>Pay period</source>
+        <translation>Período de pago</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Pay period from</source>
+        <translation>Período de pago desde</translation>
+    </message>
+    <message>
+        <source>Pay period to</source>
+        <translation>Período de pago hasta</translation>
+    </message>
 </context>
 <context>
     <name>PayrollPayment</name>

@@ -142,6 +142,7 @@ void ExportPaymentsCsv()
 {
     SaveExportWithDialog(SuggestedExportName("payments", ".csv"), kCsvFileKind,
                          PaymentRegisterCsv(gDocument->employee, StoredSlots(*gDocument),
-                                            ReadCsvHeadersInProgramLanguage() ? ProgramWords() : Wording{}),
+                                            ReadCsvHeadersInProgramLanguage() ? ProgramWords() : Wording{},
+                                            &gDocument->extension.payments),
                          KESTOVA_TR("Export", "payments"));
 }

@@ -68,8 +68,9 @@ static void SizeColumns(ControlRef control)
     const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
     const std::vector<TableColumn>& kColumns = Columns();
     for (size_t c = 0; c + 1 < kColumns.size(); c++) {
-        const QString widest = kRegister[c].cell == RegisterCell::payDate ? QStringLiteral("September 30")
-                                                                          : QStringLiteral("999999.99");
+        const QString widest = kRegister[c].cell == RegisterCell::payDate  ? QStringLiteral("September 30")
+                               : kRegister[c].cell == RegisterCell::period ? QStringLiteral("2026-09-30 to 2026-10-06")
+                                                                           : QStringLiteral("999999.99");
         const int width = std::max(headers.horizontalAdvance(QString::fromStdString(kColumns[c].header)) + sortMark,
                                    cells.horizontalAdvance(widest));
         table->setColumnWidth(static_cast<int>(c), width + padding);
@@ -78,7 +79,7 @@ static void SizeColumns(ControlRef control)
 
 // One cell of `column` for the payment at `place` in date order: the date sorts by that place.
 static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntryType& entry, size_t place,
-                                const MedicareSplit& medicare)
+                                const MedicareSplit& medicare, const PaymentDetails& details)
 {
     switch (column.cell) {
     case RegisterCell::payDate:
@@ -91,6 +92,13 @@ static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntry
         const Cents cents = RegisterCellCents(column, entry, medicare);
         return {FormatCentsPlain(cents), static_cast<double>(cents)};
     }
+    case RegisterCell::period: {
+        // Sorts by the first day, as its text reads.
+        const std::string text = RegisterPeriodText(details, ProgramWords());
+        return {text, details.period ? static_cast<double>(DayNumber(details.period->first)) : -1e9};
+    }
+    case RegisterCell::periodFirst: // the CSV's alone
+    case RegisterCell::periodLast:
     case RegisterCell::note:
         break;
     }
@@ -124,7 +132,8 @@ void ShowPaymentRegister()
         wagesBefore += CentsFromAmount(entry.grossPay);
         TableRow row{static_cast<uint32_t>(inDateOrder[place]), {}};
         for (const RegisterColumn& column : kRegister)
-            row.cells.push_back(RegisterCellOf(column, entry, place, medicare));
+            row.cells.push_back(
+                RegisterCellOf(column, entry, place, medicare, PaymentDetailsOf(*gDocument, inDateOrder[place])));
         rows.push_back(std::move(row));
     }
     ControlRef table = RegisterControl(kTable);

@@ -60,7 +60,8 @@ class RegisterExport(Fixture):
                 rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))
                 self.assertEqual(rows[0], ["Date", "Month", "Day", "Gross pay", "Federal tax",
                                            "Social security", "Medicare", "Additional Medicare", "Net pay",
-                                           "Social security (employer)", "Medicare (employer)", "Note"])
+                                           "Social security (employer)", "Medicare (employer)", "Note",
+                                           "Pay period from", "Pay period to"])
                 _, year, entries = decode(source)
                 ordered = sorted(entries, key=lambda e: (e["month"], e["day"], e["slot"]))
                 additional = additional_medicare([cents(e["gross"]) for e in ordered], year)
@@ -74,7 +75,7 @@ class RegisterExport(Fixture):
                                            plain(cents(e["ss_employee"])),
                                            plain(cents(e["medicare_employee"]) - extra), plain(extra),
                                            plain(cents(e["net"])), plain(cents(e["ss_employer"])),
-                                           plain(cents(e["medicare_employer"])), note])
+                                           plain(cents(e["medicare_employer"])), note, "", ""])
                 self.assertTrue(raw.endswith(b"\r\n"))
                 os.remove(out)
 
@@ -82,7 +83,7 @@ class RegisterExport(Fixture):
         out = self.path("notes.csv")
         self.assertQuietSuccess(run("--export-csv", out, self.notes))
         rows = list(csv.reader(open(out, encoding="utf-8", newline="")))
-        notes = [r[-1] for r in rows[1:]]
+        notes = [r[11] for r in rows[1:]]  # the note, before the pay period's two days
         self.assertEqual(notes, ["'-correction from an old file", "保育の給料", "'=HYPERLINK(\"http://example.com\")",
                                  "March, with \"overtime\"\nand a second line", "'+1 tie, entered second",
                                  "'@SUM(A1)"])

@@ -27,7 +27,8 @@ import employee_bytes  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report, set_up_employee  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
-HEADERS = ["Date", "Gross pay", "Federal tax", "Social security", "Medicare", "Additional Medicare", "Net pay", "Note"]
+HEADERS = ["Date", "Gross pay", "Federal tax", "Social security", "Medicare", "Additional Medicare", "Net pay",
+           "Pay period", "Note"]
 MONTHS = ["?????", "January ", "February ", "March ", "April ", "May ", "June ", "July ", "August ",
           "September ", "October ", "November ", "December "]
 EMPTY_HINT = "No payments yet: choose Employee \u203A New Payment\u2026"
@@ -53,7 +54,7 @@ def expected_rows(path):
         note = employee_bytes.note_text(stored)
         label = (MONTHS[month] if 0 <= month <= 12 else MONTHS[0]) + str(day)
         amounts = [cents_text(x) for x in (gross, fed, ss_ee, med_ee)] + ["0.00", cents_text(net)]
-        payments.append(((month, day, slot), [label] + amounts + [note]))
+        payments.append(((month, day, slot), [label] + amounts + ["", note]))
     return [row for _, row in sorted(payments)]
 
 

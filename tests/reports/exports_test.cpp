@@ -99,7 +99,8 @@ TEST(RegisterCsv, ReadsBackAsThePaymentsInDateOrder)
     EXPECT_EQ(rows[0], (std::vector<std::string>{
                            "Date", "Month", "Day", "Gross pay", "Federal tax",
                            "Social security", "Medicare", "Additional Medicare", "Net pay",
-                           "Social security (employer)", "Medicare (employer)", "Note"}));
+                           "Social security (employer)", "Medicare (employer)", "Note", "Pay period from",
+                           "Pay period to"}));
 
     // Date order by month then day, ties as entered: slots 4, 1, 2, 0, 3, 6, 7, 5.
     const struct { int slot; const char* date; const char* note; } order[] = {
@@ -115,12 +116,12 @@ TEST(RegisterCsv, ReadsBackAsThePaymentsInDateOrder)
     for (size_t r = 0; r < 8; r++) {
         SCOPED_TRACE("row " + std::to_string(r + 1));
         const PayrollEntryType& e = y.entries[order[r].slot];
-        ASSERT_EQ(rows[r + 1].size(), 12u);
+        ASSERT_EQ(rows[r + 1].size(), 14u);
         // Far below 200,000.00: no Additional Medicare Tax, so the Medicare is all regular.
         const std::vector<std::string> expected = {
             order[r].date, std::to_string(e.month), std::to_string(e.day), Plain(e.grossPay),
             Plain(e.federalTax), Plain(e.ssEmployee), Plain(e.medicareEmployee), "0.00", Plain(e.netPay),
-            Plain(e.ssEmployer), Plain(e.medicareEmployer), order[r].note,
+            Plain(e.ssEmployer), Plain(e.medicareEmployer), order[r].note, "", "",
         };
         EXPECT_EQ(rows[r + 1], expected);
     }
@@ -135,7 +136,24 @@ TEST(RegisterCsv, EmptyRegisterIsTheHeaderOnly)
     const PayrollYear y = MakePayrollYear("2024", 10, 168600);
     const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].size(), 12u);
+    EXPECT_EQ(rows[0].size(), 14u);
+}
+
+// The pay periods come from each payment's details, by its slot, after the columns of before.
+TEST(RegisterCsv, PayPeriodsFromThePaymentsDetails)
+{
+    PayrollYear y = MakePayrollYear("2026", 10, 184500);
+    Pay(y, 1, 16, 950, "");
+    Pay(y, 1, 9, 950, "");
+    std::vector<PaymentDetails> details(1);
+    details[0].period = PayPeriod{{2026, 1, 10}, {2026, 1, 16}};
+    const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries, {}, &details));
+    ASSERT_EQ(rows.size(), 3u);
+    // In date order: the second payment (no details) first.
+    EXPECT_EQ(rows[1][0], "2026-01-09");
+    EXPECT_EQ((std::vector<std::string>{rows[1][12], rows[1][13]}), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ((std::vector<std::string>{rows[2][12], rows[2][13]}),
+              (std::vector<std::string>{"2026-01-10", "2026-01-16"}));
 }
 
 TEST(RegisterCsv, NoDateWhenTheYearIsNotFourDigits)
@@ -200,7 +218,7 @@ TEST(PaymentRegisterCsv, ACellThatBeginsWithAControlCharacterIsDefusedAndControl
     const Rows rows = ReadCsv(PaymentRegisterCsv(y.employee, y.entries));
     ASSERT_EQ(rows.size(), std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); i++)
-        EXPECT_EQ(rows[i + 1].back(), cases[i].cell) << i; // the note, the last column
+        EXPECT_EQ(rows[i + 1][11], cases[i].cell) << i; // the note, before the pay period
     EXPECT_EQ(DefusedCellText("\tJane"), "' Jane") << "the same for a name in the year-end CSV";
 }
 

@@ -130,19 +130,19 @@ TEST_F(PaymentRegisterTest, ListsThePaymentsByDateTiesAsEnteredWithTwoDecimalsRi
     for (int c = 0; c < table->columnCount(); c++)
         headers.push_back(table->horizontalHeaderItem(c)->text().toStdString());
     EXPECT_EQ(headers, (std::vector<std::string>{"Date", "Gross pay", "Federal tax", "Social security", "Medicare",
-                                                 "Additional Medicare", "Net pay", "Note"}));
+                                                 "Additional Medicare", "Net pay", "Pay period", "Note"}));
     const auto rows = Shown();
     ASSERT_EQ(rows.size(), std::size(kEntered));
     std::vector<std::string> order;
     for (const auto& row : rows)
-        order.push_back(row[0] + " / " + row[7]);
+        order.push_back(row[0] + " / " + row[8]);
     EXPECT_EQ(order, (std::vector<std::string>{"January 31 / entered 3", "May 1 / entered 2", "May 1 / entered 4",
                                                "June 15 / entered 1", "December 3 / entered 5"}));
     // May 1, entered second: each figure as the payment dialog shows it.
     const PayrollEntryType& may = gDocument->stored[1];
     EXPECT_EQ(rows[1], (std::vector<std::string>{"May 1", "1000.50", FormatAmount(may.federalTax),
                                                  FormatAmount(may.ssEmployee), FormatAmount(may.medicareEmployee),
-                                                 "0.00", FormatAmount(may.netPay), "entered 2"}));
+                                                 "0.00", FormatAmount(may.netPay), "", "entered 2"}));
     EXPECT_EQ(rows[1][2], "100.05");
     for (int c = 1; c <= 6; c++)
         EXPECT_TRUE(table->item(0, c)->textAlignment() & Qt::AlignRight) << "column " << c;
@@ -332,7 +332,7 @@ TEST_F(PaymentRegisterTest, TabReachesTheTableFirstAndItIsReadAsANamedTableWithH
     QAccessibleTableInterface* grid = face->tableInterface();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->rowCount(), 5);
-    EXPECT_EQ(grid->columnCount(), 8);
+    EXPECT_EQ(grid->columnCount(), 9);
     EXPECT_EQ(grid->columnDescription(1).toStdString(), "Gross pay");
     ASSERT_NE(grid->cellAt(1, 0), nullptr);
     EXPECT_EQ(grid->cellAt(1, 0)->text(QAccessible::Name).toStdString(), "May 1");

@@ -207,9 +207,9 @@ TEST_F(YearEndWindowTest, PaymentsExportIsTheRegisterOfTheDocument)
     const QString csv = Slurp(path);
     EXPECT_EQ(csv.toStdString(), PaymentRegisterCsv(gDocument->employee, gDocument->stored.data()));
     EXPECT_EQ(csv.count(QStringLiteral("\r\n")), 27);
-    EXPECT_TRUE(csv.contains(QStringLiteral("2024-10-25,10,25,8000.00,800.00,37.20,116.00,0.00,7046.80,37.20,116.00,\r\n")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("2024-10-25,10,25,8000.00,800.00,37.20,116.00,0.00,7046.80,37.20,116.00,,,\r\n")));
     // The 26th payment: 116.00 of Medicare and 72.00 of Additional Medicare Tax.
-    EXPECT_TRUE(csv.contains(QStringLiteral("2024-12-20,12,20,8000.00,800.00,0.00,116.00,72.00,7012.00,0.00,116.00,\r\n")))
+    EXPECT_TRUE(csv.contains(QStringLiteral("2024-12-20,12,20,8000.00,800.00,0.00,116.00,72.00,7012.00,0.00,116.00,,,\r\n")))
         << csv.toStdString();
 }
 
