@@ -105,6 +105,10 @@ def enabled(accessible):
     return accessible.getState().contains(_pyatspi.STATE_ENABLED)
 
 
+def checked(accessible):
+    return accessible.getState().contains(_pyatspi.STATE_CHECKED)
+
+
 def extents(accessible):
     """Left, top, width and height on the screen."""
     box = accessible.queryComponent().getExtents(_pyatspi.DESKTOP_COORDS)

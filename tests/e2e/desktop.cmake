@@ -20,6 +20,7 @@ kestova_desktop_test(e2e_start_and_terminate installed_program_test.py --title "
 
 kestova_desktop_test(e2e_menus menus_test.py)
 kestova_desktop_test(e2e_summary_read summary_test.py)
+kestova_desktop_test(e2e_form_w4 form_w4_test.py)
 kestova_desktop_test(e2e_help help_test.py --version "${PROJECT_VERSION}")
 # The register's scenarios side by side, each on a desktop of its own.
 foreach(scenario three fifty none)
