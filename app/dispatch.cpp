@@ -22,6 +22,7 @@
 #include "ui/employer_dialog.h"
 #include "ui/help_windows.h"
 #include "ui/pay_stub_dialog.h"
+#include "ui/recalculation_question.h"
 #include "ui/save_and_open.h"
 #include "ui/windows.h"
 #include "ui/export_dialogs.h"
@@ -176,6 +177,7 @@ static const CommandEntry kCommands[] = {
     {FOUR_CHAR_CODE("stbs"), ExportAllPayStubs, eventNotHandledErr},
     {FOUR_CHAR_CODE("xcsv"), ExportPaymentsCsv, eventNotHandledErr},
     {FOUR_CHAR_CODE("yend"), DoYearEndWindow, eventNotHandledErr},
+    {FOUR_CHAR_CODE("rcyr"), RecalculateTheYear, eventNotHandledErr},
     {FOUR_CHAR_CODE("clrr"), ClearRecentFiles, eventNotHandledErr},
     {FOUR_CHAR_CODE("nxyr"), StartNextYear, eventNotHandledErr},
     {FOUR_CHAR_CODE("undo"), UndoLastEdit, eventNotHandledErr},

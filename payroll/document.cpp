@@ -122,6 +122,27 @@ void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntry
     Notify(document);
 }
 
+// The one Undo step of a recalculation of several payments.
+static const char* const kRecalculatePaymentsStep = KESTOVA_TRANSLATE_NOOP("Undo", "Recalculate Payments");
+
+void ReplacePayrollEntries(PayrollDocument& document, const std::vector<std::pair<int, PayrollEntryType>>& entries)
+{
+    {
+        const EditGroup oneStep(document, kRecalculatePaymentsStep);
+        for (const auto& [slot, entry] : entries) {
+            if (!InStore(document, slot))
+                continue;
+            PayrollEntryType& stored = document.stored[static_cast<size_t>(slot)];
+            if (std::memcmp(&stored, &entry, sizeof entry) == 0)
+                continue;
+            RecordEdit(document, kRecalculatePaymentsStep, "", ContentOf(document));
+            document.changedSinceSave = true;
+            std::memmove(&stored, &entry, sizeof entry);
+        }
+    }
+    Notify(document);
+}
+
 void LoadPayrollEntry(const PayrollDocument& document, int slot, PayrollEntryType& entry)
 {
     if (!InStore(document, slot))

@@ -24,4 +24,5 @@ set(KESTOVA_PAYROLL_SOURCES
   payroll/words.cpp
   payroll/payment_details_input.cpp
   payroll/payment_like_last.cpp
+  payroll/recalculation.cpp
 )

@@ -1291,6 +1291,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Start Ne&amp;xt Year…</source>
         <translation>Empezar el año si&amp;guiente…</translation>
     </message>
+    <message>
+        <source>&amp;Recalculate the Year…</source>
+        <translation>&amp;Recalcular el año…</translation>
+    </message>
 </context>
 <context>
     <name>Navigation</name>
@@ -2405,12 +2409,98 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Check number</source>
         <translation>Número de cheque</translation>
     </message>
+    <message>
+        <source>not calculated</source>
+        <translation>sin calcular</translation>
+    </message>
 </context>
 <context>
     <name>PrintableDocument</name>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecalculatePayments</name>
+    <message>
+        <source>Recalculate Payments</source>
+        <translation>Recalcular pagos</translation>
+    </message>
+    <message>
+        <source>Amounts that change</source>
+        <translation>Importes que cambian</translation>
+    </message>
+    <message>
+        <source>Keep As Paid leaves the stored figures; the year-end summary then says what is over- or under-withheld.</source>
+        <translation>Dejar como se pagó conserva las cifras guardadas; el resumen de fin de año indica entonces lo retenido de más o de menos.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep As Paid</source>
+        <translation>&amp;Dejar como se pagó</translation>
+    </message>
+    <message>
+        <source>&amp;Recalculate Them</source>
+        <translation>&amp;Recalcularlos</translation>
+    </message>
+    <message>
+        <source>1 later payment changes:</source>
+        <translation>Cambia 1 pago posterior:</translation>
+    </message>
+    <message>
+        <source>%1 later payments change:</source>
+        <translation>Cambian %1 pagos posteriores:</translation>
+    </message>
+    <message>
+        <source>Recalculate Later Payments</source>
+        <translation>Recalcular pagos posteriores</translation>
+    </message>
+    <message>
+        <source>Their social security is worked out again against the wage base left before each, and their Medicare against the wages before each. Federal withholding stays as paid.</source>
+        <translation>Su seguro social se vuelve a calcular con la base salarial que queda antes de cada uno, y su Medicare con los salarios anteriores a cada uno. La retención federal queda como se pagó.</translation>
+    </message>
+    <message>
+        <source>Every payment&apos;s social security and Medicare are right for the employee setup&apos;s rates and wage base.</source>
+        <translation>El seguro social y el Medicare de cada pago son correctos para las tasas y la base salarial de la configuración del empleado.</translation>
+    </message>
+    <message>
+        <source>1 payment of the year changes:</source>
+        <translation>Cambia 1 pago del año:</translation>
+    </message>
+    <message>
+        <source>%1 payments of the year change:</source>
+        <translation>Cambian %1 pagos del año:</translation>
+    </message>
+    <message>
+        <source>Recalculate the Year</source>
+        <translation>Recalcular el año</translation>
+    </message>
+    <message>
+        <source>Recalculate the Year may change social security and Medicare, both shares, and with them the net pay: each payment&apos;s in date order, against the wage base left and the wages before it, at the rates of the employee setup. Federal withholding stays as paid.</source>
+        <translation>Recalcular el año puede cambiar el seguro social y el Medicare, ambas partes, y con ellos el pago neto: los de cada pago por orden de fecha, con la base salarial que queda y los salarios anteriores, a las tasas de la configuración del empleado. La retención federal queda como se pagó.</translation>
+    </message>
+</context>
+<context>
+    <name>Recalculation</name>
+    <message>
+        <source>social security</source>
+        <translation>seguro social</translation>
+    </message>
+    <message>
+        <source>Medicare</source>
+        <translation>Medicare</translation>
+    </message>
+    <message>
+        <source>employer&apos;s social security</source>
+        <translation>seguro social del empleador</translation>
+    </message>
+    <message>
+        <source>employer&apos;s Medicare</source>
+        <translation>Medicare del empleador</translation>
+    </message>
+    <message>
+        <source>net pay</source>
+        <translation>pago neto</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +2676,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Redo %1</source>
         <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Recalculate Payments</source>
+        <translation>Recalcular pagos</translation>
     </message>
 </context>
 <context>

@@ -81,8 +81,8 @@ void UpdateEmployeeCommands()
     // or a file that holds no employee.
     const bool haveEmployee = gUi.employeeInfoWindow != nullptr;
     for (const OSType command : {FOUR_CHAR_CODE("edit"), FOUR_CHAR_CODE("newp"), FOUR_CHAR_CODE("nwlk"), FOUR_CHAR_CODE("yend"),
-                                 FOUR_CHAR_CODE("xcsv"), FOUR_CHAR_CODE("stbs"), FOUR_CHAR_CODE("save"),
-                                 FOUR_CHAR_CODE("svas"), FOUR_CHAR_CODE("nxyr")}) {
+                                 FOUR_CHAR_CODE("rcyr"), FOUR_CHAR_CODE("xcsv"), FOUR_CHAR_CODE("stbs"),
+                                 FOUR_CHAR_CODE("save"), FOUR_CHAR_CODE("svas"), FOUR_CHAR_CODE("nxyr")}) {
         if (haveEmployee)
             EnableMenuCommand(nullptr, command);
         else

@@ -19,6 +19,7 @@
 #include "reports/payment_register_table.h"
 #include "ui/modal_dialog.h"
 #include "ui/pay_stub_dialog.h"
+#include "ui/recalculation_question.h"
 #include "ui/windows.h"
 #include "platform/translation.h"
 
@@ -170,7 +171,9 @@ static void DeleteChosenPayment()
         return;
     if (!AskToDeletePayment(PayrollMenuLabel(StoredSlots(*gDocument)[slot], ProgramWords())))
         return;
+    const std::vector<PaymentKey> before = PaymentKeysOf(*gDocument);
     DeleteStoredPayment(slot);
+    KeepLaterPaymentsTrue(*gDocument, before);
 }
 
 OSStatus RegisterWindowEventHandler(EventHandlerCallRef, EventRef event, void*)

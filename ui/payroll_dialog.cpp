@@ -1,6 +1,7 @@
 // The payroll payment dialog: a new payment, or a stored one changed or deleted. All work is
 // done on the document's working entry; the store changes only on OK and Delete.
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <cstring>
 #include <iterator>
@@ -29,6 +30,7 @@
 #include "ui/pay_stub_dialog.h"
 #include "ui/payment_register.h"
 #include "ui/payment_date.h"
+#include "ui/recalculation_question.h"
 #include "ui/windows.h"
 #include "platform/translation.h"
 
@@ -265,6 +267,73 @@ void ShowTaxInfoInPayrollWindow(WindowRef window)
     };
     // None of these lookups is checked: a figure without its control is simply not shown.
     ShowFigures(window, figures);
+    // From now on the working entry's figures are the ones shown, worked out from its date
+    // and gross pay; the dialog's window keeps that, as it goes with the dialog.
+    window->setProperty("figuresShown", true);
+}
+
+// The fields of the figures worked out from the date and the gross pay.
+static constexpr OSType kFigureFields[] = {
+    FOUR_CHAR_CODE("fedx"), FOUR_CHAR_CODE("sser"), FOUR_CHAR_CODE("ssee"), FOUR_CHAR_CODE("mcer"),
+    FOUR_CHAR_CODE("mcee"), FOUR_CHAR_CODE("amee"), FOUR_CHAR_CODE("netp"), FOUR_CHAR_CODE("nett"),
+    kEmployerShareField,    kTotalTaxField,         FOUR_CHAR_CODE("paid"),
+};
+
+// The month, day and gross pay typed, when each reads as a figure; no alert otherwise.
+static bool TypedPayment(WindowRef window, int16_t& month, int16_t& day, Cents& gross)
+{
+    char text[256];
+    GetControlText(window, FOUR_CHAR_CODE("mont"), text, 255);
+    if (!CheckMonth(text, month).accepted)
+        return false;
+    GetControlText(window, FOUR_CHAR_CODE("day "), text, 255);
+    if (!CheckDay(text, month, PascalStringText(gDocument->employee.year), day).accepted)
+        return false;
+    GetControlText(window, FOUR_CHAR_CODE("gros"), text, 255);
+    double amount = 0;
+    if (!CheckGrossPay(text, amount).accepted)
+        return false;
+    gross = CentsFromAmount(amount);
+    return true;
+}
+
+// True while the figures shown were worked out from this date and gross pay: those of the
+// working entry, once it was shown (a stored payment opened, or Calculate).
+static bool FiguresStandFor(WindowRef window, int16_t month, int16_t day, Cents gross)
+{
+    const PayrollEntryType& working = gDocument->working;
+    return window->property("figuresShown").toBool() && month == working.month && day == working.day &&
+           gross == CentsFromAmount(working.grossPay);
+}
+
+static std::string TrimmedText(WindowRef window, OSType signature);
+static void ShowNetWithReimbursement(WindowRef window, const std::optional<Cents>& reimbursement);
+
+// As the date or the gross pay is typed: the figures show only while they are those of what
+// stands in the fields, and are empty ("not calculated") while it differs, never the figures
+// of another amount.
+static void FollowTypedPayment(WindowRef window)
+{
+    int16_t month = 0, day = 0;
+    Cents gross = 0;
+    if (TypedPayment(window, month, day, gross) && FiguresStandFor(window, month, day, gross)) {
+        ShowTaxInfoInPayrollWindow(window);
+        ShowNetWithReimbursement(window, ReadPlainAmount(TrimmedText(window, kReimbursementField)));
+        return;
+    }
+    for (const OSType signature : kFigureFields)
+        SetControlText(window, signature, "");
+}
+
+static void WatchTypedPayment(WindowRef window)
+{
+    const QString notCalculated = QString::fromStdString(KESTOVA_TR("PayrollPayment", "not calculated"));
+    for (const OSType signature : kFigureFields)
+        if (auto* field = qobject_cast<QLineEdit*>(ControlOf(window, signature)))
+            field->setPlaceholderText(notCalculated);
+    for (const OSType signature : {FOUR_CHAR_CODE("mont"), FOUR_CHAR_CODE("day "), FOUR_CHAR_CODE("gros")})
+        if (auto* field = qobject_cast<QLineEdit*>(ControlOf(window, signature)))
+            QObject::connect(field, &QLineEdit::textChanged, field, [window] { FollowTypedPayment(window); });
 }
 
 // The employee's social security and Medicare that the employer pays: shown, but not withheld,
@@ -296,6 +365,8 @@ static void RunPayrollDialog(bool edit, const PaymentLikeTheLast* like)
 {
     ModalDialog dialog = BuildModalDialog("PayrollPayment", "DoNewPayrollDialog: CreateWindowFromNib failed!");
     WindowRef window = dialog.window;
+    // What the payments after a changed one are worked out again against, once it is closed.
+    const std::vector<PaymentKey> before = PaymentKeysOf(*gDocument);
 
     gUi.editingPayroll = edit;
     SetControlText(window, FOUR_CHAR_CODE("year"), PascalStringText(gDocument->employee.year));
@@ -329,6 +400,7 @@ static void RunPayrollDialog(bool edit, const PaymentLikeTheLast* like)
     WatchPaymentWeekday(window, PayrollYearOf(gDocument->employee));
     LimitFieldText(window, FOUR_CHAR_CODE("Note"), sizeof gDocument->working.note - 1, SIZE_MAX,
                    QT_TRANSLATE_NOOP("TextLimit", "the note"));
+    WatchTypedPayment(window);
 
     // A stub is of a stored payment, so a new one has none yet.
     if (!(edit && EditingLiveEntry()))
@@ -339,6 +411,7 @@ static void RunPayrollDialog(bool edit, const PaymentLikeTheLast* like)
 
     RunModalDialog(dialog, NewPayrollDialogEventHandler, window);
     DisposeModalDialog(dialog);
+    KeepLaterPaymentsTrue(*gDocument, before);
 }
 
 void DoNewPayrollDialog(bool edit)
@@ -399,8 +472,9 @@ static bool CheckedDate(WindowRef window, int16_t& month, int16_t& day)
 // the pay, each checked in turn, and calculates the working entry from them; the details read
 // go into `read`. Hours typed for an employee paid by the hour are worked out first, and their
 // pay becomes the gross pay. A refused field gets its alert and the focus, and nothing is
-// calculated: false then.
-static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullptr)
+// calculated: false then. With `keepShownFigures`, figures shown for the date and gross pay
+// that stand in the fields are kept as they are: a stored payment keeps what it was paid with.
+static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullptr, bool keepShownFigures = false)
 {
     int16_t month = 0, day = 0;
     if (!CheckedDate(window, month, day))
@@ -426,9 +500,10 @@ static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullpt
     // By the employee's withholding method and choices; a Form W-4 in a year without tables
     // cannot be worked out, and the alert says why.
     std::string unavailable;
-    if (!CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee,
-                          WageBaseLeftForThisPayment(month, day), WagesBeforeThisPayment(month, day),
-                          PaymentChoicesOf(gDocument->extension.employee), &unavailable)) {
+    const bool kept = keepShownFigures && FiguresStandFor(window, month, day, CentsFromAmount(gross));
+    if (!kept && !CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee,
+                                   WageBaseLeftForThisPayment(month, day), WagesBeforeThisPayment(month, day),
+                                   PaymentChoicesOf(gDocument->extension.employee), &unavailable)) {
         RefuseField(window, FOUR_CHAR_CODE("gros"),
                     WithArguments(KESTOVA_TR("PayrollPayment", "%1: change the federal withholding method with Employee "
                                                           "\u203A Edit Employee\u2026"),
@@ -503,8 +578,10 @@ OSStatus NewPayrollDialogEventHandler(EventHandlerCallRef, EventRef event, void*
         QuitAppModalLoopForWindow(window);
         break;
     case FOUR_CHAR_CODE("ok  "):
-        // Always from the fields as they stand: a change typed after Calculate is never lost.
-        if (PaymentDetails details; CalculateThisPayroll(window, &details))
+        // From the fields as they stand: a change typed after Calculate is never lost. A stored
+        // payment whose date and gross pay stand as they were keeps the figures it was paid
+        // with, whatever the rates are now; its note and details are taken.
+        if (PaymentDetails details; CalculateThisPayroll(window, &details, true))
             StoreThisPayroll(window, details);
         break;
     case kDeletePaymentCommand:

@@ -32,4 +32,5 @@ set(KESTOVA_UI_SOURCES
   ui/help_window.cpp
   ui/payment_register.cpp
   ui/household_window.cpp
+  ui/recalculation_question.cpp
 )

@@ -144,7 +144,8 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
     const std::vector<Change> changes = {
         {"a stored payment", command(FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March"))},
         {"a payment deleted in its dialog", [] {
-             ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea")});
+             ScriptModalLoops({AnsweringLaterPayments(PressButton("PayrollPayment", "clea"), "rcal"),
+                               PressButton("DeletePayment", "clea")});
              ChooseMenuCommand(1);
          }},
         {"a payment deleted from the register", [] {

@@ -27,7 +27,7 @@ from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 # Above the payments the Payroll menu always has its command and a separator.
-PAYROLL_HEAD = ["New Payment Like the Last\u2026", ""]
+PAYROLL_HEAD = ["New Payment Like the Last\u2026", "Recalculate the Year\u2026", ""]
 
 
 def menu_item(app, title):
@@ -128,7 +128,7 @@ def fifty_payments(d):
     click_menu_title(d, app, "Payroll")
     popup, items = wait_menu_open(d, app, "the Payroll menu of 50 payments")
     d.screenshot("payroll-menu-50")
-    check(items[:2] == PAYROLL_HEAD and len(items) == 52, f"the Payroll menu has {len(items)} items: {items[:3]}")
+    check(items[:3] == PAYROLL_HEAD and len(items) == 53, f"the Payroll menu has {len(items)} items: {items[:3]}")
     left, top, width, height = d.geometry(popup)
     check(top >= 0 and top + height <= HEIGHT and left >= 0 and left + width <= WIDTH,
           f"the menu lies at {left},{top} size {width}x{height}, beyond the {WIDTH}x{HEIGHT} screen")

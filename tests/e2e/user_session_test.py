@@ -12,7 +12,8 @@ Keystrokes and clicks go in through xdotool, as a user's would:
 2. New Employee, then Cancel: the document stays as it was, file name and title included.
 3. Reopen the second payment from the Payroll menu, change its note, its day and its gross
    pay, and press Return without Calculate: the stored payment is the one the fields say,
-   worked against the wage base left before it.
+   worked against the wage base left before it. The question of the later payments follows
+   (the March payment's social security changes); Return recalculates it.
 4. With those changes unsaved: New Employee answered Cancel in the question (a click),
    Save As cancelled (Escape), Quit answered by the title-bar close of the question (the
    window manager's Alt+F4): each leaves the program running with its document, name and
@@ -124,11 +125,14 @@ def entries_as_entered():
 
 def entries_after_change(entries):
     """The changed payment is worked against the base left before it in date order (only the
-    January payment); the March payment keeps the figures it was stored with."""
+    January payment); the March payment, recalculated, against what is left after both."""
     changed = list(entries)
     month, day, gross, note = CHANGED
     before = plain(EMPLOYEE["wgbl"]) - plain(PAYMENTS[0][2])
     changed[CHANGED_SLOT] = payment(month, day, gross, note, before)
+    march = PAYMENTS[2]
+    changed[2] = payment(*march, max(Decimal(0), before - plain(gross)))
+    check(changed[2]["ssEmployee"] != entries[2]["ssEmployee"], "the change leaves the March payment as it was")
     return changed
 
 
@@ -279,13 +283,13 @@ def new_employee_cancelled(d):
 def change_payment(d):
     frame = d.frame()
     # The Payroll menu's title (after File, Edit and Employee) with the mouse, then its second
-    # payment (February 15) from the keyboard: below New Payment Like the Last and the
-    # separator, the third item that Down reaches.
+    # payment (February 15) from the keyboard: below New Payment Like the Last, Recalculate the
+    # Year and the separator, the fourth item that Down reaches.
     d.click(frame, 178, 9)
     menu = d.wait_popup("the Payroll menu")
     d.screenshot("payroll-menu")
     check(len(d.popups()) == 1, "more than one menu is open")
-    dialog = opened_by(d, "^Payroll Payment$", lambda: d.xdo("key", "--delay", "100", "Down", "Down", "Down", "Return"),
+    dialog = opened_by(d, "^Payroll Payment$", lambda: d.xdo("key", "--delay", "100", "Down", "Down", "Down", "Down", "Return"),
                        "the Payroll Payment dialog of the stored payment")
     month, day, gross, note = CHANGED
     d.keys(dialog, "alt+d")
@@ -295,8 +299,14 @@ def change_payment(d):
     d.keys(dialog, "alt+o", "ctrl+a")
     d.type(dialog, note)
     d.screenshot("payment-changed")
+    later = set(d.program_windows("^Recalculate Later Payments$"))
     d.keys(dialog, "Return")  # OK, without Calculate
     d.wait_gone(dialog, "the Payroll Payment dialog of the stored payment")
+    question = wait_until(lambda: next(iter(set(d.program_windows("^Recalculate Later Payments$")) - later), None),
+                          "the question of the later payments")
+    d.screenshot("later-payments-question")
+    d.keys(question, "Return")  # Recalculate Them
+    d.wait_gone(question, "the question of the later payments")
     d.wait_title(SUGGESTED_NAME + "*" + APP_TITLE)
     d.screenshot("payment-replaced")
 

@@ -65,8 +65,9 @@ def read_summary(d):
     print("summary as read:", *(f"{c} {f!r}" for c, f in setup + totals), sep="\n  ", flush=True)
 
     items = a11y.menu_items(frame, "Payroll")
-    check(items[:1] == ["New Payment Like the Last\u2026"], f"the Payroll menu begins with {items[:1]}")
-    payments = items[1:]
+    head = ["New Payment Like the Last\u2026", "Recalculate the Year\u2026"]
+    check(items[:2] == head, f"the Payroll menu begins with {items[:2]}")
+    payments = items[2:]
     check(payments == PAYMENT_DATES, f"the Payroll menu lists {payments}, not the file's {PAYMENT_DATES}")
     return app, frame
 

@@ -174,8 +174,10 @@ protected:
     std::vector<Paid> Pay(const std::vector<std::pair<std::pair<int, int>, int64_t>>& entered)
     {
         for (const auto& [date, gross] : entered) {
-            ScriptModalLoops({Payment(std::to_string(date.first), std::to_string(date.second),
-                                      FormatCentsPlain(gross))});
+            // Entered out of date order and kept as paid: each taxed with the base left after
+            // those entered before it.
+            ScriptModalLoops({AnsweringLaterPayments(
+                Payment(std::to_string(date.first), std::to_string(date.second), FormatCentsPlain(gross)), "keep")});
             ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         }
         return WorkOut(entered, rates_);

@@ -153,6 +153,70 @@ TEST(Documents, ALongTableGoesOnToTheNextPageWithItsHeadingsAndALongLineWraps)
     EXPECT_EQ(pages[0].count(QLatin1Char('x')), 300);
 }
 
+// A note that goes on to the next page: the text layer reads each of its lines once, in the
+// order of the page, as the pages show them.
+TEST(Documents, ANoteOverAPageBreakReadsAsThePagesShowIt)
+{
+    for (const bool withLineBreaks : {false, true}) {
+        SCOPED_TRACE(withLineBreaks ? "typed on several lines" : "one paragraph");
+        PrintableDocument d;
+        d.title = "Pay Stub";
+        DocumentSection s;
+        s.heading = "Payments";
+        s.table.columns = {"Payment", "Amount"};
+        for (int i = 1; i <= 44; i++)
+            s.table.rows.push_back({"Row " + std::to_string(i), "$" + std::to_string(i) + ".00"});
+        std::string note;
+        for (int i = 10; i < 70; i++)
+            note += "Sentence" + std::to_string(i) + " of the note goes on." + (withLineBreaks && i % 7 == 0 ? "\n" : " ");
+        s.notes = {note};
+        d.sections = {s};
+        QTemporaryDir dir;
+        const QString path = WritePdf(dir, d);
+        const QString laidOut = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        ASSERT_GE(laidOut.count(QLatin1Char('\f')), 2) << "the note goes on to a second page";
+        const QString raw = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        int last = -1;
+        for (int i = 10; i < 70; i++) {
+            const QString word = QStringLiteral("Sentence%1 ").arg(i);
+            EXPECT_EQ(raw.count(word), 1) << word.toStdString() << " in\n" << raw.toStdString();
+            const int at = static_cast<int>(raw.indexOf(word));
+            EXPECT_GT(at, last) << word.toStdString() << " out of order";
+            last = at;
+        }
+    }
+}
+
+// A negative amount keeps its sign on its line, in a table squeezed to the page and in one
+// with room to spare.
+TEST(Documents, ANegativeAmountStaysOnOneLineInATable)
+{
+    for (const size_t columns : {3u, 9u}) {
+        SCOPED_TRACE(std::to_string(columns) + " columns");
+        PrintableDocument d;
+        d.title = "Totals";
+        DocumentSection s;
+        s.heading = "Quarterly totals";
+        s.table.columns = {"Quarter"};
+        for (size_t c = 1; c < columns; c++)
+            s.table.columns.push_back("Net pay of the quarter " + std::to_string(c));
+        std::vector<std::string> row = {"Q1 (January to March)"};
+        for (size_t c = 1; c < columns; c++)
+            row.push_back("-$" + std::to_string(c) + "2,345.67");
+        s.table.rows = {row};
+        d.sections = {s};
+        QTemporaryDir dir;
+        const QString path = WritePdf(dir, d);
+        const QString laidOut = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        for (size_t c = 1; c < columns; c++) {
+            const QString amount = QStringLiteral("-$") + QString::number(c) + QStringLiteral("2,345.67");
+            EXPECT_TRUE(laidOut.contains(amount)) << amount.toStdString() << " in\n" << laidOut.toStdString();
+        }
+        for (const QString& line : laidOut.split(QLatin1Char('\n')))
+            EXPECT_FALSE(line.trimmed().endsWith(QLatin1Char('-'))) << "a sign alone: " << line.toStdString();
+    }
+}
+
 TEST(Documents, PrintGoesThroughThePrintDialogAndPrintsTheSamePages)
 {
     QTemporaryDir dir;

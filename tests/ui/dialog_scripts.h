@@ -13,6 +13,7 @@
 #include "files/employee_io.h"
 #include "payroll/payroll.h"
 #include "support/gui_test_support.h"
+#include "ui/recalculation_question.h"
 #include "ui/windows.h"
 
 struct EmployeeFields {
@@ -73,6 +74,19 @@ inline std::function<void(WindowRef)> Payment(const std::string& month, const st
         Click(w, "calc");
         Type(w, "Note", note);
         Click(w, "ok  ");
+    };
+}
+
+// Runs `script` in the payment dialog; when what it stored gives later payments other figures,
+// the question that follows is answered with `button`: "keep" (Keep As Paid) or "rcal".
+inline std::function<void(WindowRef)> AnsweringLaterPayments(std::function<void(WindowRef)> script,
+                                                             const char* button)
+{
+    return [script, button](WindowRef w) {
+        const std::vector<PaymentKey> before = PaymentKeysOf(*gDocument);
+        script(w);
+        if (!ReworkAfterChange(gDocument->employee, StoredSlots(*gDocument), before).empty())
+            ScriptModalLoops({PressButton("RecalculatePayments", button)});
     };
 }
 

@@ -1,5 +1,5 @@
 kestova_gui_test(dialogs ui/employee_dialog_test.cpp ui/employee_setup_test.cpp ui/payroll_dialog_test.cpp ui/payment_details_dialog_test.cpp
-  ui/save_question_test.cpp ui/payment_like_last_test.cpp)
+  ui/save_question_test.cpp ui/payment_like_last_test.cpp ui/later_payments_test.cpp)
 kestova_gui_test(dispatch app/dispatch_test.cpp)
 kestova_gui_test(employer ui/employer_dialog_test.cpp platform/settings_test.cpp)
 kestova_gui_test(gross_from_net ui/gross_from_net_test.cpp)

@@ -38,11 +38,13 @@ std::vector<ShownItem> ShownPayrollItems()
     return items;
 }
 
-// Above the payments, always: the command that enters one like the last (on once there is an
-// employee), and a separator.
+// Above the payments, always: the command that enters one like the last and Recalculate the
+// Year (on once there is an employee), and a separator.
 std::vector<ShownItem> Shown(bool haveEmployee, const std::vector<ShownItem>& payments)
 {
-    std::vector<ShownItem> items = {{"New Payment &Like the Last\u2026", haveEmployee, true}, {"", true, false}};
+    std::vector<ShownItem> items = {{"New Payment &Like the Last\u2026", haveEmployee, true},
+                                    {"&Recalculate the Year\u2026", haveEmployee, true},
+                                    {"", true, false}};
     items.insert(items.end(), payments.begin(), payments.end());
     return items;
 }
@@ -71,7 +73,7 @@ TEST_F(MainMenuTest, AnEmptyPayrollMenuShowsOneDisabledItemThatIsNoPayment)
     EXPECT_EQ(ShownPayrollItems(), Shown(true, kNoPaymentsYet)) << "after the setup";
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     EXPECT_EQ(ShownPayrollItems(), Shown(true, {{"March 15", true, true}}));
-    EXPECT_EQ(GetMenuHandle(100)->actions().size(), 3) << "the placeholder is gone, not hidden";
+    EXPECT_EQ(GetMenuHandle(100)->actions().size(), 4) << "the placeholder is gone, not hidden";
 
     ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea")});
     ChooseMenuCommand(0);

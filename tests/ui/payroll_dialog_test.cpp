@@ -74,7 +74,7 @@ TEST_F(PayrollDialogTest, BiweeklyYearCrossingTheWageBase)
 }
 
 // A stored payment is recalculated against the base left before it in date order; the
-// payments after it keep their stored figures.
+// payments after it keep their stored figures when kept as paid.
 TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBeforeIt)
 {
     SetUpEmployee(); // wage base 10000
@@ -92,11 +92,13 @@ TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBefore
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot));
-        ScriptModalLoops({[&c](WindowRef w) {
-            Type(w, "day ", c.day);
-            Type(w, "gros", c.gross);
-            Click(w, "ok  ");
-        }});
+        ScriptModalLoops({AnsweringLaterPayments(
+            [&c](WindowRef w) {
+                Type(w, "day ", c.day);
+                Type(w, "gros", c.gross);
+                Click(w, "ok  ");
+            },
+            "keep")});
         ChooseMenuCommand(static_cast<uint32_t>(c.slot));
         EXPECT_EQ(FormatAmount(gDocument->stored[c.slot].ssEmployee), c.ssEmployee);
         EXPECT_EQ(gDocument->employee.numPayrollEntries, 3);
@@ -104,9 +106,10 @@ TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBefore
     EXPECT_EQ(std::memcmp(&gDocument->stored[2], &later, sizeof later), 0) << "a later payment keeps its figures";
 }
 
-// An entry of an old file with an unrounded gross shows it with two decimals; OK works from
-// that shown text.
-TEST_F(PayrollDialogTest, ReopenedEntryIsRecalculatedFromItsShownFigures)
+// An entry of an old file with an unrounded gross shows it with two decimals. OK with its date
+// and gross pay as shown keeps the stored figures and takes the note; Calculate works it out
+// from the shown text.
+TEST_F(PayrollDialogTest, ReopenedEntryKeepsItsStoredFiguresUntilCalculated)
 {
     SetUpEmployee();
     AddPayment("2", "28", "812.35", "first note");
@@ -127,14 +130,23 @@ TEST_F(PayrollDialogTest, ReopenedEntryIsRecalculatedFromItsShownFigures)
     EXPECT_TRUE(CurrentDocumentState() == before) << "opened and cancelled, nothing changes";
 
     ScriptModalLoops({[](WindowRef w) {
+        Type(w, "gros", "812.35"); // typed again as shown
         Type(w, "Note", "changed note");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(0);
+    EXPECT_EQ(gDocument->stored[0].grossPay, 812.346) << "kept as stored";
+    EXPECT_EQ(gDocument->stored[0].federalTax, 812.346 * 0.12);
+    EXPECT_STREQ(gDocument->stored[0].note, "changed note");
+    EXPECT_TRUE(gDocument->changedSinceSave);
+
+    ScriptModalLoops({[](WindowRef w) {
+        Click(w, "calc");
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(0);
     EXPECT_EQ(gDocument->stored[0].grossPay, 812.35) << "recalculated from the shown text";
     EXPECT_EQ(gDocument->stored[0].federalTax, 97.48); // 812.35 x 12 % = 97.482
-    EXPECT_STREQ(gDocument->stored[0].note, "changed note");
-    EXPECT_TRUE(gDocument->changedSinceSave);
 
     // Confirmed again as it stands, it changes nothing.
     gDocument->changedSinceSave = false;
@@ -281,6 +293,7 @@ TEST_F(PayrollDialogTest, ASlotThatIsNotLiveStaysOutOfTheCount)
 
     ScriptModalLoops({[](WindowRef w) {
         EXPECT_EQ(TextOf(w, "gros"), "500.00");
+        Type(w, "day ", "4"); // a new date: worked out again
         Type(w, "Note", "stale");
         Click(w, "ok  ");
     }});

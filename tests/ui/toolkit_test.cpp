@@ -262,7 +262,7 @@ TEST_F(ToolkitTest, MenuBarHasEveryCommandWithItsShortcutAndThePayrollMenu)
     const std::map<std::string, std::string> expected = {
         {"new ", "Ctrl+N"}, {"open", "Ctrl+O"}, {"save", "Ctrl+S"}, {"svas", "Ctrl+Shift+S"}, {"quit", "Ctrl+Q"},
         {"edit", "Ctrl+E"}, {"newp", "Ctrl+Shift+P"}, {"nwlk", "Ctrl+Shift+N"}, {"Kweb", ""}, {"empd", ""}, {"stbs", ""},
-        {"xcsv", ""}, {"yend", "Ctrl+Y"}, {"help", "F1"}, {"hnew", ""}, {"hope", ""}, {"abou", ""},
+        {"xcsv", ""}, {"yend", "Ctrl+Y"}, {"rcyr", ""}, {"help", "F1"}, {"hnew", ""}, {"hope", ""}, {"abou", ""},
         {"undo", "Ctrl+Z"}, {"redo", "Ctrl+Shift+Z"}, {"nxyr", ""},
     };
     std::map<std::string, std::string> found;

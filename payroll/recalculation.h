@@ -1,0 +1,60 @@
+// Keeping later payments true: after a payment is changed, deleted or added before others, the
+// payments after it in date order are worked out again, social security against the wage base
+// left before each and Medicare (with its Additional Medicare Tax) against the wages before it.
+// Federal withholding stays as it was paid. Pure: the window layer asks and applies.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "payroll/money.h"
+#include "payroll/payroll.h"
+#include "payroll/words.h"
+
+// What a payment's later payments depend on: its place in date order and its gross pay.
+struct PaymentKey {
+    int16_t month;
+    int16_t day;
+    Cents gross;
+    bool operator==(const PaymentKey&) const = default;
+};
+
+// The live payments' keys in date order (ties in the order entered), as SlotsInDateOrder.
+std::vector<PaymentKey> PaymentKeysInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries);
+
+// The first place in date order where `after` differs from `before`: the payments from there
+// on may owe other amounts. after.size() when nothing differs up to its end.
+size_t FirstChangedPlace(const std::vector<PaymentKey>& before, const std::vector<PaymentKey>& after);
+
+// One amount of a payment that the rework changes, in cents as every view shows it.
+struct AmountChange {
+    const char* name; // "social security", "Medicare", "employer's social security", ... (English)
+    Cents from;
+    Cents to;
+};
+
+struct ReworkedPayment {
+    int slot;                          // the live slot
+    PayrollEntryType entry;            // the payment as reworked; its date, gross, federal
+                                       // withholding, note and reserved bytes as stored
+    std::vector<AmountChange> changes; // what changes, employee's amounts first, net pay last
+};
+
+// Works out again every live payment from date-order place `first` on (0: the whole year) and
+// gives those whose social security or Medicare, either share, changes by a cent or more, in
+// date order. An amount that does not change keeps its stored bytes; the net pay follows the
+// amounts withheld (none of social security and Medicare when the employer pays the employee's
+// share).
+std::vector<ReworkedPayment> ReworkPayments(const EmployeeType& employee, const PayrollEntryType* entries,
+                                            size_t first, bool employerPaysEmployeeShare = false);
+
+// The payments that a change needs worked out again: those from the first place where the
+// payments now differ from `before` (their keys before the change).
+std::vector<ReworkedPayment> ReworkAfterChange(const EmployeeType& employee, const PayrollEntryType* entries,
+                                               const std::vector<PaymentKey>& before,
+                                               bool employerPaysEmployeeShare = false);
+
+// "March 15: social security 62.00 → 0.00, net pay 938.00 → 1000.00": one line a payment, in
+// the language of `words`.
+std::string ReworkLine(const ReworkedPayment& payment, const Wording& words = {});

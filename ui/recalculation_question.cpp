@@ -1,0 +1,123 @@
+// The question of later payments and of Recalculate the Year, and applying its answer.
+#include "ui/recalculation_question.h"
+
+#include <QWidget>
+
+#include "app/alerts.h"
+#include "platform/translation.h"
+#include "ui/modal_dialog.h"
+#include "ui/windows.h"
+
+namespace {
+
+struct RecalculationQuestion {
+    WindowRef window;
+    bool reply = false; // whatever ends the question without Recalculate Them keeps the figures
+};
+
+
+std::vector<std::string> LinesOf(const std::vector<ReworkedPayment>& reworked)
+{
+    std::vector<std::string> lines;
+    for (const ReworkedPayment& payment : reworked)
+        lines.push_back(ReworkLine(payment, ProgramWords()));
+    return lines;
+}
+
+void Store(PayrollDocument& document, const std::vector<ReworkedPayment>& reworked)
+{
+    std::vector<std::pair<int, PayrollEntryType>> entries;
+    for (const ReworkedPayment& payment : reworked)
+        entries.emplace_back(payment.slot, payment.entry);
+    ReplacePayrollEntries(document, entries);
+}
+
+bool EmployerPaysEmployeeShare(const PayrollDocument& document)
+{
+    return document.extension.employee.employerPaysEmployeeShare.value_or(false);
+}
+
+} // namespace
+
+std::vector<PaymentKey> PaymentKeysOf(const PayrollDocument& document)
+{
+    return PaymentKeysInDateOrder(document.employee, StoredSlots(document));
+}
+
+void KeepLaterPaymentsTrue(PayrollDocument& document, const std::vector<PaymentKey>& before)
+{
+    const std::vector<ReworkedPayment> reworked = ReworkAfterChange(
+        document.employee, StoredSlots(document), before, EmployerPaysEmployeeShare(document));
+    if (reworked.empty())
+        return;
+    const std::string heading =
+        reworked.size() == 1 ? KESTOVA_TR("RecalculatePayments", "1 later payment changes:")
+                             : WithArguments(KESTOVA_TR("RecalculatePayments", "%1 later payments change:"),
+                                             {std::to_string(reworked.size())});
+    if (AskToRecalculate(KESTOVA_TR("RecalculatePayments", "Recalculate Later Payments"), heading, LinesOf(reworked),
+                         KESTOVA_TR("RecalculatePayments",
+                                    "Their social security is worked out again against the wage base left before "
+                                    "each, and their Medicare against the wages before each. Federal withholding "
+                                    "stays as paid.")))
+        Store(document, reworked);
+}
+
+void RecalculateTheYear()
+{
+    PayrollDocument& document = *gDocument;
+    const std::vector<ReworkedPayment> reworked =
+        ReworkPayments(document.employee, StoredSlots(document), 0, EmployerPaysEmployeeShare(document));
+    if (reworked.empty()) {
+        DoAlert(KESTOVA_TR("RecalculatePayments", "Every payment's social security and Medicare are right for the "
+                                                  "employee setup's rates and wage base.")
+                    .c_str());
+        return;
+    }
+    const std::string heading =
+        reworked.size() == 1 ? KESTOVA_TR("RecalculatePayments", "1 payment of the year changes:")
+                             : WithArguments(KESTOVA_TR("RecalculatePayments", "%1 payments of the year change:"),
+                                             {std::to_string(reworked.size())});
+    if (AskToRecalculate(KESTOVA_TR("RecalculatePayments", "Recalculate the Year"), heading, LinesOf(reworked),
+                         KESTOVA_TR("RecalculatePayments",
+                                    "Recalculate the Year may change social security and Medicare, both shares, and "
+                                    "with them the net pay: each payment's in date order, against the wage base left "
+                                    "and the wages before it, at the rates of the employee setup. Federal withholding "
+                                    "stays as paid.")))
+        Store(document, reworked);
+}
+
+bool AskToRecalculate(const std::string& title, const std::string& heading, const std::vector<std::string>& lines,
+                      const std::string& explanation)
+{
+    ModalDialog dialog =
+        BuildModalDialog("RecalculatePayments", "AskToRecalculate: CreateWindowFromNib failed!");
+    RecalculationQuestion question{dialog.window};
+    dialog.window->setWindowTitle(QString::fromStdString(title));
+    std::string list;
+    for (const std::string& line : lines)
+        list += (list.empty() ? "" : "\n") + line;
+    SetControlText(dialog.window, FOUR_CHAR_CODE("ques"), heading);
+    SetControlText(dialog.window, FOUR_CHAR_CODE("list"), list);
+    SetControlText(dialog.window, FOUR_CHAR_CODE("info"), explanation);
+    RunModalDialog(dialog, RecalculatePaymentsDialogEventHandler, &question);
+    DisposeModalDialog(dialog);
+    return question.reply;
+}
+
+OSStatus RecalculatePaymentsDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
+{
+    RecalculationQuestion& question = *static_cast<RecalculationQuestion*>(userData);
+    switch (CommandOfEvent(event)) {
+    case FOUR_CHAR_CODE("rcal"):
+        question.reply = true;
+        QuitAppModalLoopForWindow(question.window);
+        break;
+    case FOUR_CHAR_CODE("keep"): // also Escape and the title-bar button
+        question.reply = false;
+        QuitAppModalLoopForWindow(question.window);
+        break;
+    default:
+        break;
+    }
+    return eventNotHandledErr;
+}
