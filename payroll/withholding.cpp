@@ -80,21 +80,21 @@ std::string PercentText(double rate)
 const char* FilingStatusText(FilingStatus status)
 {
     switch (status) {
-    case FilingStatus::SingleOrMarriedSeparately: return "single";
-    case FilingStatus::MarriedJointly: return "married filing jointly";
-    case FilingStatus::HeadOfHousehold: return "head of household";
+    case FilingStatus::SingleOrMarriedSeparately: return KESTOVA_TRANSLATE_NOOP("Withholding", "single");
+    case FilingStatus::MarriedJointly: return KESTOVA_TRANSLATE_NOOP("Withholding", "married filing jointly");
+    case FilingStatus::HeadOfHousehold: return KESTOVA_TRANSLATE_NOOP("Withholding", "head of household");
     }
-    return "single";
+    return KESTOVA_TRANSLATE_NOOP("Withholding", "single");
 }
 
 const char* MaritalStatusText(MaritalStatus status)
 {
     switch (status) {
-    case MaritalStatus::Single: return "single";
-    case MaritalStatus::Married: return "married";
-    case MaritalStatus::MarriedAtSingleRate: return "married, withheld at the single rate";
+    case MaritalStatus::Single: return KESTOVA_TRANSLATE_NOOP("Withholding", "single");
+    case MaritalStatus::Married: return KESTOVA_TRANSLATE_NOOP("Withholding", "married");
+    case MaritalStatus::MarriedAtSingleRate: return KESTOVA_TRANSLATE_NOOP("Withholding", "married, withheld at the single rate");
     }
-    return "single";
+    return KESTOVA_TRANSLATE_NOOP("Withholding", "single");
 }
 
 } // namespace
@@ -182,36 +182,39 @@ FederalWithholding FederalWithholdingFor(Cents gross, double flatRate, const Wit
     return {sheet.amount, ""};
 }
 
-std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate)
+std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate, const Wording& words)
 {
-    std::string text = "Federal withholding: ";
+    const auto said = [&](const char* pattern, std::initializer_list<std::string> arguments = {}) {
+        return WithArguments(words("Withholding", pattern), arguments);
+    };
+    const auto line = [&](const std::string& what) { return said(KESTOVA_TRANSLATE_NOOP("Withholding", "Federal withholding: %1"), {what}); };
     switch (setup.method) {
     case WithholdingMethod::FlatRate:
-        return text + "a flat rate of " + PercentText(flatRate);
+        return line(said(KESTOVA_TRANSLATE_NOOP("Withholding", "a flat rate of %1"), {PercentText(flatRate)}));
     case WithholdingMethod::None:
-        return text + "none";
+        return line(said(KESTOVA_TRANSLATE_NOOP("Withholding", "none")));
     case WithholdingMethod::FormW4From2020: {
         const FormW4& w4 = setup.w4;
-        text += std::string("Form W-4, ") + FilingStatusText(w4.filingStatus) + ", Step 2 " +
-                (w4.step2Checked ? "checked" : "not checked");
+        std::string text = said(w4.step2Checked ? KESTOVA_TRANSLATE_NOOP("Withholding", "Form W-4, %1, Step 2 checked") : KESTOVA_TRANSLATE_NOOP("Withholding", "Form W-4, %1, Step 2 not checked"),
+                                {said(FilingStatusText(w4.filingStatus))});
         if (w4.step3Credits > 0)
-            text += ", credits " + FormatDollars(w4.step3Credits) + " a year";
+            text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", credits %1 a year"), {FormatDollars(w4.step3Credits)});
         if (w4.step4aOtherIncome > 0)
-            text += ", other income " + FormatDollars(w4.step4aOtherIncome) + " a year";
+            text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", other income %1 a year"), {FormatDollars(w4.step4aOtherIncome)});
         if (w4.step4bDeductions > 0)
-            text += ", deductions " + FormatDollars(w4.step4bDeductions) + " a year";
+            text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", deductions %1 a year"), {FormatDollars(w4.step4bDeductions)});
         if (w4.step4cExtra > 0)
-            text += ", extra " + FormatDollars(w4.step4cExtra) + " a pay period";
-        return text;
+            text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", extra %1 a pay period"), {FormatDollars(w4.step4cExtra)});
+        return line(text);
     }
     case WithholdingMethod::FormW4Before2020: {
         const FormW4Before2020& w4 = setup.w4Before2020;
-        text += std::string("Form W-4 of 2019 or earlier, ") + MaritalStatusText(w4.maritalStatus) + ", " +
-                std::to_string(w4.allowances) + (w4.allowances == 1 ? " allowance" : " allowances");
+        std::string text = said(w4.allowances == 1 ? KESTOVA_TRANSLATE_NOOP("Withholding", "Form W-4 of 2019 or earlier, %1, %2 allowance") : KESTOVA_TRANSLATE_NOOP("Withholding", "Form W-4 of 2019 or earlier, %1, %2 allowances"),
+                                {said(MaritalStatusText(w4.maritalStatus)), std::to_string(w4.allowances)});
         if (w4.extraWithholding > 0)
-            text += ", extra " + FormatDollars(w4.extraWithholding) + " a pay period";
-        return text;
+            text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", extra %1 a pay period"), {FormatDollars(w4.extraWithholding)});
+        return line(text);
     }
     }
-    return text;
+    return line("");
 }

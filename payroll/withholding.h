@@ -114,4 +114,4 @@ FederalWithholding FederalWithholdingFor(Cents gross, double flatRate, const Wit
 std::string WithholdingUnavailableReason(WithholdingMethod method, int year);
 
 // "Federal withholding: Form W-4, single, Step 2 not checked", for the setup and the stub.
-std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate);
+std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate, const Wording& words = {});

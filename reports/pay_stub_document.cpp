@@ -240,12 +240,13 @@ DocumentSection EmployerTaxesSection(const PayStubFigures& stub, const Wording& 
 
 } // namespace
 
-PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details)
+PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details, const Wording& words)
 {
     PayStubChoices choices;
+    choices.words = words;
     choices.employeeAddress = details.address;
     if (details.withholding)
-        choices.withholdingSummary = WithholdingSummary(*details.withholding, employee.fedRate);
+        choices.withholdingSummary = WithholdingSummary(*details.withholding, employee.fedRate, words);
     choices.employerPaysEmployeeShare = details.employerPaysEmployeeShare.value_or(false);
     return choices;
 }

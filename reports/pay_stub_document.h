@@ -30,7 +30,9 @@ struct PayStubChoices {
 };
 
 // The choices the employee setup stored: no line about the withholding when it stored none.
-PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details);
+// In the language of `words`, which the stub then speaks too.
+PayStubChoices PayStubChoicesOf(const EmployeeType& employee, const EmployeeDetails& details,
+                                const Wording& words = {});
 
 // The stubs given, in the order given, each starting on a page of its own, or two to a page.
 PrintableDocument PayStubDocument(const std::vector<PayStubFigures>& stubs, const EmployeeType& employee,

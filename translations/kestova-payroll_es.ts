@@ -2718,6 +2718,73 @@ Do you want to save them first?</source>
     </message>
 </context>
 <context>
+    <name>Withholding</name>
+    <message>
+        <source>single</source>
+        <translation>soltero o casado que presenta la declaración por separado</translation>
+    </message>
+    <message>
+        <source>married filing jointly</source>
+        <translation>casado que presenta una declaración conjunta</translation>
+    </message>
+    <message>
+        <source>head of household</source>
+        <translation>cabeza de familia</translation>
+    </message>
+    <message>
+        <source>married</source>
+        <translation>casado</translation>
+    </message>
+    <message>
+        <source>married, withheld at the single rate</source>
+        <translation>casado, con retención a la tasa de soltero</translation>
+    </message>
+    <message>
+        <source>Federal withholding: %1</source>
+        <translation>Retención federal: %1</translation>
+    </message>
+    <message>
+        <source>a flat rate of %1</source>
+        <translation>una tasa fija de %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Form W-4, %1, Step 2 checked</source>
+        <translation>Form W-4, %1, Paso 2 marcado</translation>
+    </message>
+    <message>
+        <source>Form W-4, %1, Step 2 not checked</source>
+        <translation>Form W-4, %1, Paso 2 sin marcar</translation>
+    </message>
+    <message>
+        <source>, credits %1 a year</source>
+        <translation>, créditos de %1 al año</translation>
+    </message>
+    <message>
+        <source>, other income %1 a year</source>
+        <translation>, otros ingresos de %1 al año</translation>
+    </message>
+    <message>
+        <source>, deductions %1 a year</source>
+        <translation>, deducciones de %1 al año</translation>
+    </message>
+    <message>
+        <source>, extra %1 a pay period</source>
+        <translation>, retención adicional de %1 por período de pago</translation>
+    </message>
+    <message>
+        <source>Form W-4 of 2019 or earlier, %1, %2 allowance</source>
+        <translation>Form W-4 de 2019 o anterior, %1, %2 descuento</translation>
+    </message>
+    <message>
+        <source>Form W-4 of 2019 or earlier, %1, %2 allowances</source>
+        <translation>Form W-4 de 2019 o anterior, %1, %2 descuentos</translation>
+    </message>
+</context>
+<context>
     <name>YearEnd</name>
     <message>
         <source>Year-End Summary</source>

@@ -23,9 +23,9 @@ bool BuildPayStubDocument(int number, PrintableDocument* document)
     // wherever the file goes.
     const EmployeeDetails& details = gDocument->extension.employee;
     employer.ssnLastFour = SocialSecurityLastFour(details, employer.ssnLastFour);
-    PayStubChoices choices = PayStubChoicesOf(gDocument->employee, details);
     // In the employee's language when one was chosen, else in the program's.
-    choices.words = WordsOf(details.stubLanguage.value_or(ProgramLanguage()));
+    PayStubChoices choices =
+        PayStubChoicesOf(gDocument->employee, details, WordsOf(details.stubLanguage.value_or(ProgramLanguage())));
     choices.payments = &gDocument->extension.payments;
     choices.twoPerPage = ReadTwoStubsPerPage();
     return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, employer, document, choices);

@@ -176,6 +176,18 @@ TEST_F(Translation, PayStubInTheEmployeesLanguage)
         }
     }
     EXPECT_EQ(es.sections[1].table.rows[0], (std::vector<std::string>{"Salario bruto", "$1,234.56", "$1,234.56"}));
+
+    // The line that sums up the Form W-4, in the words of the Spanish Form W-4.
+    WithholdingSetup setup;
+    setup.method = WithholdingMethod::FormW4From2020;
+    setup.w4.filingStatus = FilingStatus::MarriedJointly;
+    setup.w4.step2Checked = true;
+    setup.w4.step3Credits = 2000'00;
+    EXPECT_EQ(WithholdingSummary(setup, 0, spanish.words),
+              "Retenci\u00f3n federal: Form W-4, casado que presenta una declaraci\u00f3n conjunta, Paso 2 marcado, "
+              "cr\u00e9ditos de $2,000.00 al a\u00f1o");
+    EXPECT_EQ(WithholdingSummary(setup, 0),
+              "Federal withholding: Form W-4, married filing jointly, Step 2 checked, credits $2,000.00 a year");
 }
 
 // The year-end summary's own words follow the language; the forms' lines keep their English
