@@ -2,7 +2,10 @@
 // what they do to a payment, Gross from Net, the stub and the year-end.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStandardItemModel>
 
 #include <sys/stat.h>
@@ -313,6 +316,36 @@ TEST_F(EmployeeSetupTest, ARateFarFromTheUsualOnesIsAskedAboutBeforeItIsStored)
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// Going back from the question leaves the dialog open on the rate, to be typed again.
+TEST_F(EmployeeSetupTest, GoingBackFromTheRateQuestionPutsTheUserInTheRate)
+{
+    std::string asked, keep;
+    ScriptModalLoops({[&](WindowRef w) {
+        FillEmployee({}, nullptr)(w);
+        Type(w, "fed ", "0.1");
+        // The question as the user meets it, answered with its Cancel button.
+        SetAlertRecorderForTests(std::function<void(const std::string&)>(nullptr));
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no question asked";
+            asked = box->text().toStdString();
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                    keep = button->text().toStdString();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        Click(w, "ok  ");
+        EXPECT_TRUE(w->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(w->focusWidget(), ControlOf(w, "fed "));
+        Type(w, "fed ", "10");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_EQ(asked, "Federal withholding of 0.10 %: did you mean 10 %?");
+    EXPECT_EQ(keep, "Keep 0.1 %");
+    EXPECT_EQ(gDocument->employee.fedRate, 10 * 0.01);
 }
 
 // A year whose withholding tables this version lacks offers no Form W-4, and says why.
