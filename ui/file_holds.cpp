@@ -30,27 +30,40 @@ const QString kShowMethod = QStringLiteral("ShowFile");
 // A holder that does not answer by then is taken as one that cannot.
 constexpr int kShowTimeoutMilliseconds = 3000;
 
-// Brings the frame to the front when the file asked about is the current document's.
+// The machine's monotonic clock, the same in every program: the deadline of a request.
+int64_t MonotonicMilliseconds()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Brings the frame to the front when the file asked about is the current document's, and the
+// request is still in time.
 class FileHoldBus : public QDBusVirtualObject {
 public:
     QString introspect(const QString&) const override
     {
         return QStringLiteral("<interface name=\"com.kestova.payroll.Window\"><method name=\"ShowFile\">"
                               "<arg name=\"path\" type=\"s\" direction=\"in\"/>"
+                              "<arg name=\"deadline\" type=\"x\" direction=\"in\"/>"
                               "<arg name=\"shown\" type=\"b\" direction=\"out\"/></method></interface>");
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
         if (message.interface() != kBusInterface || message.member() != kShowMethod ||
-            message.arguments().size() != 1)
+            message.arguments().size() != 2)
             return false;
+        // A request its sender gave up on (this program was busy or stopped) is not carried
+        // out late: that program has opened the file read-only by now.
+        const bool inTime = MonotonicMilliseconds() <= message.arguments().at(1).toLongLong();
         const std::string path = message.arguments().first().toString().toStdString();
         FSSpec asked;
         const size_t slash = path.rfind('/');
         if (slash != std::string::npos)
             asked = FSSpec{path.substr(0, slash), path.substr(slash + 1)};
-        const bool ours = gDocument && gDocument->haveFileName && !gDocument->readOnly &&
+        const bool ours = inTime && gDocument && gDocument->haveFileName && !gDocument->readOnly &&
                           gToolkit.frameWindow && IsSameFileOnDisk(asked, SpecOf(gDocument->file));
         if (ours) {
             QWidget* frame = gToolkit.frameWindow;
@@ -107,7 +120,7 @@ bool AskHolderToShow(const std::string& contact, const std::string& path)
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(contact), kBusPath, kBusInterface,
                                                        kShowMethod);
-    call << QString::fromStdString(path);
+    call << QString::fromStdString(path) << qlonglong(MonotonicMilliseconds() + kShowTimeoutMilliseconds);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kShowTimeoutMilliseconds);
     return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1 &&
            reply.arguments().first().toBool();

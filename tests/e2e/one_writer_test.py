@@ -197,6 +197,10 @@ def run(args):
             alert = d.wait_window("^Kestova Payroll$", "the second program's alert")
         finally:
             first.send_signal(signal.SIGCONT)
+        # The request the first program answers only now is too late: it stays behind.
+        time.sleep(1.0)
+        active = d.xdo("getactivewindow").stdout.strip()
+        check(active != first_frame, "the first program came to the front after the second had opened the file")
         words, buttons = question_words(a11y.application(second.pid), "Kestova Payroll")
         print(f"the alert read: {words!r} {buttons}", flush=True)
         check("rosa.empy is already open in another Kestova Payroll window" in words, f"the alert read {words!r}")
