@@ -67,6 +67,12 @@ def wait_copies(d, counts):
     wait_until(ready, f"recovery copies with {counts} payments")
 
 
+def stacking(d):
+    """The managed windows from the bottom up, as the window manager stacks them."""
+    text = d.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").stdout
+    return [int(word.strip(","), 16) for word in text.split("#", 1)[1].split()]
+
+
 def kill(d):
     d.program.send_signal(signal.SIGKILL)
     d.program.wait()
@@ -199,8 +205,9 @@ def run(args):
             first.send_signal(signal.SIGCONT)
         # The request the first program answers only now is too late: it stays behind.
         time.sleep(1.0)
-        active = d.xdo("getactivewindow").stdout.strip()
-        check(active != first_frame, "the first program came to the front after the second had opened the file")
+        order = stacking(d)
+        check(order.index(int(first_frame)) < order.index(int(alert)),
+              "the first program came to the front after the second had opened the file")
         words, buttons = question_words(a11y.application(second.pid), "Kestova Payroll")
         print(f"the alert read: {words!r} {buttons}", flush=True)
         check("rosa.empy is already open in another Kestova Payroll window" in words, f"the alert read {words!r}")
