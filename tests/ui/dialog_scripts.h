@@ -62,6 +62,17 @@ inline bool IsDefaultButton(WindowRef window, const char* command)
     return false;
 }
 
+// The question before a payment is deleted (the register's Delete key, the payment dialog's
+// Delete): what it asked goes into `asked`, and `button` answers it ("clea" or "not!").
+inline std::function<void(WindowRef)> AnswerDeleteQuestion(std::string& asked, const char* button)
+{
+    return [&asked, button](WindowRef w) {
+        EXPECT_EQ(WindowNibName(w), "DeletePayment");
+        asked = TextOf(w, "ques");
+        Click(w, button);
+    };
+}
+
 // A new payment: type, Calculate, note, OK.
 inline std::function<void(WindowRef)> Payment(const std::string& month, const std::string& day,
                                               const std::string& gross, const std::string& note = "")

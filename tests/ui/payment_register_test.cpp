@@ -259,13 +259,7 @@ TEST_F(PaymentRegisterTest, DeleteAsksByTheDateThenDeletesAsThePaymentDialogDoes
     EnterDocument();
     gDocument->changedSinceSave = false;
     std::string asked;
-    auto answer = [&asked](const char* button) {
-        return [&asked, button](WindowRef window) {
-            EXPECT_EQ(WindowNibName(window), "DeletePayment");
-            asked = TextOf(window, "ques");
-            Click(window, button);
-        };
-    };
+    auto answer = [&asked](const char* button) { return AnswerDeleteQuestion(asked, button); };
 
     ScriptModalLoops({answer("not!")});
     SetTableSelectedRow(Table(), RowOfNote("entered 4"));

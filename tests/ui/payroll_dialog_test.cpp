@@ -193,13 +193,7 @@ TEST_F(PayrollDialogTest, DeletingEntryTwoOfFiveRenumbersTheMenu)
         AddPayment(std::to_string(i), "10", std::to_string(100 * i));
     // Delete asks first, as the register's Delete key does; Cancel goes back to the payment.
     std::string asked;
-    auto answer = [&asked](const char* button) {
-        return [&asked, button](WindowRef w) {
-            EXPECT_EQ(WindowNibName(w), "DeletePayment");
-            asked = TextOf(w, "ques");
-            Click(w, button);
-        };
-    };
+    auto answer = [&asked](const char* button) { return AnswerDeleteQuestion(asked, button); };
     bool stillOpen = false;
     ScriptModalLoops({[&stillOpen](WindowRef w) {
                           Click(w, "clea");
