@@ -292,7 +292,8 @@ int ExportYearEnd(const Request& request)
                               file.document.extension.employee.employerPaysEmployeeShare.value_or(false));
     const std::string employeeName = PascalStringText(file.document.employee.name);
     const PrintableDocument document =
-        YearEndDocument(figures, employeeName, Today(), EmployerForReport(employeeName));
+        YearEndDocument(figures, employeeName, Today(), EmployerForReport(employeeName), {},
+                        YearEndEmployeeOf(file.document));
     if (pdf)
         return RenderAndWritePdf(document, out, request, file);
     return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, file);

@@ -26,3 +26,19 @@ bool operator==(const WithholdingSetup& a, const WithholdingSetup& b)
 {
     return a.method == b.method && a.frequency == b.frequency && a.w4 == b.w4 && a.w4Before2020 == b.w4Before2020;
 }
+
+// "12 Elm Street", "Apt 2", "Springfield, IL 62704": the lines of an address that are given.
+std::vector<std::string> AddressLines(const HomeAddress& address)
+{
+    std::vector<std::string> lines;
+    for (const std::string* line : {&address.street, &address.secondLine})
+        if (!line->empty())
+            lines.push_back(*line);
+    std::string last = address.city;
+    const std::string stateZip = address.state + (address.state.empty() || address.zip.empty() ? "" : " ") + address.zip;
+    if (!stateZip.empty())
+        last += (last.empty() ? "" : ", ") + stateZip;
+    if (!last.empty())
+        lines.push_back(last);
+    return lines;
+}

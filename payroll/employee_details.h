@@ -36,6 +36,9 @@ struct HomeAddress {
     friend bool operator==(const HomeAddress&, const HomeAddress&) = default;
 };
 
+// "12 Elm Street", "Apt 2", "Springfield, IL 62704": the lines of an address that are given.
+std::vector<std::string> AddressLines(const HomeAddress& address);
+
 bool operator==(const FormW4& a, const FormW4& b);
 bool operator==(const FormW4Before2020& a, const FormW4Before2020& b);
 bool operator==(const WithholdingSetup& a, const WithholdingSetup& b);

@@ -2,6 +2,7 @@
 // document description. Nothing here reads the program-wide state or the locale.
 #include "reports/exports.h"
 
+#include "payroll/overtime.h"
 #include "payroll/payment_details_input.h"
 
 #include "payroll/conversions.h"
@@ -292,8 +293,17 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
     return csv;
 }
 
+YearEndEmployee YearEndEmployeeOf(const PayrollDocument& document)
+{
+    const std::vector<PaymentDetails>& payments = document.extension.payments;
+    // Only the live payments': details past the count belong to no payment of the year.
+    const size_t live = std::min(payments.size(), static_cast<size_t>(PaymentCount(document)));
+    return {document.extension.employee.address, std::span<const PaymentDetails>(payments.data(), live)};
+}
+
 PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
-                                  const std::string& dateMade, const EmployerDetails& employer, const Wording& words)
+                                  const std::string& dateMade, const EmployerDetails& employer, const Wording& words,
+                                  const YearEndEmployee& employee)
 {
     PrintableDocument d;
     d.language = words.language;
@@ -308,6 +318,11 @@ PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::stri
     if (!address.empty())
         d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Employer's address")), address});
     d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Employee")), employeeName});
+    std::string home;
+    for (const std::string& line : AddressLines(employee.address))
+        home += (home.empty() ? "" : ", ") + line;
+    if (!home.empty())
+        d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Employee's address")), home});
     d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Payroll year")), figures.yearText});
     d.facts.push_back({words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Made on")), dateMade});
     // The warnings come first: they are what the user has to act on before filing.
@@ -319,6 +334,10 @@ PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::stri
     d.sections.push_back(warnings);
     d.sections.push_back(QuarterSection(figures, words));
     d.sections.push_back(FormW2Section(figures, words));
+    // The premium half of the overtime the federal rule requires, from 2026.
+    const std::optional<Cents> tt = QualifiedOvertimeCompensation(PayrollYearFromText(figures.yearText), employee.payments);
+    if (tt && *tt > 0)
+        d.sections.back().table.rows.push_back({"12 Code TT, qualified overtime compensation", FormatDollars(*tt)});
     d.sections.push_back(ScheduleHSection(figures, words));
     return d;
 }

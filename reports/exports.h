@@ -3,9 +3,11 @@
 // writes them with the safe replace.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
 #include "payroll/employee_details.h"
 
 #include "payroll/employer.h"
@@ -24,9 +26,16 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
 // The year-end summary as the window, its PDF and its print show it, headed by the employer
 // and the employee, in the language of `words` (the forms' lines and boxes and the warnings
 // stay English). `dateMade` is as the reader should see it ("2026-12-18").
+// With `employee`, the employee's home address follows the name, and W-2 box 12 code TT (the
+// qualified overtime compensation, from 2026) follows box 6 when the year's payments have any.
+struct YearEndEmployee {
+    HomeAddress address;
+    std::span<const PaymentDetails> payments; // the live payments' details, by their place in the list
+};
+YearEndEmployee YearEndEmployeeOf(const PayrollDocument& document);
 PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,
                                   const std::string& dateMade, const EmployerDetails& employer,
-                                  const Wording& words = {});
+                                  const Wording& words = {}, const YearEndEmployee& employee = {});
 
 // Any document as label,value CSV rows under a "Label,Value" header: each fact, each table
 // cell labelled by its section, row and column, and each line labelled by its section.

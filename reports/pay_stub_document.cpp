@@ -35,22 +35,6 @@ std::string StubPayDate(const PayStubFigures& stub, const std::string& yearText,
     return PayDateWords(yearText, stub.month, stub.day, words);
 }
 
-// "12 Elm Street", "Apt 2", "Springfield, IL 62704": the lines of an address that are given.
-std::vector<std::string> AddressLines(const HomeAddress& address)
-{
-    std::vector<std::string> lines;
-    for (const std::string* line : {&address.street, &address.secondLine})
-        if (!line->empty())
-            lines.push_back(*line);
-    std::string last = address.city;
-    const std::string stateZip = address.state + (address.state.empty() || address.zip.empty() ? "" : " ") + address.zip;
-    if (!stateZip.empty())
-        last += (last.empty() ? "" : ", ") + stateZip;
-    if (!last.empty())
-        lines.push_back(last);
-    return lines;
-}
-
 const PaymentDetails& DetailsOf(const PayStubFigures& stub, const PayStubChoices& choices)
 {
     static const PaymentDetails kNone;

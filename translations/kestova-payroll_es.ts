@@ -2966,5 +2966,9 @@ Do you want to save them first?</source>
         <source>None: the year&apos;s payments and the forms agree.</source>
         <translation>Ninguno: los pagos del año y los formularios concuerdan.</translation>
     </message>
+    <message>
+        <source>Employee&apos;s address</source>
+        <translation>Dirección del empleado</translation>
+    </message>
 </context>
 </TS>

@@ -145,7 +145,7 @@ PrintableDocument CurrentYearEndDocument(const Wording& words)
     return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument),
                                                  gDocument->extension.employee.employerPaysEmployeeShare.value_or(false),
                                                  lastYear), name,
-                           today, ReadEmployerDetails(name), words);
+                           today, ReadEmployerDetails(name), words, YearEndEmployeeOf(*gDocument));
 }
 
 void DoYearEndWindow()
