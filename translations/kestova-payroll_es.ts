@@ -571,6 +571,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>The digits are those of %1 only. Never type the whole social security number: only its last four digits are printed.</source>
         <translation>Los dígitos son solo los de %1. Nunca escriba el número de Seguro Social completo: solo se imprimen sus últimos cuatro dígitos.</translation>
     </message>
+    <message>
+        <source>The employee file holds the whole social security number of %1 (Employee › Edit Employee…): its last four digits are printed.</source>
+        <translation>El archivo del empleado guarda el número completo del Seguro Social de %1 (Empleado › Editar empleado…): se imprimen sus últimos cuatro dígitos.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -165,7 +165,9 @@ bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
                     "Phone must be a number such as (555) 010-2030 or +1 555 010 2030, or nothing.");
         return false;
     }
-    details.ssnLastFour = FieldText(window, kSsnLastFour);
+    // Off when the employee file holds the whole number: nothing is kept for it here then.
+    details.ssnLastFour = IsControlEnabled(ControlOf(window, kSsnLastFour)) ? FieldText(window, kSsnLastFour)
+                                                                            : std::string();
     if (!IsFourDigitsOrNothing(details.ssnLastFour)) {
         RefuseField(window, kSsnLastFour,
                     "Social security number, last four digits must be four digits such as 1234, or "
@@ -196,7 +198,20 @@ void FillFromSettings(WindowRef window)
         SetControlText(window, kSsnNote,
                        KESTOVA_TR("EmployerDetails", "The digits are kept for each employee by name: set up or open a "
                                                      "named employee to give theirs."));
+    } else if (const EmployeeDetails& employee = gDocument->extension.employee;
+               employee.socialSecurityNumber.size() == 9) {
+        // The employee setup's whole number is the one printed, wherever the file goes.
+        SetControlText(window, kSsnLastFour, SocialSecurityLastFour(employee));
+        DisableControl(ssn);
+        SetControlText(window, kSsnNote,
+                       WithArguments(KESTOVA_TR("EmployerDetails", "The employee file holds the whole social security "
+                                                                   "number of %1 (Employee \u203A Edit Employee\u2026): "
+                                                                   "its last four digits are printed."),
+                                     {EmployeeOfDialog()}));
     } else {
+        // The last four that the file keeps alone, until others are given here.
+        if (details.ssnLastFour.empty())
+            SetControlText(window, kSsnLastFour, employee.socialSecurityLastFour);
         SetControlText(window, kSsnNote,
                        WithArguments(KESTOVA_TR("EmployerDetails", "The digits are those of %1 only. Never type the "
                                                                    "whole social security number: only its last four "

@@ -459,6 +459,16 @@ TEST_F(SocialSecurityNumberTest, TheWholeNumberIsKeptInTheFileAndMaskedOnTheStub
         Click(w, "not!");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
+
+    // The employer's details show the digits printed, from the file, and keep none of their own.
+    ScriptModalLoops({[](WindowRef w) {
+        EXPECT_EQ(TextOf(w, "ssn4"), "6789");
+        EXPECT_FALSE(ControlOf(w, "ssn4")->isEnabled());
+        Type(w, "enam", "Rivera Household");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("empd"));
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "");
 }
 
 // The last four digits that earlier versions kept in the settings by the employee's name
