@@ -87,7 +87,8 @@ static void ShowNetWithReimbursement(WindowRef window, const std::optional<Cents
 // The regular and overtime pay of stored details, as they were worked out.
 static std::optional<HoursPay> StoredHoursPay(const PaymentDetails& details)
 {
-    if (!details.hoursWorked || !details.hourlyRate)
+    // Hours without their split (carried over from the last payment) are not worked out yet.
+    if (!details.hoursWorked || !details.hourlyRate || !details.overtimeHours)
         return std::nullopt;
     const OvertimeRule& rule = *FindOvertimeRule(kFederalOvertimeRule);
     const HundredthHours overtime = details.overtimeHours.value_or(0);

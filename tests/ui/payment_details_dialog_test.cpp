@@ -111,6 +111,19 @@ TEST_F(PaymentDetailsDialogTest, HoursWorkOutTheGrossWithOvertimeAndTheDetailsAr
                                                   "25.50", "1043", paid, "Check"}));
     EXPECT_EQ(PaymentDetailsOf(*gDocument, 0), expected);
     EXPECT_EQ(gDocument->stored[0].grossPay, 950);
+
+    // Like the last: its hours and rate come over, and their split is shown once worked out,
+    // not before.
+    std::vector<std::string> next;
+    ScriptModalLoops({[&](WindowRef w) {
+        next = {TextOf(w, "pfir"), TextOf(w, "hour"), TextOf(w, "othr")};
+        Click(w, "calc");
+        next.push_back(TextOf(w, "othr"));
+        next.push_back(TextOf(w, "gros"));
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("nwlk"));
+    EXPECT_EQ(next, (std::vector<std::string>{"2026-01-10", "45.00", "", "5.00", "950.00"}));
 }
 
 // What the hours come to, or why they are refused, by the employee and the period.
