@@ -9,13 +9,14 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 
-void MakeFullDocument()
+void MakeFullDocument(int payments)
 {
     static PayrollDocument document;
     if (!gDocument)
         gDocument = &document;
     std::memset(&gDocument->employee, 0, sizeof gDocument->employee);
-    std::memset(gDocument->stored.data(), 0, sizeof(PayrollEntryType) * gDocument->stored.size());
+    gDocument->stored.assign(MAX_PAYROLL_ENTRIES, PayrollEntryType{});
+    gDocument->extension = EmployeeExtension{};
     c2pstrcpy(gDocument->employee.name, "Jordan Example");
     c2pstrcpy(gDocument->employee.year, "2026");
     gDocument->employee.fedRate = 0.15;
@@ -27,7 +28,7 @@ void MakeFullDocument()
 
     double remaining = gDocument->employee.ssWageBase;
     Cents wagesBefore = 0;
-    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
+    for (int i = 0; i < payments; i++) {
         PayrollEntryType entry{};
         const double gross = 2000 + 37.25 * i;
         CalculatePayroll(entry, static_cast<int16_t>(1 + i % 28), static_cast<int16_t>(1 + i % 12), gross,

@@ -21,6 +21,20 @@ constexpr std::array<uint32_t, 256> MakeCrcTable()
 
 constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
+// The same sum eight bytes a step ("slicing by 8"): table k gives a byte's sum followed by k
+// zero bytes, so that a file of 300 payments is summed as fast as a few of them used to be.
+constexpr std::array<std::array<uint32_t, 256>, 8> MakeSlicedTables()
+{
+    std::array<std::array<uint32_t, 256>, 8> tables{};
+    tables[0] = MakeCrcTable();
+    for (size_t k = 1; k < 8; k++)
+        for (uint32_t n = 0; n < 256; n++)
+            tables[k][n] = (tables[k - 1][n] >> 8) ^ tables[0][tables[k - 1][n] & 0xFF];
+    return tables;
+}
+
+constexpr std::array<std::array<uint32_t, 256>, 8> kSlicedCrcTables = MakeSlicedTables();
+
 // Amounts beyond this many cents, and hours beyond this many hundredths, are no figure this
 // program writes.
 constexpr int64_t kMaxStoredHours = 1'000'000'000;
@@ -512,8 +526,16 @@ std::string WithGrouping(size_t value)
 
 uint32_t Crc32(const uint8_t* bytes, size_t size, uint32_t crc)
 {
+    const auto& t = kSlicedCrcTables;
     crc = ~crc;
-    for (size_t i = 0; i < size; i++)
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint32_t low = crc ^ (uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 | uint32_t(bytes[i + 2]) << 16 |
+                                    uint32_t(bytes[i + 3]) << 24);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+              t[3][bytes[i + 4]] ^ t[2][bytes[i + 5]] ^ t[1][bytes[i + 6]] ^ t[0][bytes[i + 7]];
+    }
+    for (; i < size; i++)
         crc = kCrcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }

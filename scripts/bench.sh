@@ -13,3 +13,4 @@ cmake --build build/bench
 mkdir -p docs
 python3 bench/run_all.py --build build/bench --out docs/PERFORMANCE.md "$@"
 python3 bench/households.py --build build/bench --out docs/PERFORMANCE.md "$@"
+python3 bench/long_year.py --build build/bench --out docs/PERFORMANCE.md "$@"

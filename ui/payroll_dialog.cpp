@@ -526,6 +526,13 @@ static void StoreThisPayroll(WindowRef window, const PaymentDetails& details)
     GetControlText(window, FOUR_CHAR_CODE("Note"), note, 511);
     StoreNoteText(gDocument->working.note, note, std::strlen(note));
 
+    // A second payment on a day that has one already is stored only once the user says so.
+    const int sameDate = PaymentOnSameDate(*gDocument, gDocument->working.month, gDocument->working.day,
+                                           gUi.editingPayroll ? gUi.editingPayrollEntryNum : -1);
+    if (sameDate >= 0 && !AskToStoreOnTheSameDate(PascalStringText(gDocument->employee.year), gDocument->working.month,
+                                                  gDocument->working.day))
+        return;
+
     if (gUi.editingPayroll) {
         QuitAppModalLoopForWindow(window);
         // A slot that is not live (no menu item offers one, but a command of 49 or less can

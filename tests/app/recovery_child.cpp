@@ -65,7 +65,10 @@ void RunStep(const std::string& step)
         if (DoOpenEmployee(*gDocument, &location) == LoadResult::opened)
             ShowEmployeeInfoWindow();
     } else if (step.rfind("pay:", 0) == 0) {
-        ScriptModalLoops({Payment("3", "15", argument, "paid " + argument)});
+        // Each on a day of its own: the opened document has days 1 to 28, and a second payment
+        // on a day would be asked about.
+        static int paid = 0;
+        ScriptModalLoops({Payment("3", std::to_string(29 + paid++ % 3), argument, "paid " + argument)});
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         Say("paid " + DocumentSummary());
     } else if (step == "report") {

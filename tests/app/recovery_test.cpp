@@ -142,7 +142,7 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
         };
     };
     const std::vector<Change> changes = {
-        {"a stored payment", command(FOUR_CHAR_CODE("newp"), Payment("3", "15", "1200", "March"))},
+        {"a stored payment", command(FOUR_CHAR_CODE("newp"), Payment("3", "30", "1200", "March"))},
         {"a payment deleted in its dialog", [] {
              ScriptModalLoops({AnsweringLaterPayments(PressButton("PayrollPayment", "clea"), "rcal"),
                                PressButton("DeletePayment", "clea")});
@@ -185,7 +185,7 @@ TEST_F(RecoveryTest, EveryStoredChangeIsInTheCopyOnceTheEventLoopIsBack)
 TEST_F(RecoveryTest, CommandsThatChangeNothingWriteNothing)
 {
     OpenDocument();
-    ScriptModalLoops({Payment("3", "15", "1200")});
+    ScriptModalLoops({Payment("3", "30", "1200")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     QCoreApplication::processEvents();
     const std::string path = FSSpecPath(OwnRecoveryCopyLocation());
@@ -208,7 +208,7 @@ TEST_F(RecoveryTest, CommandsThatChangeNothingWriteNothing)
     ASSERT_EQ(stat(path.c_str(), &now), 0);
     EXPECT_EQ(now.st_ino, first.st_ino) << "the copy was written again without a change";
 
-    ScriptModalLoops({Payment("4", "15", "1300")});
+    ScriptModalLoops({Payment("4", "30", "1300")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     QCoreApplication::processEvents();
     ASSERT_EQ(stat(path.c_str(), &now), 0);
@@ -221,7 +221,7 @@ TEST_F(RecoveryTest, ASaveRemovesTheCopyAndNewReplacesIt)
 {
     OpenDocument();
     const std::string path = FSSpecPath(OwnRecoveryCopyLocation());
-    ScriptModalLoops({Payment("3", "15", "1200")});
+    ScriptModalLoops({Payment("3", "30", "1200")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     QCoreApplication::processEvents();
     ASSERT_TRUE(Exists(path));
@@ -230,7 +230,7 @@ TEST_F(RecoveryTest, ASaveRemovesTheCopyAndNewReplacesIt)
     EXPECT_FALSE(gDocument->changedSinceSave);
     EXPECT_FALSE(Exists(path)) << "the copy outlived the save";
 
-    ScriptModalLoops({Payment("4", "15", "1300")});
+    ScriptModalLoops({Payment("4", "30", "1300")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     QCoreApplication::processEvents();
     ASSERT_TRUE(Exists(path));
@@ -552,7 +552,7 @@ TEST_F(RecoveryTest, ALogoutAsksWhenItMayAndIsCancelledWhenTheSaveDidNotHappen)
         ResetProgramState();
         RetireRecoveryCopy();
         OpenDocument();
-        ScriptModalLoops({Payment("3", "15", "1200")});
+        ScriptModalLoops({Payment("3", "30", "1200")});
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         // The copy is written by the logout itself when it was not yet.
         if (row.reason == kAELogOut)
@@ -608,8 +608,9 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheProgramGoesO
     WriteBytes(dir_ + "/not-a-folder", {0});
     setenv("XDG_STATE_HOME", (dir_ + "/not-a-folder").c_str(), 1);
     OpenDocument();
-    for (const char* gross : {"1200", "1300", "1400"}) {
-        ScriptModalLoops({Payment("3", "15", gross)});
+    // On days the document has no payment on (it has days 1 to 28).
+    for (const auto& [day, gross] : {std::pair{"29", "1200"}, {"30", "1300"}, {"31", "1400"}}) {
+        ScriptModalLoops({Payment("3", day, gross)});
         ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         QCoreApplication::processEvents();
     }
@@ -772,7 +773,7 @@ TEST_F(NewerWorkTest, LaterKeepsTheCopyOverItsFileOnlyUntilTheFileIsSaved)
     // The file opened, a payment added, saved: the work in the copy is older than the file now.
     const FSSpec location{dir_, "Tomas.empy"};
     ASSERT_EQ(DoOpenEmployee(*gDocument, &location), LoadResult::opened);
-    ScriptModalLoops({Payment("5", "15", "1400")});
+    ScriptModalLoops({Payment("5", "30", "1400")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     ChooseMenuCommand(FOUR_CHAR_CODE("save"));
     QCoreApplication::processEvents();

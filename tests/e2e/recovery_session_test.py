@@ -102,6 +102,11 @@ def enter_payment(d, number):
     d.type(dialog, note)
     d.screenshot(f"payment-{number + 1}-calculated")
     d.keys(dialog, "Return")  # OK is the default button
+    # On a day that has a payment already (a file's own), the question comes first: Store Both.
+    question = wait_until(lambda: d.program_windows("^Same Pay Date$") or (not d.viewable(dialog) and ["gone"]),
+                          f"the Payroll Payment dialog of payment {number + 1} closing, or the same-day question")
+    if question != ["gone"]:
+        d.keys(question[-1], "alt+s")
     d.wait_gone(dialog, f"the Payroll Payment dialog of payment {number + 1}")
 
 

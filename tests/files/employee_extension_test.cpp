@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/employee_extension.h"
+#include "files/recovery_format.h"
 
 namespace {
 
@@ -139,6 +140,24 @@ TEST(EmployeeExtension, Crc32CheckValues)
     // Continued over two pieces, the sum of the whole.
     const auto* p = reinterpret_cast<const uint8_t*>(check.data());
     EXPECT_EQ(Crc32(p + 4, 5, Crc32(p, 4)), 0xCBF43926u);
+}
+
+// Eight bytes a step and the bytes left over agree with the recovery copy's byte-by-byte sum
+// at every length around a step, over a whole file's length, and continued at any split.
+TEST(EmployeeExtension, Crc32AgreesWithTheByteByByteSum)
+{
+    std::vector<uint8_t> bytes(kEmployeeFileSize + 13);
+    for (size_t i = 0; i < bytes.size(); i++)
+        bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 7));
+    for (size_t size : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15), size_t(16), size_t(17),
+                        size_t(1000), bytes.size()}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(Crc32(bytes.data(), size), RecoveryChecksum(bytes.data(), size));
+        for (size_t split : {size / 3, size / 2 + 1})
+            if (split <= size)
+                EXPECT_EQ(Crc32(bytes.data() + split, size - split, Crc32(bytes.data(), split)),
+                          RecoveryChecksum(bytes.data(), size));
+    }
 }
 
 TEST(EmployeeExtension, DailyCaregiverOf300PaymentsComesBackWhole)

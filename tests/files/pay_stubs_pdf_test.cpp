@@ -173,11 +173,16 @@ protected:
     // Pays through the payment dialog, in this order, and works the same payments out by hand.
     std::vector<Paid> Pay(const std::vector<std::pair<std::pair<int, int>, int64_t>>& entered)
     {
+        std::vector<std::pair<int, int>> dates;
         for (const auto& [date, gross] : entered) {
             // Entered out of date order and kept as paid: each taxed with the base left after
-            // those entered before it.
-            ScriptModalLoops({AnsweringLaterPayments(
-                Payment(std::to_string(date.first), std::to_string(date.second), FormatCentsPlain(gross)), "keep")});
+            // those entered before it. A second payment on a day is stored once asked.
+            std::vector<std::function<void(WindowRef)>> scripts = {AnsweringLaterPayments(
+                Payment(std::to_string(date.first), std::to_string(date.second), FormatCentsPlain(gross)), "keep")};
+            if (std::find(dates.begin(), dates.end(), date) != dates.end())
+                scripts.push_back(StoreOnTheSameDate());
+            dates.push_back(date);
+            ScriptModalLoops(scripts);
             ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
         }
         return WorkOut(entered, rates_);
@@ -307,10 +312,10 @@ TEST_F(PayStubsTest, AdditionalMedicareHasItsOwnLineInTheDialogTheRegisterAndThe
     ScriptModalLoops({FillEmployee(f)});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     std::string regular, additional, withheld;
-    for (const char* gross : {"100000", "100000", "60000"}) {
-        ScriptModalLoops({[&, gross](WindowRef w) {
+    for (const auto& [day, gross] : {std::pair{"10", "100000"}, {"11", "100000"}, {"20", "60000"}}) {
+        ScriptModalLoops({[&, day, gross](WindowRef w) {
             Type(w, "mont", "3");
-            Type(w, "day ", gross[0] == '6' ? "20" : "10");
+            Type(w, "day ", day);
             Type(w, "gros", gross);
             Click(w, "calc");
             regular = TextOf(w, "mcee");

@@ -101,6 +101,12 @@ inline std::function<void(WindowRef)> AnsweringLaterPayments(std::function<void(
     };
 }
 
+// The answer to the question before a second payment on one day: store it too.
+inline std::function<void(WindowRef)> StoreOnTheSameDate()
+{
+    return PressButton("SamePayDate", "ok  ");
+}
+
 // Everything a user could see of the document, and all of what it holds, to tell that a
 // command changed nothing.
 struct DocumentState {

@@ -129,4 +129,53 @@ TEST_F(PaymentLikeTheLastTest, TheWeekdayFollowsTheTypedDate)
         EXPECT_EQ(shown[i], cases[i].weekday) << cases[i].month << "/" << cases[i].day;
 }
 
+// A second payment on a day that has one asks first, naming the day: Cancel goes back to the
+// dialog with what was typed and stores nothing, Store Both stores it. Changing a payment
+// without moving it to another payment's day asks nothing.
+TEST_F(PaymentLikeTheLastTest, TheSameDateTwiceAsksBeforeItStores)
+{
+    ScriptModalLoops({Payment("3", "6", "800")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    AsIfSaved();
+    const DocumentState before = CurrentDocumentState();
+
+    std::string question, grossAfterCancel;
+    ScriptModalLoops({[&grossAfterCancel](WindowRef w) {
+                          Type(w, "mont", "3");
+                          Type(w, "day ", "6");
+                          Type(w, "gros", "150");
+                          Click(w, "ok  ");
+                          grossAfterCancel = TextOf(w, "gros");
+                          Click(w, "not!");
+                      },
+                      [&question](WindowRef w) {
+                          EXPECT_EQ(WindowNibName(w), "SamePayDate");
+                          question = TextOf(w, "ques");
+                          Click(w, "not!");
+                      }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_EQ(question, "Another payment is dated Friday, March 6, 2026.");
+    EXPECT_EQ(grossAfterCancel, "150") << "Cancel goes back to the dialog as it was";
+    EXPECT_TRUE(CurrentDocumentState() == before) << "nothing stored, nothing marked";
+
+    ScriptModalLoops({Payment("3", "6", "150"), StoreOnTheSameDate()});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ASSERT_EQ(PaymentCount(*gDocument), 2);
+    EXPECT_EQ(StoredSlot(*gDocument, 1).grossPay, 150);
+
+    // The first payment changed in place: no other payment is on a new day of its own.
+    ScriptModalLoops({[](WindowRef w) {
+        Type(w, "day ", "13");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(0);
+    EXPECT_EQ(StoredSlot(*gDocument, 0).day, 13);
+    ScriptModalLoops({[](WindowRef w) {
+        Type(w, "gros", "900");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(0);
+    EXPECT_EQ(StoredSlot(*gDocument, 0).grossPay, 900);
+}
+
 } // namespace

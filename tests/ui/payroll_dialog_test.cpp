@@ -84,21 +84,25 @@ TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBefore
     ASSERT_EQ(FormatAmount(gDocument->stored[2].ssEmployee), "62.00");
     const PayrollEntryType later = gDocument->stored[2];
 
-    const struct { int slot; const char* day; const char* gross; const char* ssEmployee; } cases[] = {
-        {2, "30", "2000.00", "62.00"},  // used to drop to 0: its own gross counted as paid
-        {1, "15", "3000.00", "186.00"}, // 4000 left after January 1
-        {1, "1", "3000.00", "186.00"},  // moved onto January 1: entered after that day's payment
-        {0, "1", "6500.00", "403.00"},  // the first payment of the year has the whole base
+    // Once two payments are on January 1, each OK asks first, and is answered: store it.
+    const struct { int slot; const char* day; const char* gross; const char* ssEmployee; bool sameDay; } cases[] = {
+        {2, "30", "2000.00", "62.00", false},  // used to drop to 0: its own gross counted as paid
+        {1, "15", "3000.00", "186.00", false}, // 4000 left after January 1
+        {1, "1", "3000.00", "186.00", true},   // moved onto January 1: entered after that day's payment
+        {0, "1", "6500.00", "403.00", true},   // the first payment of the year has the whole base
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot));
-        ScriptModalLoops({AnsweringLaterPayments(
+        std::vector<std::function<void(WindowRef)>> scripts = {AnsweringLaterPayments(
             [&c](WindowRef w) {
                 Type(w, "day ", c.day);
                 Type(w, "gros", c.gross);
                 Click(w, "ok  ");
             },
-            "keep")});
+            "keep")};
+        if (c.sameDay)
+            scripts.push_back(StoreOnTheSameDate());
+        ScriptModalLoops(scripts);
         ChooseMenuCommand(static_cast<uint32_t>(c.slot));
         EXPECT_EQ(FormatAmount(gDocument->stored[c.slot].ssEmployee), c.ssEmployee);
         EXPECT_EQ(gDocument->employee.numPayrollEntries, 3);
@@ -245,9 +249,10 @@ TEST_F(PayrollDialogTest, OkOnEmptyFieldsDeleteOnANewPaymentAndAFullStoreChangeN
 
     // The 51st payment through the dialog is stored after the 50 slots.
     for (int i = 0; i < MAX_PAYROLL_ENTRIES + 1; i++)
-        AddPayment("1", std::to_string(i % 31 + 1), "1");
+        AddPayment(std::to_string(1 + i / 28), std::to_string(i % 28 + 1), "1");
     ASSERT_EQ(PaymentCount(*gDocument), 51);
-    EXPECT_EQ(StoredSlot(*gDocument, 50).day, 20);
+    EXPECT_EQ(StoredSlot(*gDocument, 50).month, 2);
+    EXPECT_EQ(StoredSlot(*gDocument, 50).day, 23);
 
     // A full document refuses the payment with an alert and keeps the dialog and what was
     // typed in it, so that nothing goes without the user's word.
