@@ -53,14 +53,14 @@ def profile_text(profile):
     return "\n".join(lines) + "\n"
 
 
-def write_section(path, text):
-    """Replaces the report's section of this benchmark, or adds it at the end."""
+def write_section(path, text, heading=HEADING):
+    """Replaces the report's section under `heading`, or adds it at the end."""
     report = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
-    start = report.find(HEADING)
+    start = report.find(heading)
     if start < 0:
         report = report.rstrip("\n") + "\n\n" + text
     else:
-        end = report.find("\n## ", start + len(HEADING))
+        end = report.find("\n## ", start + len(heading))
         report = report[:start] + text + (report[end + 1:] if end >= 0 else "")
     with open(path, "w", encoding="utf-8") as f:
         f.write(report)

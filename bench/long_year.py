@@ -19,7 +19,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run_all import fmt_ns, load_average, med, ratio_interval, spread  # noqa: E402
+from households import write_section  # noqa: E402
+from run_all import fmt_ns, load_average, ratio_interval, spread  # noqa: E402
 
 HEADING = "## A year of 300 payments"
 TARGET = 1.5
@@ -46,19 +47,6 @@ def one_run(program, name, payments, env):
         sys.exit(f"{name}/{payments}: {bench.get('error_message')}")
     scale = {"ns": 1, "us": 1e3, "ms": 1e6}[bench["time_unit"]]
     return bench["real_time"] * scale
-
-
-def write_section(path, text):
-    """Replaces the report's section of this benchmark, or adds it at the end."""
-    report = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
-    start = report.find(HEADING)
-    if start < 0:
-        report = report.rstrip("\n") + "\n\n" + text
-    else:
-        end = report.find("\n## ", start + len(HEADING))
-        report = report[:start] + text + (report[end + 1:] if end >= 0 else "")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(report)
 
 
 def main():
@@ -103,8 +91,17 @@ def main():
         "|---|---|---|---|---|---|---|",
         *rows,
         "",
+        "Why the targets are not met where they are not: each figure but the save's grows with the "
+        "payments, and 300 payments are six times 50. The file of 300 is six times the bytes to read, "
+        "sum and decode (its checksum is summed eight bytes a step; the 50-payment file has no "
+        "extension at all, so its encoding is a copy of the 29,564 bytes). The refresh rebuilds one "
+        "Payroll menu item and one register row of eight cells for each payment. Within 1.5 times "
+        "would need a register that builds only the rows in view and a Payroll menu that is filled "
+        "when it opens, or grouped by month; neither is done yet. A save is mostly the disk's "
+        "forcing of the file, which the payments change little.",
+        "",
     ])
-    write_section(args.out, text)
+    write_section(args.out, text, HEADING)
 
 
 if __name__ == "__main__":
