@@ -320,7 +320,17 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     // file holds come first, as they are the employee's wherever the file goes.
     const EmployeeDetails& details = file.document.extension.employee;
     employer.ssnLastFour = SocialSecurityLastFour(details, employer.ssnLastFour);
-    PayStubChoices choices = PayStubChoicesOf(file.document.employee, details);
+    // In the employee's stub language, as the window makes them; the command line's own
+    // messages stay English.
+    Wording words;
+    if (details.stubLanguage.value_or(TextLanguage::English) != TextLanguage::English) {
+        auto stubWording = reinterpret_cast<StubWordingFunction>(
+            LoadDesktopModuleEntry(KESTOVA_STUB_WORDING_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE));
+        if (!stubWording)
+            return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
+        stubWording(*details.stubLanguage, &words);
+    }
+    PayStubChoices choices = PayStubChoicesOf(file.document.employee, details, words);
     // Each payment's details from the file; one stub to a page, as a file for another program expects.
     choices.payments = &file.document.extension.payments;
     PrintableDocument document;

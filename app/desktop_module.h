@@ -9,6 +9,7 @@
 
 #include "payroll/employer.h"
 #include "payroll/printable_document.h"
+#include "payroll/words.h"
 
 // The modules' entries. Each is called at most once in a process.
 // Runs the desktop program from the application object to CleanQuit; never returns.
@@ -23,6 +24,9 @@ using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::strin
 // Reads this user's employer details from the settings, with the digits given for the employee
 // so named, for the pay stubs.
 using ReadEmployerDetailsFunction = void (*)(const std::string* employeeName, EmployerDetails* details);
+// The words of `language` for a pay stub, read from the program's translations; they stay
+// usable while the module is loaded, which is until the program ends.
+using StubWordingFunction = void (*)(TextLanguage language, Wording* words);
 
 #ifndef KESTOVA_DESKTOP_MODULE // the benchmarks' measuring variant of the program names its own
 #define KESTOVA_DESKTOP_MODULE "kestova-desktop.so"
@@ -31,6 +35,7 @@ using ReadEmployerDetailsFunction = void (*)(const std::string* employeeName, Em
 #define KESTOVA_RUN_DESKTOP_SYMBOL "KestovaRunDesktop"
 #define KESTOVA_RENDER_PDF_SYMBOL "KestovaRenderPdf"
 #define KESTOVA_READ_EMPLOYER_SYMBOL "KestovaReadEmployerDetails"
+#define KESTOVA_STUB_WORDING_SYMBOL "KestovaStubWording"
 
 // The entry named `symbol` of the desktop module, or of the module named `module`, loaded from
 // the install tree beside the program (never from a path the environment names). Null with the

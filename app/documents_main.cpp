@@ -1,11 +1,13 @@
 // The entries of the documents module, for the command line: PDF rendering on the offscreen
-// platform and the user's employer details. It needs Qt's GUI library and not its widgets, so a
+// platform, the user's employer details and the words of a stub's language. It needs Qt's GUI library and not its widgets, so a
 // PDF made from the command line loads no more of Qt than a QPdfWriter program does.
 #include <QGuiApplication>
 
 #include "app/desktop_module.h"
+#include "platform/bundle.h"
 #include "platform/documents.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 
 extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const PrintableDocument* document,
                                                                         std::string* pdf)
@@ -27,6 +29,15 @@ extern "C" __attribute__((visibility("default"))) void KestovaReadEmployerDetail
     *details = ReadEmployerDetails(*employeeName);
 }
 
+extern "C" __attribute__((visibility("default"))) void KestovaStubWording(TextLanguage language, Wording* words)
+{
+    // The command line speaks English; only the stub's words are looked up in its language,
+    // from the program's translations as the window has them.
+    InstallProgramTranslation(CFBundleCopyResourcesDirectory(CFBundleGetMainBundle()), TextLanguage::English);
+    *words = WordsOf(language);
+}
+
 // The signatures above are the ones the program calls.
 [[maybe_unused]] static constexpr RenderPdfFunction kRenderChecked = KestovaRenderPdf;
 [[maybe_unused]] static constexpr ReadEmployerDetailsFunction kReadEmployerChecked = KestovaReadEmployerDetails;
+[[maybe_unused]] static constexpr StubWordingFunction kStubWordingChecked = KestovaStubWording;

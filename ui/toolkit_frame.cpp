@@ -65,6 +65,8 @@ void UpdateFrameAreas()
     // What an area now holds may want more room than the frame has, or than the screen has.
     if (gToolkit.frameWindow->layout())
         gToolkit.frameWindow->layout()->activate();
+    if (auto* frame = qobject_cast<QMainWindow*>(gToolkit.frameWindow))
+        ScrollFrameWhenTooLarge(frame);
     FitWithinScreen(gToolkit.frameWindow);
 }
 

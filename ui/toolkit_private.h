@@ -3,6 +3,7 @@
 // another when a window goes away.
 #pragma once
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -60,6 +61,11 @@ void DressReadOnlyFields(QWidget* window);
 // A window whose "wrappingRow" names a box layout of it: the row becomes a column when the
 // window is too narrow for its boxes side by side.
 void WrapRowsWhenNarrow(QWidget* window);
+// A dialog larger than its screen has room for: what is above its last row (its buttons) goes
+// into a scroll area, and the dialog is made as large as the screen allows.
+void ScrollFormWhenTooLarge(QWidget* dialog);
+// A frame whose least size is larger than its screen has room for: its content scrolls.
+void ScrollFrameWhenTooLarge(QMainWindow* frame);
 // Makes `window` no larger than the room its screen has for it, and no smaller than it needs
 // where the screen has that room.
 void FitWithinScreen(QWidget* window);

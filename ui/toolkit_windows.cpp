@@ -233,6 +233,10 @@ void ShowWindow(WindowRef window)
     const bool dialog = qobject_cast<QDialog*>(window) != nullptr;
     if (!dialog && window != gToolkit.frameWindow)
         PutInFrameArea(window);
+    if (dialog && !window->isVisible()) {
+        ScrollFormWhenTooLarge(window);
+        FitWithinScreen(window);
+    }
     window->show();
     if (dialog) {
         window->raise();

@@ -1,11 +1,18 @@
 // Windows that fit any screen and font: a row of boxes that becomes a column when its window
-// is too narrow for them side by side, and a frame that opens within the screen it is on.
+// is too narrow for them side by side, a dialog whose form scrolls when the screen is too small
+// for it, and windows that open within the screen they are on.
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLayoutItem>
+#include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "ui/toolkit_private.h"
 
@@ -78,15 +85,129 @@ void WrapRowsWhenNarrow(QWidget* window)
         new RowThatWraps(window, row);
 }
 
-void FitWithinScreen(QWidget* window)
+namespace {
+
+// The room a window has on its screen, less the window manager's frame around it: known once
+// the window has been shown, and until then a title bar's and a border's worth.
+QSize RoomFor(QWidget* window)
 {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return {};
     const QRect room = screen->availableGeometry();
-    // The window manager's frame around it: a title bar and borders, known only once shown.
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    const QSize most(room.width() - std::max(frame.width(), 0), room.height() - std::max(frame.height(), 32));
+    return {room.width() - std::max(frame.width(), 0), room.height() - std::max(frame.height(), 32)};
+}
+
+// The widgets of `window` in the order Tab reaches them.
+QList<QWidget*> FocusChain(QWidget* window)
+{
+    QList<QWidget*> chain;
+    for (QWidget* at = window->nextInFocusChain(); at && at != window; at = at->nextInFocusChain())
+        chain.append(at);
+    return chain;
+}
+
+// `content` in a scroll area of its own, as wide and tall as the area where there is room.
+QScrollArea* ScrollAreaAround(QWidget* content, const char* name)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+// Moving widgets into a scroll area puts them after the window's other widgets; Tab keeps the
+// order it had.
+void KeepTabOrder(const QList<QWidget*>& chain)
+{
+    for (qsizetype i = 1; i < chain.size(); i++)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// `wanted`, with a scroll bar's width or height added where the other way scrolls in `room`.
+QSize WithScrollBars(QSize wanted, QSize room, const QScrollArea* scroll)
+{
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize size = wanted;
+    if (wanted.height() > room.height())
+        size.rwidth() += bar;
+    if (wanted.width() > room.width())
+        size.rheight() += bar;
+    return size;
+}
+
+} // namespace
+
+void ScrollFormWhenTooLarge(QWidget* dialog)
+{
+    const QSize room = RoomFor(dialog);
+    auto* top = qobject_cast<QBoxLayout*>(dialog->layout());
+    if (room.isEmpty() || !top || top->count() < 2 || dialog->findChild<QScrollArea*>("formScroll"))
+        return;
+    top->activate();
+    const QSize wanted = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        return;
+    // Everything above the last row, the dialog's buttons, goes into a scroll area, in the
+    // order and with the stretch it had; the buttons stay in view below it.
+    const QList<QWidget*> tabOrder = FocusChain(dialog);
+    auto* form = new QWidget;
+    form->setObjectName("formBody");
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(top->spacing());
+    while (top->count() > 1) {
+        const int stretch = top->stretch(0);
+        QLayoutItem* item = top->takeAt(0);
+        if (QWidget* widget = item->widget()) {
+            column->addWidget(widget, stretch, item->alignment());
+            delete item;
+        } else if (QLayout* layout = item->layout()) {
+            column->addLayout(layout, stretch);
+        } else {
+            column->addItem(item);
+        }
+    }
+    QScrollArea* scroll = ScrollAreaAround(form, "formScroll");
+    top->insertWidget(0, scroll, 1);
+    KeepTabOrder(tabOrder);
+    // The dialog's least size is the layout's, which is now the scroll area's.
+    top->activate();
+    dialog->resize(WithScrollBars(wanted, room, scroll).boundedTo(room));
+}
+
+void ScrollFrameWhenTooLarge(QMainWindow* frame)
+{
+    const QSize room = RoomFor(frame);
+    QWidget* content = frame->centralWidget();
+    if (room.isEmpty() || !content || qobject_cast<QScrollArea*>(content))
+        return;
+    if (frame->layout())
+        frame->layout()->activate();
+    const QSize least = frame->minimumSizeHint();
+    if (least.width() <= room.width() && least.height() <= room.height())
+        return;
+    // The summary and the register keep their places and their own scrolling; the frame's
+    // content scrolls as a whole only where the screen cannot show its least size.
+    const QSize wanted = frame->size();
+    const QList<QWidget*> tabOrder = FocusChain(frame);
+    frame->takeCentralWidget();
+    QScrollArea* scroll = ScrollAreaAround(content, "frameScroll");
+    frame->setCentralWidget(scroll);
+    KeepTabOrder(tabOrder);
+    frame->layout()->activate();
+    frame->resize(WithScrollBars(wanted.expandedTo(least), room, scroll).boundedTo(room));
+}
+
+void FitWithinScreen(QWidget* window)
+{
+    const QSize most = RoomFor(window);
+    if (most.isEmpty())
+        return;
     const QSize wanted = window->size().boundedTo(most).expandedTo(window->minimumSizeHint().boundedTo(most));
     if (wanted != window->size())
         window->resize(wanted);

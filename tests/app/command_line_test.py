@@ -275,7 +275,7 @@ class Failures(Fixture):
         for args in cases:
             with self.subTest(args=args):
                 self.assertFailure(run(*args, cwd=self.folder), 2, "--help")
-        self.assertEqual(sorted(os.listdir(self.folder)), ["choices-2026.empy", "high-2024.empy", "notes-2025.empy"])
+        self.assertEqual(sorted(os.listdir(self.folder)), ["choices-2026-es.empy", "choices-2026.empy", "high-2024.empy", "notes-2025.empy"])
 
 
 class HelpAndVersion(unittest.TestCase):

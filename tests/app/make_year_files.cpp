@@ -1,7 +1,7 @@
 // Writes the employee files of the command-line tests into a folder: the hand-worked year of
 // a high earner, a year whose notes and name would trip a careless CSV or PDF writer, and a
 // 2026 employee on a Form W-4 whose employer pays the employee's share, with the whole social
-// security number in the file's extension.
+// security number in the file's extension, and the same employee with her stubs in Spanish.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ static bool Write(const std::string& path, const PayrollYear& y)
 
 // Rosa Mendez, 2026, weekly, Form W-4 single with Step 3 500.00 and 4(c) 10.00, her share of
 // social security and Medicare paid by the employer: 900.00 on March 6 and 3,000.00 on March 13.
-static bool WriteWithChoices(const std::string& path)
+static bool WriteWithChoices(const std::string& path, TextLanguage stubLanguage = TextLanguage::English)
 {
     EmployeeFile file;
     file.employee = MakePayrollYear("2026", 0, 184500, 6.2, 1.45, "Rosa Mendez").employee;
@@ -32,6 +32,7 @@ static bool WriteWithChoices(const std::string& path)
     d.socialSecurityNumber = "123456789";
     d.frequency = PayFrequency::Weekly;
     d.employerPaysEmployeeShare = true;
+    d.stubLanguage = stubLanguage;
     WithholdingSetup w;
     w.method = WithholdingMethod::FormW4From2020;
     w.w4.step3Credits = 500'00;
@@ -75,7 +76,8 @@ int main(int argc, char** argv)
     Pay(notes, 12, 31, 999.99, "@SUM(A1)");
 
     if (!Write(folder + "/high-2024.empy", high) || !Write(folder + "/notes-2025.empy", notes) ||
-        !WriteWithChoices(folder + "/choices-2026.empy")) {
+        !WriteWithChoices(folder + "/choices-2026.empy") ||
+        !WriteWithChoices(folder + "/choices-2026-es.empy", TextLanguage::Spanish)) {
         std::perror(argv[0]);
         return 1;
     }

@@ -275,7 +275,7 @@ class StandardOutput(Fixture):
                 self.assertEqual(result.stdout, read_bytes(self.path(name)))
                 os.remove(self.path(name))
         self.assertEqual(sorted(n for n in os.listdir(self.folder) if n != "config"),
-                         ["choices-2026.empy", "high-2024.empy", "notes-2025.empy"], "a file named - or anything else was made")
+                         ["choices-2026-es.empy", "choices-2026.empy", "high-2024.empy", "notes-2025.empy"], "a file named - or anything else was made")
 
     def test_a_pdf_to_dash_goes_to_a_pipe_but_never_to_a_terminal(self):
         result = self.run_program("--pay-stubs", "-", self.high)
@@ -305,7 +305,7 @@ class StandardOutput(Fixture):
                 self.assertEqual(result.stderr, b"")
                 self.assertNotEqual(result.returncode, -signal.SIGPIPE)
         self.assertEqual(sorted(n for n in os.listdir(self.folder) if n != "config"),
-                         ["choices-2026.empy", "high-2024.empy", "notes-2025.empy"])
+                         ["choices-2026-es.empy", "choices-2026.empy", "high-2024.empy", "notes-2025.empy"])
 
     def test_a_pipe_that_closes_after_the_first_line(self):
         result = subprocess.run(f"'{ARGS.program}' --export-csv - '{self.high}' | head -1",
@@ -346,7 +346,7 @@ class Options(Fixture):
             with self.subTest(args=args):
                 self.assertFailure(self.run_program(*args, self.high), 2)
         self.assertEqual(sorted(n for n in os.listdir(self.folder) if n != "config"),
-                         ["choices-2026.empy", "high-2024.empy", "notes-2025.empy"])
+                         ["choices-2026-es.empy", "choices-2026.empy", "high-2024.empy", "notes-2025.empy"])
 
 
 def main():

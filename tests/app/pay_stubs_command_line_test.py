@@ -242,6 +242,20 @@ class PayStubs(Fixture):
         self.assertIn(["Form W-2 (the employee's wage statement): 1 Wages, tips, other compensation", "4198.35"], rows)
         self.assertIn(["Form W-2 (the employee's wage statement): 2 Federal income tax withheld", "570.19"], rows)
 
+    def test_the_stubs_are_in_the_employee_s_stub_language(self):
+        # The same payments as above, her stubs set to Spanish: the same figures, and the
+        # words and dates of the Spanish stub, whatever language the desktop has.
+        out = self.path("stubs-es.pdf")
+        result = self.run_program("--pay-stubs", out, self.path("choices-2026-es.empy"))
+        self.assertQuietSuccess(result)
+        first, second = pages_of(out)
+        flat = words(first)
+        self.assertIn("Pago 1 del año 2026", flat)
+        self.assertIn("viernes, 6 de marzo de 2026", flat)
+        self.assertNotIn("Net pay", first)
+        self.assertTrue(has_row(first, "Impuesto federal sobre los ingresos retenido", 6646, 6646), first)
+        self.assertTrue(has_row(second, "Pago neto", 300000 - 50373, 390000 - 6646 - 50373), second)
+
 
 class Failures(Fixture):
     def test_a_payment_the_file_does_not_have(self):
@@ -297,7 +311,7 @@ class Failures(Fixture):
         for args in cases:
             with self.subTest(args=args):
                 self.assertFailure(self.run_program(*args, cwd=self.folder), 2, "--help")
-        self.assertEqual(sorted(os.listdir(self.folder)), ["choices-2026.empy", "config", "high-2024.empy", "notes-2025.empy"])
+        self.assertEqual(sorted(os.listdir(self.folder)), ["choices-2026-es.empy", "choices-2026.empy", "config", "high-2024.empy", "notes-2025.empy"])
         self.assertEqual(read(self.notes), before)
 
     def test_help_names_both(self):

@@ -31,11 +31,9 @@ foreach(platform wayland xcb)
   kestova_desktop_test(e2e_summary_on_${platform} window_system_test.py --platform ${platform})
 endforeach()
 kestova_desktop_test(e2e_one_writer one_writer_test.py)
-# Every figure and label within its window and the screen: a large font, and every text 40 %
-# longer. The script's third case, twice the scale (--case scale), still finds the payment
-# dialog taller and the employee setup wider than a 1280 x 1024 screen; it joins these once
-# both fit.
-foreach(case font long)
+# Every figure and label within its window and the screen: twice the scale, a large font, and
+# every text 40 % longer.
+foreach(case scale font long)
   kestova_desktop_test(e2e_fits_screen_${case} fits_screen_test.py --case ${case}
     --lrelease "$<TARGET_FILE:Qt6::lrelease>" --source "${CMAKE_SOURCE_DIR}")
 endforeach()
