@@ -99,17 +99,6 @@ std::optional<Cents> ReadPlainAmount(std::string_view text)
     return CentsFromAmount(amount);
 }
 
-const char* PaymentMethodName(PaymentMethod method)
-{
-    switch (method) {
-    case PaymentMethod::cash: return "Cash";
-    case PaymentMethod::check: return "Check";
-    case PaymentMethod::directDeposit: return "Direct deposit";
-    case PaymentMethod::other: return "Other";
-    }
-    return "Other";
-}
-
 bool PayForPaymentHours(const EmployeeDetails& employee, const std::optional<PayPeriod>& period, Cents rate,
                         const std::vector<HundredthHours>& hoursPerWorkweek, HoursPay* pay, size_t* workweeksAsked)
 {

@@ -30,8 +30,7 @@ std::string HoursText(HundredthHours hours);
 // ("20", "$1,250.50"), in cents.
 std::optional<Cents> ReadPlainAmount(std::string_view text);
 
-// "Cash", "Check", "Direct deposit", "Other"; the methods in the order a choice lists them.
-const char* PaymentMethodName(PaymentMethod method);
+// The methods in the order the payment dialog's choice lists them, after "Not said".
 inline constexpr PaymentMethod kPaymentMethods[] = {PaymentMethod::cash, PaymentMethod::check,
                                                     PaymentMethod::directDeposit, PaymentMethod::other};
 
