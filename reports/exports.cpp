@@ -147,10 +147,14 @@ std::string QuartersReached(const YearEndFigures& f, const Wording& words)
 {
     if (!f.scheduleH.futaQuarterReached)
         return words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No"));
+    static const char* const shortNames[4] = {
+        KESTOVA_TRANSLATE_NOOP("YearEnd", "Q1"), KESTOVA_TRANSLATE_NOOP("YearEnd", "Q2"),
+        KESTOVA_TRANSLATE_NOOP("YearEnd", "Q3"), KESTOVA_TRANSLATE_NOOP("YearEnd", "Q4"),
+    };
     std::string reached;
     for (int q = 0; q < 4; q++)
         if (f.quarters[q].gross >= f.official.futaQuarterThreshold)
-            reached += (reached.empty() ? "" : ", ") + QuarterName(q).substr(0, 2);
+            reached += (reached.empty() ? "" : ", ") + words("YearEnd", shortNames[q]);
     return reached.empty() ? words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "No")) : WithArguments(words("YearEnd", KESTOVA_TRANSLATE_NOOP("YearEnd", "Yes (%1)")), {reached});
 }
 

@@ -624,6 +624,33 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
 </context>
 <context>
+    <name>ExportName</name>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>pagos</translation>
+    </message>
+    <message>
+        <source>pay stubs</source>
+        <translation>talones de pago</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>pago %1</translation>
+    </message>
+    <message>
+        <source>pay stub</source>
+        <translation>talón de pago</translation>
+    </message>
+    <message>
+        <source>year-end</source>
+        <translation>fin de año</translation>
+    </message>
+</context>
+<context>
     <name>FileAlerts</name>
     <message>
         <source>There is no file of that name.</source>
@@ -2973,6 +3000,22 @@ Do you want to save them first?</source>
     <message>
         <source>Employee&apos;s address</source>
         <translation>Dirección del empleado</translation>
+    </message>
+    <message>
+        <source>Q1</source>
+        <translation>T1</translation>
+    </message>
+    <message>
+        <source>Q2</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>Q3</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>Q4</source>
+        <translation>T4</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,7 @@ std::string WhyNotThere(const FSSpec& chosen)
 std::string SuggestedExportName(const std::string& what, const std::string& when, const std::string& suffix)
 {
     const std::string name = WithoutSlashes(PascalStringText(gDocument->employee.name));
-    return (name.empty() ? std::string("Employee") : name) + " " + what + " " + when + suffix;
+    return (name.empty() ? KESTOVA_TR("ExportName", "Employee") : name) + " " + what + " " + when + suffix;
 }
 
 std::string SuggestedExportName(const std::string& what, const std::string& suffix)
@@ -140,7 +140,7 @@ void PrintDocumentWithAlerts(const PrintableDocument& document, WindowRef window
 
 void ExportPaymentsCsv()
 {
-    SaveExportWithDialog(SuggestedExportName("payments", ".csv"), kCsvFileKind,
+    SaveExportWithDialog(SuggestedExportName(KESTOVA_TR("ExportName", "payments"), ".csv"), kCsvFileKind,
                          PaymentRegisterCsv(gDocument->employee, StoredSlots(*gDocument),
                                             ReadCsvHeadersInProgramLanguage() ? ProgramWords() : Wording{},
                                             &gDocument->extension.payments),

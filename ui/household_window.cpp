@@ -407,7 +407,7 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
         RefreshEmployees(w);
         DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer,
                                                     QDate::currentDate().toString(Qt::ISODate).toStdString()),
-                           NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " year-end " +
+                           NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " " + KESTOVA_TR("ExportName", "year-end") + " " +
                                std::to_string(w.year));
         break;
     default:

@@ -33,17 +33,18 @@ bool BuildPayStubDocument(int number, PrintableDocument* document)
 
 namespace {
 
-// "Ana Lima pay stub 2025-03-15.pdf"; "Ana Lima pay stubs 2025.pdf" for all of them.
+// "Ana Lima pay stub 2025-03-15.pdf"; "Ana Lima pay stubs 2025.pdf" for all of them, in the
+// program's language.
 std::string SuggestedPdfName(int number)
 {
     PayStubFigures stub;
     if (number == 0 || !PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), number, &stub))
-        return SuggestedExportName("pay stubs", ".pdf");
+        return SuggestedExportName(KESTOVA_TR("ExportName", "pay stubs"), ".pdf");
     std::string date = PayDateText(PayrollYearOf(gDocument->employee), stub.month, stub.day);
     if (date.empty())
-        date = "payment " + std::to_string(number);
+        date = WithArguments(KESTOVA_TR("ExportName", "payment %1"), {std::to_string(number)});
     // As the other exports are named, with the pay date in place of the year.
-    return SuggestedExportName("pay stub", date, ".pdf");
+    return SuggestedExportName(KESTOVA_TR("ExportName", "pay stub"), date, ".pdf");
 }
 
 // Asks where with the save dialog (beside the employee file at first) and writes the PDF

@@ -173,12 +173,12 @@ OSStatus YearEndWindowEventHandler(EventHandlerCallRef, EventRef event, void* us
         QuitAppModalLoopForWindow(shown.window);
         break;
     case FOUR_CHAR_CODE("ypdf"):
-        SaveDocumentPdfWithDialog(SuggestedExportName("year-end", ".pdf"), shown.document,
+        SaveDocumentPdfWithDialog(SuggestedExportName(KESTOVA_TR("ExportName", "year-end"), ".pdf"), shown.document,
                                   KESTOVA_TR("Export", "year-end summary"));
         break;
     case FOUR_CHAR_CODE("ycsv"):
         // Labelled in English unless the settings ask for the program's language.
-        SaveExportWithDialog(SuggestedExportName("year-end", ".csv"), kCsvFileKind,
+        SaveExportWithDialog(SuggestedExportName(KESTOVA_TR("ExportName", "year-end"), ".csv"), kCsvFileKind,
                              DocumentCsv(ReadCsvHeadersInProgramLanguage() ? shown.document : shown.english),
                              KESTOVA_TR("Export", "year-end summary"));
         break;

@@ -214,6 +214,16 @@ TEST_F(Translation, YearEndSummaryAndCsvHeaders)
     EXPECT_EQ(es.sections[1].table.rows[0][0], "T1 (enero a marzo)");
     EXPECT_EQ(es.sections[1].table.rows[0][1], en.sections[1].table.rows[0][1]) << "the same figures";
     EXPECT_EQ(es.sections[2].table.rows[0][0], "1 Wages, tips, other compensation") << "the form's own words";
+    // Schedule H's quarter answer: February's 3,500.00 reaches 1,000.00 in the first quarter.
+    const auto answerOf = [](const PrintableDocument& d) {
+        for (const DocumentSection& section : d.sections)
+            for (const auto& row : section.table.rows)
+                if (row.size() == 2 && row[0].find("calendar quarter of 2025 or 2026") != std::string::npos)
+                    return row[1];
+        return std::string();
+    };
+    EXPECT_EQ(answerOf(en), "Yes (Q1)");
+    EXPECT_EQ(answerOf(es), "S\u00ed (T1)");
 
     const auto startsWith = [](const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; };
     EXPECT_TRUE(startsWith(DocumentCsv(en), "Label,Value\r\nEmployer,not given (File")) << DocumentCsv(en);
