@@ -294,10 +294,6 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <translation>Eliminar pago</translation>
     </message>
     <message>
-        <source>The year-to-date totals leave it out from then on.</source>
-        <translation>Desde entonces los totales acumulados del año no lo incluyen.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -308,6 +304,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Delete the payment of %1?</source>
         <translation>¿Eliminar el pago del %1?</translation>
+    </message>
+    <message>
+        <source>The year-to-date totals leave it out from then on. Edit › Undo (Ctrl+Z) brings it back.</source>
+        <translation>Desde entonces los totales acumulados del año no lo incluyen. Edición › Deshacer (Ctrl+Z) lo recupera.</translation>
     </message>
 </context>
 <context>
