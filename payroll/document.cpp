@@ -37,6 +37,12 @@ const PayrollEntryType& StoredSlot(const PayrollDocument& document, int slot)
     return document.stored[static_cast<size_t>(std::clamp(slot, 0, static_cast<int>(document.stored.size()) - 1))];
 }
 
+std::span<const PaymentDetails> LivePaymentDetails(const PayrollDocument& document)
+{
+    const std::vector<PaymentDetails>& details = document.extension.payments;
+    return {details.data(), std::min(details.size(), static_cast<size_t>(PaymentCount(document)))};
+}
+
 double RemainingWageBase(const PayrollDocument& document)
 {
     return ComputeYearToDateTotals(document.employee, document.stored.data()).remainingBase;

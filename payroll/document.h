@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,9 @@ bool CanAppendPayment(const PayrollDocument& document);
 const PayrollEntryType* StoredSlots(const PayrollDocument& document);
 // One stored payment: a slot 0..49, live or not, or a live payment after them.
 const PayrollEntryType& StoredSlot(const PayrollDocument& document, int slot);
+// The live payments' details, in list order: details kept past the count belong to no payment
+// of the year and are left out. Shorter than the count when the later payments have none.
+std::span<const PaymentDetails> LivePaymentDetails(const PayrollDocument& document);
 
 // The social security wage base still open after every live payment, never below 0: the one
 // a new payment's Calculate uses. A pure function of the document.

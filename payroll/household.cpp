@@ -79,7 +79,7 @@ void WorkOutEmployee(const HouseholdMember& member, const HouseholdYearSetup& se
                                    setup.futaLastYear);
     e.passesLineA = e.year.official.known && e.year.scheduleH.lineA;
     e.needsW2 = e.passesLineA || e.year.box2FederalWithheld > 0;
-    e.box12TT = QualifiedOvertimeCompensation(setup.year, d.extension.payments);
+    e.box12TT = QualifiedOvertimeCompensation(setup.year, LivePaymentDetails(d));
     Cents before = 0;
     for (int q = 0; q < 4; q++) {
         StateQuarterLine& line = e.stateQuarters[q];

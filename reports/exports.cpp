@@ -299,10 +299,7 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
 
 YearEndEmployee YearEndEmployeeOf(const PayrollDocument& document)
 {
-    const std::vector<PaymentDetails>& payments = document.extension.payments;
-    // Only the live payments': details past the count belong to no payment of the year.
-    const size_t live = std::min(payments.size(), static_cast<size_t>(PaymentCount(document)));
-    return {document.extension.employee.address, std::span<const PaymentDetails>(payments.data(), live)};
+    return {document.extension.employee.address, LivePaymentDetails(document)};
 }
 
 PrintableDocument YearEndDocument(const YearEndFigures& figures, const std::string& employeeName,

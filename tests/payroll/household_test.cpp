@@ -113,6 +113,24 @@ TEST_F(Households, PaymentsPastTheFiftySlots)
     EXPECT_EQ(h.setAside[3].withheld, 17 * (D(80) + D(49.60) + D(11.60))); // September 4 to December 25
 }
 
+// W-2 box 12 code TT counts the live payments' overtime only: details the file still holds
+// past the count (of a payment deleted since) belong to no payment of the year.
+TEST_F(Households, OvertimeCodeTTCountsOnlyLivePayments)
+{
+    PaymentDetails fiveHoursOver; // 5 hours at 1.5 times 20.00: 150.00, of which 50.00 premium
+    fiveHoursOver.hoursWorked = 45'00;
+    fiveHoursOver.hourlyRate = D(20);
+    fiveHoursOver.overtimeHours = 5'00;
+    fiveHoursOver.overtimePay = D(150);
+    PayrollDocument withOvertime = nanny;
+    const int live = PaymentCount(withOvertime);
+    withOvertime.extension.payments.assign(static_cast<size_t>(live) + 3, fiveHoursOver);
+    const HouseholdFigures h =
+        ComputeHouseholdFigures(YearSetup(2026, "NY", 34'000, D(12000)), Members({&withOvertime}));
+    ASSERT_EQ(h.employees.size(), 1u);
+    EXPECT_EQ(h.employees[0].box12TT, live * D(50));
+}
+
 TEST_F(Households, StateQuartersCapEachEmployeeAtTheBase)
 {
     const HouseholdFigures h =
