@@ -36,9 +36,12 @@ void RedoLastEdit()
 
 void UpdateEditCommands()
 {
-    static const PayrollDocument none;
-    const PayrollDocument& document = gDocument ? *gDocument : none;
+    if (!gDocument) {
+        DisableMenuCommand(nullptr, kUndoCommand);
+        DisableMenuCommand(nullptr, kRedoCommand);
+        return;
+    }
     const Wording words = ProgramWords();
-    ShowCommand(kUndoCommand, CanUndo(document), UndoCommandText(document, words));
-    ShowCommand(kRedoCommand, CanRedo(document), RedoCommandText(document, words));
+    ShowCommand(kUndoCommand, CanUndo(*gDocument), UndoCommandText(*gDocument, words));
+    ShowCommand(kRedoCommand, CanRedo(*gDocument), RedoCommandText(*gDocument, words));
 }
