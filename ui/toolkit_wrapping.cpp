@@ -99,15 +99,6 @@ QSize RoomFor(QWidget* window)
     return {room.width() - std::max(frame.width(), 0), room.height() - std::max(frame.height(), 32)};
 }
 
-// The widgets of `window` in the order Tab reaches them.
-QList<QWidget*> FocusChain(QWidget* window)
-{
-    QList<QWidget*> chain;
-    for (QWidget* at = window->nextInFocusChain(); at && at != window; at = at->nextInFocusChain())
-        chain.append(at);
-    return chain;
-}
-
 // `content` in a scroll area of its own, as wide and tall as the area where there is room.
 QScrollArea* ScrollAreaAround(QWidget* content, const char* name)
 {
@@ -118,14 +109,6 @@ QScrollArea* ScrollAreaAround(QWidget* content, const char* name)
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     return scroll;
-}
-
-// Moving widgets into a scroll area puts them after the window's other widgets; Tab keeps the
-// order it had.
-void KeepTabOrder(const QList<QWidget*>& chain)
-{
-    for (qsizetype i = 1; i < chain.size(); i++)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // `wanted`, with a scroll bar's width or height added where the other way scrolls in `room`.
@@ -154,7 +137,6 @@ void ScrollFormWhenTooLarge(QWidget* dialog)
         return;
     // Everything above the last row, the dialog's buttons, goes into a scroll area, in the
     // order and with the stretch it had; the buttons stay in view below it.
-    const QList<QWidget*> tabOrder = FocusChain(dialog);
     auto* form = new QWidget;
     form->setObjectName("formBody");
     auto* column = new QVBoxLayout(form);
@@ -174,7 +156,22 @@ void ScrollFormWhenTooLarge(QWidget* dialog)
     }
     QScrollArea* scroll = ScrollAreaAround(form, "formScroll");
     top->insertWidget(0, scroll, 1);
-    KeepTabOrder(tabOrder);
+    // A widget moved into another window goes to the end of its Tab order, as the form's did:
+    // the buttons are moved after it, so Tab reaches them last as before.
+    QLayoutItem* buttons = top->takeAt(1);
+    if (QLayout* row = buttons->layout()) {
+        auto* holder = new QWidget;
+        holder->setObjectName("buttonRow");
+        holder->setLayout(row);
+        row->setContentsMargins(0, 0, 0, 0);
+        top->addWidget(holder);
+    } else if (QWidget* widget = buttons->widget()) {
+        widget->setParent(nullptr);
+        top->addWidget(widget, 0, buttons->alignment());
+        delete buttons;
+    } else {
+        top->addItem(buttons);
+    }
     // The dialog's least size is the layout's, which is now the scroll area's.
     top->activate();
     dialog->resize(WithScrollBars(wanted, room, scroll).boundedTo(room));
@@ -194,11 +191,9 @@ void ScrollFrameWhenTooLarge(QMainWindow* frame)
     // The summary and the register keep their places and their own scrolling; the frame's
     // content scrolls as a whole only where the screen cannot show its least size.
     const QSize wanted = frame->size();
-    const QList<QWidget*> tabOrder = FocusChain(frame);
     frame->takeCentralWidget();
     QScrollArea* scroll = ScrollAreaAround(content, "frameScroll");
     frame->setCentralWidget(scroll);
-    KeepTabOrder(tabOrder);
     frame->layout()->activate();
     frame->resize(WithScrollBars(wanted.expandedTo(least), room, scroll).boundedTo(room));
 }

@@ -1,6 +1,7 @@
 // The setup and payment dialogs and the alerts behave like dialogs: no minimize or maximize
 // button, labels beside their fields at any size, every figure whole at the smallest size,
-// and alerts with the warning icon over the window they belong to.
+// alerts with the warning icon over the window they belong to, and a form that scrolls on a
+// screen too small for it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
@@ -8,6 +9,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -174,3 +177,43 @@ TEST_F(DialogLayoutTest, AnErrorAlertHasTheWarningIconItsTextsAndSitsOverItsWind
 }
 
 } // namespace
+
+// The names of the widgets of `window` that Tab reaches, in its order.
+static std::vector<std::string> TabStops(QWidget* window)
+{
+    std::vector<std::string> names;
+    for (QWidget* at = window->nextInFocusChain(); at && at != window; at = at->nextInFocusChain())
+        if ((at->focusPolicy() & Qt::TabFocus) && !at->objectName().isEmpty() &&
+            !at->objectName().startsWith(QLatin1String("qt_")))
+            names.push_back(at->objectName().toStdString());
+    return names;
+}
+
+// A dialog too large for its screen (here with a font three times the size) opens within it:
+// its form scrolls, its buttons stay below the scroll area, and Tab keeps the order it had.
+TEST_F(DialogLayoutTest, ADialogLargerThanTheScreenScrollsItsFormAndKeepsItsButtonsAndTabOrder)
+{
+    for (const char* name : {"PayrollPayment", "NewEmployee"}) {
+        SCOPED_TRACE(name);
+        WindowRef unshown = Make(name);
+        WindowRef dialog = Make(name);
+        QFont large = dialog->font();
+        large.setPointSizeF(large.pointSizeF() * 3);
+        dialog->setFont(large);
+        const QRect room = dialog->screen()->availableGeometry();
+        ASSERT_GT(dialog->sizeHint().height(), room.height()) << "the font does not make it too large";
+
+        ShowWindow(dialog);
+        auto* scroll = dialog->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(dialog->height(), room.height());
+        EXPECT_LE(dialog->width(), room.width());
+        auto* ok = dialog->findChild<QAbstractButton*>("okButton");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_FALSE(scroll->isAncestorOf(ok)) << "the buttons stay in view";
+        EXPECT_TRUE(scroll->isAncestorOf(dialog->findChild<QTabWidget*>()) ||
+                    scroll->isAncestorOf(dialog->findChild<QLineEdit*>()));
+        EXPECT_EQ(TabStops(dialog), TabStops(unshown));
+        dialog->hide();
+    }
+}
