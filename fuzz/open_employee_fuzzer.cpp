@@ -3,7 +3,9 @@
 // with SaveEmployee and handed over again in an open-documents event. A sound file must come back field for field, and the saved file must hold
 // exactly the bytes that were opened; a file shorter or longer than an employee file, or one
 // whose count lies outside 0..50, must be refused with "Error reading file" and change nothing.
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -185,8 +187,15 @@ static void CheckSummaryShows()
     CheckAmountText(SummaryText("netp"), totals.employeePay, "summary netp");
     MenuRef menu = GetMenuHandle(100);
     FUZZ_CHECK(menu != nullptr, "no Payroll menu");
-    FUZZ_CHECK(CountMenuItems(menu) == gDocument->employee.numPayrollEntries,
-               "Payroll menu has " + std::to_string(CountMenuItems(menu)) + " items for " +
+    // Past 50 payments the items are in a submenu a month.
+    int payments = 0;
+    for (QAction* action : menu->actions())
+        if (action->menu())
+            payments += static_cast<int>(action->menu()->actions().size());
+        else if (action->property("command").isValid() && action->property("command").userType() != QMetaType::QString)
+            payments++;
+    FUZZ_CHECK(payments == gDocument->employee.numPayrollEntries,
+               "Payroll menu has " + std::to_string(payments) + " payments for " +
                    std::to_string(gDocument->employee.numPayrollEntries) + " entries");
 }
 

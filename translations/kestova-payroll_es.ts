@@ -436,6 +436,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Year to date net pay to employee</source>
         <translation>Pago neto al empleado acumulado del año</translation>
     </message>
+    <message>
+        <source>Other dates</source>
+        <translation>Otras fechas</translation>
+    </message>
 </context>
 <context>
     <name>EmployerDetails</name>

@@ -4,6 +4,7 @@
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
@@ -30,8 +31,26 @@ static void RebuildPayrollMenu()
         DoAlert("CalcTotalsAndBuildPayrollMenu: DeleteMenuItems() failed");
         return;
     }
-    for (const PayrollMenuItem& item : PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument), ProgramWords()))
-        AppendMenuItemTextWithCFString(menu, item.label, 0, static_cast<uint32_t>(item.commandID), nullptr);
+    const std::vector<PayrollMenuItem> items =
+        PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument), ProgramWords());
+    if (items.size() <= static_cast<size_t>(MAX_PAYROLL_ENTRIES)) {
+        for (const PayrollMenuItem& item : items)
+            AppendMenuItemTextWithCFString(menu, item.label, 0, static_cast<uint32_t>(item.commandID), nullptr);
+        return;
+    }
+    // More payments than the menu ever held are grouped by month, a submenu each, in the
+    // order entered within it; months that are no month (old files) come last, together.
+    for (int month : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
+        MenuRef submenu = nullptr;
+        for (const PayrollMenuItem& item : items) {
+            const int16_t itemMonth = StoredSlot(*gDocument, item.commandID).month;
+            if ((month == 0) != (itemMonth < 1 || itemMonth > 12) || (month != 0 && itemMonth != month))
+                continue;
+            if (!submenu)
+                submenu = AppendSubmenu(menu, month ? MonthName(month, ProgramWords()) : KESTOVA_TR("EmployeeInfo", "Other dates"));
+            AppendMenuItemTextWithCFString(submenu, item.label, 0, static_cast<uint32_t>(item.commandID), nullptr);
+        }
+    }
 }
 
 void ShowEmployeeInfoWindow()

@@ -213,6 +213,9 @@ uint16_t CountMenuItems(MenuRef menu);
 OSStatus DeleteMenuItems(MenuRef menu, uint16_t firstItem, uint16_t numItems);
 OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, uint32_t attributes,
                                         uint32_t commandID, uint16_t* outIndex);
+// A submenu appended to `menu` as one item titled `text`, scrolling when long as `menu` does;
+// deleted with that item.
+MenuRef AppendSubmenu(MenuRef menu, const std::string& text);
 // The items that send `commandID`, in `menu` or, when it is null, anywhere in the menu bar.
 void EnableMenuCommand(MenuRef menu, uint32_t commandID);
 void DisableMenuCommand(MenuRef menu, uint32_t commandID);

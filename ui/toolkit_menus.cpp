@@ -116,11 +116,32 @@ OSStatus DeleteMenuItems(MenuRef menu, uint16_t firstItem, uint16_t numItems)
     if (firstItem < 1 || firstItem - 1 + numItems > actions.size())
         return paramErr;
     for (int i = firstItem - 1; i < firstItem - 1 + numItems; i++) {
+        // A submenu's item is the submenu's own: deleting the submenu removes it.
+        if (QMenu* submenu = actions[i]->menu()) {
+            delete submenu;
+            continue;
+        }
         menu->removeAction(actions[i]);
         delete actions[i];
     }
     ShowPlaceholderIfEmpty(menu);
     return noErr;
+}
+
+// After an append: the placeholder goes. It is only ever the one item of an empty menu, so
+// only the first of two can be one: looking through every item at each of 50 appends cost
+// more than the appends. The count of the menu's items then.
+static qsizetype RemovePlaceholderAfterAppend(MenuRef menu)
+{
+    QList<QAction*> actions = menu->actions();
+    const qsizetype fixed = FixedItemCount(menu);
+    if (actions.size() == fixed + 2 && IsPlaceholder(actions[fixed])) {
+        QAction* placeholder = actions[fixed];
+        menu->removeAction(placeholder);
+        delete placeholder;
+        actions.removeAt(fixed);
+    }
+    return actions.size() - fixed;
 }
 
 OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, uint32_t, uint32_t commandID,
@@ -132,19 +153,22 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
     action->setProperty("command", commandID);
     QWidget* frame = gToolkit.frameWindow;
     QObject::connect(action, &QAction::triggered, menu, [frame, commandID] { ProcessHICommand(frame, commandID); });
-    // A placeholder is only ever the one item of an empty menu, so only the first of two can
-    // be one: looking through every item at each of 50 appends cost more than the appends.
-    QList<QAction*> actions = menu->actions();
-    const qsizetype fixed = FixedItemCount(menu);
-    if (actions.size() == fixed + 2 && IsPlaceholder(actions[fixed])) {
-        QAction* placeholder = actions[fixed];
-        menu->removeAction(placeholder);
-        delete placeholder;
-        actions.removeAt(fixed);
-    }
+    const qsizetype count = RemovePlaceholderAfterAppend(menu);
     if (outIndex)
-        *outIndex = static_cast<uint16_t>(actions.size() - fixed);
+        *outIndex = static_cast<uint16_t>(count);
     return noErr;
+}
+
+MenuRef AppendSubmenu(MenuRef menu, const std::string& text)
+{
+    if (!menu)
+        return nullptr;
+    auto* submenu = new QMenu(QString::fromStdString(text), menu);
+    submenu->setProperty("scrollable", DynamicProperty(menu, "scrollable"));
+    PrepareMenu(submenu);
+    menu->addMenu(submenu);
+    RemovePlaceholderAfterAppend(menu);
+    return submenu;
 }
 
 // The items sending `commandID`: in `menu`, or in the whole menu bar when `menu` is null.

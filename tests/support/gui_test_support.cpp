@@ -161,11 +161,15 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
     MenuRef menu = GetMenuHandle(100);
     if (!menu)
         return items;
-    // The menu's own commands above its list ("fixedItems" of them) are no payments.
+    // The menu's own commands above its list ("fixedItems" of them) are no payments; the
+    // payments of a month's submenu are.
     const QList<QAction*> actions = menu->actions();
-    for (qsizetype i = menu->property("fixedItems").toInt(); i < actions.size(); i++)
-        if (actions[i]->property("command").isValid())
-            items.emplace_back(actions[i]->text().toStdString(), actions[i]->property("command").toUInt());
+    for (qsizetype i = menu->property("fixedItems").toInt(); i < actions.size(); i++) {
+        const QList<QAction*> inside = actions[i]->menu() ? actions[i]->menu()->actions() : QList<QAction*>{actions[i]};
+        for (QAction* action : inside)
+            if (action->property("command").isValid())
+                items.emplace_back(action->text().toStdString(), action->property("command").toUInt());
+    }
     return items;
 }
 

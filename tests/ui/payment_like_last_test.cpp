@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 
 #include <string>
 #include <vector>
@@ -87,7 +88,26 @@ TEST_F(PaymentLikeTheLastTest, AWeeklyYearIsTheCommandAndReturnEachWeek)
     EXPECT_EQ(StoredSlot(*gDocument, 51).month, 12);
     EXPECT_EQ(StoredSlot(*gDocument, 51).day, 25);
     EXPECT_EQ(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument)).box1Wages, 41'600'00);
-    EXPECT_EQ(PayrollMenuContents().size(), 52u);
+    // Past the 50 the menu ever held, the Payroll menu has a submenu a month, each with its
+    // payments: January's five Fridays first, December's four last.
+    ASSERT_EQ(PayrollMenuContents().size(), 52u);
+    EXPECT_EQ(CountMenuItems(GetMenuHandle(100)), 12);
+    // Below the menu's own commands and their separator, the months.
+    const QList<QAction*> all = GetMenuHandle(100)->actions();
+    const QList<QAction*> months = all.mid(GetMenuHandle(100)->property("fixedItems").toInt());
+    ASSERT_EQ(months.size(), 12);
+    ASSERT_NE(months[0]->menu(), nullptr);
+    EXPECT_EQ(months[0]->text().toStdString(), "January");
+    EXPECT_EQ(months[0]->menu()->actions().size(), 5);
+    EXPECT_EQ(months[0]->menu()->actions()[4]->text().toStdString(), "January 30");
+    EXPECT_EQ(months[11]->text().toStdString(), "December");
+    EXPECT_EQ(months[11]->menu()->actions().size(), 4);
+    // Its items open their payment, as the menu's own did.
+    ScriptModalLoops({[](WindowRef w) {
+        EXPECT_EQ(TextOf(w, "day "), "25");
+        Click(w, "not!");
+    }});
+    months[11]->menu()->actions()[3]->trigger();
 
     // The week after 25 December is in 2027: the dialog opens undated, amounts and note kept.
     ScriptModalLoops({[](WindowRef w) {
