@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -120,10 +121,22 @@ bool AskHolderToShow(const std::string& contact, const std::string& path)
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(contact), kBusPath, kBusInterface,
                                                        kShowMethod);
-    call << QString::fromStdString(path) << qlonglong(MonotonicMilliseconds() + kShowTimeoutMilliseconds);
+    const int64_t deadline = MonotonicMilliseconds() + kShowTimeoutMilliseconds;
+    call << QString::fromStdString(path) << qlonglong(deadline);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kShowTimeoutMilliseconds);
-    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1 &&
-           reply.arguments().first().toBool();
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return reply.arguments().size() == 1 && reply.arguments().first().toBool();
+    // The bus may give up on a holder that does not answer before the request's deadline. The
+    // holder may still read the request later and must then find it late, or it would come to
+    // the front over this program's read-only window: so this program gives up only once the
+    // deadline has passed.
+    const QString error = reply.errorName();
+    if (error == QStringLiteral("org.freedesktop.DBus.Error.NoReply") ||
+        error == QStringLiteral("org.freedesktop.DBus.Error.Timeout") ||
+        error == QStringLiteral("org.freedesktop.DBus.Error.TimedOut"))
+        while (MonotonicMilliseconds() <= deadline)
+            usleep(10'000);
+    return false;
 }
 
 std::string AlreadyOpenMessage(const FSSpec& location)

@@ -73,6 +73,11 @@ def stacking(d):
     return [int(word.strip(","), 16) for word in text.split("#", 1)[1].split()]
 
 
+def order_of(order, window):
+    """Where `window` (an id as xdotool gives it) is in a stacking order, bottom up; -1 when absent."""
+    return order.index(int(window)) if int(window) in order else -1
+
+
 def kill(d):
     d.program.send_signal(signal.SIGKILL)
     d.program.wait()
@@ -201,12 +206,20 @@ def run(args):
         try:
             second = d.start_program(rosa)
             alert = d.wait_window("^Kestova Payroll$", "the second program's alert")
+            # The window manager may map a window that it does not focus under the focused one
+            # (the first program's frame, just shown), depending on which had the user's last
+            # input. Put the alert on top as the user would, while the first program still
+            # cannot answer, so that only the first program's own doing can put it back above.
+            d.xdo("windowactivate", alert, may_fail=True)
+            d.xdo("windowraise", alert, may_fail=True)
+            wait_until(lambda: order_of(stacking(d), first_frame) < order_of(stacking(d), alert),
+                       "the alert above the first program's frame")
         finally:
             first.send_signal(signal.SIGCONT)
         # The request the first program answers only now is too late: it stays behind.
         time.sleep(1.0)
         order = stacking(d)
-        check(order.index(int(first_frame)) < order.index(int(alert)),
+        check(order_of(order, first_frame) < order_of(order, alert),
               "the first program came to the front after the second had opened the file")
         words, buttons = question_words(a11y.application(second.pid), "Kestova Payroll")
         print(f"the alert read: {words!r} {buttons}", flush=True)
