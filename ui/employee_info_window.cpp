@@ -55,7 +55,8 @@ static void RebuildPayrollMenu()
 
 void ShowEmployeeInfoWindow()
 {
-    if (!gUi.employeeInfoWindow) {
+    const bool building = !gUi.employeeInfoWindow;
+    if (building) {
         if (CreateWindowFromNib(gNibs, "EmployeeInfo", &gUi.employeeInfoWindow) != noErr)
             DoFatalAlert("ShowEmployeeInfoWindow: CreateWindowFromNib failed!");
         ShowWindow(gUi.employeeInfoWindow);
@@ -91,6 +92,8 @@ void ShowEmployeeInfoWindow()
 
     // The register lists what the totals add up.
     ShowPaymentRegister();
+    if (building)
+        LayOutWindowsNow();
 }
 
 void UpdateEmployeeCommands()

@@ -43,6 +43,11 @@ OSStatus CreateWindowFromNib(IBNibRef nib, const char* name, WindowRef* window);
 // an area shows the window shown into it last. Content naming no area of the frame is shown
 // as a window of its own.
 void ShowWindow(WindowRef window);
+// Lays out at once what the last changes to the windows left to lay out, so that the next
+// paint shows them in their places rather than being followed by a second one that does. It
+// answers the layout requests queued so far; what they post in turn is answered in the same
+// turn of the event loop.
+void LayOutWindowsNow();
 void DisposeWindow(WindowRef window);
 
 // Installs the menu bar `name`. The first time it makes the program's frame window from that

@@ -160,6 +160,9 @@ OSStatus SetTableRows(ControlRef control, const std::vector<TableColumn>& column
     }
     table->setSortingEnabled(sorted); // sorts once, by the column the user last chose
     SetTableSelectedRow(table, selected < static_cast<int32_t>(rows.size()) ? selected : -1);
+    // Laid out now, not on the view's next timer: that comes after the window's first paint and
+    // would paint the whole window again.
+    table->doItemsLayout();
     return noErr;
 }
 

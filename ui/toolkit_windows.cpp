@@ -246,6 +246,11 @@ void ShowWindow(WindowRef window)
     }
 }
 
+void LayOutWindowsNow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 void DisposeWindow(WindowRef window)
 {
     if (!window)
