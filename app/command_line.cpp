@@ -27,6 +27,7 @@
 #include "reports/efw2.h"
 #include "reports/household_documents.h"
 #include "reports/pay_stub_document.h"
+#include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
@@ -256,12 +257,16 @@ int ExportRegisterCsv(const Request& request)
                                                 &file.document.extension.payments), kCsvFileKind, request, file);
 }
 
-// The user's employer details for a report. Reading them takes Qt's settings, which only the
-// desktop module brings; a user who never gave any has no settings file, and the export then
-// loads nothing more than it needs. Without the module the report says they are not given.
-EmployerDetails EmployerForReport(const std::string& employeeName)
+// The employer of the employee file at `path` for a report: the household's that lists it, else
+// the user's settings'. Reading them takes Qt's settings, which only the documents module
+// brings; a user who never gave any has no settings file, and the export then loads nothing
+// more than it needs. Without the module the report says they are not given.
+EmployerDetails EmployerForReport(const std::string& path, const PayrollDocument& document,
+                                  FutaLastYear* futaLastYear = nullptr)
 {
     EmployerDetails employer;
+    FutaLastYear answer = FutaLastYear::notKnown;
+    const std::string employeeName = PascalStringText(document.employee.name);
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     const std::string folder =
@@ -272,7 +277,9 @@ EmployerDetails EmployerForReport(const std::string& employeeName)
     std::string failure;
     if (auto readEmployer = reinterpret_cast<ReadEmployerDetailsFunction>(
             LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE)))
-        readEmployer(&employeeName, &employer);
+        readEmployer(&path, &employeeName, PayrollYearOf(document.employee), &employer, &answer);
+    if (futaLastYear)
+        *futaLastYear = answer;
     return employer;
 }
 
@@ -287,13 +294,15 @@ int ExportYearEnd(const Request& request)
     EmployeeFile file;
     if (!ReadEmployeeFileAt(request.operands[1], request, &file))
         return kExitFailure;
+    // The employer and the FUTA answer as the window's year-end finds them.
+    FutaLastYear lastYear = FutaLastYear::notKnown;
+    const EmployerDetails employer = EmployerForReport(request.operands[1], file.document, &lastYear);
     const YearEndFigures figures =
         ComputeYearEndFigures(file.document.employee, StoredSlots(file.document),
-                              file.document.extension.employee.employerPaysEmployeeShare.value_or(false));
+                              file.document.extension.employee.employerPaysEmployeeShare.value_or(false), lastYear);
     const std::string employeeName = PascalStringText(file.document.employee.name);
     const PrintableDocument document =
-        YearEndDocument(figures, employeeName, Today(), EmployerForReport(employeeName), {},
-                        YearEndEmployeeOf(file.document));
+        YearEndDocument(figures, employeeName, Today(), employer, {}, YearEndEmployeeOf(file.document));
     if (pdf)
         return RenderAndWritePdf(document, out, request, file);
     return WriteOutput(out, DocumentCsv(document), kCsvFileKind, request, file);
@@ -314,8 +323,9 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
     if (!readEmployer)
         return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
     EmployerDetails employer;
+    FutaLastYear lastYear = FutaLastYear::notKnown;
     const std::string employeeName = PascalStringText(file.document.employee.name);
-    readEmployer(&employeeName, &employer);
+    readEmployer(&source, &employeeName, PayrollYearOf(file.document.employee), &employer, &lastYear);
     // As the window makes them, with the setup's choices: the whole number's digits that the
     // file holds come first, as they are the employee's wherever the file goes.
     const EmployeeDetails& details = file.document.extension.employee;

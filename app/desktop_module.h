@@ -21,9 +21,11 @@ using RunDesktopFunction = int (*)(int* argc, char** argv, const std::vector<std
 // could not be made.
 using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::string* pdf);
 
-// Reads this user's employer details from the settings, with the digits given for the employee
-// so named, for the pay stubs.
-using ReadEmployerDetailsFunction = void (*)(const std::string* employeeName, EmployerDetails* details);
+// Reads the employer of the employee file at `employeePath` (the household's that lists it,
+// else the settings'), with the digits given for the employee so named, and the FUTA answer
+// for payroll year `year`: for the pay stubs and the year-end.
+using ReadEmployerDetailsFunction = void (*)(const std::string* employeePath, const std::string* employeeName,
+                                             int year, EmployerDetails* details, FutaLastYear* futaLastYear);
 // The words of `language` for a pay stub, read from the program's translations; they stay
 // usable while the module is loaded, which is until the program ends.
 using StubWordingFunction = void (*)(TextLanguage language, Wording* words);

@@ -1,12 +1,13 @@
 // The entries of the documents module, for the command line: PDF rendering on the offscreen
-// platform, the user's employer details and the words of a stub's language. It needs Qt's GUI library and not its widgets, so a
-// PDF made from the command line loads no more of Qt than a QPdfWriter program does.
+// platform, the employer of an employee file and the words of a stub's language. It needs Qt's
+// GUI library and not its widgets, so a PDF made from the command line loads no more of Qt than
+// a QPdfWriter program does.
 #include <QGuiApplication>
 
 #include "app/desktop_module.h"
 #include "platform/bundle.h"
 #include "platform/documents.h"
-#include "platform/settings.h"
+#include "files/household_employer.h"
 #include "platform/translation.h"
 
 extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const PrintableDocument* document,
@@ -23,10 +24,13 @@ extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const Pr
     return RenderDocumentPdf(*document, pdf);
 }
 
-extern "C" __attribute__((visibility("default"))) void KestovaReadEmployerDetails(const std::string* employeeName,
-                                                                                  EmployerDetails* details)
+extern "C" __attribute__((visibility("default"))) void
+KestovaReadEmployerDetails(const std::string* employeePath, const std::string* employeeName, int year,
+                           EmployerDetails* details, FutaLastYear* futaLastYear)
 {
-    *details = ReadEmployerDetails(*employeeName);
+    const EmployerOfEmployee employer = FindEmployerOfEmployee(*employeePath, *employeeName, year);
+    *details = employer.details;
+    *futaLastYear = employer.futaLastYear;
 }
 
 extern "C" __attribute__((visibility("default"))) void KestovaStubWording(TextLanguage language, Wording* words)

@@ -20,4 +20,5 @@ set(KESTOVA_FILES_SOURCES
   files/recovery.cpp
   files/file_identity.cpp
   files/file_hold.cpp
+  files/household_employer.cpp
 )

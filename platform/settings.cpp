@@ -215,19 +215,23 @@ EmployerDetails ReadEmployerDetails(const std::string& employeeName)
     return details;
 }
 
-bool WriteEmployerDetails(const EmployerDetails& details, const std::string& employeeName)
+// One value a payroll year, "yes" or "no", in the group of the employer's details' answers.
+static QString FutaLastYearKey(int year)
 {
-    std::unique_ptr<QSettings> settings(NewUserSettings());
-    if (SettingsUnusable())
-        return false;
+    return QStringLiteral("FutaQuarterLastYear/%1").arg(year);
+}
+
+// Sets the digits of `employeeName` among every employee's, leaving the others as they were.
+static void PutEmployeesDigits(QSettings* settings, const std::string& employeeName, const std::string& digits)
+{
     if (!employeeName.empty()) {
-        std::vector<EmployeeDigits> all = ReadEveryEmployeesDigits(settings.get());
+        std::vector<EmployeeDigits> all = ReadEveryEmployeesDigits(settings);
         std::erase_if(all, [&](const EmployeeDigits& entry) {
             return entry.employee == QByteArray::fromStdString(employeeName);
         });
         // Anything but four digits might be more of the number than its last four: kept as none.
-        if (IsFourDigits(details.ssnLastFour))
-            all.push_back({QByteArray::fromStdString(employeeName), Text(details.ssnLastFour)});
+        if (IsFourDigits(digits))
+            all.push_back({QByteArray::fromStdString(employeeName), Text(digits)});
         settings->remove("EmployeeSsnLastFour");
         settings->beginWriteArray("EmployeeSsnLastFour", static_cast<int>(all.size()));
         for (size_t i = 0; i < all.size(); ++i) {
@@ -236,6 +240,31 @@ bool WriteEmployerDetails(const EmployerDetails& details, const std::string& emp
             settings->setValue("digits", all[i].digits);
         }
         settings->endArray();
+    }
+}
+
+// Writes what `settings` was given and makes the file its user's alone: it holds an address
+// and part of a social security number.
+static bool SyncOwnerOnly(QSettings* settings)
+{
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        return false;
+    QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool WriteEmployerDetails(const EmployerDetails& details, const std::string& employeeName)
+{
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    if (SettingsUnusable())
+        return false;
+    PutEmployeesDigits(settings.get(), employeeName, details.ssnLastFour);
+    // No employer at all (one whose details moved into a household, its employee renamed) is
+    // no group, rather than a group of empty values.
+    if (details.name.empty() && details.addressLines.empty() && details.phone.empty()) {
+        settings->remove("EmployerDetails");
+        return SyncOwnerOnly(settings.get());
     }
     settings->beginGroup("EmployerDetails");
     settings->setValue("name", Text(details.name));
@@ -248,18 +277,53 @@ bool WriteEmployerDetails(const EmployerDetails& details, const std::string& emp
     // known, so they are never read and go with the first write.
     settings->remove("ssnLastFour");
     settings->endGroup();
-    settings->sync();
-    if (settings->status() != QSettings::NoError)
-        return false;
-    // The file holds an address and part of a social security number: the user's own.
-    QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return SyncOwnerOnly(settings.get());
 }
 
-// One value a payroll year, "yes" or "no", in the group of the employer's details' answers.
-static QString FutaLastYearKey(int year)
+bool WriteEmployeeSsnLastFour(const std::string& employeeName, const std::string& digits)
 {
-    return QStringLiteral("FutaQuarterLastYear/%1").arg(year);
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    if (SettingsUnusable())
+        return false;
+    PutEmployeesDigits(settings.get(), employeeName, digits);
+    return SyncOwnerOnly(settings.get());
+}
+
+// The most household files remembered: far more than one user keeps.
+constexpr qsizetype kMostHouseholdFiles = 50;
+
+std::vector<std::string> ReadHouseholdFiles()
+{
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    std::vector<std::string> paths;
+    for (const QVariant& path : settings->value("Households/paths").toList()) {
+        const QByteArray bytes = path.toByteArray();
+        if (!bytes.isEmpty() && paths.size() < static_cast<size_t>(kMostHouseholdFiles))
+            paths.push_back(bytes.toStdString());
+    }
+    return paths;
+}
+
+bool RememberHouseholdFile(const std::string& path, bool employerMoved, const std::vector<int>& movedYears)
+{
+    std::vector<std::string> paths = ReadHouseholdFiles();
+    std::erase(paths, path);
+    paths.insert(paths.begin(), path);
+    if (paths.size() > static_cast<size_t>(kMostHouseholdFiles))
+        paths.resize(static_cast<size_t>(kMostHouseholdFiles));
+    std::unique_ptr<QSettings> settings(NewUserSettings());
+    if (SettingsUnusable())
+        return false;
+    QVariantList list;
+    for (const std::string& p : paths)
+        list.append(QByteArray::fromStdString(p));
+    settings->setValue("Households/paths", list);
+    if (employerMoved) {
+        settings->remove("EmployerDetails");
+        for (int year : movedYears)
+            settings->remove(FutaLastYearKey(year));
+    }
+    return SyncOwnerOnly(settings.get());
 }
 
 FutaLastYear ReadFutaLastYear(int year)

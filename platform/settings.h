@@ -5,6 +5,9 @@
 
 #include "payroll/employer.h"
 
+#include <string>
+#include <vector>
+
 // The employer's details as last written, one set for the user, with the social security digits
 // kept for `employeeName` (the name as the employee file stores it, bytes compared exactly).
 // Empty ones when there are none yet; an unnamed employee has no digits. Digits that are not
@@ -15,6 +18,16 @@ EmployerDetails ReadEmployerDetails(const std::string& employeeName);
 // them, readable by the user alone. Digits that are not four are written as none. Every other
 // employee's digits stay as they were. False when the file could not be written.
 bool WriteEmployerDetails(const EmployerDetails& details, const std::string& employeeName);
+
+// The household files this user has opened or saved, newest first, as paths: the employer of
+// an employee file that one of them lists is that household's (files/household_employer.h).
+std::vector<std::string> ReadHouseholdFiles();
+// Puts `path` first in that list. With `employerMoved` the employer's details and the FUTA
+// answers of `movedYears` are removed from the settings, as the household now holds them; the
+// digits of each employee stay. False when the file could not be written.
+bool RememberHouseholdFile(const std::string& path, bool employerMoved, const std::vector<int>& movedYears = {});
+// Writes only the digits of `employeeName`, as WriteEmployerDetails does, leaving the rest.
+bool WriteEmployeeSsnLastFour(const std::string& employeeName, const std::string& digits);
 
 // The employer's answer for payroll year `year` about the year before it; not known when none
 // was given (or the year is 0, one that cannot be told).

@@ -1,6 +1,8 @@
 // The employer details dialog: filled from the user's settings, each field checked on OK, and
-// the details written back to the settings. The social security digits shown and kept are
-// those of the employee open now. Nothing here touches the employee document.
+// the details written back to the settings. Once a household lists the open employee's file the
+// employer is the household's: the dialog shows its details and its FUTA answer and points to
+// its window, where they are changed, and keeps only the digits. The social security digits
+// shown and kept are those of the employee open now. Nothing here touches the employee document.
 #include "ui/employer_dialog.h"
 
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "app/alerts.h"
+#include "files/household_employer.h"
 #include "payroll/document.h"
 #include "payroll/dates.h"
 #include "payroll/input_checks.h"
@@ -29,6 +32,7 @@ constexpr OSType kSsnLastFour = FOUR_CHAR_CODE("ssn4");
 constexpr OSType kSsnNote = FOUR_CHAR_CODE("ssnw");
 constexpr OSType kFutaLastYear = FOUR_CHAR_CODE("futl");
 constexpr OSType kFutaNote = FOUR_CHAR_CODE("futw");
+constexpr OSType kIntro = FOUR_CHAR_CODE("intr");
 // The answers in the order the definition lists them.
 constexpr FutaLastYear kFutaAnswers[] = {FutaLastYear::notKnown, FutaLastYear::yes, FutaLastYear::no};
 
@@ -93,22 +97,47 @@ int PayrollYearOfDialog()
     return gUi.employeeInfoWindow ? PayrollYearOf(gDocument->employee) : 0;
 }
 
+// Where the open employee's employer is kept: the household that lists its file, or the
+// settings (an empty household).
+EmployerOfEmployee EmployerOfDialog()
+{
+    if (gUi.employeeInfoWindow)
+        return FindEmployerOfDocument(*gDocument);
+    EmployerOfEmployee settings;
+    settings.details = ReadEmployerDetails(std::string());
+    return settings;
+}
+
+// The household file's name as the user named it, for the notes.
+std::string HouseholdName(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 QComboBox* FutaChoice(WindowRef window)
 {
     return qobject_cast<QComboBox*>(ControlOf(window, kFutaLastYear));
 }
 
-void FillFutaAnswer(WindowRef window)
+void FillFutaAnswer(WindowRef window, const EmployerOfEmployee& employer)
 {
     QComboBox* choice = FutaChoice(window);
     if (!choice)
         return;
     const int year = PayrollYearOfDialog();
-    const FutaLastYear answer = ReadFutaLastYear(year);
+    const FutaLastYear answer = employer.household.empty() ? ReadFutaLastYear(year) : employer.futaLastYear;
     for (int i = 0; i < static_cast<int>(std::size(kFutaAnswers)); ++i)
         if (kFutaAnswers[i] == answer)
             choice->setCurrentIndex(i);
-    if (year == 0) {
+    if (!employer.household.empty()) {
+        // One answer, the household's: shown here, changed in its window.
+        DisableControl(choice);
+        SetControlText(window, kFutaNote,
+                       WithArguments(KESTOVA_TR("EmployerDetails", "The household %1 gives this answer for the payroll "
+                                                                   "year %2: change it in the household's window "
+                                                                   "(File > Open Household...)."),
+                                     {HouseholdName(employer.household), std::to_string(employer.householdYear)}));
+    } else if (year == 0) {
         DisableControl(choice);
         SetControlText(window, kFutaNote,
                        KESTOVA_TR("EmployerDetails", "The answer is kept for each payroll year: set up or open an "
@@ -177,9 +206,9 @@ bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
     return true;
 }
 
-void FillFromSettings(WindowRef window)
+void FillFromSettings(WindowRef window, const EmployerOfEmployee& employer)
 {
-    const EmployerDetails details = ReadEmployerDetails(EmployeeOfDialog());
+    const EmployerDetails& details = employer.details;
     SetControlText(window, kName, details.name);
     // Lines beyond the dialog's three (a hand-edited file) join the last one, so none is lost.
     for (size_t i = 0; i < details.addressLines.size(); ++i) {
@@ -191,6 +220,17 @@ void FillFromSettings(WindowRef window)
     }
     SetControlText(window, kPhone, details.phone);
     SetControlText(window, kSsnLastFour, details.ssnLastFour);
+    if (!employer.household.empty()) {
+        // The household's details, kept in its file: shown, not a second copy to edit.
+        for (OSType field : {kName, kAddress[0], kAddress[1], kAddress[2], kPhone})
+            DisableControl(ControlOf(window, field));
+        SetControlText(window, kIntro,
+                       WithArguments(KESTOVA_TR("EmployerDetails", "These are the employer's details of the household "
+                                                                   "%1, which lists this employee's file. Change them "
+                                                                   "in the household's window (File > Open "
+                                                                   "Household...)."),
+                                     {HouseholdName(employer.household)}));
+    }
 
     ControlRef ssn = ControlOf(window, kSsnLastFour);
     if (EmployeeOfDialog().empty()) {
@@ -225,8 +265,9 @@ void FillFromSettings(WindowRef window)
 void DoEmployerDetailsDialog()
 {
     ModalDialog dialog = BuildModalDialog("EmployerDetails", "DoEmployerDetailsDialog: CreateWindowFromNib failed!");
-    FillFromSettings(dialog.window);
-    FillFutaAnswer(dialog.window);
+    const EmployerOfEmployee employer = EmployerOfDialog();
+    FillFromSettings(dialog.window, employer);
+    FillFutaAnswer(dialog.window, employer);
     // No more than a stub has room for can be typed or pasted.
     LimitFieldText(dialog.window, kName, SIZE_MAX, kMaxLineCharacters,
                    QT_TRANSLATE_NOOP("TextLimit", "the employer's name"));
@@ -247,6 +288,23 @@ OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, 
         QuitAppModalLoopForWindow(window);
         break;
     case FOUR_CHAR_CODE("ok  "): {
+        if (!EmployerOfDialog().household.empty()) {
+            // Only the digits are this dialog's to keep; the household keeps the rest.
+            const std::string digits = FieldText(window, kSsnLastFour);
+            if (!IsFourDigitsOrNothing(digits)) {
+                RefuseField(window, kSsnLastFour,
+                            "Social security number, last four digits must be four digits such as 1234, or "
+                            "nothing. Never type the whole number.");
+                break;
+            }
+            if (!WriteEmployeeSsnLastFour(EmployeeOfDialog(), digits)) {
+                DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The employer details could not be saved: the settings file "
+                                                         "in your configuration folder cannot be written."));
+                break;
+            }
+            QuitAppModalLoopForWindow(window);
+            break;
+        }
         EmployerDetails details;
         if (!ReadEmployerFields(window, details))
             break;

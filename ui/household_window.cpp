@@ -428,6 +428,8 @@ std::optional<FSSpec> DoHouseholdWindow(const FSSpec& location)
     }
     w.file = reading.file;
     w.saved = reading.file;
+    // The employees it lists find their employer in it from now on.
+    RememberHouseholdFile(FSSpecPath(location), false);
     for (const HouseholdPayrollYear& y : w.file.years)
         w.year = std::max(w.year, y.year);
     if (w.year == 0)
@@ -453,10 +455,16 @@ std::optional<FSSpec> DoNewHousehold()
     const int documentYear = gDocument ? PayrollYearOf(gDocument->employee) : 0;
     HouseholdFile file;
     file.employer.name = details.name;
-    if (!details.addressLines.empty())
-        file.employer.address.street = details.addressLines[0];
-    if (details.addressLines.size() > 1)
-        file.employer.address.city = details.addressLines.back();
+    // The lines as typed: the first the street, the last the city, one between them the second
+    // line (more, from a hand-edited file, join it), so that nothing of them is lost.
+    const std::vector<std::string>& lines = details.addressLines;
+    if (!lines.empty())
+        file.employer.address.street = lines[0];
+    if (lines.size() > 1)
+        file.employer.address.city = lines.back();
+    for (size_t i = 1; i + 1 < lines.size(); ++i)
+        if (!lines[i].empty())
+            file.employer.address.secondLine += (file.employer.address.secondLine.empty() ? "" : ", ") + lines[i];
     file.employer.phone = details.phone;
     HouseholdPayrollYear year;
     year.year = documentYear > 0 ? documentYear : QDate::currentDate().year();
@@ -490,6 +498,11 @@ std::optional<FSSpec> DoNewHousehold()
                      FileAlertExplanation(chosen, WriteFailureClause(chosen, step, error)));
         return std::nullopt;
     }
+    // The household is the employer's home from now on: the settings forget the details it now
+    // holds (its file is its owner's alone) and remember where it is, so that the stubs of its
+    // employees find their employer there. Should the settings not be written, they keep the
+    // details as they were, and nothing is lost.
+    RememberHouseholdFile(FSSpecPath(chosen), true, {year.year});
     return DoHouseholdWindow(chosen);
 }
 

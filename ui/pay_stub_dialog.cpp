@@ -6,6 +6,7 @@
 
 #include "app/alerts.h"
 #include "files/employee_io.h"
+#include "files/household_employer.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/pay_stub.h"
@@ -18,7 +19,8 @@
 
 bool BuildPayStubDocument(int number, PrintableDocument* document)
 {
-    EmployerDetails employer = ReadEmployerDetails(PascalStringText(gDocument->employee.name));
+    // The employer of the household that lists this file, else the one of the settings.
+    EmployerDetails employer = FindEmployerOfDocument(*gDocument).details;
     // The whole number's digits that the file holds come first: they are the employee's
     // wherever the file goes.
     const EmployeeDetails& details = gDocument->extension.employee;

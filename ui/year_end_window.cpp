@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "app/alerts.h"
+#include "files/household_employer.h"
 #include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
@@ -141,11 +142,12 @@ PrintableDocument CurrentYearEndDocument(const Wording& words)
 {
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const std::string name = PascalStringText(gDocument->employee.name);
-    const FutaLastYear lastYear = ReadFutaLastYear(PayrollYearOf(gDocument->employee));
+    // The household's employer and answer when a household lists this file.
+    const EmployerOfEmployee employer = FindEmployerOfDocument(*gDocument);
     return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument),
                                                  gDocument->extension.employee.employerPaysEmployeeShare.value_or(false),
-                                                 lastYear), name,
-                           today, ReadEmployerDetails(name), words, YearEndEmployeeOf(*gDocument));
+                                                 employer.futaLastYear), name,
+                           today, employer.details, words, YearEndEmployeeOf(*gDocument));
 }
 
 void DoYearEndWindow()

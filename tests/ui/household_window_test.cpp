@@ -2,24 +2,30 @@
 // household with a missing file, its list and its checks, Remove From Household and Save, the
 // Year-End Summary from the same description as the command line's, Open of an employee, and
 // File > New Household...
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "files/employee_extension.h"
+#include "files/household_employer.h"
 #include "files/read_household.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
 #include "platform/navigation.h"
+#include "platform/settings.h"
 #include "reports/household_documents.h"
 #include "support/gui_test_support.h"
 #include "tests/payroll/household_fixtures.h"
+#include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
+#include "ui/year_end_window.h"
 
 namespace {
 
@@ -205,6 +211,121 @@ TEST_F(HouseholdWindowTest, NewHouseholdIsSavedOwnerOnly)
     struct stat st;
     ASSERT_EQ(stat((folder_ + "/new.kphousehold").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// The employer of today's settings seeds the first household, which lists the open employee's
+// file; once it is saved the settings forget the employer (its number and address are then in the
+// owner-only household file alone) and the employee's stubs, year-end and Employer Details find
+// it in the household. The employee's digits stay in the settings.
+TEST_F(HouseholdWindowTest, NewHouseholdTakesTheSettingsEmployerAndItsEmployeesFindItThere)
+{
+    const std::string settings = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/kestova-payroll";
+    std::filesystem::remove_all(settings);
+    // The nanny's own window, from the household of the fixture.
+    AnswerDialogsWith(folder_ + "/casey.kphousehold");
+    ScriptModalLoops({[&](WindowRef w) {
+        Table(w, "hemp")->selectRow(0);
+        Click(w, "hopn");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("hope"));
+    ASSERT_EQ(gDocument->file.name, "nanny.empy");
+    const std::vector<std::string> address = {"12 Elm Street", "Apt 4", "Springfield, IL 62704"};
+    ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", address, "555 0100", "0042"}, "Maria Lopez"));
+    ASSERT_TRUE(WriteFutaLastYear(2026, FutaLastYear::yes));
+    ASSERT_TRUE(WriteFutaLastYear(2025, FutaLastYear::no));
+
+    AnswerDialogsWith(folder_ + "/rivera.kphousehold");
+    ScriptModalLoops({[&](WindowRef w) {
+        EXPECT_EQ(TextOf(w, "hnam"), "Rivera Household");
+        EXPECT_EQ(Table(w, "hemp")->rowCount(), 1);
+        EXPECT_EQ(Cell(Table(w, "hemp"), 0, 0), "Maria Lopez");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("hnew"));
+    const HouseholdReading made = ReadHouseholdFile({folder_, "rivera.kphousehold"});
+    ASSERT_TRUE(made.ok) << made.problem;
+    EXPECT_EQ(made.file.employer.address, (HomeAddress{"12 Elm Street", "Apt 4", "Springfield, IL 62704", "", ""}));
+    EXPECT_EQ(made.file.employer.phone, "555 0100");
+    ASSERT_EQ(made.file.years.size(), 1u);
+    EXPECT_EQ(made.file.years[0].futaLastYear, FutaLastYear::yes);
+
+    // The settings keep no second copy, but the digits and another year's answer.
+    EXPECT_EQ(ReadEmployerDetails("Maria Lopez").name, "");
+    EXPECT_TRUE(ReadEmployerDetails("Maria Lopez").addressLines.empty());
+    EXPECT_EQ(ReadEmployerDetails("Maria Lopez").ssnLastFour, "0042");
+    EXPECT_EQ(ReadFutaLastYear(2026), FutaLastYear::notKnown);
+    EXPECT_EQ(ReadFutaLastYear(2025), FutaLastYear::no);
+    ASSERT_FALSE(ReadHouseholdFiles().empty());
+    EXPECT_EQ(ReadHouseholdFiles().front(), folder_ + "/rivera.kphousehold");
+
+    const EmployerOfEmployee found = FindEmployerOfDocument(*gDocument);
+    EXPECT_EQ(found.household, folder_ + "/rivera.kphousehold");
+    EXPECT_EQ(found.details.name, "Rivera Household");
+    EXPECT_EQ(found.details.addressLines, address);
+    EXPECT_EQ(found.futaLastYear, FutaLastYear::yes);
+    PrintableDocument stub;
+    ASSERT_TRUE(BuildPayStubDocument(1, &stub));
+    bool named = false;
+    for (const DocumentSection& section : stub.sections)
+        for (const std::string& line : section.lines)
+            named = named || line == "Employer: Rivera Household";
+    EXPECT_TRUE(named) << "the stub does not name the household's employer";
+
+    // Employer Details shows the household's employer and answer, points to its window, and
+    // keeps only the digits.
+    std::string shownName, intro, futaNote, futaShown;
+    bool nameEnabled = true, futaEnabled = true;
+    ScriptModalLoops({[&](WindowRef w) {
+        shownName = TextOf(w, "enam");
+        nameEnabled = ControlOf(w, "enam")->isEnabled();
+        intro = TextOf(w, "intr");
+        auto* choice = qobject_cast<QComboBox*>(ControlOf(w, "futl"));
+        futaShown = choice ? choice->currentText().toStdString() : "";
+        futaEnabled = choice && choice->isEnabled();
+        futaNote = TextOf(w, "futw");
+        Type(w, "ssn4", "1234");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("empd"));
+    EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts().front();
+    EXPECT_EQ(shownName, "Rivera Household");
+    EXPECT_FALSE(nameEnabled);
+    EXPECT_FALSE(futaEnabled);
+    EXPECT_EQ(futaShown, "Yes");
+    EXPECT_NE(intro.find("rivera.kphousehold"), std::string::npos) << intro;
+    EXPECT_NE(futaNote.find("File > Open Household..."), std::string::npos) << futaNote;
+    EXPECT_EQ(ReadEmployerDetails("Maria Lopez").ssnLastFour, "1234");
+    EXPECT_EQ(ReadEmployerDetails("Maria Lopez").name, "") << "a second copy of the employer";
+
+    std::filesystem::remove_all(settings);
+}
+
+// An employee file that no remembered household lists keeps the employer of the settings, and
+// their answer for its year; a remembered household that is gone is passed over.
+TEST_F(HouseholdWindowTest, AFileInNoHouseholdKeepsTheSettingsEmployer)
+{
+    const std::string settings = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/kestova-payroll";
+    std::filesystem::remove_all(settings);
+    ASSERT_TRUE(WriteEmployerDetails({"Rivera Household", {"12 Elm Street"}, "", "0042"}, "Ann Smith"));
+    ASSERT_TRUE(WriteFutaLastYear(2026, FutaLastYear::no));
+    ASSERT_TRUE(RememberHouseholdFile(folder_ + "/gone.kphousehold", false));
+    ASSERT_TRUE(RememberHouseholdFile(folder_ + "/casey.kphousehold", false)); // lists the nanny alone
+    HouseholdFile h = ReadHouseholdFile({folder_, "casey.kphousehold"}).file;
+    h.years[0].employeeFiles = {"staff/nanny.empy"};
+    OSErr error = noErr;
+    ASSERT_EQ(SaveHouseholdFile({folder_, "casey.kphousehold"}, h, &error), ReplaceStep::none);
+
+    const EmployerOfEmployee housekeeper =
+        FindEmployerOfEmployee(folder_ + "/staff/housekeeper.empy", "Ann Smith", 2026);
+    EXPECT_EQ(housekeeper.household, "");
+    EXPECT_EQ(housekeeper.details.name, "Rivera Household");
+    EXPECT_EQ(housekeeper.details.ssnLastFour, "0042");
+    EXPECT_EQ(housekeeper.futaLastYear, FutaLastYear::no);
+    // The same file by another path is still the household's.
+    const EmployerOfEmployee nanny = FindEmployerOfEmployee(folder_ + "/staff/../staff/nanny.empy", "Maria Lopez", 2026);
+    EXPECT_EQ(nanny.household, folder_ + "/casey.kphousehold");
+    EXPECT_EQ(nanny.details.name, "Jordan Casey");
+    std::filesystem::remove_all(settings);
 }
 
 } // namespace
