@@ -579,6 +579,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>The employee file holds the whole social security number of %1 (Employee › Edit Employee…): its last four digits are printed.</source>
         <translation>El archivo del empleado guarda el número completo del Seguro Social de %1 (Empleado › Editar empleado…): se imprimen sus últimos cuatro dígitos.</translation>
     </message>
+    <message>
+        <source>The household %1 gives this answer for the payroll year %2: change it in the household&apos;s window (File &gt; Open Household...).</source>
+        <translation>El hogar %1 da esta respuesta para el año de nómina %2: cámbiela en la ventana del hogar (Archivo &gt; Abrir hogar...).</translation>
+    </message>
+    <message>
+        <source>These are the employer&apos;s details of the household %1, which lists this employee&apos;s file. Change them in the household&apos;s window (File &gt; Open Household...).</source>
+        <translation>Son los datos del empleador del hogar %1, que incluye el archivo de este empleado. Cámbielos en la ventana del hogar (Archivo &gt; Abrir hogar...).</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1147,6 +1155,66 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Open Household</source>
         <translation>Abrir hogar</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Calle:</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s street address</source>
+        <translation>Calle y número del empleador</translation>
+    </message>
+    <message>
+        <source>Second address line:</source>
+        <translation>Segunda línea de la dirección:</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s second address line</source>
+        <translation>Segunda línea de la dirección del empleador</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s city</source>
+        <translation>Ciudad del empleador</translation>
+    </message>
+    <message>
+        <source>State of the address:</source>
+        <translation>Estado de la dirección:</translation>
+    </message>
+    <message>
+        <source>State of the employer&apos;s address</source>
+        <translation>Estado de la dirección del empleador</translation>
+    </message>
+    <message>
+        <source>ZIP code:</source>
+        <translation>Código postal:</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s ZIP code</source>
+        <translation>Código postal del empleador</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s phone</source>
+        <translation>Teléfono del empleador</translation>
+    </message>
+    <message>
+        <source>Each address line must be one line of at most 100 characters.</source>
+        <translation>Cada línea de la dirección debe ser una sola línea de 100 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>ZIP code must be five digits, or five, a hyphen and four, or nothing.</source>
+        <translation>El código postal debe tener cinco dígitos, o cinco, un guion y cuatro, o quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Phone must be one line of at most 30 characters.</source>
+        <translation>El teléfono debe ser una sola línea de 30 caracteres como máximo.</translation>
     </message>
 </context>
 <context>

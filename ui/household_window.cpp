@@ -38,6 +38,12 @@ namespace {
 constexpr OSType kFacts = FOUR_CHAR_CODE("what");
 constexpr OSType kName = FOUR_CHAR_CODE("hnam");
 constexpr OSType kEin = FOUR_CHAR_CODE("hein");
+constexpr OSType kStreet = FOUR_CHAR_CODE("hstr");
+constexpr OSType kSecondLine = FOUR_CHAR_CODE("hsec");
+constexpr OSType kCity = FOUR_CHAR_CODE("hcit");
+constexpr OSType kAddressState = FOUR_CHAR_CODE("hast");
+constexpr OSType kZip = FOUR_CHAR_CODE("hzip");
+constexpr OSType kPhone = FOUR_CHAR_CODE("hpho");
 constexpr OSType kState = FOUR_CHAR_CODE("hsta");
 constexpr OSType kAccount = FOUR_CHAR_CODE("hacc");
 constexpr OSType kBsoUserId = FOUR_CHAR_CODE("hbso");
@@ -137,6 +143,12 @@ void FillFields(const HouseholdWindow& w)
     const HouseholdEmployer& e = w.file.employer;
     SetControlText(w.window, kName, e.name);
     SetControlText(w.window, kEin, e.ein);
+    SetControlText(w.window, kStreet, e.address.street);
+    SetControlText(w.window, kSecondLine, e.address.secondLine);
+    SetControlText(w.window, kCity, e.address.city);
+    SetControlText(w.window, kAddressState, e.address.state);
+    SetControlText(w.window, kZip, e.address.zip);
+    SetControlText(w.window, kPhone, e.phone);
     SetControlText(w.window, kState, e.state);
     SetControlText(w.window, kAccount, e.stateAccount);
     SetControlText(w.window, kBsoUserId, e.bsoUserId);
@@ -157,6 +169,32 @@ bool IsOneLine(const std::string& text, size_t most)
     return text.size() <= most;
 }
 
+// A state's letters as capitals: "ny" is NY.
+std::string StateLetters(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool IsStateOrNothing(const std::string& state)
+{
+    return state.empty() || (state.size() == 2 && std::isupper(static_cast<unsigned char>(state[0])) &&
+                             std::isupper(static_cast<unsigned char>(state[1])));
+}
+
+// "12207" or "12207-1234".
+bool IsZipCode(const std::string& zip)
+{
+    if (zip.size() != 5 && zip.size() != 10)
+        return false;
+    for (size_t i = 0; i < zip.size(); i++)
+        if (i == 5 ? zip[i] != '-' : !std::isdigit(static_cast<unsigned char>(zip[i])))
+            return false;
+    return true;
+}
+
 // Reads and checks the fields into the household; false after refusing the first bad one.
 bool ReadFields(HouseholdWindow& w)
 {
@@ -174,12 +212,38 @@ bool ReadFields(HouseholdWindow& w)
                     "12-3456789, or nothing."));
         return false;
     }
-    e.state = FieldText(w.window, kState);
-    for (char& c : e.state)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    if (!e.state.empty() && (e.state.size() != 2 || !std::isupper(static_cast<unsigned char>(e.state[0])) ||
-                             !std::isupper(static_cast<unsigned char>(e.state[1])))) {
+    // The address, as the stubs head it and box c of Form W-2 prints it.
+    const struct {
+        OSType field;
+        std::string* text;
+    } lines[] = {{kStreet, &e.address.street}, {kSecondLine, &e.address.secondLine}, {kCity, &e.address.city}};
+    for (const auto& line : lines) {
+        *line.text = FieldText(w.window, line.field);
+        if (!IsOneLine(*line.text, 100)) {
+            RefuseField(w.window, line.field,
+                        KESTOVA_TR("Household", "Each address line must be one line of at most 100 characters."));
+            return false;
+        }
+    }
+    e.address.state = StateLetters(FieldText(w.window, kAddressState));
+    if (!IsStateOrNothing(e.address.state)) {
+        RefuseField(w.window, kAddressState,
+                    KESTOVA_TR("Household", "State must be its two letters, such as NY, or nothing."));
+        return false;
+    }
+    e.address.zip = FieldText(w.window, kZip);
+    if (!e.address.zip.empty() && !IsZipCode(e.address.zip)) {
+        RefuseField(w.window, kZip,
+                    KESTOVA_TR("Household", "ZIP code must be five digits, or five, a hyphen and four, or nothing."));
+        return false;
+    }
+    e.phone = FieldText(w.window, kPhone);
+    if (!IsOneLine(e.phone, 30)) {
+        RefuseField(w.window, kPhone, KESTOVA_TR("Household", "Phone must be one line of at most 30 characters."));
+        return false;
+    }
+    e.state = StateLetters(FieldText(w.window, kState));
+    if (!IsStateOrNothing(e.state)) {
         RefuseField(w.window, kState, KESTOVA_TR("Household", "State must be its two letters, such as NY, or nothing."));
         return false;
     }
@@ -462,6 +526,20 @@ std::optional<FSSpec> DoNewHousehold()
         file.employer.address.street = lines[0];
     if (lines.size() > 1)
         file.employer.address.city = lines.back();
+    // "Albany, NY 12207" as its parts, as the wage file and box c want them; any other last
+    // line stays whole as the city.
+    HomeAddress& address = file.employer.address;
+    const size_t comma = address.city.rfind(", ");
+    if (comma != std::string::npos) {
+        const std::string rest = address.city.substr(comma + 2);
+        const std::string state = rest.substr(0, 2);
+        const std::string zip = rest.size() > 3 ? rest.substr(3) : std::string();
+        if (rest.size() > 3 && rest[2] == ' ' && IsStateOrNothing(state) && IsZipCode(zip)) {
+            address.state = state;
+            address.zip = zip;
+            address.city.erase(comma);
+        }
+    }
     for (size_t i = 1; i + 1 < lines.size(); ++i)
         if (!lines[i].empty())
             file.employer.address.secondLine += (file.employer.address.secondLine.empty() ? "" : ", ") + lines[i];

@@ -237,6 +237,16 @@ TEST_F(HouseholdWindowTest, NewHouseholdTakesTheSettingsEmployerAndItsEmployeesF
     AnswerDialogsWith(folder_ + "/rivera.kphousehold");
     ScriptModalLoops({[&](WindowRef w) {
         EXPECT_EQ(TextOf(w, "hnam"), "Rivera Household");
+        // The address is the household's to change now, each part checked.
+        EXPECT_EQ(TextOf(w, "hsec"), "Apt 4");
+        EXPECT_EQ(TextOf(w, "hcit"), "Springfield");
+        EXPECT_EQ(TextOf(w, "hzip"), "62704");
+        EXPECT_EQ(TextOf(w, "hpho"), "555 0100");
+        Type(w, "hzip", "6270");
+        Click(w, "hsav");
+        ASSERT_FALSE(RecordedAlerts().empty());
+        EXPECT_EQ(RecordedAlerts().back(), "ZIP code must be five digits, or five, a hyphen and four, or nothing.");
+        Type(w, "hzip", "62704");
         EXPECT_EQ(Table(w, "hemp")->rowCount(), 1);
         EXPECT_EQ(Cell(Table(w, "hemp"), 0, 0), "Maria Lopez");
         Click(w, "not!");
@@ -244,7 +254,7 @@ TEST_F(HouseholdWindowTest, NewHouseholdTakesTheSettingsEmployerAndItsEmployeesF
     ChooseMenuCommand(FOUR_CHAR_CODE("hnew"));
     const HouseholdReading made = ReadHouseholdFile({folder_, "rivera.kphousehold"});
     ASSERT_TRUE(made.ok) << made.problem;
-    EXPECT_EQ(made.file.employer.address, (HomeAddress{"12 Elm Street", "Apt 4", "Springfield, IL 62704", "", ""}));
+    EXPECT_EQ(made.file.employer.address, (HomeAddress{"12 Elm Street", "Apt 4", "Springfield", "IL", "62704"}));
     EXPECT_EQ(made.file.employer.phone, "555 0100");
     ASSERT_EQ(made.file.years.size(), 1u);
     EXPECT_EQ(made.file.years[0].futaLastYear, FutaLastYear::yes);
@@ -287,7 +297,7 @@ TEST_F(HouseholdWindowTest, NewHouseholdTakesTheSettingsEmployerAndItsEmployeesF
         Click(w, "ok  ");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("empd"));
-    EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts().front();
+    EXPECT_EQ(RecordedAlerts().size(), 1u) << "only the ZIP code was refused: " << RecordedAlerts().back();
     EXPECT_EQ(shownName, "Rivera Household");
     EXPECT_FALSE(nameEnabled);
     EXPECT_FALSE(futaEnabled);
