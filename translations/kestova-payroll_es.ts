@@ -1216,6 +1216,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Phone must be one line of at most 30 characters.</source>
         <translation>El teléfono debe ser una sola línea de 30 caracteres como máximo.</translation>
     </message>
+    <message>
+        <source>The Forms W-2 of %1 cannot be made: this version does not know that year&apos;s official figures.</source>
+        <translation>No se pueden hacer los Formularios W-2 de %1: esta versión no conoce las cifras oficiales de ese año.</translation>
+    </message>
+    <message>
+        <source>No employee of the household needs a Form W-2 in %1.</source>
+        <translation>Ningún empleado del hogar necesita un Formulario W-2 en %1.</translation>
+    </message>
 </context>
 <context>
     <name>HouseholdYearEnd</name>
@@ -1262,6 +1270,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Forms &amp;W-2 PDF…</source>
+        <translation>Formularios &amp;W-2 en PDF…</translation>
     </message>
 </context>
 <context>

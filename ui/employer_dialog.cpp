@@ -166,6 +166,20 @@ std::string FieldText(WindowRef window, OSType signature)
     return Trimmed(text);
 }
 
+// Reads and checks the social security digits; false after refusing them.
+bool ReadDigitsField(WindowRef window, std::string& digits)
+{
+    // Off when the employee file holds the whole number: nothing is kept for it here then.
+    digits = IsControlEnabled(ControlOf(window, kSsnLastFour)) ? FieldText(window, kSsnLastFour) : std::string();
+    if (!IsFourDigitsOrNothing(digits)) {
+        RefuseField(window, kSsnLastFour,
+                    "Social security number, last four digits must be four digits such as 1234, or "
+                    "nothing. Never type the whole number.");
+        return false;
+    }
+    return true;
+}
+
 // Reads and checks every field in the order shown; false after refusing the first bad one.
 bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
 {
@@ -194,16 +208,7 @@ bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
                     "Phone must be a number such as (555) 010-2030 or +1 555 010 2030, or nothing.");
         return false;
     }
-    // Off when the employee file holds the whole number: nothing is kept for it here then.
-    details.ssnLastFour = IsControlEnabled(ControlOf(window, kSsnLastFour)) ? FieldText(window, kSsnLastFour)
-                                                                            : std::string();
-    if (!IsFourDigitsOrNothing(details.ssnLastFour)) {
-        RefuseField(window, kSsnLastFour,
-                    "Social security number, last four digits must be four digits such as 1234, or "
-                    "nothing. Never type the whole number.");
-        return false;
-    }
-    return true;
+    return ReadDigitsField(window, details.ssnLastFour);
 }
 
 void FillFromSettings(WindowRef window, const EmployerOfEmployee& employer)
@@ -290,13 +295,9 @@ OSStatus EmployerDetailsDialogEventHandler(EventHandlerCallRef, EventRef event, 
     case FOUR_CHAR_CODE("ok  "): {
         if (!EmployerOfDialog().household.empty()) {
             // Only the digits are this dialog's to keep; the household keeps the rest.
-            const std::string digits = FieldText(window, kSsnLastFour);
-            if (!IsFourDigitsOrNothing(digits)) {
-                RefuseField(window, kSsnLastFour,
-                            "Social security number, last four digits must be four digits such as 1234, or "
-                            "nothing. Never type the whole number.");
+            std::string digits;
+            if (!ReadDigitsField(window, digits))
                 break;
-            }
             if (!WriteEmployeeSsnLastFour(EmployeeOfDialog(), digits)) {
                 DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The employer details could not be saved: the settings file "
                                                          "in your configuration folder cannot be written."));

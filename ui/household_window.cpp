@@ -358,16 +358,22 @@ struct HouseholdYearEnd {
     WindowRef window;
     PrintableDocument document;
     std::string exportName; // "casey year-end 2026", without a suffix
+    std::optional<PrintableDocument> formsW2; // copies B, C and 2 of each W-2, when one is needed
+    std::string w2Name;     // "casey W-2 2026", without a suffix
+    std::string noW2;       // why there are none, in words
 };
 
-void DoHouseholdYearEnd(const PrintableDocument& document, const std::string& exportName)
+void DoHouseholdYearEnd(const PrintableDocument& document, const std::string& exportName, HouseholdYearEnd forms)
 {
     ModalDialog dialog =
         BuildModalDialog("HouseholdYearEnd", "DoHouseholdYearEnd: CreateWindowFromNib failed!");
     WindowRef window = dialog.window;
     window->setParent(GetFrameWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
-    HouseholdYearEnd shown{window, document, exportName};
+    HouseholdYearEnd shown = std::move(forms);
+    shown.window = window;
+    shown.document = document;
+    shown.exportName = exportName;
     std::string facts;
     for (const auto& [label, value] : document.facts)
         facts += (facts.empty() ? "" : "     ") + label + ": " + value;
@@ -409,6 +415,13 @@ OSStatus HouseholdYearEndEventHandler(EventHandlerCallRef, EventRef event, void*
     case FOUR_CHAR_CODE("hcsv"):
         SaveExportWithDialog(shown.exportName + ".csv", kCsvFileKind,
                              DocumentCsv(shown.document), "household year-end summary", true);
+        break;
+    case FOUR_CHAR_CODE("hw2p"):
+        // The copies hold each employee's social security number in full: the owner's alone.
+        if (shown.formsW2)
+            SaveDocumentPdfWithDialog(shown.w2Name + ".pdf", *shown.formsW2, "Forms W-2", true);
+        else
+            DoAlert(shown.noW2.c_str());
         break;
     default:
         break;
@@ -469,10 +482,28 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
         if (!ReadFields(w))
             break;
         RefreshEmployees(w);
-        DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer,
-                                                    QDate::currentDate().toString(Qt::ISODate).toStdString()),
-                           NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " " + KESTOVA_TR("ExportName", "year-end") + " " +
-                               std::to_string(w.year));
+        {
+            // The Forms W-2 as the command line's --w2 makes them.
+            HouseholdYearEnd forms;
+            forms.w2Name = NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " W-2 " + std::to_string(w.year);
+            PrintableDocument copies;
+            if (!w.figures.official.known)
+                forms.noW2 = WithArguments(KESTOVA_TR("Household", "The Forms W-2 of %1 cannot be made: this version "
+                                                                   "does not know that year's official figures."),
+                                           {std::to_string(w.year)});
+            else if (!W2CopiesDocument(w.figures, w.file.employer, &copies))
+                forms.noW2 = WithArguments(KESTOVA_TR("Household", "No employee of the household needs a Form W-2 "
+                                                                   "in %1."),
+                                           {std::to_string(w.year)});
+            else
+                forms.formsW2 = std::move(copies);
+            DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer,
+                                                        QDate::currentDate().toString(Qt::ISODate).toStdString()),
+                               NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " " +
+                                   KESTOVA_TR("ExportName", "year-end") + " " +
+                                   std::to_string(w.year),
+                               std::move(forms));
+        }
         break;
     default:
         break;

@@ -153,6 +153,10 @@ TEST_F(HouseholdWindowTest, ListsTheYearsEmployeesChecksSavesAndShowsTheYearEnd)
             AnswerDialogsWith(folder_ + "/summary.csv");
             Click(w, "hcsv");
             EXPECT_EQ(asked_.offeredPath.substr(asked_.offeredPath.rfind('/') + 1), "casey year-end 2026.csv");
+            // The Forms W-2 as a PDF, with each employee's whole number: the owner's alone too.
+            AnswerDialogsWith(folder_ + "/w2.pdf");
+            Click(w, "hw2p");
+            EXPECT_EQ(asked_.offeredPath.substr(asked_.offeredPath.rfind('/') + 1), "casey W-2 2026.pdf");
             Click(w, "not!");
         },
     });
@@ -161,6 +165,10 @@ TEST_F(HouseholdWindowTest, ListsTheYearsEmployeesChecksSavesAndShowsTheYearEnd)
     struct stat csv;
     ASSERT_EQ(stat((folder_ + "/summary.csv").c_str(), &csv), 0);
     EXPECT_EQ(csv.st_mode & 0777, 0600u);
+    struct stat w2;
+    ASSERT_EQ(stat((folder_ + "/w2.pdf").c_str(), &w2), 0);
+    EXPECT_EQ(w2.st_mode & 0777, 0600u);
+    EXPECT_GT(w2.st_size, 1000);
 
     const HouseholdReading saved = ReadHouseholdFile({folder_, "casey.kphousehold"});
     ASSERT_TRUE(saved.ok) << saved.problem;
