@@ -184,15 +184,20 @@ FederalWithholding FederalWithholdingFor(Cents gross, double flatRate, const Wit
 
 std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate, const Wording& words)
 {
+    return WithArguments(words("Withholding", KESTOVA_TRANSLATE_NOOP("Withholding", "Federal withholding: %1")),
+                         {WithholdingMethodText(setup, flatRate, words)});
+}
+
+std::string WithholdingMethodText(const WithholdingSetup& setup, double flatRate, const Wording& words)
+{
     const auto said = [&](const char* pattern, std::initializer_list<std::string> arguments = {}) {
         return WithArguments(words("Withholding", pattern), arguments);
     };
-    const auto line = [&](const std::string& what) { return said(KESTOVA_TRANSLATE_NOOP("Withholding", "Federal withholding: %1"), {what}); };
     switch (setup.method) {
     case WithholdingMethod::FlatRate:
-        return line(said(KESTOVA_TRANSLATE_NOOP("Withholding", "a flat rate of %1"), {PercentText(flatRate)}));
+        return said(KESTOVA_TRANSLATE_NOOP("Withholding", "a flat rate of %1"), {PercentText(flatRate)});
     case WithholdingMethod::None:
-        return line(said(KESTOVA_TRANSLATE_NOOP("Withholding", "none")));
+        return said(KESTOVA_TRANSLATE_NOOP("Withholding", "none"));
     case WithholdingMethod::FormW4From2020: {
         const FormW4& w4 = setup.w4;
         std::string text = said(w4.step2Checked ? KESTOVA_TRANSLATE_NOOP("Withholding", "Form W-4, %1, Step 2 checked") : KESTOVA_TRANSLATE_NOOP("Withholding", "Form W-4, %1, Step 2 not checked"),
@@ -205,7 +210,7 @@ std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate, c
             text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", deductions %1 a year"), {FormatDollars(w4.step4bDeductions)});
         if (w4.step4cExtra > 0)
             text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", extra %1 a pay period"), {FormatDollars(w4.step4cExtra)});
-        return line(text);
+        return text;
     }
     case WithholdingMethod::FormW4Before2020: {
         const FormW4Before2020& w4 = setup.w4Before2020;
@@ -213,8 +218,8 @@ std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate, c
                                 {said(MaritalStatusText(w4.maritalStatus)), std::to_string(w4.allowances)});
         if (w4.extraWithholding > 0)
             text += said(KESTOVA_TRANSLATE_NOOP("Withholding", ", extra %1 a pay period"), {FormatDollars(w4.extraWithholding)});
-        return line(text);
+        return text;
     }
     }
-    return line("");
+    return {};
 }

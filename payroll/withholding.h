@@ -115,3 +115,6 @@ std::string WithholdingUnavailableReason(WithholdingMethod method, int year);
 
 // "Federal withholding: Form W-4, single, Step 2 not checked", for the setup and the stub.
 std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate, const Wording& words = {});
+// The method alone, as the summary window shows it beside its caption: "Form W-4, single,
+// Step 2 not checked", "none", "a flat rate of 12 %".
+std::string WithholdingMethodText(const WithholdingSetup& setup, double flatRate, const Wording& words = {});

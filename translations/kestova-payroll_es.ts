@@ -440,6 +440,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Other dates</source>
         <translation>Otras fechas</translation>
     </message>
+    <message>
+        <source>Federal withholding:</source>
+        <translation>Retención federal:</translation>
+    </message>
+    <message>
+        <source>Federal withholding method</source>
+        <translation>Método de retención federal</translation>
+    </message>
 </context>
 <context>
     <name>EmployerDetails</name>

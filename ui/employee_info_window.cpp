@@ -9,6 +9,7 @@
 #include "payroll/money.h"
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
+#include "payroll/withholding.h"
 #include "ui/payment_register.h"
 #include "ui/windows.h"
 #include "platform/translation.h"
@@ -53,6 +54,27 @@ static void RebuildPayrollMenu()
     }
 }
 
+// The federal figure is the flat rate only for an employee withheld at one; for the other
+// methods the summary names the method (a Form W-4's filing status, or none) where the rate
+// would be, so that no rate the payments were not worked with is shown.
+static void ShowFederalWithholdingMethod()
+{
+    const std::optional<WithholdingSetup>& withholding = gDocument->extension.employee.withholding;
+    const bool flat = !withholding || withholding->method == WithholdingMethod::FlatRate;
+    const OSStatus shown =
+        flat ? SetControlCaption(gUi.employeeInfoWindow, FOUR_CHAR_CODE("fedx"),
+                                 KESTOVA_TR("EmployeeInfo", "Federal withholding (%):"),
+                                 KESTOVA_TR("EmployeeInfo", "Federal withholding rate, percent"))
+             : SetControlCaption(gUi.employeeInfoWindow, FOUR_CHAR_CODE("fedx"),
+                                 KESTOVA_TR("EmployeeInfo", "Federal withholding:"),
+                                 KESTOVA_TR("EmployeeInfo", "Federal withholding method"));
+    if (shown != noErr)
+        DoFatalAlert("ShowEmployeeInfoWindow: GetControlByID failed!");
+    if (!flat)
+        SetControlText(gUi.employeeInfoWindow, FOUR_CHAR_CODE("fedx"),
+                       WithholdingMethodText(*withholding, gDocument->employee.fedRate, ProgramWords()));
+}
+
 void ShowEmployeeInfoWindow()
 {
     const bool building = !gUi.employeeInfoWindow;
@@ -74,6 +96,7 @@ void ShowEmployeeInfoWindow()
         {FOUR_CHAR_CODE("mcee"), FormatRate(gDocument->employee.medicareEmployeeRate)},
     };
     ShowSummaryFigures(setup);
+    ShowFederalWithholdingMethod();
 
     RebuildPayrollMenu();
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
@@ -44,6 +45,21 @@ OSStatus SetControlText(WindowRef window, OSType signature, const std::string& t
     if (found != noErr)
         return found;
     SetControlData(control, kControlEditTextPart, kControlEditTextTextTag, text.size(), text.data());
+    return noErr;
+}
+
+OSStatus SetControlCaption(WindowRef window, OSType signature, const std::string& caption,
+                           const std::string& accessibleName)
+{
+    const ControlID id = {signature, 0};
+    ControlRef control;
+    const OSStatus found = GetControlByID(window, &id, &control);
+    if (found != noErr)
+        return found;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            label->setText(QString::fromStdString(caption));
+    control->setAccessibleName(QString::fromStdString(accessibleName));
     return noErr;
 }
 

@@ -71,6 +71,10 @@ uint32_t CommandOfEvent(EventRef event);
 ControlRef ControlOf(WindowRef window, OSType signature);
 // Control helpers shared by the windows. Each returns the lookup's result.
 OSStatus SetControlText(WindowRef window, OSType signature, const std::string& text);
+// The caption of the window's control of that signature (the label that names it) and its
+// name for a screen reader become these, for a control whose meaning follows the document.
+OSStatus SetControlCaption(WindowRef window, OSType signature, const std::string& caption,
+                           const std::string& accessibleName);
 // Reads at most `limit` bytes of the control's text into `buffer`, zero-terminated.
 OSStatus GetControlText(WindowRef window, OSType signature, char* buffer, size_t limit);
 

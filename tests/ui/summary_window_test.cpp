@@ -1,6 +1,7 @@
 // The summary window and the Payroll menu after refreshes.
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "payroll/document.h"
 #include "payroll/totals.h"
+#include "payroll/withholding.h"
 #include "support/gui_test_support.h"
 #include "ui/windows.h"
 
@@ -80,6 +82,44 @@ TEST_F(SummaryWindowTest, ShowsSetupTotalsAndRemainingBase)
     ASSERT_EQ(menu.size(), 2u);
     EXPECT_EQ(menu[0], (std::pair<std::string, uint32_t>{"March 15", 0}));
     EXPECT_EQ(menu[1], (std::pair<std::string, uint32_t>{"January 2", 1}));
+}
+
+// An employee withheld by a Form W-4, or not at all, has no federal rate the payments were
+// worked with: the summary names the method where the rate stands, captioned and named for a
+// screen reader to match, and goes back to the rate when the method does.
+TEST_F(SummaryWindowTest, TheFederalFigureNamesTheMethodWhenItIsNoFlatRate)
+{
+    SetName(gDocument->employee.name, "Ana Lima");
+    SetName(gDocument->employee.year, "2026");
+    gDocument->employee.fedRate = 0.12;
+    const auto captionOf = [](const char* signature) {
+        QWidget* field = ControlOf(gUi.employeeInfoWindow, signature);
+        for (QLabel* label : gUi.employeeInfoWindow->findChildren<QLabel*>())
+            if (label->buddy() == field)
+                return std::make_pair(label->text().toStdString(), field->accessibleName().toStdString());
+        return std::make_pair(std::string("no caption"), std::string());
+    };
+    WithholdingSetup w4;
+    w4.method = WithholdingMethod::FormW4From2020;
+    w4.w4.step3Credits = 500'00;
+    WithholdingSetup none;
+    none.method = WithholdingMethod::None;
+    const struct {
+        std::optional<WithholdingSetup> setup;
+        const char *text, *caption, *name;
+    } cases[] = {
+        {w4, "Form W-4, single, Step 2 not checked, credits $500.00 a year",
+         "Federal withholding:", "Federal withholding method"},
+        {none, "none", "Federal withholding:", "Federal withholding method"},
+        {WithholdingSetup{}, "12.00", "Federal withholding (%):", "Federal withholding rate, percent"},
+        {std::nullopt, "12.00", "Federal withholding (%):", "Federal withholding rate, percent"},
+    };
+    for (const auto& c : cases) {
+        gDocument->extension.employee.withholding = c.setup;
+        ShowEmployeeInfoWindow();
+        EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "fedx"), c.text) << c.text;
+        EXPECT_EQ(captionOf("fedx"), std::make_pair(std::string(c.caption), std::string(c.name))) << c.text;
+    }
 }
 
 TEST_F(SummaryWindowTest, RefreshRebuildsTheMenuRatherThanAddingToIt)
