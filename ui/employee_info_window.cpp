@@ -1,5 +1,6 @@
 // The summary window: the employee's setup, the year-to-date totals and the remaining wage
 // base; its refresh also rebuilds the Payroll menu and the payment register.
+#include <set>
 #include <string>
 
 #include "app/alerts.h"
@@ -28,30 +29,48 @@ static void RebuildPayrollMenu()
     MenuRef menu = GetMenuHandle(kPayrollMenuID);
     if (!menu)
         DoFatalAlert("Where did the Payroll menu go???");
+    const std::vector<PayrollMenuItem> items =
+        PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument), ProgramWords());
+    const bool grouped = items.size() > static_cast<size_t>(MAX_PAYROLL_ENTRIES);
+    std::vector<PayrollMenuShown> shown;
+    shown.reserve(items.size());
+    for (const PayrollMenuItem& item : items) {
+        const int16_t month = StoredSlot(*gDocument, item.commandID).month;
+        shown.push_back({item.label, static_cast<uint32_t>(item.commandID), month >= 1 && month <= 12 ? month : 0});
+    }
+    // A refresh after an edit that changed no payment's item (the setup, a save) keeps the
+    // menu: rebuilding a long year's items at every refresh cost more than the rest of it.
+    std::set<int> months;
+    for (const PayrollMenuShown& item : shown)
+        months.insert(item.month);
+    const size_t topLevel = grouped ? months.size() : shown.size();
+    if (gUi.payrollMenuFilled == menu && gUi.payrollMenuShown == shown && CountMenuItems(menu) == topLevel)
+        return;
+
+    gUi.payrollMenuFilled = nullptr;
     if (DeleteMenuItems(menu, 1, CountMenuItems(menu)) != noErr) {
         DoAlert("CalcTotalsAndBuildPayrollMenu: DeleteMenuItems() failed");
         return;
     }
-    const std::vector<PayrollMenuItem> items =
-        PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument), ProgramWords());
-    if (items.size() <= static_cast<size_t>(MAX_PAYROLL_ENTRIES)) {
-        for (const PayrollMenuItem& item : items)
-            AppendMenuItemTextWithCFString(menu, item.label, 0, static_cast<uint32_t>(item.commandID), nullptr);
-        return;
-    }
-    // More payments than the menu ever held are grouped by month, a submenu each, in the
-    // order entered within it; months that are no month (old files) come last, together.
-    for (int month : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
-        MenuRef submenu = nullptr;
-        for (const PayrollMenuItem& item : items) {
-            const int16_t itemMonth = StoredSlot(*gDocument, item.commandID).month;
-            if ((month == 0) != (itemMonth < 1 || itemMonth > 12) || (month != 0 && itemMonth != month))
-                continue;
-            if (!submenu)
-                submenu = AppendSubmenu(menu, month ? MonthName(month, ProgramWords()) : KESTOVA_TR("EmployeeInfo", "Other dates"));
-            AppendMenuItemTextWithCFString(submenu, item.label, 0, static_cast<uint32_t>(item.commandID), nullptr);
+    if (!grouped) {
+        for (const PayrollMenuShown& item : shown)
+            AppendMenuItemTextWithCFString(menu, item.label, 0, item.commandID, nullptr);
+    } else {
+        // More payments than the menu ever held are grouped by month, a submenu each, in the
+        // order entered within it; months that are no month (old files) come last, together.
+        for (int month : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
+            MenuRef submenu = nullptr;
+            for (const PayrollMenuShown& item : shown) {
+                if (item.month != month)
+                    continue;
+                if (!submenu)
+                    submenu = AppendSubmenu(menu, month ? MonthName(month, ProgramWords()) : KESTOVA_TR("EmployeeInfo", "Other dates"));
+                AppendMenuItemTextWithCFString(submenu, item.label, 0, item.commandID, nullptr);
+            }
         }
     }
+    gUi.payrollMenuFilled = menu;
+    gUi.payrollMenuShown = std::move(shown);
 }
 
 // The federal figure is the flat rate only for an employee withheld at one; for the other

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/toolkit_private.h"
@@ -30,8 +31,36 @@ public:
     }
 };
 
+// Whether two fillings would show the same: the same texts, sort keys (a key unset in both
+// alike), commands and headers.
+bool SameCell(const TableCell& a, const TableCell& b)
+{
+    const bool bothUnset = std::isnan(a.sortKey) && std::isnan(b.sortKey);
+    return a.text == b.text && (bothUnset || a.sortKey == b.sortKey);
+}
+
+bool SameRows(const std::vector<TableRow>& a, const std::vector<TableRow>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TableRow& x, const TableRow& y) {
+        return x.commandID == y.commandID &&
+               std::equal(x.cells.begin(), x.cells.end(), y.cells.begin(), y.cells.end(), SameCell);
+    });
+}
+
+bool SameColumns(const std::vector<TableColumn>& a, const std::vector<TableColumn>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TableColumn& x, const TableColumn& y) {
+        return x.header == y.header && x.alignment == y.alignment;
+    });
+}
+
 class ToolkitTable : public QTableWidget {
 public:
+    // What the last SetTableRows filled the table with: the same again changes nothing.
+    std::vector<TableColumn> filledColumns;
+    std::vector<TableRow> filledRows;
+    bool filled = false;
+
     // Sends a command to the window that holds the table, as a row or a menu item does.
     void Send(uint32_t command) { ProcessHICommand(OwningWindow(this), command); }
 
@@ -121,6 +150,12 @@ OSStatus SetTableRows(ControlRef control, const std::vector<TableColumn>& column
     for (const TableRow& row : rows)
         if (row.cells.size() > columns.size())
             return paramErr;
+    // A refresh that would show what the table shows keeps it, its sorting and selection as
+    // they are: rebuilding every cell of a long year at each refresh cost more than the rest
+    // of the summary's refresh.
+    if (table->filled && table->rowCount() == static_cast<int>(rows.size()) && SameColumns(table->filledColumns, columns) &&
+        SameRows(table->filledRows, rows))
+        return noErr;
 
     // Filling a sorted table would sort it again after every cell.
     const bool sorted = table->isSortingEnabled();
@@ -163,6 +198,9 @@ OSStatus SetTableRows(ControlRef control, const std::vector<TableColumn>& column
     // Laid out now, not on the view's next timer: that comes after the window's first paint and
     // would paint the whole window again.
     table->doItemsLayout();
+    table->filledColumns = columns;
+    table->filledRows = rows;
+    table->filled = true;
     return noErr;
 }
 

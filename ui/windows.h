@@ -14,6 +14,14 @@ enum class SaveAnswer {
     cancel,   // abandon the command that asked: Cancel, Escape or the title-bar button
 };
 
+// One payment item as the Payroll menu lists it: under its month's submenu in a long year.
+struct PayrollMenuShown {
+    std::string label;
+    uint32_t commandID;
+    int month; // 0 for the dates that are no month, listed together
+    bool operator==(const PayrollMenuShown&) const = default;
+};
+
 // The window layer's program-wide state (the toolkit's own is gToolkit): the windows that
 // live for the whole run and what the dialogs leave behind for the next one. All of it is
 // empty at start; a test disposes of the windows and starts afresh with `gUi = {}`.
@@ -25,6 +33,8 @@ struct UiState {
     int16_t editingPayrollEntryNum = 0;     // the slot a Payroll menu item (or register row) chose
     SaveAnswer saveReply = SaveAnswer::dontSave; // the save question's last answer; kept from one question to the next
     std::vector<WindowRef> dialogs;         // the modal dialogs built and not yet disposed, innermost last
+    MenuRef payrollMenuFilled = nullptr;    // the Payroll menu as last filled with payrollMenuShown
+    std::vector<PayrollMenuShown> payrollMenuShown; // a refresh that would list the same leaves the menu be
 };
 extern UiState gUi;
 
