@@ -1,5 +1,6 @@
 // The summary window: the employee's setup, the year-to-date totals and the remaining wage
 // base; its refresh also rebuilds the Payroll menu and the payment register.
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -94,6 +95,35 @@ static void ShowFederalWithholdingMethod()
                        WithholdingMethodText(*withholding, gDocument->employee.fedRate, ProgramWords()));
 }
 
+// The inputs of the Payroll menu and the register as the document holds them now.
+static PaymentsShown PaymentsNow()
+{
+    const int count = PaymentCount(*gDocument);
+    PaymentsShown now{gDocument->employee, {StoredSlots(*gDocument), StoredSlots(*gDocument) + count}, {}};
+    now.details.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; i++)
+        now.details.push_back(PaymentDetailsOf(*gDocument, i));
+    return now;
+}
+
+// Whether the menu and the register show what the document holds: compared byte for byte,
+// as an edit of a payment compares it.
+static bool ShowingPaymentsOf(const PayrollDocument& document)
+{
+    if (!gUi.paymentsShown || !gUi.registerWindow)
+        return false;
+    const PaymentsShown& shown = *gUi.paymentsShown;
+    const size_t count = static_cast<size_t>(PaymentCount(document));
+    if (shown.payments.size() != count ||
+        std::memcmp(&shown.employee, &document.employee, sizeof document.employee) != 0 ||
+        (count && std::memcmp(shown.payments.data(), StoredSlots(document), count * sizeof(PayrollEntryType)) != 0))
+        return false;
+    for (size_t i = 0; i < count; i++)
+        if (shown.details[i] != PaymentDetailsOf(document, static_cast<int>(i)))
+            return false;
+    return true;
+}
+
 void ShowEmployeeInfoWindow()
 {
     const bool building = !gUi.employeeInfoWindow;
@@ -117,23 +147,29 @@ void ShowEmployeeInfoWindow()
     ShowSummaryFigures(setup);
     ShowFederalWithholdingMethod();
 
-    RebuildPayrollMenu();
+    // A refresh after an edit that changed no payment nor the setup (a save, a file renamed)
+    // leaves the menu, the totals and the register as they are: working them out and filling
+    // them again is what a long year's refresh spent its time on.
+    if (!ShowingPaymentsOf(*gDocument)) {
+        RebuildPayrollMenu();
 
-    // The remaining wage base shown is the one the next Calculate uses: both are worked out
-    // from the document (RemainingWageBase), which every edit refreshes this window after.
-    const YearToDateTotals year = ComputeYearToDateTotals(gDocument->employee, StoredSlots(*gDocument));
-    const Figure totals[] = {
-        {FOUR_CHAR_CODE("topy"), FormatStoredAmount(year.payroll)},
-        {FOUR_CHAR_CODE("tofd"), FormatStoredAmount(year.federalDeduction)},
-        {FOUR_CHAR_CODE("toss"), FormatStoredAmount(year.socialSecurity)},
-        {FOUR_CHAR_CODE("ssbl"), FormatStoredAmount(year.remainingBase)},
-        {FOUR_CHAR_CODE("tomc"), FormatStoredAmount(year.medicare)},
-        {FOUR_CHAR_CODE("netp"), FormatStoredAmount(year.employeePay)},
-    };
-    ShowSummaryFigures(totals);
+        // The remaining wage base shown is the one the next Calculate uses: both are worked out
+        // from the document (RemainingWageBase), which every edit refreshes this window after.
+        const YearToDateTotals year = ComputeYearToDateTotals(gDocument->employee, StoredSlots(*gDocument));
+        const Figure totals[] = {
+            {FOUR_CHAR_CODE("topy"), FormatStoredAmount(year.payroll)},
+            {FOUR_CHAR_CODE("tofd"), FormatStoredAmount(year.federalDeduction)},
+            {FOUR_CHAR_CODE("toss"), FormatStoredAmount(year.socialSecurity)},
+            {FOUR_CHAR_CODE("ssbl"), FormatStoredAmount(year.remainingBase)},
+            {FOUR_CHAR_CODE("tomc"), FormatStoredAmount(year.medicare)},
+            {FOUR_CHAR_CODE("netp"), FormatStoredAmount(year.employeePay)},
+        };
+        ShowSummaryFigures(totals);
 
-    // The register lists what the totals add up.
-    ShowPaymentRegister();
+        // The register lists what the totals add up.
+        ShowPaymentRegister();
+        gUi.paymentsShown = PaymentsNow();
+    }
     if (building)
         LayOutWindowsNow();
 }

@@ -355,3 +355,63 @@ TEST_F(PaymentRegisterTest, EachColumnHoldsItsHeaderAndItsWidestFigureInALargeFo
 }
 
 } // namespace
+
+// A refresh with nothing changed keeps the rows as they are (the same items, so the user's
+// sorting and selection stay); any change to what the menu, the totals or the register show
+// is shown by the next refresh, however it was made.
+TEST_F(PaymentRegisterTest, ARefreshKeepsWhatIsUnchangedAndShowsEveryChange)
+{
+    EnterDocument();
+    const QTableWidgetItem* firstCell = Table()->item(0, 0);
+    const auto rowsBefore = Shown();
+    const auto menuBefore = PayrollMenuContents();
+    const std::string remainingBefore = TextOf(gUi.employeeInfoWindow, "ssbl");
+    ShowEmployeeInfoWindow();
+    EXPECT_EQ(Table()->item(0, 0), firstCell) << "rebuilt with nothing changed";
+    EXPECT_EQ(Shown(), rowsBefore);
+    EXPECT_EQ(PayrollMenuContents(), menuBefore);
+
+    const int periodColumn = [] {
+        for (int c = 0; c < Table()->columnCount(); c++)
+            if (Table()->horizontalHeaderItem(c)->text() == "Pay period")
+                return c;
+        return -1;
+    }();
+    ASSERT_GE(periodColumn, 0);
+    struct Change {
+        const char* what;
+        std::function<void()> make;                 // on the document, without a notification
+        std::function<void()> check;                // what the next refresh shows
+    };
+    const Change changes[] = {
+        {"a note typed over in place",
+         [] { std::strcpy(gDocument->stored[2].note, "changed in place"); },
+         [] { EXPECT_GE(RowOfNote("changed in place"), 0); }},
+        {"a payment's day, so its menu item and row",
+         [] { gDocument->stored[0].day = 16; },
+         [] {
+             bool listed = false;
+             for (const auto& [label, command] : PayrollMenuContents())
+                 listed = listed || label == "June 16";
+             EXPECT_TRUE(listed) << "the Payroll menu kept the old date";
+             EXPECT_EQ(Shown()[3][0], "June 16");
+         }},
+        {"a payment's pay period alone",
+         [] {
+             PaymentDetails details;
+             details.period = PayPeriod{{2026, 1, 25}, {2026, 1, 31}};
+             gDocument->extension.payments.resize(std::size(kEntered));
+             gDocument->extension.payments[2] = details;
+         },
+         [periodColumn] { EXPECT_EQ(Shown()[0][static_cast<size_t>(periodColumn)], "2026-01-25 to 2026-01-31"); }},
+        {"the setup's wage base, so the remaining base",
+         [] { gDocument->employee.ssWageBase = 100000; },
+         [&remainingBefore] { EXPECT_NE(TextOf(gUi.employeeInfoWindow, "ssbl"), remainingBefore); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        ShowEmployeeInfoWindow();
+        change.check();
+    }
+}
