@@ -25,44 +25,59 @@ bool Disagree(Cents a, Cents b, int payments)
     return difference > RoundingAllowance(payments);
 }
 
-std::string PaymentsText(int count)
+// A warning's or note's words in the reader's language. Each is one whole sentence with its
+// figures as arguments, so that a translation may order them as its grammar asks.
+std::string Say(const Wording& words, const char* text)
 {
-    return std::to_string(count) + (count == 1 ? " payment" : " payments");
+    return words("YearEndWarnings", text);
 }
 
-// "is $496.00 less than" / "is $3.00 more than"
-std::string ByHowMuch(Cents actual, Cents expected)
-{
-    return actual < expected ? "is " + FormatDollars(expected - actual) + " less than"
-                             : "is " + FormatDollars(actual - expected) + " more than";
-}
-
-void WarnAboutTheYear(const YearEndFigures& f, int yearNumber, std::vector<std::string>& warnings)
+void WarnAboutTheYear(const YearEndFigures& f, int yearNumber, const Wording& words,
+                      std::vector<std::string>& warnings)
 {
     if (f.official.known)
         return;
     if (yearNumber == 0)
-        warnings.push_back("The payroll year \"" + f.yearText +
-                           "\" is not a four-digit year, so the official figures are not known "
-                           "and the form figures that depend on them are left out.");
+        warnings.push_back(WithArguments(
+            Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                              "The payroll year \"%1\" is not a four-digit year, so the official "
+                                              "figures are not known and the form figures that depend on them are "
+                                              "left out.")),
+            {f.yearText}));
     else
-        warnings.push_back("The official figures of " + std::to_string(yearNumber) +
-                           " are not known to this version of Kestova Payroll, so the form "
-                           "figures that depend on them are left out.");
+        warnings.push_back(WithArguments(
+            Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                              "The official figures of %1 are not known to this version of Kestova "
+                                              "Payroll, so the form figures that depend on them are left out.")),
+            {std::to_string(yearNumber)}));
 }
 
-void WarnAboutMonths(const YearEndFigures& f, std::vector<std::string>& warnings)
+void WarnAboutMonths(const YearEndFigures& f, const Wording& words, std::vector<std::string>& warnings)
 {
     const PaymentTotals& odd = f.noValidMonth;
     if (odd.count == 0)
         return;
-    warnings.push_back(PaymentsText(odd.count) + " (" + FormatDollars(odd.gross) +
-                       " of gross pay) " + (odd.count == 1 ? "has" : "have") +
-                       " no valid month: counted in the year's totals and the forms, but in no "
-                       "quarter.");
+    const char* pattern =
+        odd.count == 1
+            ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                     "%1 payment (%2 of gross pay) has no valid month: counted in the year's totals "
+                                     "and the forms, but in no quarter.")
+            : KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                     "%1 payments (%2 of gross pay) have no valid month: counted in the year's "
+                                     "totals and the forms, but in no quarter.");
+    warnings.push_back(WithArguments(Say(words, pattern), {std::to_string(odd.count), FormatDollars(odd.gross)}));
 }
 
-void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& warnings)
+// How far `actual` lies from `expected`, and the one of two sentences that says it: the
+// first when it is less, the second when it is more.
+std::string Difference(Cents actual, Cents expected, const Wording& words, const char* less, const char* more,
+                       std::string* pattern)
+{
+    *pattern = Say(words, actual < expected ? less : more);
+    return FormatDollars(actual < expected ? expected - actual : actual - expected);
+}
+
+void WarnAboutWithholding(const YearEndFigures& f, const Wording& words, std::vector<std::string>& warnings)
 {
     const TaxYearFigures& o = f.official;
     const int n = f.year.count;
@@ -73,18 +88,35 @@ void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& war
         const Cents employer = f.year.ssEmployer + f.year.medicareEmployer;
         if (withheld == 0 && employer == 0)
             return;
-        std::string sentence = "The cash wages of " + std::to_string(o.year) + ", " +
-                               FormatDollars(gross) + ", stay under the " + FormatDollars(o.householdThreshold) +
-                               " from which a household employee's social security and Medicare "
-                               "are owed, so none is owed";
-        if (withheld != 0)
-            sentence += ": give back the " + FormatDollars(f.year.ssEmployee) + " of social security and " +
-                        FormatDollars(f.year.medicareEmployee) + " of Medicare withheld (" +
-                        FormatDollars(withheld) + " in all)";
-        if (employer != 0)
-            sentence += std::string(withheld != 0 ? "; " : ": ") + "the employer's shares (" +
-                        FormatDollars(employer) + ") are not owed either";
-        warnings.push_back(sentence + ". Boxes 3 to 6 of Form W-2 are left blank.");
+        const char* pattern =
+            withheld == 0
+                ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                         "The cash wages of %1, %2, stay under the %3 from which a household "
+                                         "employee's social security and Medicare are owed, so none is owed: the "
+                                         "employer's shares (%4) are not owed either. Boxes 3 to 6 of Form W-2 are "
+                                         "left blank.")
+            : employer == 0
+                ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                         "The cash wages of %1, %2, stay under the %3 from which a household "
+                                         "employee's social security and Medicare are owed, so none is owed: give "
+                                         "back the %4 of social security and %5 of Medicare withheld (%6 in all). "
+                                         "Boxes 3 to 6 of Form W-2 are left blank.")
+                : KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                         "The cash wages of %1, %2, stay under the %3 from which a household "
+                                         "employee's social security and Medicare are owed, so none is owed: give "
+                                         "back the %4 of social security and %5 of Medicare withheld (%6 in all); "
+                                         "the employer's shares (%7) are not owed either. Boxes 3 to 6 of Form W-2 "
+                                         "are left blank.");
+        const std::string year = std::to_string(o.year);
+        const std::string wages = FormatDollars(gross);
+        const std::string threshold = FormatDollars(o.householdThreshold);
+        if (withheld == 0)
+            warnings.push_back(WithArguments(Say(words, pattern), {year, wages, threshold, FormatDollars(employer)}));
+        else
+            warnings.push_back(WithArguments(Say(words, pattern),
+                                             {year, wages, threshold, FormatDollars(f.year.ssEmployee),
+                                              FormatDollars(f.year.medicareEmployee), FormatDollars(withheld),
+                                              FormatDollars(employer)}));
         return;
     }
 
@@ -94,12 +126,22 @@ void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& war
     const Cents byTypedBase = TaxOn(f.socialSecurityWagesByTypedBase, o.socialSecurityRate);
     const bool explainedByTheBase = f.socialSecurityWagesByTypedBase != f.box3SocialSecurityWages &&
                                     !Disagree(f.box4SocialSecurityWithheld, byTypedBase, n);
-    if (!explainedByTheBase && Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n))
-        warnings.push_back("Social security withheld (box 4, " + FormatDollars(f.box4SocialSecurityWithheld) +
-                           ") " + ByHowMuch(f.box4SocialSecurityWithheld, expectedSocialSecurity) + " " +
-                           FormatPercent(o.socialSecurityRate) + " of the social security wages (box 3, " +
-                           FormatDollars(f.box3SocialSecurityWages) + "), which is " +
-                           FormatDollars(expectedSocialSecurity) + ".");
+    if (!explainedByTheBase && Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n)) {
+        std::string pattern;
+        const std::string by = Difference(
+            f.box4SocialSecurityWithheld, expectedSocialSecurity, words,
+            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                   "Social security withheld (box 4, %1) is %2 less than %3 of the social security "
+                                   "wages (box 3, %4), which is %5."),
+            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                   "Social security withheld (box 4, %1) is %2 more than %3 of the social security "
+                                   "wages (box 3, %4), which is %5."),
+            &pattern);
+        warnings.push_back(WithArguments(pattern, {FormatDollars(f.box4SocialSecurityWithheld), by,
+                                                   FormatPercent(o.socialSecurityRate),
+                                                   FormatDollars(f.box3SocialSecurityWages),
+                                                   FormatDollars(expectedSocialSecurity)}));
+    }
 
     // Box 6 holds the Additional Medicare withheld too: what lies above 1.45 % of box 5 is
     // taken as that, and only what is left beyond it is a disagreement of box 6.
@@ -108,65 +150,100 @@ void WarnAboutWithholding(const YearEndFigures& f, std::vector<std::string>& war
     const Cents additionalDue = f.scheduleH.additionalMedicareTax;
     const bool less = extra < 0 && Disagree(f.box6MedicareWithheld, regular, n);
     const bool more = extra > additionalDue && Disagree(extra, additionalDue, n);
-    if (less || (more && additionalDue == 0))
-        warnings.push_back("Medicare withheld (box 6, " + FormatDollars(f.box6MedicareWithheld) + ") " +
-                           ByHowMuch(f.box6MedicareWithheld, regular) + " " +
-                           FormatPercent(o.medicareRate) + " of the Medicare wages (box 5, " +
-                           FormatDollars(f.box5MedicareWages) + "), which is " + FormatDollars(regular) + ".");
-    else if (more)
-        warnings.push_back("Medicare withheld (box 6, " + FormatDollars(f.box6MedicareWithheld) + ") " +
-                           ByHowMuch(f.box6MedicareWithheld, regular + additionalDue) + " " +
-                           FormatPercent(o.medicareRate) + " of the Medicare wages and " +
-                           FormatPercent(o.additionalMedicareRate) + " of those above " +
-                           FormatDollars(o.additionalMedicareThreshold) + ", which is " +
-                           FormatDollars(regular + additionalDue) + ".");
+    if (less || (more && additionalDue == 0)) {
+        std::string pattern;
+        const std::string by = Difference(
+            f.box6MedicareWithheld, regular, words,
+            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                   "Medicare withheld (box 6, %1) is %2 less than %3 of the Medicare wages (box 5, "
+                                   "%4), which is %5."),
+            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                   "Medicare withheld (box 6, %1) is %2 more than %3 of the Medicare wages (box 5, "
+                                   "%4), which is %5."),
+            &pattern);
+        warnings.push_back(WithArguments(pattern, {FormatDollars(f.box6MedicareWithheld), by,
+                                                   FormatPercent(o.medicareRate), FormatDollars(f.box5MedicareWages),
+                                                   FormatDollars(regular)}));
+    } else if (more) {
+        // `more` means box 6 lies above both taxes together.
+        warnings.push_back(WithArguments(
+            Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                              "Medicare withheld (box 6, %1) is %2 more than %3 of the Medicare wages "
+                                              "and %4 of those above %5, which is %6.")),
+            {FormatDollars(f.box6MedicareWithheld), FormatDollars(extra - additionalDue), FormatPercent(o.medicareRate),
+             FormatPercent(o.additionalMedicareRate), FormatDollars(o.additionalMedicareThreshold),
+             FormatDollars(regular + additionalDue)}));
+    }
 
     if (additionalDue > 0) {
         const Cents additionalWithheld = std::max<Cents>(extra, 0);
         if (Disagree(additionalWithheld, additionalDue, n) && additionalWithheld < additionalDue) {
-            const std::string start = "Wages of " + FormatDollars(f.box5MedicareWages) + " are " +
-                                      FormatDollars(f.scheduleH.additionalMedicareWages) + " above " +
-                                      FormatDollars(o.additionalMedicareThreshold);
-            const std::string due = FormatPercent(o.additionalMedicareRate) + " of that, " +
-                                    FormatDollars(additionalDue) + ", is Additional Medicare Tax to withhold";
+            const std::string wages = FormatDollars(f.box5MedicareWages);
+            const std::string above = FormatDollars(f.scheduleH.additionalMedicareWages);
+            const std::string threshold = FormatDollars(o.additionalMedicareThreshold);
+            const std::string rate = FormatPercent(o.additionalMedicareRate);
+            const std::string due = FormatDollars(additionalDue);
             if (!Disagree(additionalWithheld, 0, n))
-                warnings.push_back(start + ", but no Additional Medicare Tax was withheld: " + due + ".");
+                warnings.push_back(WithArguments(
+                    Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                                      "Wages of %1 are %2 above %3, but no Additional Medicare Tax "
+                                                      "was withheld: %4 of that, %5, is Additional Medicare Tax to "
+                                                      "withhold.")),
+                    {wages, above, threshold, rate, due}));
             else
-                warnings.push_back(start + ", but only " + FormatDollars(additionalWithheld) +
-                                   " of Additional Medicare Tax was withheld: " + due + ".");
+                warnings.push_back(WithArguments(
+                    Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                                      "Wages of %1 are %2 above %3, but only %4 of Additional "
+                                                      "Medicare Tax was withheld: %5 of that, %6, is Additional "
+                                                      "Medicare Tax to withhold.")),
+                    {wages, above, threshold, FormatDollars(additionalWithheld), rate, due}));
         }
     }
 }
 
-void WarnAboutRate(const char* what, double rate, double official, int year,
+// `pattern`: the sentence of one of the four rates, with the typed rate, the year and the
+// official rate as its arguments.
+void WarnAboutRate(const char* pattern, double rate, double official, int year, const Wording& words,
                    std::vector<std::string>& warnings)
 {
     if (RateMillionths(rate) == RateMillionths(official))
         return;
-    warnings.push_back(std::string("The employee's ") + what + " is " + FormatPercent(rate) +
-                       "; the official rate of " + std::to_string(year) + " is " +
-                       FormatPercent(official) + ".");
+    warnings.push_back(
+        WithArguments(Say(words, pattern), {FormatPercent(rate), std::to_string(year), FormatPercent(official)}));
 }
 
-void WarnAboutSetup(const YearEndFigures& f, const EmployeeType& employee, std::vector<std::string>& warnings)
+void WarnAboutSetup(const YearEndFigures& f, const EmployeeType& employee, const Wording& words,
+                    std::vector<std::string>& warnings)
 {
     const TaxYearFigures& o = f.official;
-    WarnAboutRate("social security rate (employee's share)", employee.ssEmployeeRate,
-                  o.socialSecurityRate, o.year, warnings);
-    WarnAboutRate("social security rate (employer's share)", employee.ssEmployerRate,
-                  o.socialSecurityRate, o.year, warnings);
-    WarnAboutRate("Medicare rate (employee's share)", employee.medicareEmployeeRate, o.medicareRate,
-                  o.year, warnings);
-    WarnAboutRate("Medicare rate (employer's share)", employee.medicareEmployerRate, o.medicareRate,
-                  o.year, warnings);
+    WarnAboutRate(KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                         "The employee's social security rate (employee's share) is %1; the official "
+                                         "rate of %2 is %3."),
+                  employee.ssEmployeeRate, o.socialSecurityRate, o.year, words, warnings);
+    WarnAboutRate(KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                         "The employee's social security rate (employer's share) is %1; the official "
+                                         "rate of %2 is %3."),
+                  employee.ssEmployerRate, o.socialSecurityRate, o.year, words, warnings);
+    WarnAboutRate(KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                         "The employee's Medicare rate (employee's share) is %1; the official rate of "
+                                         "%2 is %3."),
+                  employee.medicareEmployeeRate, o.medicareRate, o.year, words, warnings);
+    WarnAboutRate(KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                         "The employee's Medicare rate (employer's share) is %1; the official rate of "
+                                         "%2 is %3."),
+                  employee.medicareEmployerRate, o.medicareRate, o.year, words, warnings);
     const Cents base = CentsFromAmount(employee.ssWageBase);
     if (base == o.socialSecurityWageBase)
         return;
-    const std::string sentence = "The employee's social security wage base is " + FormatDollars(base) +
-                                 "; the official one of " + std::to_string(o.year) + " is " +
-                                 FormatDollars(o.socialSecurityWageBase);
+    const std::string typed = FormatDollars(base);
+    const std::string year = std::to_string(o.year);
+    const std::string official = FormatDollars(o.socialSecurityWageBase);
     if (f.socialSecurityWagesByTypedBase == f.box3SocialSecurityWages) {
-        warnings.push_back(sentence + ".");
+        warnings.push_back(WithArguments(
+            Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                              "The employee's social security wage base is %1; the official one of "
+                                              "%2 is %3.")),
+            {typed, year, official}));
         return;
     }
     // The wages between the two bases: each share of social security on them was withheld
@@ -174,53 +251,69 @@ void WarnAboutSetup(const YearEndFigures& f, const EmployeeType& employee, std::
     const Cents share = TaxOn(f.box3SocialSecurityWages, o.socialSecurityRate) -
                         TaxOn(f.socialSecurityWagesByTypedBase, o.socialSecurityRate);
     const Cents magnitude = share < 0 ? -share : share;
-    std::string effect = sentence + ". Social security of " + FormatDollars(f.box4SocialSecurityWithheld) +
-                         " was withheld against the employee's base, on " +
-                         FormatDollars(f.socialSecurityWagesByTypedBase) + " of wages; box 3 reports the " +
-                         FormatDollars(f.box3SocialSecurityWages) + " of the official base";
-    if (share > 0)
-        effect += ", so " + FormatDollars(magnitude) + " of the employee's share was not withheld and " +
-                  FormatDollars(magnitude) + " of the employer's share not paid: the employer owes " +
-                  FormatDollars(2 * magnitude) + " more.";
-    else
-        effect += ", so " + FormatDollars(magnitude) + " of the employee's share was withheld and " +
-                  FormatDollars(magnitude) + " of the employer's share paid beyond what is owed (" +
-                  FormatDollars(2 * magnitude) + " in all): give the employee's back.";
-    warnings.push_back(effect);
+    const char* pattern =
+        share > 0
+            ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                     "The employee's social security wage base is %1; the official one of %2 is %3. "
+                                     "Social security of %4 was withheld against the employee's base, on %5 of wages; "
+                                     "box 3 reports the %6 of the official base, so %7 of the employee's share was "
+                                     "not withheld and %7 of the employer's share not paid: the employer owes %8 "
+                                     "more.")
+            : KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                     "The employee's social security wage base is %1; the official one of %2 is %3. "
+                                     "Social security of %4 was withheld against the employee's base, on %5 of wages; "
+                                     "box 3 reports the %6 of the official base, so %7 of the employee's share was "
+                                     "withheld and %7 of the employer's share paid beyond what is owed (%8 in all): "
+                                     "give the employee's back.");
+    warnings.push_back(WithArguments(Say(words, pattern),
+                                     {typed, year, official, FormatDollars(f.box4SocialSecurityWithheld),
+                                      FormatDollars(f.socialSecurityWagesByTypedBase),
+                                      FormatDollars(f.box3SocialSecurityWages), FormatDollars(magnitude),
+                                      FormatDollars(2 * magnitude)}));
 }
 
 // A stored amount that is no figure (an old or damaged file: NaN, an infinity, or beyond what
 // the program keeps) is counted by the one rule of every view, and said, payment by payment,
 // so that the user knows which one to look at.
 void WarnAboutAmountsThatAreNoFigures(const EmployeeType& employee, const PayrollEntryType* entries,
-                                      const std::string& yearText, std::vector<std::string>& warnings)
+                                      const std::string& yearText, const Wording& words,
+                                      std::vector<std::string>& warnings)
 {
     const std::vector<int> ordered = SlotsInDateOrder(employee, entries);
     for (size_t n = 0; n < ordered.size(); n++) {
         const PayrollEntryType& e = entries[ordered[n]];
+        // The amounts' names, as the %3 of the sentences below.
         const struct {
             double amount;
             const char* what;
         } amounts[] = {
-            {e.grossPay, "gross pay"},
-            {e.federalTax, "federal tax"},
-            {e.ssEmployee, "social security withheld"},
-            {e.medicareEmployee, "Medicare withheld"},
-            {e.netPay, "net pay"},
-            {e.ssEmployer, "the employer's social security"},
-            {e.medicareEmployer, "the employer's Medicare"},
+            {e.grossPay, KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "gross pay")},
+            {e.federalTax, KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "federal tax")},
+            {e.ssEmployee, KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "social security withheld")},
+            {e.medicareEmployee, KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "Medicare withheld")},
+            {e.netPay, KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "net pay")},
+            {e.ssEmployer, KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "the employer's social security")},
+            {e.medicareEmployer, KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "the employer's Medicare")},
         };
         for (const auto& a : amounts) {
             const bool notANumber = std::isnan(a.amount);
             const Cents cents = CentsFromAmount(a.amount);
             if (!notANumber && cents < kMaxCents && cents > -kMaxCents)
                 continue;
-            const std::string stored = notANumber ? "that is not a number"
-                                                  : (std::isinf(a.amount) ? "of infinity"
-                                                                          : "beyond what the program keeps");
-            warnings.push_back("Payment " + std::to_string(n + 1) + " (" + PayDateWords(yearText, e.month, e.day) +
-                               ") stores " + a.what + " " + stored + "; it is counted as " +
-                               FormatDollars(cents) + " everywhere. Check that payment.");
+            const char* pattern =
+                notANumber ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                                    "Payment %1 (%2) stores %3 that is not a number; it is counted as "
+                                                    "%4 everywhere. Check that payment.")
+                : std::isinf(a.amount)
+                    ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                             "Payment %1 (%2) stores %3 of infinity; it is counted as %4 everywhere. "
+                                             "Check that payment.")
+                    : KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                             "Payment %1 (%2) stores %3 beyond what the program keeps; it is counted "
+                                             "as %4 everywhere. Check that payment.");
+            warnings.push_back(WithArguments(Say(words, pattern),
+                                             {std::to_string(n + 1), PayDateWords(yearText, e.month, e.day, words),
+                                              Say(words, a.what), FormatDollars(cents)}));
         }
     }
 }
@@ -252,38 +345,47 @@ void WorkOutScheduleH(YearEndFigures& f)
     }
 }
 
-void WarnAboutFuta(const YearEndFigures& f, std::vector<std::string>& warnings)
+void WarnAboutFuta(const YearEndFigures& f, const Wording& words, std::vector<std::string>& warnings)
 {
     const ScheduleHFigures& h = f.scheduleH;
     if (!h.futaOnlyIf || h.futaTax == 0)
         return;
-    const std::string year = std::to_string(f.official.year);
-    warnings.push_back("No calendar quarter of " + year + " had " + FormatDollars(f.official.futaQuarterThreshold) +
-                       " of cash wages, and whether one of " + std::to_string(f.official.year - 1) +
-                       " did is not known: FUTA tax of " + FormatDollars(h.futaTax) + " on " +
-                       FormatDollars(h.futaWages) + " of wages is owed only if one did. Give the answer "
-                       "with File > Employer Details.");
+    warnings.push_back(WithArguments(
+        Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                          "No calendar quarter of %1 had %2 of cash wages, and whether one of %3 did "
+                                          "is not known: FUTA tax of %4 on %5 of wages is owed only if one did. Give "
+                                          "the answer with File > Employer Details.")),
+        {std::to_string(f.official.year), FormatDollars(f.official.futaQuarterThreshold),
+         std::to_string(f.official.year - 1), FormatDollars(h.futaTax), FormatDollars(h.futaWages)}));
 }
 
-void AddNotes(YearEndFigures& f)
+void AddNotes(YearEndFigures& f, const Wording& words)
 {
     const TaxYearFigures& o = f.official;
     const FutaLastYear answer = f.scheduleH.futaLastYear;
-    f.notes.push_back("Schedule H also asks whether " + FormatDollars(o.futaQuarterThreshold) +
-                      " or more of cash wages were paid in any calendar quarter of last year: FUTA "
-                      "tax is owed if either year did. The answer for last year is the one given in "
-                      "File > Employer Details: " +
-                      (answer == FutaLastYear::yes ? "yes" : answer == FutaLastYear::no ? "no" : "not known") + ".");
-    f.notes.push_back("FUTA tax is worked as in Section A of Schedule H: unemployment contributions "
-                      "paid to one state only, all of them paid on time, and every wage taxable for "
-                      "FUTA also taxable for the state's unemployment tax. Otherwise, or in a credit "
-                      "reduction state, Section B applies.");
+    // The answer as the Employer Details give it: %2 of the note.
+    const char* given = answer == FutaLastYear::yes ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "yes")
+                        : answer == FutaLastYear::no ? KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "no")
+                                                     : KESTOVA_TRANSLATE_NOOP("YearEndWarnings", "not known");
+    f.notes.push_back(WithArguments(
+        Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                          "Schedule H also asks whether %1 or more of cash wages were paid in any "
+                                          "calendar quarter of last year: FUTA tax is owed if either year did. The "
+                                          "answer for last year is the one given in File > Employer Details: %2.")),
+        {FormatDollars(o.futaQuarterThreshold), Say(words, given)}));
+    f.notes.push_back(Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                                        "FUTA tax is worked as in Section A of Schedule H: "
+                                                        "unemployment contributions paid to one state only, all of "
+                                                        "them paid on time, and every wage taxable for FUTA also "
+                                                        "taxable for the state's unemployment tax. Otherwise, or in a "
+                                                        "credit reduction state, Section B applies.")));
 }
 
 } // namespace
 
 YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries,
-                                     bool employerPaysEmployeeShare, FutaLastYear futaLastYear)
+                                     bool employerPaysEmployeeShare, FutaLastYear futaLastYear,
+                                     const Wording& words)
 {
     YearEndFigures f;
     f.scheduleH.futaLastYear = futaLastYear;
@@ -304,17 +406,20 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
     f.box2FederalWithheld = f.year.federalTax;
     f.box4SocialSecurityWithheld = f.year.ssEmployee;
     f.box6MedicareWithheld = f.year.medicareEmployee;
-    const auto notePaidShare = [&f] {
+    const auto notePaidShare = [&f, &words] {
         const Cents paidShare = f.box1Wages - f.year.gross;
         if (paidShare != 0)
-            f.notes.push_back("Box 1 includes the employee's social security and Medicare that you paid yourself, " +
-                              FormatDollars(paidShare) + ": wages for income tax, but not social security or "
-                              "Medicare wages (Publication 926).");
+            f.notes.push_back(WithArguments(
+                Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                                  "Box 1 includes the employee's social security and Medicare that "
+                                                  "you paid yourself, %1: wages for income tax, but not social "
+                                                  "security or Medicare wages (Publication 926).")),
+                {FormatDollars(paidShare)}));
     };
 
-    WarnAboutTheYear(f, yearNumber, f.warnings);
-    WarnAboutAmountsThatAreNoFigures(employee, entries, f.yearText, f.warnings);
-    WarnAboutMonths(f, f.warnings);
+    WarnAboutTheYear(f, yearNumber, words, f.warnings);
+    WarnAboutAmountsThatAreNoFigures(employee, entries, f.yearText, words, f.warnings);
+    WarnAboutMonths(f, words, f.warnings);
     if (!f.official.known) {
         notePaidShare();
         return f;
@@ -340,10 +445,10 @@ YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const Payroll
     }
     notePaidShare();
     WorkOutScheduleH(f);
-    WarnAboutWithholding(f, f.warnings);
-    WarnAboutFuta(f, f.warnings);
-    WarnAboutSetup(f, employee, f.warnings);
-    AddNotes(f);
+    WarnAboutWithholding(f, words, f.warnings);
+    WarnAboutFuta(f, words, f.warnings);
+    WarnAboutSetup(f, employee, words, f.warnings);
+    AddNotes(f, words);
     return f;
 }
 

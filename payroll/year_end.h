@@ -10,6 +10,7 @@
 #include "payroll/payroll.h"
 #include "payroll/tax_years.h"
 #include "payroll/totals.h"
+#include "payroll/words.h"
 
 struct ScheduleHFigures {
     bool lineA = false;                  // cash wages reached the year's household threshold
@@ -59,10 +60,11 @@ struct YearEndFigures {
 // `employerPaysEmployeeShare`: the employer paid the employee's social security and Medicare
 // instead of withholding them; they are then wages in box 1 but not in boxes 3 and 5.
 // `futaLastYear`: the employer's answer whether a calendar quarter of last year had 1,000 of
-// cash wages (kept with the employer details).
+// cash wages (kept with the employer details). `words`: the language the warnings and notes
+// are written in; the figures are the same in every language.
 YearEndFigures ComputeYearEndFigures(const EmployeeType& employee, const PayrollEntryType* entries,
                                      bool employerPaysEmployeeShare = false,
-                                     FutaLastYear futaLastYear = FutaLastYear::notKnown);
+                                     FutaLastYear futaLastYear = FutaLastYear::notKnown, const Wording& words = {});
 
 // "Q1 (January to March)"; quarter 0 to 3.
 std::string QuarterName(int quarter);

@@ -3110,4 +3110,159 @@ Do you want to save them first?</source>
         <translation>T4</translation>
     </message>
 </context>
+<context>
+    <name>YearEndWarnings</name>
+    <message>
+        <source>The payroll year &quot;%1&quot; is not a four-digit year, so the official figures are not known and the form figures that depend on them are left out.</source>
+        <translation>El año de la nómina «%1» no es un año de cuatro cifras, así que no se conocen las cifras oficiales y se omiten las cifras de los formularios que dependen de ellas.</translation>
+    </message>
+    <message>
+        <source>The official figures of %1 are not known to this version of Kestova Payroll, so the form figures that depend on them are left out.</source>
+        <translation>Esta versión de Kestova Payroll no conoce las cifras oficiales de %1, así que se omiten las cifras de los formularios que dependen de ellas.</translation>
+    </message>
+    <message>
+        <source>%1 payment (%2 of gross pay) has no valid month: counted in the year&apos;s totals and the forms, but in no quarter.</source>
+        <translation>%1 pago (%2 de salario bruto) no tiene un mes válido: se cuenta en los totales del año y en los formularios, pero en ningún trimestre.</translation>
+    </message>
+    <message>
+        <source>%1 payments (%2 of gross pay) have no valid month: counted in the year&apos;s totals and the forms, but in no quarter.</source>
+        <translation>%1 pagos (%2 de salario bruto) no tienen un mes válido: se cuentan en los totales del año y en los formularios, pero en ningún trimestre.</translation>
+    </message>
+    <message>
+        <source>The cash wages of %1, %2, stay under the %3 from which a household employee&apos;s social security and Medicare are owed, so none is owed: the employer&apos;s shares (%4) are not owed either. Boxes 3 to 6 of Form W-2 are left blank.</source>
+        <translation>Los salarios en efectivo de %1, %2, no llegan a los %3 a partir de los cuales se adeudan el Seguro Social y el Medicare de un empleado doméstico, así que no se adeuda nada: tampoco se adeudan las partes del empleador (%4). Las casillas 3 a 6 del Form W-2 se dejan en blanco.</translation>
+    </message>
+    <message>
+        <source>The cash wages of %1, %2, stay under the %3 from which a household employee&apos;s social security and Medicare are owed, so none is owed: give back the %4 of social security and %5 of Medicare withheld (%6 in all). Boxes 3 to 6 of Form W-2 are left blank.</source>
+        <translation>Los salarios en efectivo de %1, %2, no llegan a los %3 a partir de los cuales se adeudan el Seguro Social y el Medicare de un empleado doméstico, así que no se adeuda nada: devuelva al empleado los %4 de Seguro Social y los %5 de Medicare retenidos (%6 en total). Las casillas 3 a 6 del Form W-2 se dejan en blanco.</translation>
+    </message>
+    <message>
+        <source>The cash wages of %1, %2, stay under the %3 from which a household employee&apos;s social security and Medicare are owed, so none is owed: give back the %4 of social security and %5 of Medicare withheld (%6 in all); the employer&apos;s shares (%7) are not owed either. Boxes 3 to 6 of Form W-2 are left blank.</source>
+        <translation>Los salarios en efectivo de %1, %2, no llegan a los %3 a partir de los cuales se adeudan el Seguro Social y el Medicare de un empleado doméstico, así que no se adeuda nada: devuelva al empleado los %4 de Seguro Social y los %5 de Medicare retenidos (%6 en total); tampoco se adeudan las partes del empleador (%7). Las casillas 3 a 6 del Form W-2 se dejan en blanco.</translation>
+    </message>
+    <message>
+        <source>Social security withheld (box 4, %1) is %2 less than %3 of the social security wages (box 3, %4), which is %5.</source>
+        <translation>El Seguro Social retenido (casilla 4, %1) es %2 menos que el %3 de los salarios del Seguro Social (casilla 3, %4), que es %5.</translation>
+    </message>
+    <message>
+        <source>Social security withheld (box 4, %1) is %2 more than %3 of the social security wages (box 3, %4), which is %5.</source>
+        <translation>El Seguro Social retenido (casilla 4, %1) es %2 más que el %3 de los salarios del Seguro Social (casilla 3, %4), que es %5.</translation>
+    </message>
+    <message>
+        <source>Medicare withheld (box 6, %1) is %2 less than %3 of the Medicare wages (box 5, %4), which is %5.</source>
+        <translation>El Medicare retenido (casilla 6, %1) es %2 menos que el %3 de los salarios del Medicare (casilla 5, %4), que es %5.</translation>
+    </message>
+    <message>
+        <source>Medicare withheld (box 6, %1) is %2 more than %3 of the Medicare wages (box 5, %4), which is %5.</source>
+        <translation>El Medicare retenido (casilla 6, %1) es %2 más que el %3 de los salarios del Medicare (casilla 5, %4), que es %5.</translation>
+    </message>
+    <message>
+        <source>Medicare withheld (box 6, %1) is %2 more than %3 of the Medicare wages and %4 of those above %5, which is %6.</source>
+        <translation>El Medicare retenido (casilla 6, %1) es %2 más que el %3 de los salarios del Medicare y el %4 de lo que pasa de %5, que es %6.</translation>
+    </message>
+    <message>
+        <source>Wages of %1 are %2 above %3, but no Additional Medicare Tax was withheld: %4 of that, %5, is Additional Medicare Tax to withhold.</source>
+        <translation>Los salarios de %1 pasan en %2 de %3, pero no se retuvo Impuesto Adicional del Medicare: el %4 de esa cantidad, %5, es Impuesto Adicional del Medicare que hay que retener.</translation>
+    </message>
+    <message>
+        <source>Wages of %1 are %2 above %3, but only %4 of Additional Medicare Tax was withheld: %5 of that, %6, is Additional Medicare Tax to withhold.</source>
+        <translation>Los salarios de %1 pasan en %2 de %3, pero solo se retuvieron %4 de Impuesto Adicional del Medicare: el %5 de esa cantidad, %6, es Impuesto Adicional del Medicare que hay que retener.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s social security rate (employee&apos;s share) is %1; the official rate of %2 is %3.</source>
+        <translation>La tasa del Seguro Social en los datos del empleado (parte del empleado) es %1; la tasa oficial de %2 es %3.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s social security rate (employer&apos;s share) is %1; the official rate of %2 is %3.</source>
+        <translation>La tasa del Seguro Social en los datos del empleado (parte del empleador) es %1; la tasa oficial de %2 es %3.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s Medicare rate (employee&apos;s share) is %1; the official rate of %2 is %3.</source>
+        <translation>La tasa del Medicare en los datos del empleado (parte del empleado) es %1; la tasa oficial de %2 es %3.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s Medicare rate (employer&apos;s share) is %1; the official rate of %2 is %3.</source>
+        <translation>La tasa del Medicare en los datos del empleado (parte del empleador) es %1; la tasa oficial de %2 es %3.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s social security wage base is %1; the official one of %2 is %3.</source>
+        <translation>La base salarial del Seguro Social en los datos del empleado es %1; la oficial de %2 es %3.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s social security wage base is %1; the official one of %2 is %3. Social security of %4 was withheld against the employee&apos;s base, on %5 of wages; box 3 reports the %6 of the official base, so %7 of the employee&apos;s share was not withheld and %7 of the employer&apos;s share not paid: the employer owes %8 more.</source>
+        <translation>La base salarial del Seguro Social en los datos del empleado es %1; la oficial de %2 es %3. Se retuvieron %4 de Seguro Social según la base del empleado, sobre %5 de salarios; la casilla 3 declara los %6 de la base oficial, así que no se retuvieron %7 de la parte del empleado ni se pagaron %7 de la parte del empleador: el empleador adeuda %8 más.</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s social security wage base is %1; the official one of %2 is %3. Social security of %4 was withheld against the employee&apos;s base, on %5 of wages; box 3 reports the %6 of the official base, so %7 of the employee&apos;s share was withheld and %7 of the employer&apos;s share paid beyond what is owed (%8 in all): give the employee&apos;s back.</source>
+        <translation>La base salarial del Seguro Social en los datos del empleado es %1; la oficial de %2 es %3. Se retuvieron %4 de Seguro Social según la base del empleado, sobre %5 de salarios; la casilla 3 declara los %6 de la base oficial, así que se retuvieron %7 de la parte del empleado y se pagaron %7 de la parte del empleador por encima de lo que se adeuda (%8 en total): devuelva al empleado su parte.</translation>
+    </message>
+    <message>
+        <source>gross pay</source>
+        <translation>salario bruto</translation>
+    </message>
+    <message>
+        <source>federal tax</source>
+        <translation>impuesto federal</translation>
+    </message>
+    <message>
+        <source>social security withheld</source>
+        <translation>Seguro Social retenido</translation>
+    </message>
+    <message>
+        <source>Medicare withheld</source>
+        <translation>Medicare retenido</translation>
+    </message>
+    <message>
+        <source>net pay</source>
+        <translation>pago neto</translation>
+    </message>
+    <message>
+        <source>the employer&apos;s social security</source>
+        <translation>Seguro Social del empleador</translation>
+    </message>
+    <message>
+        <source>the employer&apos;s Medicare</source>
+        <translation>Medicare del empleador</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2) stores %3 that is not a number; it is counted as %4 everywhere. Check that payment.</source>
+        <translation>El pago %1 (%2) guarda un valor de %3 que no es un número; se cuenta como %4 en todas partes. Revise ese pago.</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2) stores %3 of infinity; it is counted as %4 everywhere. Check that payment.</source>
+        <translation>El pago %1 (%2) guarda un valor infinito de %3; se cuenta como %4 en todas partes. Revise ese pago.</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2) stores %3 beyond what the program keeps; it is counted as %4 everywhere. Check that payment.</source>
+        <translation>El pago %1 (%2) guarda un valor de %3 fuera de lo que el programa puede guardar; se cuenta como %4 en todas partes. Revise ese pago.</translation>
+    </message>
+    <message>
+        <source>No calendar quarter of %1 had %2 of cash wages, and whether one of %3 did is not known: FUTA tax of %4 on %5 of wages is owed only if one did. Give the answer with File &gt; Employer Details.</source>
+        <translation>Ningún trimestre natural de %1 tuvo %2 de salarios en efectivo, y no se sabe si alguno de %3 los tuvo: el impuesto FUTA de %4 sobre %5 de salarios se adeuda solo si alguno los tuvo. Indique la respuesta en Archivo &gt; Datos del empleador.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>no se sabe</translation>
+    </message>
+    <message>
+        <source>Schedule H also asks whether %1 or more of cash wages were paid in any calendar quarter of last year: FUTA tax is owed if either year did. The answer for last year is the one given in File &gt; Employer Details: %2.</source>
+        <translation>El Schedule H también pregunta si se pagaron %1 o más de salarios en efectivo en algún trimestre natural del año pasado: el impuesto FUTA se adeuda si alguno de los dos años los tuvo. La respuesta para el año pasado es la indicada en Archivo &gt; Datos del empleador: %2.</translation>
+    </message>
+    <message>
+        <source>FUTA tax is worked as in Section A of Schedule H: unemployment contributions paid to one state only, all of them paid on time, and every wage taxable for FUTA also taxable for the state&apos;s unemployment tax. Otherwise, or in a credit reduction state, Section B applies.</source>
+        <translation>El impuesto FUTA se calcula como en la Section A del Schedule H: contribuciones por desempleo pagadas a un solo estado, todas a tiempo, y todo salario sujeto al impuesto FUTA también sujeto al impuesto estatal por desempleo. Si no es así, o en un estado con reducción del crédito, se aplica la Section B.</translation>
+    </message>
+    <message>
+        <source>Box 1 includes the employee&apos;s social security and Medicare that you paid yourself, %1: wages for income tax, but not social security or Medicare wages (Publication 926).</source>
+        <translation>La casilla 1 incluye el Seguro Social y el Medicare del empleado que usted pagó por su cuenta, %1: son salarios para el impuesto sobre los ingresos, pero no salarios del Seguro Social ni del Medicare (Publicación 926(SP)).</translation>
+    </message>
+</context>
 </TS>

@@ -146,8 +146,8 @@ PrintableDocument CurrentYearEndDocument(const Wording& words)
     const EmployerOfEmployee employer = FindEmployerOfDocument(*gDocument);
     return YearEndDocument(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument),
                                                  gDocument->extension.employee.employerPaysEmployeeShare.value_or(false),
-                                                 employer.futaLastYear), name,
-                           today, employer.details, words, YearEndEmployeeOf(*gDocument));
+                                                 employer.futaLastYear, words),
+                           name, today, employer.details, words, YearEndEmployeeOf(*gDocument));
 }
 
 void DoYearEndWindow()

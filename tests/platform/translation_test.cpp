@@ -204,8 +204,10 @@ TEST_F(Translation, YearEndSummaryAndCsvHeaders)
     entries[0].day = 6;
     entries[0].grossPay = 3500;
     employee.numPayrollEntries = 1;
+    const Wording spanish = WordsOf(TextLanguage::Spanish);
     const YearEndFigures figures = ComputeYearEndFigures(employee, entries);
-    const PrintableDocument es = YearEndDocument(figures, "Rosa", "2026-12-18", {}, WordsOf(TextLanguage::Spanish));
+    const YearEndFigures spanishFigures = ComputeYearEndFigures(employee, entries, false, FutaLastYear::notKnown, spanish);
+    const PrintableDocument es = YearEndDocument(spanishFigures, "Rosa", "2026-12-18", {}, spanish);
     const PrintableDocument en = YearEndDocument(figures, "Rosa", "2026-12-18", {});
     EXPECT_EQ(es.title, "Resumen de fin de a\u00f1o");
     EXPECT_EQ(es.language, TextLanguage::Spanish);
@@ -224,6 +226,37 @@ TEST_F(Translation, YearEndSummaryAndCsvHeaders)
     };
     EXPECT_EQ(answerOf(en), "Yes (Q1)");
     EXPECT_EQ(answerOf(es), "S\u00ed (T1)");
+
+    // Nothing was withheld from the 3,500.00: the warnings of boxes 4 and 6, and the notes, in
+    // Spanish with the same figures, amounts as US documents write them.
+    ASSERT_EQ(spanishFigures.warnings.size(), 2u);
+    EXPECT_EQ(spanishFigures.warnings[0],
+              "El Seguro Social retenido (casilla 4, $0.00) es $217.00 menos que el 6.2 % de los salarios del "
+              "Seguro Social (casilla 3, $3,500.00), que es $217.00.");
+    EXPECT_EQ(spanishFigures.warnings[1],
+              "El Medicare retenido (casilla 6, $0.00) es $50.75 menos que el 1.45 % de los salarios del Medicare "
+              "(casilla 5, $3,500.00), que es $50.75.");
+    EXPECT_EQ(es.sections[0].lines, spanishFigures.warnings);
+    ASSERT_EQ(spanishFigures.notes.size(), 2u);
+    EXPECT_NE(spanishFigures.notes[0].find("Archivo > Datos del empleador: no se sabe."), std::string::npos)
+        << spanishFigures.notes[0];
+    EXPECT_EQ(figures.warnings[0], "Social security withheld (box 4, $0.00) is $217.00 less than 6.2 % of the social "
+                                   "security wages (box 3, $3,500.00), which is $217.00.");
+
+    // Under the year's threshold, with shares withheld and paid: seven figures, each in its place.
+    PayrollEntryType under[1] = {entries[0]};
+    under[0].grossPay = 1000;
+    under[0].ssEmployee = under[0].ssEmployer = 62;
+    under[0].medicareEmployee = under[0].medicareEmployer = 14.5;
+    const YearEndFigures small = ComputeYearEndFigures(employee, under, false, FutaLastYear::no, spanish);
+    ASSERT_EQ(small.warnings.size(), 1u);
+    EXPECT_EQ(small.warnings[0],
+              "Los salarios en efectivo de 2026, $1,000.00, no llegan a los $3,000.00 a partir de los cuales se "
+              "adeudan el Seguro Social y el Medicare de un empleado dom\u00e9stico, as\u00ed que no se adeuda "
+              "nada: devuelva al empleado los $62.00 de Seguro Social y los $14.50 de Medicare retenidos ($76.50 en "
+              "total); tampoco se adeudan las partes del empleador ($76.50). Las casillas 3 a 6 del Form W-2 se "
+              "dejan en blanco.");
+    EXPECT_NE(small.notes[0].find("Datos del empleador: no."), std::string::npos) << small.notes[0];
 
     const auto startsWith = [](const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; };
     EXPECT_TRUE(startsWith(DocumentCsv(en), "Label,Value\r\nEmployer,not given (File")) << DocumentCsv(en);
