@@ -10,6 +10,7 @@
 #include "app/recovery.h"
 #include "files/employee_io.h"
 #include "platform/folders.h"
+#include "platform/settings.h"
 #include "platform/language.h"
 #include "platform/translation.h"
 
@@ -24,6 +25,22 @@ void GetMyApplicationResourcesFolder()
     const std::string definition = folder + "/Resources";
     if (stat(definition.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         DoFatalAlert("error converting FSRef to FSSpec");
+}
+
+void SayIfTheSettingsWereSetAside()
+{
+    const std::optional<SetAsideSettings> setAside = TakeSetAsideSettings();
+    if (!setAside)
+        return;
+    const std::string where =
+        setAside->aside.empty()
+            ? KESTOVA_TR("Alerts", "It could not be set aside either, so no settings are read or kept until the "
+                                   "program is started again.")
+            : WithArguments(KESTOVA_TR("Alerts", "It was set aside as %1, where you can look at what it held."),
+                            {setAside->aside});
+    DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The settings file could not be used, so the program starts with "
+                                                  "fresh settings."),
+                 where);
 }
 
 void RunKestovaPayroll(const std::vector<std::string>& files, const std::string& startFolder)
@@ -67,6 +84,7 @@ void RunKestovaPayrollWithBundle(CFBundleRef bundle, const std::vector<std::stri
     // The work a program that did not close normally left comes first; files handed over are
     // opened after the question about it, and a quit signal during it ends the program.
     StartDeliveringQuitRequests();
+    SayIfTheSettingsWereSetAside();
     OfferRecoveryCopies();
     StartDeliveringSystemEvents(files, startFolder);
     RunApplicationEventLoop();

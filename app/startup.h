@@ -14,3 +14,6 @@
                                               const std::string& startFolder);
 // Start-up's look for the resources folder of gApp.bundle and the interface definition in it.
 void GetMyApplicationResourcesFolder();
+// When the settings file was set aside as one not to be trusted, says so in an alert: the
+// program starts with fresh settings, and where the old file is.
+void SayIfTheSettingsWereSetAside();

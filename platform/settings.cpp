@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,12 @@ bool& SettingsUnusable()
     return unusable;
 }
 
+std::optional<SetAsideSettings>& LastSetAside()
+{
+    static std::optional<SetAsideSettings> setAside;
+    return setAside;
+}
+
 // Puts a settings file that is not to be trusted out of the way, beside itself under a name of
 // its own, and says so on standard error: the program starts afresh, and the user can look at
 // what was there.
@@ -142,6 +149,7 @@ void SetAsideUntrustedSettings()
                        : "it could not be set aside, and the settings are not read");
     if (!moved)
         SettingsUnusable() = true;
+    LastSetAside() = SetAsideSettings{native.toStdString(), moved ? aside.toStdString() : std::string()};
 }
 
 } // namespace
@@ -404,4 +412,10 @@ bool ReadCsvHeadersInProgramLanguage()
     std::unique_ptr<QSettings> settings(NewUserSettings());
     // Only the word "program" turns it on: anything a hand edit left keeps the English headers.
     return settings->value(QStringLiteral("exports/csvHeaders")).toString() == QLatin1String("program");
+}
+
+std::optional<SetAsideSettings> TakeSetAsideSettings()
+{
+    SetAsideUntrustedSettings();
+    return std::exchange(LastSetAside(), std::nullopt);
 }

@@ -5,6 +5,7 @@
 
 #include "payroll/employer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,3 +52,13 @@ bool WriteTwoStubsPerPage(bool twoPerPage);
 std::vector<std::string> ReadRecentFiles();
 // Replaces the list; false when the settings file could not be written.
 bool WriteRecentFiles(const std::vector<std::string>& paths);
+
+// A settings file that was not to be trusted (not a regular file, or out of bounds) and was
+// put out of the way: where it was, and the name it was set aside under (empty when it could
+// not be moved, and no settings are then read or written this run). Said on standard error at
+// once; taken here once, so that the window can say it too.
+struct SetAsideSettings {
+    std::string file;
+    std::string aside;
+};
+std::optional<SetAsideSettings> TakeSetAsideSettings();

@@ -152,6 +152,18 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>The reimbursement must be an amount, as 35.50.</source>
         <translation>El reembolso debe ser un importe, como 35.50.</translation>
     </message>
+    <message>
+        <source>It could not be set aside either, so no settings are read or kept until the program is started again.</source>
+        <translation>Tampoco se pudo apartar, así que no se leen ni se guardan ajustes hasta que el programa se inicie de nuevo.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1, where you can look at what it held.</source>
+        <translation>Se apartó como %1, donde puede ver lo que contenía.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used, so the program starts with fresh settings.</source>
+        <translation>No se pudo usar el archivo de ajustes, así que el programa empieza con ajustes nuevos.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFile</name>

@@ -24,6 +24,7 @@
 #include "app/apple_event_handlers.h"
 #include "app/globals.h"
 #include "app/recovery.h"
+#include "app/startup.h"
 #include "files/employee_io.h"
 #include "files/file_identity.h"
 #include "files/recovery.h"
@@ -472,6 +473,32 @@ TEST_F(RecoveryTest, WhatEndedRunsLeftHalfDoneIsCleared)
     ScriptModalLoops({PressButton("RecoverChanges", "latr")});
     OfferRecoveryCopies();
     EXPECT_EQ(StateFolderNames(), (std::vector<std::string>{"300-1.lock", "300-1.recovery"}));
+}
+
+// A settings file not to be trusted is set aside as the program starts; a user who started it
+// from the desktop sees no standard error, so the window says it too, once, naming where the
+// old file now is; a sound settings file says nothing.
+TEST_F(RecoveryTest, ASettingsFileSetAsideAtTheStartIsSaidInAnAlert)
+{
+    const std::string folder = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/kestova-payroll";
+    const std::string file = folder + "/kestova-payroll.conf";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    SayIfTheSettingsWereSetAside();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0], "The settings file could not be used, so the program starts with fresh settings.");
+    std::string aside;
+    for (const auto& entry : fs::directory_iterator(folder))
+        aside = entry.path().string();
+    EXPECT_TRUE(aside.starts_with(file + ".set-aside-")) << aside;
+    EXPECT_EQ(RecordedAlertExplanations()[0], "It was set aside as " + aside + ", where you can look at what it held.");
+    // Said once: the fresh settings are sound.
+    SayIfTheSettingsWereSetAside();
+    EXPECT_EQ(RecordedAlerts().size(), 1u);
+    fs::remove_all(folder);
 }
 
 TEST_F(RecoveryTest, DamagedCopiesAreSetAsideWithAnAlertAndTheStartGoesOn)
