@@ -68,13 +68,16 @@ void WarnAboutMonths(const YearEndFigures& f, const Wording& words, std::vector<
     warnings.push_back(WithArguments(Say(words, pattern), {std::to_string(odd.count), FormatDollars(odd.gross)}));
 }
 
-// How far `actual` lies from `expected`, and the one of two sentences that says it: the
-// first when it is less, the second when it is more.
-std::string Difference(Cents actual, Cents expected, const Wording& words, const char* less, const char* more,
-                       std::string* pattern)
+// A box of withholding that disagrees with the rate of its wages: `less` says so when it
+// holds less than `expected`, `more` when it holds more; each has the box's amount, by how
+// much, the rate, the wages and what the rate of them is as its arguments.
+void WarnAboutBox(Cents withheld, Cents expected, double rate, Cents wages, const char* less, const char* more,
+                  const Wording& words, std::vector<std::string>& warnings)
 {
-    *pattern = Say(words, actual < expected ? less : more);
-    return FormatDollars(actual < expected ? expected - actual : actual - expected);
+    const Cents by = withheld < expected ? expected - withheld : withheld - expected;
+    warnings.push_back(WithArguments(Say(words, withheld < expected ? less : more),
+                                     {FormatDollars(withheld), FormatDollars(by), FormatPercent(rate),
+                                      FormatDollars(wages), FormatDollars(expected)}));
 }
 
 void WarnAboutWithholding(const YearEndFigures& f, const Wording& words, std::vector<std::string>& warnings)
@@ -126,22 +129,16 @@ void WarnAboutWithholding(const YearEndFigures& f, const Wording& words, std::ve
     const Cents byTypedBase = TaxOn(f.socialSecurityWagesByTypedBase, o.socialSecurityRate);
     const bool explainedByTheBase = f.socialSecurityWagesByTypedBase != f.box3SocialSecurityWages &&
                                     !Disagree(f.box4SocialSecurityWithheld, byTypedBase, n);
-    if (!explainedByTheBase && Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n)) {
-        std::string pattern;
-        const std::string by = Difference(
-            f.box4SocialSecurityWithheld, expectedSocialSecurity, words,
-            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
-                                   "Social security withheld (box 4, %1) is %2 less than %3 of the social security "
-                                   "wages (box 3, %4), which is %5."),
-            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
-                                   "Social security withheld (box 4, %1) is %2 more than %3 of the social security "
-                                   "wages (box 3, %4), which is %5."),
-            &pattern);
-        warnings.push_back(WithArguments(pattern, {FormatDollars(f.box4SocialSecurityWithheld), by,
-                                                   FormatPercent(o.socialSecurityRate),
-                                                   FormatDollars(f.box3SocialSecurityWages),
-                                                   FormatDollars(expectedSocialSecurity)}));
-    }
+    if (!explainedByTheBase && Disagree(f.box4SocialSecurityWithheld, expectedSocialSecurity, n))
+        WarnAboutBox(f.box4SocialSecurityWithheld, expectedSocialSecurity, o.socialSecurityRate,
+                     f.box3SocialSecurityWages,
+                     KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                            "Social security withheld (box 4, %1) is %2 less than %3 of the social "
+                                            "security wages (box 3, %4), which is %5."),
+                     KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                            "Social security withheld (box 4, %1) is %2 more than %3 of the social "
+                                            "security wages (box 3, %4), which is %5."),
+                     words, warnings);
 
     // Box 6 holds the Additional Medicare withheld too: what lies above 1.45 % of box 5 is
     // taken as that, and only what is left beyond it is a disagreement of box 6.
@@ -150,21 +147,16 @@ void WarnAboutWithholding(const YearEndFigures& f, const Wording& words, std::ve
     const Cents additionalDue = f.scheduleH.additionalMedicareTax;
     const bool less = extra < 0 && Disagree(f.box6MedicareWithheld, regular, n);
     const bool more = extra > additionalDue && Disagree(extra, additionalDue, n);
-    if (less || (more && additionalDue == 0)) {
-        std::string pattern;
-        const std::string by = Difference(
-            f.box6MedicareWithheld, regular, words,
-            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
-                                   "Medicare withheld (box 6, %1) is %2 less than %3 of the Medicare wages (box 5, "
-                                   "%4), which is %5."),
-            KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
-                                   "Medicare withheld (box 6, %1) is %2 more than %3 of the Medicare wages (box 5, "
-                                   "%4), which is %5."),
-            &pattern);
-        warnings.push_back(WithArguments(pattern, {FormatDollars(f.box6MedicareWithheld), by,
-                                                   FormatPercent(o.medicareRate), FormatDollars(f.box5MedicareWages),
-                                                   FormatDollars(regular)}));
-    } else if (more) {
+    if (less || (more && additionalDue == 0))
+        WarnAboutBox(f.box6MedicareWithheld, regular, o.medicareRate, f.box5MedicareWages,
+                     KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                            "Medicare withheld (box 6, %1) is %2 less than %3 of the Medicare wages "
+                                            "(box 5, %4), which is %5."),
+                     KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
+                                            "Medicare withheld (box 6, %1) is %2 more than %3 of the Medicare wages "
+                                            "(box 5, %4), which is %5."),
+                     words, warnings);
+    else if (more) {
         // `more` means box 6 lies above both taxes together.
         warnings.push_back(WithArguments(
             Say(words, KESTOVA_TRANSLATE_NOOP("YearEndWarnings",
