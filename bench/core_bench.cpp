@@ -45,6 +45,8 @@ static EmployeeType ChoicesEmployee()
     employee.ssEmployerRate = employee.ssEmployeeRate = 0.062;
     employee.medicareEmployerRate = employee.medicareEmployeeRate = 0.0145;
     employee.ssWageBase = 184500;
+    employee.year[0] = 4; // the payroll year whose Form W-4 tables are used
+    std::memcpy(employee.year + 1, "2026", 4);
     return employee;
 }
 
@@ -68,7 +70,10 @@ static void BM_CalculateOnePaymentFormW4(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(gross);
         benchmark::DoNotOptimize(remaining);
-        CalculatePayrollWith(entry, 15, 3, gross, employee, remaining, choices, 2026, nullptr);
+        if (!CalculatePayroll(entry, 15, 3, gross, employee, remaining, 0, choices)) {
+            state.SkipWithError("no withholding tables for the year");
+            break;
+        }
         KeepMemory(&entry);
     }
 }
@@ -82,7 +87,7 @@ static void BM_GrossFromNetFlatRate(benchmark::State& state)
     Cents target = 170000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(target);
-        auto gross = GrossFromNet(target, employee, 1e6);
+        auto gross = GrossFromNet(target, employee, 1e6, 0);
         benchmark::DoNotOptimize(gross);
     }
 }
@@ -95,7 +100,7 @@ static void BM_GrossFromNetFormW4(benchmark::State& state)
     Cents target = 170000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(target);
-        auto gross = GrossFromNetWith(target, employee, 1e6, choices, 2026);
+        auto gross = GrossFromNetWith(target, employee, 1e6, 0, choices, 2026);
         benchmark::DoNotOptimize(gross);
     }
 }

@@ -78,8 +78,10 @@ static void BM_RefreshSummary(benchmark::State& state)
 {
     MakeFullDocument(static_cast<int>(state.range(0)));
     ShowEmployeeInfoWindow();
-    for (auto _ : state)
+    for (auto _ : state) {
+        ChangeLastNote(*gDocument);
         ShowEmployeeInfoWindow();
+    }
     if (!gAlert.empty())
         state.SkipWithError(("alert: " + gAlert).c_str());
 }

@@ -4,6 +4,8 @@
 // platform with the real interface definition.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <QApplication>
 #include <QWidget>
 
@@ -49,8 +51,10 @@ static bool Failed(benchmark::State& state)
 static void BM_RefreshSummary50(benchmark::State& state)
 {
     MakeFullDocument();
-    for (auto _ : state)
+    for (auto _ : state) {
+        ChangeLastNote(*gDocument);
         ShowEmployeeInfoWindow();
+    }
     Failed(state);
 }
 BENCHMARK(BM_RefreshSummary50);
@@ -59,8 +63,10 @@ BENCHMARK(BM_RefreshSummary50);
 static void BM_RefreshRegister50(benchmark::State& state)
 {
     MakeFullDocument();
-    for (auto _ : state)
+    for (auto _ : state) {
+        ChangeLastNote(*gDocument);
         ShowPaymentRegister();
+    }
     Failed(state);
 }
 BENCHMARK(BM_RefreshRegister50);
@@ -70,6 +76,7 @@ static void BM_RefreshSummary50AndPaint(benchmark::State& state)
 {
     MakeFullDocument();
     for (auto _ : state) {
+        ChangeLastNote(*gDocument);
         ShowEmployeeInfoWindow();
         GetFrameWindow()->repaint();
     }
@@ -108,9 +115,11 @@ BENCHMARK_TEMPLATE(BM_OpenDialog, OpenNewPayment)->Name("BM_OpenDialog/PayrollPa
 BENCHMARK_TEMPLATE(BM_OpenDialog, OpenPaymentForEditing)->Name("BM_OpenDialog/PayrollPaymentEdit");
 BENCHMARK_TEMPLATE(BM_OpenDialog, OpenSaveQuestion)->Name("BM_OpenDialog/VerifySave");
 
-// A stored payment: the payment dialog opened on entry 0 from the Payroll menu, a new gross
-// typed, Calculate, OK, the dialog disposed, then one turn of the event loop, in which the
-// recovery copy is written. Each round changes the gross, so each is a change to write.
+// A stored payment: the payment dialog opened on the year's last payment from the Payroll menu,
+// a new gross typed, Calculate, OK, the dialog disposed, then one turn of the event loop, in
+// which the recovery copy is written. Each round changes the gross, so each is a change to
+// write; the last payment has none after it, so no later payment is worked out again and the
+// round asks nothing more.
 static void StoreChangedPayment(WindowRef window)
 {
     static bool odd = false;
@@ -130,8 +139,14 @@ static void BM_StorePayment(benchmark::State& state)
     SetAfterCommandHook(timing == CopyTiming::none ? std::function<void()>(UpdateFrameTitle)
                                                    : std::function<void()>(AfterEveryCommand));
     SetModalLoopDriverForTests(StoreChangedPayment);
+    int last = 0; // the latest date, the last entered of its day
+    for (int slot = 0; slot < PaymentCount(*gDocument); slot++) {
+        const PayrollEntryType &entry = StoredSlot(*gDocument, slot), &latest = StoredSlot(*gDocument, last);
+        if (std::pair(entry.month, entry.day) >= std::pair(latest.month, latest.day))
+            last = slot;
+    }
     for (auto _ : state) {
-        ProcessHICommand(GetFrameWindow(), 0);
+        ProcessHICommand(GetFrameWindow(), static_cast<uint32_t>(last));
         if (timing == CopyTiming::untilTheDialogIsGone)
             state.PauseTiming();
         QCoreApplication::processEvents();
