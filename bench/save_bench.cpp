@@ -39,6 +39,9 @@ static void BM_SaveEmployee(benchmark::State& state)
     MakeFullDocument();
     bool failed = false;
     SetAlertRecorderForTests([&failed](const std::string&) { failed = true; });
+    // A new document over a file it did not write would be asked about (another program
+    // changed it): each run starts without one, and its later saves are over its own.
+    std::filesystem::remove(gFolder + "/Saved Employee.empy");
     gDocument->file = DocumentLocation{gFolder, "Saved Employee.empy"};
     gDocument->haveFileName = true;
     for (auto _ : state) {
@@ -114,6 +117,7 @@ static void BM_SaveBesideBare(benchmark::State& state)
     MakeFullDocument();
     bool failed = false;
     SetAlertRecorderForTests([&failed](const std::string&) { failed = true; });
+    std::filesystem::remove(gFolder + "/Paired Employee.empy"); // as in BM_SaveEmployee
     gDocument->file = DocumentLocation{gFolder, "Paired Employee.empy"};
     gDocument->haveFileName = true;
     std::vector<uint8_t> bytes(kEmployeeFileSize);
