@@ -140,6 +140,16 @@ OSErr ReadFileIdentity(const FSSpec& location, DocumentFileIdentity* identity)
     return noErr;
 }
 
+DocumentFileIdentity IdentityOfReadFile(const EmployeeFileReading& reading, std::span<const uint8_t> bytes)
+{
+    DocumentFileIdentity identity;
+    identity.known = true;
+    identity.size = bytes.size();
+    identity.modifiedNanoseconds = reading.modifiedNanoseconds;
+    identity.digest = Sha256(bytes);
+    return identity;
+}
+
 DocumentFileIdentity IdentityOfWrittenFile(const FSSpec& location, std::span<const uint8_t> bytes)
 {
     DocumentFileIdentity identity;

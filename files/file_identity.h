@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "files/read_employee_file.h"
 #include "payroll/document.h"
 #include "platform/files.h"
 
@@ -16,6 +17,9 @@ std::array<uint8_t, 32> Sha256(std::span<const uint8_t> bytes);
 // The identity of the file at `location`, read whole. fnfErr when nothing is there; an
 // error, and `identity` untouched, when it is not a regular file or cannot be read.
 OSErr ReadFileIdentity(const FSSpec& location, DocumentFileIdentity* identity);
+// The identity of a file opened with `reading` and read whole as `bytes`: the digest of the
+// bytes that were decoded, the time the file had when it was opened.
+DocumentFileIdentity IdentityOfReadFile(const EmployeeFileReading& reading, std::span<const uint8_t> bytes);
 // The identity of the file just written at `location` with `bytes`: its digest from the
 // bytes, its size and time from the file. Unknown when the file cannot be looked at.
 DocumentFileIdentity IdentityOfWrittenFile(const FSSpec& location, std::span<const uint8_t> bytes);

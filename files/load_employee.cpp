@@ -1,6 +1,7 @@
 // Opening: an employee file replaces the document, but only once all of it has been read
 // and found sound; until then the document in memory and the remembered location stay.
 #include <memory>
+#include <vector>
 
 #include "files/employee_io.h"
 #include "files/file_identity.h"
@@ -10,12 +11,13 @@ EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& locati
     EmployeeType employee;
     auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
     EmployeeExtension extension;
-    // Looked at before it is read: a change in between then shows at the next save.
-    DocumentFileIdentity identity;
-    ReadFileIdentity(location, &identity);
-    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get(), &extension);
+    // What the file was is told from the very bytes decoded, read once, and the time it had
+    // when it was opened: a change after that shows at the next save.
+    std::vector<uint8_t> bytes;
+    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get(), &extension, &bytes);
     if (reading.problem != EmployeeFileProblem::none)
         return reading;
+    const DocumentFileIdentity identity = IdentityOfReadFile(reading, bytes);
     // What was there before is gone, saved or dropped by the user's answer: the file just
     // opened has no unsaved changes.
     const DocumentLocation file = LocationOf(location);

@@ -31,7 +31,7 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem)
 }
 
 EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
-                                     EmployeeExtension* extension)
+                                     EmployeeExtension* extension, std::vector<uint8_t>* bytesRead)
 {
     EmployeeFileReading reading;
     FileRefNum file;
@@ -45,6 +45,7 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
     if (known) {
         reading.device = static_cast<uint64_t>(st.st_dev);
         reading.inode = static_cast<uint64_t>(st.st_ino);
+        reading.modifiedNanoseconds = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     }
     // As much as the file says it holds, within what any employee file can be; reading goes on
     // to its end in case it says less.
@@ -93,6 +94,10 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
         *extension = std::move(decoded.extension);
     reading.ignoredTail = IgnoredExtensionWarning(decoding);
     reading.looksBlank = LooksBlank(employee);
+    if (bytesRead) {
+        bytes.resize(total);
+        *bytesRead = std::move(bytes);
+    }
     return reading;
 }
 

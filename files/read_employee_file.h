@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "payroll/employee_details.h"
 #include "payroll/payroll.h"
@@ -34,6 +35,8 @@ struct EmployeeFileReading {
     // Which file it was, to tell an output that names the same file by another path.
     uint64_t device = 0;
     uint64_t inode = 0;
+    // Its modification time as it was opened, in nanoseconds since 1970-01-01 UTC (0 unknown).
+    int64_t modifiedNanoseconds = 0;
 };
 
 // True for the three problems that say the file is no employee file at all.
@@ -41,9 +44,10 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem);
 
 // Reads the file at `location` into `employee`, `entries` (MAX_PAYROLL_ENTRIES slots) and, when
 // given, `extension` (empty when the file has none, or none that is valid), which are left
-// untouched unless the file can be opened.
+// untouched unless the file can be opened. When given, `bytes` gets every byte read from a file
+// that opened, so that what the file was can be told from them without reading it again.
 EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
-                                     EmployeeExtension* extension = nullptr);
+                                     EmployeeExtension* extension = nullptr, std::vector<uint8_t>* bytes = nullptr);
 
 // The detail of a file that is no employee file, as a sentence: "It is 6 bytes long; an
 // employee file is 29,564 bytes."
