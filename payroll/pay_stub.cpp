@@ -5,11 +5,12 @@
 #include "payroll/conversions.h"
 #include "payroll/input_checks.h"
 
-std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries)
+std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries,
+                                                const std::vector<PaymentDetails>* payments)
 {
     std::vector<PayStubFigures> stubs;
     std::vector<int> through;
-    Cents wagesBefore = 0, additionalSoFar = 0;
+    Cents wagesBefore = 0, additionalSoFar = 0, reimbursedSoFar = 0;
     for (int slot : SlotsInDateOrder(employee, entries)) {
         const PayrollEntryType& e = entries[slot];
         through.push_back(slot);
@@ -34,15 +35,19 @@ std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, co
         wagesBefore += stub.gross;
         stub.note = NoteText(e.note);
         stub.yearToDate = SumPayments(entries, through);
+        if (payments && static_cast<size_t>(slot) < payments->size())
+            stub.reimbursement = (*payments)[static_cast<size_t>(slot)].reimbursement.value_or(0);
+        reimbursedSoFar += stub.reimbursement;
+        stub.yearToDateReimbursement = reimbursedSoFar;
         stubs.push_back(stub);
     }
     return stubs;
 }
 
 bool PayStubByNumber(const EmployeeType& employee, const PayrollEntryType* entries, int number,
-                     PayStubFigures* stub)
+                     PayStubFigures* stub, const std::vector<PaymentDetails>* payments)
 {
-    const std::vector<PayStubFigures> stubs = PayStubsInDateOrder(employee, entries);
+    const std::vector<PayStubFigures> stubs = PayStubsInDateOrder(employee, entries, payments);
     if (number < 1 || number > static_cast<int>(stubs.size()))
         return false;
     *stub = stubs[static_cast<size_t>(number - 1)];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payroll/dates.h"
+#include "payroll/employee_details.h"
 #include "payroll/payroll.h"
 #include "payroll/totals.h"
 
@@ -28,11 +29,17 @@ struct PayStubFigures {
     Cents employerTaxes = 0;
     std::string note;
     PaymentTotals yearToDate; // this payment and every one before it in date order
+    // The non-taxable reimbursement paid beside the net pay, and all of it through this
+    // payment: in none of the figures above.
+    Cents reimbursement = 0;
+    Cents yearToDateReimbursement = 0;
 };
 
-// The stubs of every live payment, in date order (ties in the order entered).
-std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries);
+// The stubs of every live payment, in date order (ties in the order entered). `payments` are
+// the payments' details by their place in the list, for their reimbursements; none: none paid.
+std::vector<PayStubFigures> PayStubsInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries,
+                                                const std::vector<PaymentDetails>* payments = nullptr);
 
 // The stub of payment `number` (from 1, in date order); false when there is none.
 bool PayStubByNumber(const EmployeeType& employee, const PayrollEntryType* entries, int number,
-                     PayStubFigures* stub);
+                     PayStubFigures* stub, const std::vector<PaymentDetails>* payments = nullptr);

@@ -29,6 +29,11 @@ std::optional<PaymentLikeTheLast> NextPaymentLikeTheLast(const PayrollDocument& 
     if (lastDetails) {
         next.hoursWorked = lastDetails->hoursWorked;
         next.hourlyRate = lastDetails->hourlyRate;
+        next.reimbursement = lastDetails->reimbursement;
+        next.method = lastDetails->method;
+        // Only a check has a number, and the next one follows the last.
+        if (lastDetails->method == PaymentMethod::check)
+            next.checkNumber = NextCheckNumber(lastDetails->checkNumber);
     }
 
     const int year = PayrollYearOf(document.employee);
@@ -52,6 +57,22 @@ std::optional<PaymentLikeTheLast> NextPaymentLikeTheLast(const PayrollDocument& 
     }
     next.dated = next.payDate.year == year;
     return next;
+}
+
+std::string NextCheckNumber(const std::string& last)
+{
+    if (last.empty() || last.find_first_not_of("0123456789") != std::string::npos)
+        return std::string();
+    // Added digit by digit, so that no number of digits is too long.
+    std::string next = last;
+    for (size_t i = next.size(); i-- > 0;) {
+        if (next[i] != '9') {
+            next[i]++;
+            return next;
+        }
+        next[i] = '0';
+    }
+    return "1" + next;
 }
 
 int PaymentOnSameDate(const PayrollDocument& document, int16_t month, int16_t day, int exceptSlot)

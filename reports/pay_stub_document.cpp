@@ -134,18 +134,19 @@ void AddHours(DocumentSection& s, const PayStubFigures& stub, const PaymentDetai
 }
 
 // The reimbursement, paid with the net pay and in none of the figures above it, and what the
-// employee is paid in all, which is then the line that stands out.
-void AddReimbursement(DocumentSection& s, const PayStubFigures& stub, const PaymentDetails& details,
-                      const Wording& words)
+// employee is paid in all, which is then the line that stands out. Once the year has paid one,
+// every later stub shows it beside the year to date, this payment's being none.
+void AddReimbursement(DocumentSection& s, const PayStubFigures& stub, const Wording& words)
 {
     DocumentTable& t = s.table;
     t.emphasisedRow = static_cast<int>(t.rows.size()) - 1; // the net pay
-    if (!details.reimbursement)
+    if (stub.reimbursement == 0 && stub.yearToDateReimbursement == 0)
         return;
-    t.rows.push_back({Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Reimbursement, not taxed")),
-                      FormatDollars(*details.reimbursement), ""});
-    t.rows.push_back({Text(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Paid to the employee")),
-                      FormatDollars(stub.netPay + *details.reimbursement), ""});
+    const PaymentTotals& ytd = stub.yearToDate;
+    t.rows.push_back(Row(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Reimbursement, not taxed"), stub.reimbursement,
+                         stub.yearToDateReimbursement));
+    t.rows.push_back(Row(words, KESTOVA_TRANSLATE_NOOP("PayStub", "Paid to the employee"),
+                         stub.netPay + stub.reimbursement, ytd.netPay + stub.yearToDateReimbursement));
     t.emphasisedRow = static_cast<int>(t.rows.size()) - 1;
 }
 
@@ -153,7 +154,7 @@ DocumentSection PaySection(const PayStubFigures& stub, const PayStubChoices& cho
 {
     DocumentSection s = PayTableSection(stub, choices);
     const PaymentDetails& details = DetailsOf(stub, choices);
-    AddReimbursement(s, stub, details, choices.words);
+    AddReimbursement(s, stub, choices.words);
     AddHours(s, stub, details, choices.words);
     return s;
 }
@@ -294,10 +295,10 @@ bool PayStubDocumentOf(const EmployeeType& employee, const PayrollEntryType* ent
 {
     std::vector<PayStubFigures> stubs;
     if (number == 0) {
-        stubs = PayStubsInDateOrder(employee, entries);
+        stubs = PayStubsInDateOrder(employee, entries, choices.payments);
     } else {
         PayStubFigures stub;
-        if (!PayStubByNumber(employee, entries, number, &stub))
+        if (!PayStubByNumber(employee, entries, number, &stub, choices.payments))
             return false;
         stubs = {stub};
     }

@@ -390,12 +390,16 @@ static void RunPayrollDialog(bool edit, const PaymentLikeTheLast* like)
             DisableControl(ControlOf(window, field));
     if (!edit && like) {
         ShowPaymentLikeTheLast(window, *like);
-        // The next period, and the hours and rate of the last payment.
+        // The next period, the hours and rate, the reimbursement and the method of the last
+        // payment, and the next check number.
         PaymentDetails details;
         if (like->dated)
             details.period = like->period;
         details.hoursWorked = like->hoursWorked;
         details.hourlyRate = like->hourlyRate;
+        details.reimbursement = like->reimbursement;
+        details.method = like->method;
+        details.checkNumber = like->checkNumber;
         ShowPaymentDetails(window, details);
     }
     WatchPaymentWeekday(window, PayrollYearOf(gDocument->employee));

@@ -104,14 +104,52 @@ TEST(PayStubDetails, TheStubShowsThePeriodHoursReimbursementAndCheck)
     EXPECT_TRUE(HasRow(page, {"Gross pay", "$950.00", "$1,900.00"})) << page.toStdString();
     // The reimbursement is beside the net pay, in none of the taxed or year-to-date figures.
     EXPECT_TRUE(HasRow(page, {"Net pay", net, net})) << page.toStdString();
-    EXPECT_TRUE(HasRow(page, {"Reimbursement, not taxed", "$25.50"})) << page.toStdString();
-    EXPECT_TRUE(HasRow(page, {"Paid to the employee", paid})) << page.toStdString();
-    EXPECT_EQ(page.count(QStringLiteral("Reimbursement")), 1) << "only the first payment had one";
+    EXPECT_TRUE(HasRow(page, {"Reimbursement, not taxed", "$25.50", "$25.50"})) << page.toStdString();
+    EXPECT_TRUE(HasRow(page, {"Paid to the employee", paid, paid})) << page.toStdString();
+    // The second payment had none, but the year has: none this payment, 25.50 to date, and
+    // all that was paid to the employee to date, two net pays and the reimbursement.
+    const Cents net2 = CentsFromAmount(year.entries[0].netPay) + CentsFromAmount(year.entries[1].netPay);
+    EXPECT_TRUE(HasRow(page, {"Reimbursement, not taxed", "$0.00", "$25.50"})) << page.toStdString();
+    EXPECT_TRUE(HasRow(page, {"Paid to the employee", QString::fromStdString(FormatDollars(CentsFromAmount(year.entries[1].netPay))),
+                              QString::fromStdString(FormatDollars(net2 + 2550))}))
+        << page.toStdString();
+    EXPECT_TRUE(HasRow(page, {"Net pay", QString::fromStdString(FormatDollars(CentsFromAmount(year.entries[1].netPay))),
+                              QString::fromStdString(FormatDollars(net2))}))
+        << "the net pay to date leaves the reimbursement out\n" << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("Reimbursement")), 2);
     EXPECT_FALSE(page.contains(QStringLiteral("123-45"))) << "only the last four digits";
 }
 
 // Two stubs share a page only when neither has a note, never three; the setting off gives each
 // a page of its own and the employer's taxes their own box again.
+// A year without any reimbursement so far has no reimbursement line: the stubs before the first
+// one paid have none, those from it on have it with the year to date.
+TEST(PayStubDetails, TheReimbursementToDateStartsWithTheFirstPaid)
+{
+    QTemporaryDir folder;
+    HourlyYear year(3);
+    year.details[0].reimbursement.reset();
+    year.details[1].reimbursement = 12'34;
+    year.details[2].reimbursement = 5'00;
+    year.choices.twoPerPage = false;
+    const QStringList pages = year.Pages(folder);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Reimbursement"))) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Paid to the employee")));
+    EXPECT_TRUE(HasRow(pages[1], {"Reimbursement, not taxed", "$12.34", "$12.34"})) << pages[1].toStdString();
+    EXPECT_TRUE(HasRow(pages[2], {"Reimbursement, not taxed", "$5.00", "$17.34"})) << pages[2].toStdString();
+
+    // One stub alone has the year to date of the payments before it.
+    PrintableDocument third;
+    ASSERT_TRUE(PayStubDocumentOf(year.employee, year.entries.data(), 3, year.employer, &third, year.choices));
+    bool found = false;
+    for (const DocumentSection& section : third.sections)
+        for (const std::vector<std::string>& row : section.table.rows)
+            if (!row.empty() && row[0] == "Reimbursement, not taxed")
+                found = row.back() == "$17.34";
+    EXPECT_TRUE(found);
+}
+
 TEST(PayStubDetails, TwoStubsToAPageWithACutLine)
 {
     QTemporaryDir folder;

@@ -99,6 +99,17 @@ TEST(PaymentLikeTheLast, NothingToBeLikeAndAYearThatCannotBeTold)
     EXPECT_STREQ(next->last.note, "pay");
 }
 
+TEST(PaymentLikeTheLast, TheNextCheckNumberFollowsANumberAlone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1043", "1044"}, {"0042", "0043"}, {"0999", "1000"}, {"999", "1000"}, {"9", "10"},
+        {"99999999999999999999", "100000000000000000000"}, // more digits than any integer holds
+        {"", ""}, {"A-17", ""}, {"17B", ""}, {"12 34", ""}, {"-5", ""},
+    };
+    for (const auto& [last, next] : cases)
+        EXPECT_EQ(NextCheckNumber(last), next) << last;
+}
+
 TEST(PaymentLikeTheLast, ThePaymentOnTheSameDateIsAnotherLiveOne)
 {
     PayrollDocument document;

@@ -3,15 +3,18 @@
 // payment is the command and Return; the weekday stands beside the date.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "payroll/dates.h"
 #include "payroll/document.h"
+#include "payroll/money.h"
 #include "payroll/year_end.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
@@ -118,6 +121,85 @@ TEST_F(PaymentLikeTheLastTest, AWeeklyYearIsTheCommandAndReturnEachWeek)
     }});
     ChooseMenuCommand(kLikeTheLast);
     EXPECT_EQ(PaymentCount(*gDocument), 52);
+}
+
+QComboBox* MethodOf(WindowRef w)
+{
+    return qobject_cast<QComboBox*>(ControlOf(w, "meth"));
+}
+
+// What was paid beside the pay carries over too: the reimbursement (until the user clears it),
+// the method, and the next check number while it is paid by check. The next payment is stored
+// with what the dialog showed.
+TEST_F(PaymentLikeTheLastTest, TheReimbursementMethodAndNextCheckCarryOver)
+{
+    ScriptModalLoops({[](WindowRef w) {
+        Type(w, "mont", "1");
+        Type(w, "day ", "2");
+        Type(w, "gros", "800");
+        Type(w, "reim", "35.50");
+        MethodOf(w)->setCurrentText("Check");
+        Type(w, "chk#", "0999");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ASSERT_EQ(PaymentCount(*gDocument), 1);
+
+    struct Shown {
+        std::string reimbursement, method, check, paid;
+    };
+    const auto shownBy = [](Shown& shown, std::function<void(WindowRef)> change) {
+        return [&shown, change](WindowRef w) {
+            shown = {TextOf(w, "reim"), MethodOf(w)->currentText().toStdString(), TextOf(w, "chk#"), ""};
+            change(w);
+            Click(w, "calc");
+            shown.paid = TextOf(w, "paid");
+            Click(w, "ok  ");
+        };
+    };
+    Shown second, third, fourth, fifth;
+    // As it was, but the next check.
+    ScriptModalLoops({shownBy(second, [](WindowRef) {})});
+    ChooseMenuCommand(kLikeTheLast);
+    // The reimbursement cleared, and a check number that is no number.
+    ScriptModalLoops({shownBy(third, [](WindowRef w) {
+        Type(w, "reim", "");
+        Type(w, "chk#", "A-17");
+    })});
+    ChooseMenuCommand(kLikeTheLast);
+    // Paid in cash from now on: no check number follows one.
+    ScriptModalLoops({shownBy(fourth, [](WindowRef w) {
+        Type(w, "chk#", "1200");
+        MethodOf(w)->setCurrentText("Cash");
+    })});
+    ChooseMenuCommand(kLikeTheLast);
+    ScriptModalLoops({shownBy(fifth, [](WindowRef) {})});
+    ChooseMenuCommand(kLikeTheLast);
+    ASSERT_EQ(PaymentCount(*gDocument), 5);
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    const std::string net = FormatStoredAmount(StoredSlot(*gDocument, 1).netPay);
+    EXPECT_EQ(second.reimbursement, "35.50");
+    EXPECT_EQ(second.method, "Check");
+    EXPECT_EQ(second.check, "1000");
+    EXPECT_EQ(second.paid, FormatCentsPlain(CentsFromAmount(StoredSlot(*gDocument, 1).netPay) + 35'50))
+        << "the carried reimbursement is paid beside the net pay " << net;
+    EXPECT_EQ(third.reimbursement, "35.50");
+    EXPECT_EQ(third.check, "1001");
+    EXPECT_EQ(fourth.reimbursement, "") << "cleared on the third payment, it stays cleared";
+    EXPECT_EQ(fourth.check, "") << "the last check number A-17 is no number";
+    EXPECT_EQ(fourth.method, "Check");
+    EXPECT_EQ(fifth.method, "Cash");
+    EXPECT_EQ(fifth.check, "") << "a payment in cash has no check to follow";
+
+    const PaymentDetails& stored = PaymentDetailsOf(*gDocument, 1);
+    EXPECT_EQ(stored.reimbursement, 35'50);
+    EXPECT_EQ(stored.method, PaymentMethod::check);
+    EXPECT_EQ(stored.checkNumber, "1000");
+    EXPECT_FALSE(PaymentDetailsOf(*gDocument, 2).reimbursement);
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 4).method, PaymentMethod::cash);
+    // The reimbursement stays out of the wages: two of 35.50 paid, 4,000.00 of wages.
+    EXPECT_EQ(ComputeYearEndFigures(gDocument->employee, StoredSlots(*gDocument)).box1Wages, 4'000'00);
 }
 
 // The weekday follows what is typed, and says nothing for what is no date of the year.
