@@ -341,8 +341,13 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
         stubWording(*details.stubLanguage, &words);
     }
     PayStubChoices choices = PayStubChoicesOf(file.document.employee, details, words);
-    // Each payment's details from the file; one stub to a page, as a file for another program expects.
+    // Each payment's details from the file; one stub to a page or two, as the window makes them.
     choices.payments = &file.document.extension.payments;
+    auto twoPerPage = reinterpret_cast<ReadTwoStubsPerPageFunction>(
+        LoadDesktopModuleEntry(KESTOVA_TWO_STUBS_PER_PAGE_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE));
+    if (!twoPerPage)
+        return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
+    choices.twoPerPage = twoPerPage();
     PrintableDocument document;
     if (!PayStubDocumentOf(file.document.employee, StoredSlots(file.document), number, employer, &document,
                            choices)) {
@@ -568,7 +573,10 @@ const Action kActions[] = {
     {"--pay-stub", 3, "--pay-stub N OUT.pdf FILE.empy",
      "payment N's pay stub (from 1, in date order) as one PDF page", ExportPayStub},
     {"--pay-stubs", 2, "--pay-stubs OUT.pdf FILE.empy",
-     "every payment's pay stub, a page each in date order, as one PDF", ExportPayStubs},
+     "every payment's pay stub in date order as one PDF: two to a Letter page with a cut line where neither has "
+     "a note, as the program's setting \"Two stubs to a page\" (File > Export All Pay Stubs...) says, else a page "
+     "each",
+     ExportPayStubs},
     {"--household-year-end", 2, "--household-year-end OUT.pdf|OUT.csv HOUSEHOLD.kphousehold",
      "the household's year-end summary of its latest payroll year (every employee, Schedule H line by line, the "
      "W-3 totals, what to set aside for estimated tax) as PDF or as label,value CSV",

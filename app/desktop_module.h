@@ -30,6 +30,9 @@ using ReadEmployerDetailsFunction = void (*)(const std::string* employeePath, co
 // usable while the module is loaded, which is until the program ends.
 using StubWordingFunction = void (*)(TextLanguage language, Wording* words);
 
+// Whether the user's settings put two pay stubs without a note to a page (PayStubs/twoPerPage).
+using ReadTwoStubsPerPageFunction = bool (*)();
+
 #ifndef KESTOVA_DESKTOP_MODULE // the benchmarks' measuring variant of the program names its own
 #define KESTOVA_DESKTOP_MODULE "kestova-desktop.so"
 #endif
@@ -38,6 +41,7 @@ using StubWordingFunction = void (*)(TextLanguage language, Wording* words);
 #define KESTOVA_RENDER_PDF_SYMBOL "KestovaRenderPdf"
 #define KESTOVA_READ_EMPLOYER_SYMBOL "KestovaReadEmployerDetails"
 #define KESTOVA_STUB_WORDING_SYMBOL "KestovaStubWording"
+#define KESTOVA_TWO_STUBS_PER_PAGE_SYMBOL "KestovaReadTwoStubsPerPage"
 
 // The entry named `symbol` of the desktop module, or of the module named `module`, loaded from
 // the install tree beside the program (never from a path the environment names). Null with the

@@ -1,5 +1,6 @@
 // The entries of the documents module, for the command line: PDF rendering on the offscreen
-// platform, the employer of an employee file and the words of a stub's language. It needs Qt's
+// platform, the employer of an employee file, the words of a stub's language and whether stubs
+// go two to a page. It needs Qt's
 // GUI library and not its widgets, so a PDF made from the command line loads no more of Qt than
 // a QPdfWriter program does.
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include "platform/bundle.h"
 #include "platform/documents.h"
 #include "files/household_employer.h"
+#include "platform/settings.h"
 #include "platform/translation.h"
 
 extern "C" __attribute__((visibility("default"))) bool KestovaRenderPdf(const PrintableDocument* document,
@@ -41,7 +43,13 @@ extern "C" __attribute__((visibility("default"))) void KestovaStubWording(TextLa
     *words = WordsOf(language);
 }
 
+extern "C" __attribute__((visibility("default"))) bool KestovaReadTwoStubsPerPage()
+{
+    return ReadTwoStubsPerPage();
+}
+
 // The signatures above are the ones the program calls.
 [[maybe_unused]] static constexpr RenderPdfFunction kRenderChecked = KestovaRenderPdf;
 [[maybe_unused]] static constexpr ReadEmployerDetailsFunction kReadEmployerChecked = KestovaReadEmployerDetails;
 [[maybe_unused]] static constexpr StubWordingFunction kStubWordingChecked = KestovaStubWording;
+[[maybe_unused]] static constexpr ReadTwoStubsPerPageFunction kTwoStubsChecked = KestovaReadTwoStubsPerPage;

@@ -164,6 +164,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>The settings file could not be used, so the program starts with fresh settings.</source>
         <translation>No se pudo usar el archivo de ajustes, así que el programa empieza con ajustes nuevos.</translation>
     </message>
+    <message>
+        <source>The choice of two stubs to a page could not be remembered: the settings file cannot be written. These stubs follow it all the same.</source>
+        <translation>No se pudo recordar la opción de dos talones por página: no se puede escribir el archivo de configuración. Estos talones la siguen de todos modos.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFile</name>
@@ -2121,6 +2125,30 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>Cut here</source>
         <translation>Cortar aquí</translation>
+    </message>
+    <message>
+        <source>Two stubs to a page, with a cut line</source>
+        <translation>Dos talones por página, con una línea de corte</translation>
+    </message>
+    <message>
+        <source>Two stubs without a note share a Letter page, the second below a cut line. Remembered for the next time.</source>
+        <translation>Dos talones sin nota comparten una página tamaño carta, el segundo debajo de una línea de corte. Se recuerda para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>&amp;Two stubs to a page, with a cut line</source>
+        <translation>Dos talones por &amp;página, con una línea de corte</translation>
+    </message>
+    <message>
+        <source>Pay stub for the one payment of %1.</source>
+        <translation>Talón de pago del único pago de %1.</translation>
+    </message>
+    <message>
+        <source>Pay stubs for the %1 payments of %2, in date order.</source>
+        <translation>Talones de pago de los %1 pagos de %2, por orden de fecha.</translation>
+    </message>
+    <message>
+        <source>Each stub has the pay, what was withheld, the year to date and the employer&apos;s taxes. The employer&apos;s details come from the Employer Details… item of the File menu.</source>
+        <translation>Cada talón tiene el pago, lo retenido, lo acumulado del año y los impuestos del empleador. Los datos del empleador vienen de la opción Datos del empleador… del menú Archivo.</translation>
     </message>
 </context>
 <context>

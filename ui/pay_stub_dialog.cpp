@@ -2,7 +2,10 @@
 // what the payment dialog may show unconfirmed, and uses this user's employer details.
 #include "ui/pay_stub_dialog.h"
 
+#include <optional>
 #include <string>
+
+#include <QCheckBox>
 
 #include "app/alerts.h"
 #include "files/employee_io.h"
@@ -17,7 +20,7 @@
 #include "ui/windows.h"
 #include "platform/translation.h"
 
-bool BuildPayStubDocument(int number, PrintableDocument* document)
+bool BuildPayStubDocument(int number, PrintableDocument* document, std::optional<bool> twoPerPage)
 {
     // The employer of the household that lists this file, else the one of the settings.
     EmployerDetails employer = FindEmployerOfDocument(*gDocument).details;
@@ -29,7 +32,7 @@ bool BuildPayStubDocument(int number, PrintableDocument* document)
     PayStubChoices choices =
         PayStubChoicesOf(gDocument->employee, details, WordsOf(details.stubLanguage.value_or(ProgramLanguage())));
     choices.payments = &gDocument->extension.payments;
-    choices.twoPerPage = ReadTwoStubsPerPage();
+    choices.twoPerPage = twoPerPage.value_or(ReadTwoStubsPerPage());
     return PayStubDocumentOf(gDocument->employee, StoredSlots(*gDocument), number, employer, document, choices);
 }
 
@@ -51,10 +54,10 @@ std::string SuggestedPdfName(int number)
 
 // Asks where with the save dialog (beside the employee file at first) and writes the PDF
 // there; a failure gets one alert that names the file and the reason.
-void SavePayStubsWithDialog(int number)
+void SavePayStubsWithDialog(int number, std::optional<bool> twoPerPage = std::nullopt)
 {
     PrintableDocument document;
-    if (!BuildPayStubDocument(number, &document)) {
+    if (!BuildPayStubDocument(number, &document, twoPerPage)) {
         DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "There is no stored payment to make a pay stub for."));
         return;
     }
@@ -62,14 +65,15 @@ void SavePayStubsWithDialog(int number)
                               number == 0 ? KESTOVA_TR("Export", "pay stubs") : KESTOVA_TR("Export", "pay stub"));
 }
 
-void PrintPayStub(WindowRef over, int number)
+void PrintPayStub(WindowRef over, int number, std::optional<bool> twoPerPage)
 {
     PrintableDocument document;
-    if (!BuildPayStubDocument(number, &document)) {
+    if (!BuildPayStubDocument(number, &document, twoPerPage)) {
         DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "There is no stored payment to make a pay stub for."));
         return;
     }
-    PrintDocumentWithAlerts(document, over, KESTOVA_TR("Export", "pay stub"), KESTOVA_TR("Export", "Save it as a PDF instead."));
+    PrintDocumentWithAlerts(document, over, number == 0 ? KESTOVA_TR("Export", "pay stubs") : KESTOVA_TR("Export", "pay stub"),
+                            KESTOVA_TR("Export", "Save it as a PDF instead."));
 }
 
 } // namespace
@@ -83,10 +87,61 @@ int PayStubNumberOfSlot(int slot)
 }
 
 namespace {
+
+constexpr OSType kTwoPerPageBox = FOUR_CHAR_CODE("2pag");
+
 struct PayStubDialog {
     WindowRef window;
-    int number; // the payment the dialog is for, from 1 in date order
+    int number; // the payment the dialog is for, from 1 in date order; 0 for every payment
 };
+
+// The stubs of every payment are offered two to a page or one: the box starts as the setting
+// is, and what it says when they are saved or printed is the setting from then on.
+std::optional<bool> TwoPerPageChosen(const PayStubDialog& dialog)
+{
+    const auto* box = qobject_cast<QCheckBox*>(ControlOf(dialog.window, kTwoPerPageBox));
+    if (dialog.number != 0 || !box)
+        return std::nullopt;
+    const bool chosen = box->isChecked();
+    if (chosen != ReadTwoStubsPerPage() && !WriteTwoStubsPerPage(chosen))
+        DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The choice of two stubs to a page could not be remembered: the "
+                                                 "settings file cannot be written. These stubs follow it all the same."));
+    return chosen;
+}
+
+// Offers the stubs of payment `number`, or of every payment for 0: Save as PDF, Print or Cancel.
+void RunPayStubDialog(int number)
+{
+    ModalDialog dialog = BuildModalDialog("PayStub", "DoPayStubDialog: CreateWindowFromNib failed!");
+    PayStubDialog data{dialog.window, number};
+    const std::string yearText = PascalStringText(gDocument->employee.year);
+    if (number == 0) {
+        const size_t count = PayStubsInDateOrder(gDocument->employee, StoredSlots(*gDocument)).size();
+        dialog.window->setWindowTitle(QString::fromStdString(KESTOVA_TR("PayStub", "Pay Stubs")));
+        SetControlText(dialog.window, FOUR_CHAR_CODE("what"),
+                       count == 1 ? WithArguments(KESTOVA_TR("PayStub", "Pay stub for the one payment of %1."), {yearText})
+                                  : WithArguments(KESTOVA_TR("PayStub", "Pay stubs for the %1 payments of %2, in date order."),
+                                                  {std::to_string(count), yearText}));
+        SetControlText(dialog.window, FOUR_CHAR_CODE("expl"),
+                       KESTOVA_TR("PayStub", "Each stub has the pay, what was withheld, the year to date and the "
+                                             "employer's taxes. The employer's details come from the Employer "
+                                             "Details\u2026 item of the File menu."));
+        if (auto* box = qobject_cast<QCheckBox*>(ControlOf(dialog.window, kTwoPerPageBox)))
+            box->setChecked(ReadTwoStubsPerPage());
+    } else {
+        // One stub is always alone on its page.
+        HideControl(ControlOf(dialog.window, kTwoPerPageBox));
+        PayStubFigures stub;
+        PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), number, &stub);
+        SetControlText(dialog.window, FOUR_CHAR_CODE("what"),
+                       WithArguments(KESTOVA_TR("PayStub", "Pay stub for %1, payment %2 of the year."),
+                                     {PayDateWords(yearText, stub.month, stub.day, ProgramWords()),
+                                      std::to_string(number)}));
+    }
+    RunModalDialog(dialog, PayStubDialogEventHandler, &data);
+    DisposeModalDialog(dialog);
+}
+
 } // namespace
 
 void DoPayStubDialog(int slot)
@@ -97,19 +152,7 @@ void DoPayStubDialog(int slot)
         DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "There is no stored payment to make a pay stub for."));
         return;
     }
-    ModalDialog dialog = BuildModalDialog("PayStub", "DoPayStubDialog: CreateWindowFromNib failed!");
-    PayStubDialog data{dialog.window, number};
-
-    PayStubFigures stub;
-    PayStubByNumber(gDocument->employee, StoredSlots(*gDocument), number, &stub);
-    SetControlText(dialog.window, FOUR_CHAR_CODE("what"),
-                   WithArguments(KESTOVA_TR("PayStub", "Pay stub for %1, payment %2 of the year."),
-                                 {PayDateWords(PascalStringText(gDocument->employee.year), stub.month, stub.day,
-                                               ProgramWords()),
-                                  std::to_string(number)}));
-
-    RunModalDialog(dialog, PayStubDialogEventHandler, &data);
-    DisposeModalDialog(dialog);
+    RunPayStubDialog(number);
 }
 
 OSStatus PayStubDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
@@ -120,12 +163,12 @@ OSStatus PayStubDialogEventHandler(EventHandlerCallRef, EventRef event, void* us
         QuitAppModalLoopForWindow(dialog.window);
         break;
     case FOUR_CHAR_CODE("pdf "):
-        SavePayStubsWithDialog(dialog.number);
+        SavePayStubsWithDialog(dialog.number, TwoPerPageChosen(dialog));
         QuitAppModalLoopForWindow(dialog.window);
         break;
     case FOUR_CHAR_CODE("prnt"):
         // The print dialog, like the save dialog, comes over this one, which closes after it.
-        PrintPayStub(dialog.window, dialog.number);
+        PrintPayStub(dialog.window, dialog.number, TwoPerPageChosen(dialog));
         QuitAppModalLoopForWindow(dialog.window);
         break;
     default:
@@ -136,5 +179,9 @@ OSStatus PayStubDialogEventHandler(EventHandlerCallRef, EventRef event, void* us
 
 void ExportAllPayStubs()
 {
-    SavePayStubsWithDialog(0);
+    if (PayStubsInDateOrder(gDocument->employee, StoredSlots(*gDocument)).empty()) {
+        DoAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "There is no stored payment to make a pay stub for."));
+        return;
+    }
+    RunPayStubDialog(0);
 }

@@ -94,6 +94,9 @@ class Fixture(EmployeeFilesFixture, unittest.TestCase):
     def make_folders(self):
         self.config = os.path.join(self.folder, "config")
         os.makedirs(self.config)
+        # A page for each stub, so that each page is one payment's; the default is tried alone.
+        self.two_per_page = "no"
+        self.set_employer([])
 
     def run_program(self, *args, env=None, cwd=None):
         full_env = dict(os.environ)
@@ -113,6 +116,8 @@ class Fixture(EmployeeFilesFixture, unittest.TestCase):
                 f.write(f"[EmployeeSsnLastFour]\nsize={len(digits)}\n")
                 for i, (name, four) in enumerate(digits.items(), 1):
                     f.write(f"{i}\\employee={name}\n{i}\\digits={four}\n")
+            if self.two_per_page is not None:
+                f.write(f"[PayStubs]\ntwoPerPage={self.two_per_page}\n")
 
     def assertStubPage(self, page, ordered, number, year):
         e = ordered[number - 1]
@@ -255,6 +260,25 @@ class PayStubs(Fixture):
         self.assertNotIn("Net pay", first)
         self.assertTrue(has_row(first, "Impuesto federal sobre los ingresos retenido", 6646, 6646), first)
         self.assertTrue(has_row(second, "Pago neto", 300000 - 50373, 390000 - 6646 - 50373), second)
+
+
+    def test_stubs_go_two_to_a_page_as_the_window_makes_them(self):
+        # The two stubs of choices-2026.empy have no note: by default they share a page, the
+        # second below the cut line; the setting "no" gives each its own, the window's too.
+        for setting, pages in ((None, 1), ("yes", 1), ("no", 2)):
+            with self.subTest(setting=setting):
+                self.two_per_page = setting
+                self.set_employer(["name=Kim"])
+                out = self.path("stubs.pdf")
+                self.assertQuietSuccess(self.run_program("--pay-stubs", out, self.path("choices-2026.empy")))
+                got = pages_of(out)
+                self.assertEqual(len(got), pages)
+                text = "".join(got)
+                self.assertEqual(text.count("Cut here"), 2 - pages)
+                self.assertIn("Payment 1 of the year 2026", words(got[0]))
+                self.assertIn("Payment 2 of the year 2026", words(got[-1]))
+                self.assertTrue(has_row(got[-1], "Net pay", 300000 - 50373, 390000 - 6646 - 50373), got[-1])
+                os.remove(out)
 
 
 class Failures(Fixture):

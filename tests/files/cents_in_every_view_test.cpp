@@ -155,6 +155,7 @@ TEST_F(CentsInEveryViewTest, AStoredAmountHasTheSameCentsInEveryView)
         // The stubs: the second payment's year to date is the sum of the two payments' cents.
         ASSERT_TRUE(WriteTwoStubsPerPage(false)); // a page for each stub, the second payment's on the second
         const QString stubs = SaveAs(QStringLiteral("stubs.pdf"));
+        ScriptModalLoops({PressButton("PayStub", "pdf ")});
         ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
         const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), stubs, QStringLiteral("-")});
         const QString second = text.split(QLatin1Char('\f')).value(1);

@@ -1,6 +1,7 @@
 // Pay stubs as the user makes them: every stub in one PDF from the File menu, one stub from the
 // payment dialog, saved or printed. The PDFs are read back with pdftotext, pdfinfo and pdffonts
 // and checked against payments worked out here, apart from the program's own arithmetic.
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "reports/pay_stub_document.h"
 #include "support/pdf_reading.h"
 #include "ui/dialog_scripts.h"
+#include "ui/pay_stub_dialog.h"
 #include "ui/payment_register.h"
 #include "ui/windows.h"
 
@@ -188,7 +190,15 @@ protected:
         return WorkOut(entered, rates_);
     }
 
+    // File > Export All Pay Stubs..., and Save as PDF... in the dialog it opens.
+    static void ExportAllStubs()
+    {
+        ScriptModalLoops({PressButton("PayStub", "pdf ")});
+        ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    }
+
     // The save dialog's answer: `name` in the test's folder; what it was asked is kept.
+
     QString AnswerSaveDialogWith(const QString& name)
     {
         const QString path = folder_.filePath(name);
@@ -219,7 +229,7 @@ TEST_F(PayStubsTest, AllStubsHaveAPageForEachPaymentInDateOrderWithItsYearToDate
 
     ASSERT_TRUE(WriteTwoStubsPerPage(false)); // a page for each stub
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));
-    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    ExportAllStubs();
     EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts()[0];
     EXPECT_EQ(asked_.fileTypes, std::vector<OSType>{kPdfFileType});
     EXPECT_TRUE(QString::fromStdString(asked_.offeredPath).endsWith(QStringLiteral("/Ana Lima pay stubs 2026.pdf")))
@@ -351,7 +361,7 @@ TEST_F(PayStubsTest, AdditionalMedicareHasItsOwnLineInTheDialogTheRegisterAndThe
 
     ASSERT_TRUE(WriteTwoStubsPerPage(false)); // a page for each stub
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));
-    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    ExportAllStubs();
     const QStringList pages = PagesOf(pdf);
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(HasRow(pages[2], "Medicare withheld", 870'00, 3770'00)) << pages[2].toStdString();
@@ -386,7 +396,7 @@ TEST_F(PayStubsTest, ANoteWithACommaAQuoteALineBreakAndCjkReadsAsWritten)
     StoreNoteText(gDocument->stored[0].note, note, std::strlen(note));
 
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("note.pdf"));
-    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    ExportAllStubs();
     const QStringList pages = PagesOf(pdf);
     ASSERT_EQ(pages.size(), 1);
     const QStringList lines = pages[0].split(QLatin1Char('\n'));
@@ -412,7 +422,7 @@ TEST_F(PayStubsTest, NamesOfAnyScriptAreReadable)
     SetUpEmployee("\xe5\xb1\xb1\xe7\x94\xb0 \xe8\x8a\xb1\xe5\xad\x90"); // 山田 花子
     Pay({{{7, 4}, 321'09}});
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("names.pdf"));
-    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    ExportAllStubs();
     const QString text = Words(PagesOf(pdf).join(QLatin1Char(' ')));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Employer: Zo\xc3\xab & Jos\xc3\xa9 N\xc3\xba\xc3\xb1\x65z"))) << text.toStdString();
     EXPECT_TRUE(text.contains(Words(QString::fromUtf8("Employee: \xe5\xb1\xb1\xe7\x94\xb0 \xe8\x8a\xb1\xe5\xad\x90"))))
@@ -436,7 +446,7 @@ TEST_F(PayStubsTest, EachEmployeesStubsCarryTheirOwnDigits)
     const auto stubText = [&](const QString& name) {
         Pay({{{7, 4}, 321'09}});
         const QString pdf = AnswerSaveDialogWith(name);
-        ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+        ExportAllStubs();
         return Words(PagesOf(pdf).join(QLatin1Char(' ')));
     };
     SetUpEmployee("Ana Lima");
@@ -466,7 +476,7 @@ TEST_F(PayStubsTest, APdfThatCannotBeWrittenIsSaidSoAndWhatWasThereStays)
     const QString path = AnswerSaveDialogWith(QStringLiteral("in the way.pdf"));
     ASSERT_TRUE(std::filesystem::create_directory(path.toStdString()));
     std::ofstream(path.toStdString() + "/kept") << "kept";
-    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    ExportAllStubs();
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_NE(RecordedAlerts()[0].find("\xe2\x80\x9cin the way.pdf\xe2\x80\x9d"), std::string::npos) << RecordedAlerts()[0];
     EXPECT_TRUE(std::filesystem::is_directory(path.toStdString()));
@@ -474,6 +484,67 @@ TEST_F(PayStubsTest, APdfThatCannotBeWrittenIsSaidSoAndWhatWasThereStays)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path().toStdString()),
                             std::filesystem::directory_iterator()),
               1) << "no half-made file is left beside it";
+}
+
+// Export All Pay Stubs offers them two to a page or one, the box starting as the setting is,
+// and what it says when they are saved is remembered; Cancel changes nothing.
+// A single payment's stub has no such box.
+TEST_F(PayStubsTest, TheDialogOfAllStubsChoosesTwoToAPageAndRemembersIt)
+{
+    SetUpEmployee();
+    Pay(kYear);
+    struct Shown {
+        std::string title, what;
+        bool visible = false, checked = false;
+        std::string name;
+    };
+    const auto exportWith = [&](Shown& shown, bool check, const char* button) {
+        ScriptModalLoops({[&shown, check, button](WindowRef w) {
+            EXPECT_EQ(WindowNibName(w), "PayStub");
+            auto* box = qobject_cast<QCheckBox*>(ControlOf(w, "2pag"));
+            ASSERT_NE(box, nullptr);
+            shown = {w->windowTitle().toStdString(), TextOf(w, "what"), box->isVisibleTo(w), box->isChecked(),
+                     box->accessibleName().toStdString()};
+            box->setChecked(check);
+            Click(w, button);
+        }});
+        ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    };
+
+    ASSERT_TRUE(WriteTwoStubsPerPage(true)); // as the settings of an earlier test may not be
+    const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));
+    Shown first, second, cancelled, third;
+    exportWith(first, false, "pdf ");
+    EXPECT_EQ(first.title, "Pay Stubs");
+    EXPECT_EQ(first.what, "Pay stubs for the 5 payments of 2026, in date order.");
+    EXPECT_TRUE(first.visible);
+    EXPECT_TRUE(first.checked) << "as the setting is";
+    EXPECT_EQ(first.name, "Two stubs to a page, with a cut line");
+    EXPECT_FALSE(ReadTwoStubsPerPage());
+    QStringList pages = PagesOf(pdf);
+    EXPECT_EQ(pages.size(), 5);
+    EXPECT_FALSE(pages.join(QString()).contains(QStringLiteral("Cut here")));
+
+    exportWith(second, true, "pdf ");
+    EXPECT_FALSE(second.checked) << "as it was left";
+    EXPECT_TRUE(ReadTwoStubsPerPage());
+    pages = PagesOf(pdf);
+    ASSERT_EQ(pages.size(), 3) << "two pairs, then the fifth alone";
+    EXPECT_EQ(pages.join(QString()).count(QStringLiteral("Cut here")), 2);
+
+    exportWith(cancelled, false, "not!");
+    EXPECT_TRUE(ReadTwoStubsPerPage()) << "Cancel remembers nothing";
+    exportWith(third, true, "not!");
+    EXPECT_TRUE(third.checked);
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    bool oneHasBox = true;
+    ScriptModalLoops({[&oneHasBox](WindowRef w) {
+        oneHasBox = ControlOf(w, "2pag")->isVisibleTo(w);
+        Click(w, "not!");
+    }});
+    DoPayStubDialog(0);
+    EXPECT_FALSE(oneHasBox) << "one stub is alone on its page";
 }
 
 TEST_F(PayStubsTest, ExportWithNoPaymentsSaysSoAndAsksNothing)
@@ -486,7 +557,7 @@ TEST_F(PayStubsTest, ExportWithNoPaymentsSaysSoAndAsksNothing)
         asked = true;
         return std::nullopt;
     });
-    ChooseMenuCommand(FOUR_CHAR_CODE("stbs"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("stbs")); // no payment: no stubs to offer
     EXPECT_FALSE(asked);
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_NE(RecordedAlerts()[0].find("no stored payment"), std::string::npos);
