@@ -12,6 +12,13 @@
 
 namespace {
 
+// A warning's or note's words in the reader's language, each one whole sentence with its figures
+// as arguments.
+std::string Say(const Wording& words, const char* text)
+{
+    return words("HouseholdWarnings", text);
+}
+
 double RateOf(int64_t millionths)
 {
     return static_cast<double>(millionths) / 1'000'000.0;
@@ -68,7 +75,8 @@ std::string DueDate(int year, int month, int day)
     return MonthName(date.month) + " " + std::to_string(date.day) + ", " + std::to_string(date.year);
 }
 
-void WorkOutEmployee(const HouseholdMember& member, const HouseholdYearSetup& setup, HouseholdEmployeeFigures& e)
+void WorkOutEmployee(const HouseholdMember& member, const HouseholdYearSetup& setup, const Wording& words,
+                     HouseholdEmployeeFigures& e)
 {
     const PayrollDocument& d = *member.document;
     e.file = member.file;
@@ -76,7 +84,7 @@ void WorkOutEmployee(const HouseholdMember& member, const HouseholdYearSetup& se
     e.ssn = d.extension.employee.socialSecurityNumber;
     e.address = d.extension.employee.address;
     e.year = ComputeYearEndFigures(d.employee, StoredSlots(d), d.extension.employee.employerPaysEmployeeShare.value_or(false),
-                                   setup.futaLastYear);
+                                   setup.futaLastYear, words);
     e.passesLineA = e.year.official.known && e.year.scheduleH.lineA;
     e.needsW2 = e.passesLineA || e.year.box2FederalWithheld > 0;
     e.box12TT = QualifiedOvertimeCompensation(setup.year, LivePaymentDetails(d));
@@ -190,7 +198,8 @@ std::string FormatRateMillionths(int64_t millionths)
     return FormatPercent(RateOf(millionths));
 }
 
-HouseholdFigures ComputeHouseholdFigures(const HouseholdYearSetup& setup, const std::vector<HouseholdMember>& members)
+HouseholdFigures ComputeHouseholdFigures(const HouseholdYearSetup& setup, const std::vector<HouseholdMember>& members,
+                                         const Wording& words)
 {
     HouseholdFigures h;
     h.setup = setup;
@@ -199,28 +208,41 @@ HouseholdFigures ComputeHouseholdFigures(const HouseholdYearSetup& setup, const 
     for (const HouseholdMember& member : members) {
         if (!member.document) {
             h.missing.push_back(member);
-            h.warnings.push_back("The employee file " + member.file + " is missing" +
-                                 (member.problem.empty() ? "" : " (" + member.problem + ")") +
-                                 ": it is left out of every figure of this household.");
+            h.warnings.push_back(
+                member.problem.empty()
+                    ? WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                                                      "The employee file %1 is missing: it is left out "
+                                                                      "of every figure of this household.")),
+                                    {member.file})
+                    : WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                                                      "The employee file %1 is missing (%2): it is "
+                                                                      "left out of every figure of this household.")),
+                                    {member.file, member.problem}));
             continue;
         }
         h.employees.emplace_back();
-        WorkOutEmployee(member, setup, h.employees.back());
+        WorkOutEmployee(member, setup, words, h.employees.back());
         documents.push_back(member.document);
     }
     for (size_t i = 0; i < h.employees.size(); i++) {
         const HouseholdEmployeeFigures& e = h.employees[i];
         const int fileYear = PayrollYearOf(documents[i]->employee);
         if (fileYear != setup.year)
-            h.warnings.push_back(e.name + " (" + e.file + "): the employee file's payroll year is \"" +
-                                 e.year.yearText + "\", not " + std::to_string(setup.year) +
-                                 "; its payments are counted in " + std::to_string(setup.year) + ".");
+            h.warnings.push_back(WithArguments(
+                Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                                  "%1 (%2): the employee file's payroll year is \"%3\", not %4; its "
+                                                  "payments are counted in %4.")),
+                {e.name, e.file, e.year.yearText, std::to_string(setup.year)}));
         for (const std::string& w : e.year.warnings)
-            h.warnings.push_back(e.name + ": " + w);
+            h.warnings.push_back(
+                WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings", "%1: %2")), {e.name, w}));
     }
     if (!h.official.known) {
-        h.warnings.push_back("The official figures of " + std::to_string(setup.year) +
-                             " are not known to this version of Kestova Payroll, so Schedule H is left out.");
+        h.warnings.push_back(WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                                                           "The official figures of %1 are not known to "
+                                                                           "this version of Kestova Payroll, so Schedule "
+                                                                           "H is left out.")),
+                                           {std::to_string(setup.year)}));
         return h;
     }
     const TaxYearFigures& o = h.official;
@@ -291,18 +313,27 @@ HouseholdFigures ComputeHouseholdFigures(const HouseholdYearSetup& setup, const 
     WorkOutSetAside(h, documents);
 
     if (!h.futaQuarterReached && setup.futaLastYear == FutaLastYear::notKnown)
-        h.warnings.push_back("No calendar quarter of " + std::to_string(setup.year) + " had " +
-                             FormatDollars(o.futaQuarterThreshold) + " of cash wages to all household employees, and "
-                             "whether one of " + std::to_string(setup.year - 1) +
-                             " did is not known: FUTA tax is left out. Give the answer in the household's year.");
+        h.warnings.push_back(WithArguments(
+            Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                              "No calendar quarter of %1 had %2 of cash wages to all household "
+                                              "employees, and whether one of %3 did is not known: FUTA tax is left "
+                                              "out. Give the answer in the household's year.")),
+            {std::to_string(setup.year), FormatDollars(o.futaQuarterThreshold), std::to_string(setup.year - 1)}));
     if (h.lineC && setup.stateWageBase <= 0)
-        h.warnings.push_back("The household's state taxable wage base for " + std::to_string(setup.year) +
-                             " is not given, so no wages are taxable for the state and line 14 is 0.00.");
-    h.notes.push_back("FUTA is figured with the household's state contributions paid in full by April 15 of the "
-                      "next year, to one state only, and every FUTA wage also taxable for the state.");
+        h.warnings.push_back(WithArguments(
+            Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                              "The household's state taxable wage base for %1 is not given, so no "
+                                              "wages are taxable for the state and line 14 is 0.00.")),
+            {std::to_string(setup.year)}));
+    h.notes.push_back(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                                        "FUTA is figured with the household's state contributions "
+                                                        "paid in full by April 15 of the next year, to one state only, "
+                                                        "and every FUTA wage also taxable for the state.")));
     if (h.sectionB.used)
-        h.notes.push_back(setup.state + " is a credit reduction state for " + std::to_string(setup.year) + " (" +
-                          FormatRateMillionths(h.sectionB.creditReductionMillionths) +
-                          "): Section B is used, and line 23 is reduced by that rate of the FUTA wages.");
+        h.notes.push_back(WithArguments(
+            Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                              "%1 is a credit reduction state for %2 (%3): Section B is used, and "
+                                              "line 23 is reduced by that rate of the FUTA wages.")),
+            {setup.state, std::to_string(setup.year), FormatRateMillionths(h.sectionB.creditReductionMillionths)}));
     return h;
 }

@@ -16,6 +16,7 @@
 #include "payroll/employer.h"
 #include "payroll/money.h"
 #include "payroll/tax_years.h"
+#include "payroll/words.h"
 #include "payroll/year_end.h"
 
 // The household employer, as the household file keeps it and the forms print it.
@@ -142,8 +143,10 @@ struct HouseholdFigures {
 };
 
 // The household's year from its employee files of that year. A member without a document is
-// left out of every figure and named in a warning.
-HouseholdFigures ComputeHouseholdFigures(const HouseholdYearSetup& setup, const std::vector<HouseholdMember>& members);
+// left out of every figure and named in a warning. `words`: the language the household's and
+// its employees' warnings and notes are written in; the figures are the same in every language.
+HouseholdFigures ComputeHouseholdFigures(const HouseholdYearSetup& setup, const std::vector<HouseholdMember>& members,
+                                         const Wording& words = {});
 
 // The FUTA credit reduction of a state in a year, in millionths (1.2 % is 12,000); 0 where
 // none applies or none is known.

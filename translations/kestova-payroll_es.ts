@@ -658,6 +658,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Export it as a PDF instead.</source>
         <translation>Expórtelo como PDF en su lugar.</translation>
     </message>
+    <message>
+        <source>household year-end summary</source>
+        <translation>el resumen de fin de año del hogar</translation>
+    </message>
+    <message>
+        <source>Forms W-2</source>
+        <translation>los Formularios W-2</translation>
+    </message>
 </context>
 <context>
     <name>ExportName</name>
@@ -1247,6 +1255,45 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>No employee of the household needs a Form W-2 in %1.</source>
         <translation>Ningún empleado del hogar necesita un Formulario W-2 en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdWarnings</name>
+    <message>
+        <source>The employee file %1 is missing: it is left out of every figure of this household.</source>
+        <translation>Falta el archivo de empleado %1: queda excluido de todas las cifras de este hogar.</translation>
+    </message>
+    <message>
+        <source>The employee file %1 is missing (%2): it is left out of every figure of this household.</source>
+        <translation>Falta el archivo de empleado %1 (%2): queda excluido de todas las cifras de este hogar.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): the employee file&apos;s payroll year is &quot;%3&quot;, not %4; its payments are counted in %4.</source>
+        <translation>%1 (%2): el año de nómina del archivo de empleado es «%3», no %4; sus pagos se cuentan en %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The official figures of %1 are not known to this version of Kestova Payroll, so Schedule H is left out.</source>
+        <translation>Esta versión de Kestova Payroll no conoce las cifras oficiales de %1, así que se omite el Schedule H.</translation>
+    </message>
+    <message>
+        <source>No calendar quarter of %1 had %2 of cash wages to all household employees, and whether one of %3 did is not known: FUTA tax is left out. Give the answer in the household&apos;s year.</source>
+        <translation>Ningún trimestre natural de %1 tuvo %2 de salarios en efectivo pagados a todos los empleados domésticos, y no se sabe si alguno de %3 los tuvo: se omite el impuesto FUTA. Indique la respuesta en el año del hogar.</translation>
+    </message>
+    <message>
+        <source>The household&apos;s state taxable wage base for %1 is not given, so no wages are taxable for the state and line 14 is 0.00.</source>
+        <translation>No se indica la base salarial sujeta al impuesto estatal del hogar para %1, así que ningún salario está sujeto al impuesto del estado y la línea 14 es 0.00.</translation>
+    </message>
+    <message>
+        <source>FUTA is figured with the household&apos;s state contributions paid in full by April 15 of the next year, to one state only, and every FUTA wage also taxable for the state.</source>
+        <translation>El impuesto FUTA se calcula con las contribuciones estatales del hogar pagadas en su totalidad antes del 15 de abril del año siguiente, a un solo estado, y con todo salario sujeto al impuesto FUTA también sujeto al impuesto del estado.</translation>
+    </message>
+    <message>
+        <source>%1 is a credit reduction state for %2 (%3): Section B is used, and line 23 is reduced by that rate of the FUTA wages.</source>
+        <translation>%1 es un estado con reducción del crédito para %2 (%3): se usa la Section B, y la línea 23 se reduce en esa tasa de los salarios sujetos al impuesto FUTA.</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ void RefreshEmployees(HouseholdWindow& w)
 {
     const HouseholdPayrollYear& year = YearOf(w);
     w.employees = ReadHouseholdEmployees(w.location, year);
-    w.figures = ComputeHouseholdFigures(HouseholdSetupOf(w.file, year), w.employees.members);
+    w.figures = ComputeHouseholdFigures(HouseholdSetupOf(w.file, year), w.employees.members, ProgramWords());
     std::vector<TableColumn> columns = {{KESTOVA_TR("Household", "Employee"), kTableAlignLeft},
                                         {KESTOVA_TR("Household", "File"), kTableAlignLeft},
                                         {KESTOVA_TR("Household", "Cash wages"), kTableAlignRight},
@@ -356,14 +356,16 @@ std::string Paragraphs(const std::vector<std::string>& lines)
 
 struct HouseholdYearEnd {
     WindowRef window;
-    PrintableDocument document;
+    PrintableDocument document; // its warnings in the program's language, as the window shows them
+    PrintableDocument english;  // the same with English warnings, for the CSV unless asked otherwise
     std::string exportName; // "casey year-end 2026", without a suffix
     std::optional<PrintableDocument> formsW2; // copies B, C and 2 of each W-2, when one is needed
     std::string w2Name;     // "casey W-2 2026", without a suffix
     std::string noW2;       // why there are none, in words
 };
 
-void DoHouseholdYearEnd(const PrintableDocument& document, const std::string& exportName, HouseholdYearEnd forms)
+void DoHouseholdYearEnd(const PrintableDocument& document, PrintableDocument english, const std::string& exportName,
+                        HouseholdYearEnd forms)
 {
     ModalDialog dialog =
         BuildModalDialog("HouseholdYearEnd", "DoHouseholdYearEnd: CreateWindowFromNib failed!");
@@ -373,6 +375,7 @@ void DoHouseholdYearEnd(const PrintableDocument& document, const std::string& ex
     HouseholdYearEnd shown = std::move(forms);
     shown.window = window;
     shown.document = document;
+    shown.english = std::move(english);
     shown.exportName = exportName;
     std::string facts;
     for (const auto& [label, value] : document.facts)
@@ -410,16 +413,18 @@ OSStatus HouseholdYearEndEventHandler(EventHandlerCallRef, EventRef event, void*
     case FOUR_CHAR_CODE("hpdf"):
         // The summary names the employer identification number: the owner's alone.
         SaveDocumentPdfWithDialog(shown.exportName + ".pdf", shown.document,
-                                  "household year-end summary", true);
+                                  KESTOVA_TR("Export", "household year-end summary"), true);
         break;
     case FOUR_CHAR_CODE("hcsv"):
+        // In English unless the settings ask for the program's language, as the command line's.
         SaveExportWithDialog(shown.exportName + ".csv", kCsvFileKind,
-                             DocumentCsv(shown.document), "household year-end summary", true);
+                             DocumentCsv(ReadCsvHeadersInProgramLanguage() ? shown.document : shown.english),
+                             KESTOVA_TR("Export", "household year-end summary"), true);
         break;
     case FOUR_CHAR_CODE("hw2p"):
         // The copies hold each employee's social security number in full: the owner's alone.
         if (shown.formsW2)
-            SaveDocumentPdfWithDialog(shown.w2Name + ".pdf", *shown.formsW2, "Forms W-2", true);
+            SaveDocumentPdfWithDialog(shown.w2Name + ".pdf", *shown.formsW2, KESTOVA_TR("Export", "Forms W-2"), true);
         else
             DoAlert(shown.noW2.c_str());
         break;
@@ -468,7 +473,7 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
         }
         const HouseholdMember& m = w.employees.members[member];
         if (!m.document) {
-            DoErrorAlert("Error opening file",
+            DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Error opening file"),
                          WithArguments(KESTOVA_TR("Household", "The employee file %1 cannot be opened: %2."), {m.file, m.problem}));
             break;
         }
@@ -497,8 +502,11 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
                                            {std::to_string(w.year)});
             else
                 forms.formsW2 = std::move(copies);
-            DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer,
-                                                        QDate::currentDate().toString(Qt::ISODate).toStdString()),
+            const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+            const HouseholdFigures english =
+                ComputeHouseholdFigures(w.figures.setup, w.employees.members);
+            DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer, today),
+                               HouseholdYearEndDocument(english, w.file.employer, today),
                                NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " " +
                                    KESTOVA_TR("ExportName", "year-end") + " " +
                                    std::to_string(w.year),

@@ -5,6 +5,8 @@
 
 #include "files/file_alerts.h"
 #include "payroll/dates.h"
+#include "payroll/document.h"
+#include "payroll/household.h"
 #include "payroll/pascal_strings.h"
 #include "reports/exports.h"
 #include "reports/pay_stub_document.h"
@@ -263,4 +265,79 @@ TEST_F(Translation, YearEndSummaryAndCsvHeaders)
     EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries), "Date,Month,Day,Gross pay,"));
     EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries, WordsOf(TextLanguage::Spanish)),
                            "Fecha,Mes,D\u00eda,Salario bruto,"));
+}
+
+// The household's own warnings and notes and its employees' year-end warnings follow the
+// language asked for; the figures, the names and the files do not change with it, and English
+// stays the default (the command line's exports).
+TEST_F(Translation, HouseholdWarningsInTheLanguageGiven)
+{
+    EnglishProgram();
+    const Wording spanish = WordsOf(TextLanguage::Spanish);
+    // Nothing withheld from Rosa's 3,500.00 of February: her boxes 4 and 6 are warned of.
+    EmployeeType employee = Rosa();
+    employee.ssEmployeeRate = employee.ssEmployerRate = 0.062;
+    employee.medicareEmployeeRate = employee.medicareEmployerRate = 0.0145;
+    employee.ssWageBase = 184500;
+    PayrollEntryType entries[MAX_PAYROLL_ENTRIES]{}; // the 50 slots a document is loaded from
+    entries[0].month = 2;
+    entries[0].day = 6;
+    entries[0].grossPay = 3500;
+    employee.numPayrollEntries = 1;
+    PayrollDocument rosa;
+    LoadDocument(rosa, employee, entries, nullptr, false, nullptr);
+    // California in 2025 has a credit reduction; Rosa's file is of 2026, one file is missing,
+    // no state wage base is given and last year's FUTA answer is not known.
+    HouseholdYearSetup setup;
+    setup.year = 2025;
+    setup.state = "CA";
+    setup.futaLastYear = FutaLastYear::yes;
+    const std::vector<HouseholdMember> members = {{"rosa.empy", &rosa, ""}, {"gone.empy", nullptr, "no such file"}};
+    const HouseholdFigures en = ComputeHouseholdFigures(setup, members);
+    const HouseholdFigures es = ComputeHouseholdFigures(setup, members, spanish);
+    EXPECT_EQ(es.line26, en.line26);
+    EXPECT_EQ(es.w3.box1, en.w3.box1);
+    const std::vector<std::string> expected = {
+        "Falta el archivo de empleado gone.empy (no such file): queda excluido de todas las cifras de este hogar.",
+        "Rosa Mart\u00ednez (rosa.empy): el a\u00f1o de n\u00f3mina del archivo de empleado es \u00ab2026\u00bb, no "
+        "2025; sus pagos se cuentan en 2025.",
+    };
+    ASSERT_GE(es.warnings.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(es.warnings.begin(), es.warnings.begin() + 2), expected);
+    // Rosa's own warnings, in the words of her year-end summary in Spanish, under her name.
+    const YearEndFigures rosaYear = ComputeYearEndFigures(employee, entries, false, FutaLastYear::yes, spanish);
+    ASSERT_FALSE(rosaYear.warnings.empty());
+    EXPECT_EQ(es.warnings[2], "Rosa Mart\u00ednez: " + rosaYear.warnings[0]);
+    EXPECT_EQ(es.warnings[2].rfind("Rosa Mart\u00ednez: El Seguro Social retenido (casilla 4, $0.00)", 0), 0u)
+        << es.warnings[2];
+    EXPECT_EQ(es.warnings.back(),
+              "No se indica la base salarial sujeta al impuesto estatal del hogar para 2025, as\u00ed que ning\u00fan "
+              "salario est\u00e1 sujeto al impuesto del estado y la l\u00ednea 14 es 0.00.");
+    ASSERT_EQ(es.notes.size(), 2u);
+    EXPECT_EQ(es.notes[1], "CA es un estado con reducci\u00f3n del cr\u00e9dito para 2025 (1.2 %): se usa la Section B, "
+                           "y la l\u00ednea 23 se reduce en esa tasa de los salarios sujetos al impuesto FUTA.");
+    // The same in English by default, word for word as before.
+    ASSERT_EQ(en.warnings.size(), es.warnings.size());
+    EXPECT_EQ(en.warnings[0], "The employee file gone.empy is missing (no such file): it is left out of every figure "
+                              "of this household.");
+    EXPECT_EQ(en.warnings.back(), "The household's state taxable wage base for 2025 is not given, so no wages are "
+                                  "taxable for the state and line 14 is 0.00.");
+
+    // A year whose figures are not known, and a quarter answer not known, in Spanish too.
+    setup.year = 2031;
+    setup.futaLastYear = FutaLastYear::notKnown;
+    const HouseholdFigures unknown = ComputeHouseholdFigures(setup, {members[0]}, spanish);
+    EXPECT_EQ(unknown.warnings.back(), "Esta versi\u00f3n de Kestova Payroll no conoce las cifras oficiales de 2031, "
+                                       "as\u00ed que se omite el Schedule H.");
+    setup.year = 2026;
+    setup.state = "NY";
+    entries[0].grossPay = 500;
+    LoadDocument(rosa, employee, entries, nullptr, false, nullptr);
+    const HouseholdFigures small = ComputeHouseholdFigures(setup, {members[0]}, spanish);
+    ASSERT_FALSE(small.warnings.empty());
+    EXPECT_EQ(small.warnings.back(),
+              "Ning\u00fan trimestre natural de 2026 tuvo $1,000.00 de salarios en efectivo pagados a todos los "
+              "empleados dom\u00e9sticos, y no se sabe si alguno de 2025 los tuvo: se omite el impuesto FUTA. "
+              "Indique la respuesta en el a\u00f1o del hogar.");
+    EXPECT_EQ(small.notes[0].rfind("El impuesto FUTA se calcula con las contribuciones estatales del hogar", 0), 0u);
 }

@@ -3,6 +3,7 @@
 // Year-End Summary from the same description as the command line's, Open of an employee, and
 // File > New Household...
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -10,6 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,10 @@
 #include "files/read_household.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
+#include "platform/globals.h"
 #include "platform/navigation.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 #include "reports/household_documents.h"
 #include "support/gui_test_support.h"
 #include "tests/payroll/household_fixtures.h"
@@ -347,3 +352,40 @@ TEST_F(HouseholdWindowTest, AFileInNoHouseholdKeepsTheSettingsEmployer)
 }
 
 } // namespace
+
+// In a Spanish program the household's Year-End Summary says its warnings in Spanish, its
+// employees' own too; its CSV export keeps English, as the command line's does, unless the
+// settings ask for the program's language.
+TEST_F(HouseholdWindowTest, YearEndWarningsFollowTheProgramsLanguage)
+{
+    const PlatformState saved = gPlatform;
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
+    AnswerDialogsWith(folder_ + "/casey.kphousehold");
+    std::string warnings;
+    ScriptModalLoops({
+        [&](WindowRef w) { Click(w, "hyes"); Click(w, "not!"); },
+        [&](WindowRef w) {
+            warnings = TextOf(w, "hsl0");
+            AnswerDialogsWith(folder_ + "/summary.csv");
+            Click(w, "hcsv");
+            Click(w, "not!");
+        },
+    });
+    ChooseMenuCommand(FOUR_CHAR_CODE("hope"));
+    for (const LoadedTranslation& loaded : gPlatform.translators)
+        if (loaded.translator)
+            QCoreApplication::removeTranslator(loaded.translator);
+    if (gPlatform.qtTranslator)
+        QCoreApplication::removeTranslator(gPlatform.qtTranslator);
+    gPlatform = saved;
+
+    // The cook's file is missing; the housekeeper is under the threshold with nothing withheld.
+    EXPECT_EQ(warnings.rfind("Falta el archivo de empleado staff/cook.empy (", 0), 0u) << warnings;
+    EXPECT_NE(warnings.find("queda excluido de todas las cifras de este hogar."), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("is missing"), std::string::npos) << warnings;
+    std::ifstream in(folder_ + "/summary.csv", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(csv.find("The employee file staff/cook.empy is missing ("), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("Falta el archivo"), std::string::npos) << csv;
+}
