@@ -94,11 +94,14 @@ def main():
         "Why the targets are not met where they are not: each figure but the save's grows with the "
         "payments, and 300 payments are six times 50. The file of 300 is six times the bytes to read, "
         "sum and decode (its checksum is summed eight bytes a step; the 50-payment file has no "
-        "extension at all, so its encoding is a copy of the 29,564 bytes). The refresh rebuilds one "
-        "Payroll menu item and one register row of eight cells for each payment. Within 1.5 times "
-        "would need a register that builds only the rows in view and a Payroll menu that is filled "
-        "when it opens, or grouped by month; neither is done yet. A save is mostly the disk's "
-        "forcing of the file, which the payments change little.",
+        "extension at all, so its encoding is a copy of the 29,564 bytes). The refresh fills no "
+        "register cell and no Payroll menu item: the register is a model that its table asks for the "
+        "cells of the rows in view as it paints, and the Payroll menu is filled as it is about to "
+        "show (at once only while a screen reader listens). What grows with the payments is the "
+        "year-to-date totals, the payments put in date order for the register, and the comparison "
+        "and copy of the payments that tell whether anything the menu, the totals and the register "
+        "show has changed. A save is mostly the disk's forcing of the file, which the payments "
+        "change little.",
         "",
     ])
     write_section(args.out, text, HEADING)

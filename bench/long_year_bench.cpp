@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +88,46 @@ static void BM_RefreshSummary(benchmark::State& state)
         state.SkipWithError(("alert: " + gAlert).c_str());
 }
 BENCHMARK(BM_RefreshSummary)->Arg(50)->Arg(300);
+
+// The same refresh and the repaint of the frame it causes: the register's cells and the rows
+// in view are painted, which the payments out of view add nothing to.
+static void BM_RefreshSummaryAndPaint(benchmark::State& state)
+{
+    MakeFullDocument(static_cast<int>(state.range(0)));
+    ShowEmployeeInfoWindow();
+    for (auto _ : state) {
+        ChangeLastNote(*gDocument);
+        ShowEmployeeInfoWindow();
+        GetFrameWindow()->repaint();
+    }
+    if (!gAlert.empty())
+        state.SkipWithError(("alert: " + gAlert).c_str());
+}
+BENCHMARK(BM_RefreshSummaryAndPaint)->Arg(50)->Arg(300);
+
+// An edit that changes a Payroll menu item: the last payment's day, the 1st and the 2nd in turn.
+static void ChangeLastPayDay(PayrollDocument& document)
+{
+    const int last = PaymentCount(document) - 1;
+    if (last >= 0)
+        document.stored[static_cast<size_t>(last)].day = document.stored[static_cast<size_t>(last)].day == 1 ? 2 : 1;
+}
+
+// Opening the Payroll menu after an edit fills it: one item for each payment, by month past 50.
+static void BM_PayrollMenuOpened(benchmark::State& state)
+{
+    MakeFullDocument(static_cast<int>(state.range(0)));
+    ShowEmployeeInfoWindow();
+    MenuRef menu = GetMenuHandle(100);
+    for (auto _ : state) {
+        ChangeLastPayDay(*gDocument);
+        ShowEmployeeInfoWindow();
+        emit menu->aboutToShow();
+    }
+    if (!gAlert.empty())
+        state.SkipWithError(("alert: " + gAlert).c_str());
+}
+BENCHMARK(BM_PayrollMenuOpened)->Arg(50)->Arg(300);
 
 int main(int argc, char** argv)
 {

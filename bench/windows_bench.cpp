@@ -1,5 +1,5 @@
-// The summary refresh with 50 payments (14 controls filled, the Payroll menu and the payment
-// register rebuilt) and the register's part of it alone, opening
+// The summary refresh with 50 payments (14 controls filled, the register told its rows, the
+// Payroll menu left to be filled when it opens) and the register's part of it alone, opening
 // each dialog, and storing a payment with and without its recovery copy, on the offscreen
 // platform with the real interface definition.
 #include <benchmark/benchmark.h>
@@ -59,7 +59,8 @@ static void BM_RefreshSummary50(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshSummary50);
 
-// The payment register's part of that refresh: 50 rows of 7 cells, in date order.
+// The payment register's part of that refresh: the 50 payments in date order given to its
+// table, which asks for the cells of the rows in view only as it paints (timed below).
 static void BM_RefreshRegister50(benchmark::State& state)
 {
     MakeFullDocument();
@@ -71,7 +72,7 @@ static void BM_RefreshRegister50(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshRegister50);
 
-// The refresh and the repaint of the frame that it causes.
+// The refresh and the repaint of the frame that it causes, the register's cells in view with it.
 static void BM_RefreshSummary50AndPaint(benchmark::State& state)
 {
     MakeFullDocument();

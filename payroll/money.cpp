@@ -16,6 +16,12 @@ Cents CentsFromAmount(double amount)
     // Below a tenth of a cent the third decimal is 0: nothing to round, and no long text of zeros.
     if (std::fabs(amount) < 0.001)
         return 0;
+    // Most stored amounts are whole cents: when the nearest whole number of cents, as a decimal,
+    // reads back as this very double, that decimal is the shortest that does (below the bound
+    // two doubles' distance is far less than a cent), so it is the answer without the text.
+    const Cents nearest = static_cast<Cents>(std::nearbyint(amount * 100.0));
+    if (static_cast<double>(nearest) / 100.0 == amount)
+        return nearest;
     // The shortest decimal that reads back as this double is what was typed or worked out:
     // 19.575, where the binary value is 19.574999999999999289... It has at most 17
     // significant digits and, below the bound, at most 14 digits before the point.

@@ -1,5 +1,6 @@
 // The summary window: the employee's setup, the year-to-date totals and the remaining wage
-// base; its refresh also rebuilds the Payroll menu and the payment register.
+// base; its refresh also brings the payment register up to date and has the Payroll menu
+// filled again when it is next opened.
 #include <cstring>
 #include <set>
 #include <string>
@@ -25,11 +26,10 @@ static void ShowSummaryFigures(std::span<const Figure> figures)
         DoFatalAlert("ShowEmployeeInfoWindow: GetControlByID failed!");
 }
 
-static void RebuildPayrollMenu()
+// Fills the Payroll menu with the current document's payments, as it is about to show (see
+// FillMenuWhenShown): a refresh only says that it is to be filled again.
+static void FillPayrollMenu(MenuRef menu)
 {
-    MenuRef menu = GetMenuHandle(kPayrollMenuID);
-    if (!menu)
-        DoFatalAlert("Where did the Payroll menu go???");
     const std::vector<PayrollMenuItem> items =
         PayrollMenuItems(gDocument->employee, StoredSlots(*gDocument), ProgramWords());
     const bool grouped = items.size() > static_cast<size_t>(MAX_PAYROLL_ENTRIES);
@@ -39,8 +39,7 @@ static void RebuildPayrollMenu()
         const int16_t month = StoredSlot(*gDocument, item.commandID).month;
         shown.push_back({item.label, static_cast<uint32_t>(item.commandID), month >= 1 && month <= 12 ? month : 0});
     }
-    // A refresh after an edit that changed no payment's item (the setup, a save) keeps the
-    // menu: rebuilding a long year's items at every refresh cost more than the rest of it.
+    // A change that left every payment's item as it was (a note, the setup) keeps the items.
     std::set<int> months;
     for (const PayrollMenuShown& item : shown)
         months.insert(item.month);
@@ -151,7 +150,10 @@ void ShowEmployeeInfoWindow()
     // leaves the menu, the totals and the register as they are: working them out and filling
     // them again is what a long year's refresh spent its time on.
     if (!ShowingPaymentsOf(*gDocument)) {
-        RebuildPayrollMenu();
+        MenuRef menu = GetMenuHandle(kPayrollMenuID);
+        if (!menu)
+            DoFatalAlert("Where did the Payroll menu go???");
+        FillMenuWhenShown(menu, FillPayrollMenu);
 
         // The remaining wage base shown is the one the next Calculate uses: both are worked out
         // from the document (RemainingWageBase), which every edit refreshes this window after.

@@ -1,5 +1,7 @@
 // The payment register: a table of the live payments below the summary, sorted by date with
-// ties in the order entered, filled at every summary refresh. A row opens its payment through
+// ties in the order entered. A refresh tells the table which payment each row is, in date order;
+// the table asks for the cells of the rows it shows (and of every row when sorted by another
+// column or read whole by a screen reader), so a long year costs what is in view. A row opens its payment through
 // the same command as its Payroll menu item; Delete asks first, then deletes as the payment
 // dialog's Delete does.
 #include "ui/payment_register.h"
@@ -7,7 +9,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <memory>
 
 #include <algorithm>
 #include <iterator>
@@ -60,7 +64,7 @@ static const std::vector<TableColumn>& Columns()
 // every cell at every refresh would cost more than filling them. The note takes the rest.
 static void SizeColumns(ControlRef control)
 {
-    auto* table = qobject_cast<QTableWidget*>(control);
+    auto* table = qobject_cast<QTableView*>(control);
     if (!table)
         return;
     const QFontMetrics cells = table->fontMetrics();
@@ -106,6 +110,41 @@ static TableCell RegisterCellOf(const RegisterColumn& column, const PayrollEntry
     return {NoteText(entry.note)};
 }
 
+namespace {
+// The payments a refresh gives the register, in date order, and the wages paid before each in
+// that order (for its Additional Medicare), summed as far as a row has been asked for.
+struct RegisterRows {
+    std::vector<int> inDateOrder; // the slot of each row
+    std::vector<Cents> wagesBefore; // of the first rows, as many as asked for so far
+
+    Cents WagesBefore(const PayrollDocument& document, size_t row)
+    {
+        if (wagesBefore.empty())
+            wagesBefore.push_back(0);
+        while (wagesBefore.size() <= row)
+            wagesBefore.push_back(wagesBefore.back() +
+                                  CentsFromAmount(StoredSlots(document)[inDateOrder[wagesBefore.size() - 1]].grossPay));
+        return wagesBefore[row];
+    }
+};
+} // namespace
+
+// The cell of `column` in row `row`: the payment of the document that the register was last
+// given, read as it is asked for. A row whose payment is no longer live (the document changed
+// and its refresh has not come yet) shows nothing.
+static TableCell RegisterCellAt(RegisterRows& rows, size_t row, size_t column)
+{
+    const PayrollDocument* document = gDocument;
+    if (!document || row >= rows.inDateOrder.size() || rows.inDateOrder[row] >= PaymentCount(*document))
+        return {};
+    const int slot = rows.inDateOrder[row];
+    const PayrollEntryType& entry = StoredSlots(*document)[slot];
+    const MedicareSplit medicare = kRegister[column].cell == RegisterCell::amount
+                                       ? SplitMedicare(entry, rows.WagesBefore(*document, row), document->employee)
+                                       : MedicareSplit{};
+    return RegisterCellOf(kRegister[column], entry, row, medicare, PaymentDetailsOf(*document, slot));
+}
+
 void ShowPaymentRegister()
 {
     const bool building = !gUi.registerWindow;
@@ -123,31 +162,24 @@ void ShowPaymentRegister()
 
     // The date sorts by its place in date order, so that payments of one day keep the order
     // they were entered in whichever way the table was sorted before.
-    const std::vector<int> inDateOrder = SlotsInDateOrder(gDocument->employee, StoredSlots(*gDocument));
-    std::vector<TableRow> rows;
-    rows.reserve(inDateOrder.size());
-    Cents wagesBefore = 0; // for each payment's Additional Medicare, in the same date order
-    for (size_t place = 0; place < inDateOrder.size(); place++) {
-        const PayrollEntryType& entry = StoredSlots(*gDocument)[inDateOrder[place]];
-        const MedicareSplit medicare = SplitMedicare(entry, wagesBefore, gDocument->employee);
-        wagesBefore += CentsFromAmount(entry.grossPay);
-        TableRow row{static_cast<uint32_t>(inDateOrder[place]), {}};
-        for (const RegisterColumn& column : kRegister)
-            row.cells.push_back(
-                RegisterCellOf(column, entry, place, medicare, PaymentDetailsOf(*gDocument, inDateOrder[place])));
-        rows.push_back(std::move(row));
-    }
+    auto rows = std::make_shared<RegisterRows>();
+    rows->inDateOrder = SlotsInDateOrder(gDocument->employee, StoredSlots(*gDocument));
+    const bool empty = rows->inDateOrder.empty();
+    TableSource source{Columns(), rows->inDateOrder.size(),
+                       [rows](size_t row, size_t column) { return RegisterCellAt(*rows, row, column); },
+                       [rows](size_t row) { return static_cast<uint32_t>(rows->inDateOrder[row]); }};
     ControlRef table = RegisterControl(kTable);
-    SetTableRows(table, Columns(), rows);
+    if (SetTableSource(table, std::move(source)) != noErr)
+        DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");
     if (building)
         SizeColumns(table); // once the table has its columns
 
-    if (rows.empty())
+    if (empty)
         HideControl(table);
     else
         ShowControl(table);
     if (SetControlText(gUi.registerWindow, FOUR_CHAR_CODE("hint"),
-                       rows.empty() ? KESTOVA_TR("PaymentRegister", "No payments yet: choose Employee \u203A New Payment\u2026")
+                       empty ? KESTOVA_TR("PaymentRegister", "No payments yet: choose Employee \u203A New Payment\u2026")
                                     : KESTOVA_TR("PaymentRegister",
                                                  "Enter or a double-click opens a payment; Delete removes it.")) != noErr)
         DoFatalAlert("ShowPaymentRegister: GetControlByID failed!");

@@ -125,6 +125,24 @@ int32_t GetTableSelectedRow(ControlRef table);
 // Selects row `row` (an index in the last SetTableRows) and makes it current; -1 selects none.
 OSStatus SetTableSelectedRow(ControlRef table, int32_t row);
 
+// A QTableView in the interface definition is a table whose cells are asked of the program only
+// as they are shown, read by a screen reader or sorted by: a long list costs what is in view.
+// It behaves as the table above (commands, Delete, sorting, the selection by index, the context
+// menu) and is given a source in place of rows. The source's rows are in the order of its first
+// column: sorted by that column the table shows them as given (or reversed); sorted by another,
+// by its cells' keys or texts, ties as given.
+struct TableSource {
+    std::vector<TableColumn> columns;
+    size_t rowCount = 0;
+    std::function<TableCell(size_t row, size_t column)> cell; // any row below rowCount, any column
+    std::function<uint32_t(size_t row)> command;              // sent when the row is activated
+};
+// Gives the table its rows, any of which may differ from the last source's: what is shown is
+// asked for again. The same number of rows and columns keeps the sorting, the selection and the
+// place scrolled to; another keeps the selected index where it is still a row. paramErr when
+// `table` is no such table.
+OSStatus SetTableSource(ControlRef table, TableSource source);
+
 // The table's context menu (a right click, which first selects the row under it, or the Menu
 // key), in place of any it had: each item sends its command as the table's rows do.
 struct ContextMenuItem {
@@ -221,6 +239,12 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
 // A submenu appended to `menu` as one item titled `text`, scrolling when long as `menu` does;
 // deleted with that item.
 MenuRef AppendSubmenu(MenuRef menu, const std::string& text);
+// A menu whose items the program makes only when they are wanted, rather than at every change:
+// `fill` makes them (with the calls above) as the menu is about to show, when the program counts
+// the menu's items or looks for a command that none of the items made so far sends, and at once
+// while an assistive technology listens (a screen reader reads menus closed too). Each call
+// says that the items are to be made again.
+void FillMenuWhenShown(MenuRef menu, void (*fill)(MenuRef menu));
 // The items that send `commandID`, in `menu` or, when it is null, anywhere in the menu bar.
 void EnableMenuCommand(MenuRef menu, uint32_t commandID);
 void DisableMenuCommand(MenuRef menu, uint32_t commandID);

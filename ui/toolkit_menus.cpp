@@ -1,7 +1,9 @@
 // The menus of the frame's menu bar: found by their "menuId", counted, emptied and filled,
-// and their commands enabled or disabled. An appended item sends its command to the frame,
-// as the menu bar's own items do.
+// and their commands enabled or disabled; a menu the program fills only when it is wanted. An
+// appended item sends its command to the frame, as the menu bar's own items do.
+#include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QProxyStyle>
@@ -45,7 +47,77 @@ QAction* PlaceholderOf(MenuRef menu)
     return nullptr;
 }
 
+// What makes a menu's items when they are wanted, and whether they are to be made again. Owned
+// by the menu; found through its "menuFiller".
+class MenuFiller : public QObject {
+public:
+    MenuFiller(QMenu* menu, void (*makeItems)(MenuRef)) : QObject(menu), fill(makeItems) {}
+    void (*fill)(MenuRef);
+    bool stale = true;
+};
+
+MenuFiller* FillerOf(const QMenu* menu)
+{
+    return dynamic_cast<MenuFiller*>(DynamicProperty(menu, "menuFiller").value<QObject*>());
+}
+
+// Makes the menu's items now if they are to be made again; cleared first, so that the filling
+// may count and empty the menu.
+void FillIfStale(QMenu* menu)
+{
+    MenuFiller* filler = menu ? FillerOf(menu) : nullptr;
+    if (!filler || !filler->stale)
+        return;
+    filler->stale = false;
+    filler->fill(menu);
+}
+
+// The menus of the menu bar whose items are still to be made, made now.
+void FillEveryStaleMenu()
+{
+    auto* frame = qobject_cast<QMainWindow*>(gToolkit.frameWindow);
+    QWidget* bar = frame ? frame->menuWidget() : nullptr;
+    if (!bar)
+        return;
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        FillIfStale(menu);
+}
+
+// A screen reader reads the menu bar's menus closed too, through the accessibility bus: once
+// one listens, the menus are filled at once rather than as they are opened.
+class AccessibilityListening : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active) // after the bridge that said so is done
+            QMetaObject::invokeMethod(QCoreApplication::instance(), FillEveryStaleMenu, Qt::QueuedConnection);
+    }
+};
+
 } // namespace
+
+void FillMenuWhenShown(MenuRef menu, void (*fill)(MenuRef menu))
+{
+    if (!menu || !fill)
+        return;
+    MenuFiller* filler = FillerOf(menu);
+    if (!filler) {
+        static AccessibilityListening* listening = [] {
+            auto* observer = new AccessibilityListening;
+            QAccessible::installActivationObserver(observer);
+            return observer;
+        }();
+        (void)listening;
+        filler = new MenuFiller(menu, fill);
+        menu->setProperty("menuFiller", QVariant::fromValue<QObject*>(filler));
+        QObject::connect(menu, &QMenu::aboutToShow, filler, [menu] { FillIfStale(menu); });
+    }
+    filler->fill = fill;
+    filler->stale = true;
+    // An open menu shows the change now; a screen reader may be reading the closed one.
+    if (menu->isVisible() || QAccessible::isActive())
+        FillIfStale(menu);
+}
 
 void ShowPlaceholderIfEmpty(MenuRef menu)
 {
@@ -103,6 +175,7 @@ MenuRef GetMenuHandle(int16_t menuID)
 
 uint16_t CountMenuItems(MenuRef menu)
 {
+    FillIfStale(menu);
     return menu ? static_cast<uint16_t>(ItemsOf(menu).size()) : 0;
 }
 
@@ -171,7 +244,9 @@ MenuRef AppendSubmenu(MenuRef menu, const std::string& text)
     return submenu;
 }
 
-// The items sending `commandID`: in `menu`, or in the whole menu bar when `menu` is null.
+// The items sending `commandID`: in `menu`, or in the whole menu bar when `menu` is null. A
+// menu whose items are still to be made has them made first when asked about alone, and when
+// its menu bar is asked for a command that no item made so far sends.
 static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
 {
     QList<QAction*> found;
@@ -181,9 +256,17 @@ static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
     QWidget* scope = menu ? static_cast<QWidget*>(menu) : frame ? frame->menuWidget() : nullptr;
     if (!scope)
         return found;
-    for (QAction* action : scope->findChildren<QAction*>())
-        if (HasCommand(action) && CommandOf(action) == commandID)
-            found.append(action);
+    FillIfStale(menu);
+    auto look = [&] {
+        for (QAction* action : scope->findChildren<QAction*>())
+            if (HasCommand(action) && CommandOf(action) == commandID)
+                found.append(action);
+    };
+    look();
+    if (found.isEmpty() && !menu) {
+        FillEveryStaleMenu();
+        look();
+    }
     return found;
 }
 

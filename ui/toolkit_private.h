@@ -93,5 +93,7 @@ void UpdateFrameAreas();
 // The window built from the interface definition that holds `widget` (itself, if it is one).
 WindowRef OwningWindow(QWidget* widget);
 
-// The table control the loader builds for each QTableWidget of an interface definition.
+// The table controls the loader builds for each QTableWidget and QTableView of an interface
+// definition.
 QWidget* CreateToolkitTable(QWidget* parent);
+QWidget* CreateToolkitModelTable(QWidget* parent);

@@ -1,15 +1,19 @@
-// The table control: a QTableWidget filled by rows, one row per record, each row sending its
-// own command when activated and the table's delete command on Delete. Read by assistive
+// The table controls: a QTableWidget filled by rows, and a QTableView whose cells are asked of
+// the program only as they are shown (a model over the program's rows). Each row sends its own
+// command when activated and the table's delete command on Delete; both are read by assistive
 // technology as a table, with its headers.
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "ui/toolkit_private.h"
 
@@ -54,70 +58,6 @@ bool SameColumns(const std::vector<TableColumn>& a, const std::vector<TableColum
     });
 }
 
-class ToolkitTable : public QTableWidget {
-public:
-    // What the last SetTableRows filled the table with: the same again changes nothing.
-    std::vector<TableColumn> filledColumns;
-    std::vector<TableRow> filledRows;
-    bool filled = false;
-
-    // Sends a command to the window that holds the table, as a row or a menu item does.
-    void Send(uint32_t command) { ProcessHICommand(OwningWindow(this), command); }
-
-    explicit ToolkitTable(QWidget* parent) : QTableWidget(parent)
-    {
-        setSelectionBehavior(QAbstractItemView::SelectRows);
-        setSelectionMode(QAbstractItemView::SingleSelection);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // Tab leaves the table, as it leaves any other control; arrows move within it.
-        setTabKeyNavigation(false);
-        setFocusPolicy(Qt::StrongFocus);
-        horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-        connect(this, &QTableWidget::cellDoubleClicked, this, [this](int viewRow, int) { Activate(viewRow); });
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (currentRow() >= 0) {
-                Activate(currentRow());
-                return;
-            }
-            break;
-        case Qt::Key_F10:
-            // Shift+F10 opens the context menu as the Menu key does, on the current row.
-            if (event->modifiers() == Qt::ShiftModifier) {
-                const QRect row = visualRect(currentIndex());
-                const QPoint at = row.isValid() ? viewport()->mapTo(this, row.center()) : rect().center();
-                QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
-                QCoreApplication::sendEvent(this, &menu);
-                return;
-            }
-            break;
-        case Qt::Key_Delete:
-            if (const QVariant command = DynamicProperty(this, "deleteCommand");
-                command.isValid() && !selectedItems().isEmpty()) {
-                Send(FourCharCodeFromText(command.toString().toStdString()));
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-
-private:
-    void Activate(int viewRow)
-    {
-        if (QTableWidgetItem* first = item(viewRow, 0))
-            Send(first->data(kRowCommandRole).toUInt());
-    }
-};
-
 Qt::Alignment AlignmentOf(TableAlignment alignment)
 {
     switch (alignment) {
@@ -130,9 +70,251 @@ Qt::Alignment AlignmentOf(TableAlignment alignment)
     }
 }
 
+// What both kinds of table do with the keyboard and the mouse: Return, Enter and a double-click
+// activate the row, Shift+F10 opens the context menu, Delete sends the table's delete command.
+template <class View>
+class TableBehaviour : public View {
+public:
+    // Sends a command to the window that holds the table, as a row or a menu item does.
+    void Send(uint32_t command) { ProcessHICommand(OwningWindow(this), command); }
+
+    explicit TableBehaviour(QWidget* parent) : View(parent)
+    {
+        this->setSelectionBehavior(QAbstractItemView::SelectRows);
+        this->setSelectionMode(QAbstractItemView::SingleSelection);
+        this->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the table, as it leaves any other control; arrows move within it.
+        this->setTabKeyNavigation(false);
+        this->setFocusPolicy(Qt::StrongFocus);
+        this->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+        QObject::connect(this, &QAbstractItemView::doubleClicked, this,
+                         [this](const QModelIndex& index) { Activate(index.row()); });
+    }
+
+protected:
+    // The row on screen, `viewRow`, sends its command.
+    virtual void Activate(int viewRow) = 0;
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (this->currentIndex().isValid()) {
+                Activate(this->currentIndex().row());
+                return;
+            }
+            break;
+        case Qt::Key_F10:
+            // Shift+F10 opens the context menu as the Menu key does, on the current row.
+            if (event->modifiers() == Qt::ShiftModifier) {
+                const QRect row = this->visualRect(this->currentIndex());
+                const QPoint at = row.isValid() ? this->viewport()->mapTo(this, row.center()) : this->rect().center();
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, this->mapToGlobal(at));
+                QCoreApplication::sendEvent(this, &menu);
+                return;
+            }
+            break;
+        case Qt::Key_Delete:
+            if (const QVariant command = DynamicProperty(this, "deleteCommand");
+                command.isValid() && this->selectionModel() && this->selectionModel()->hasSelection()) {
+                Send(FourCharCodeFromText(command.toString().toStdString()));
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        View::keyPressEvent(event);
+    }
+};
+
+class ToolkitTable : public TableBehaviour<QTableWidget> {
+public:
+    using TableBehaviour::TableBehaviour;
+    // What the last SetTableRows filled the table with: the same again changes nothing.
+    std::vector<TableColumn> filledColumns;
+    std::vector<TableRow> filledRows;
+    bool filled = false;
+
+private:
+    void Activate(int viewRow) override
+    {
+        if (QTableWidgetItem* first = item(viewRow, 0))
+            Send(first->data(kRowCommandRole).toUInt());
+    }
+};
+
+// The rows of a TableSource in the order the view shows them: the source's own order (that of
+// its first column) or its reverse, or sorted by another column's keys, ties in the source's
+// order. Cells are asked of the source only as the view shows, reads or sorts by them.
+class SourceModel : public QAbstractTableModel {
+public:
+    TableSource source;
+    int sortColumn = 0;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+
+    // The source's row shown as row `row`, and back.
+    size_t SourceRow(int row) const { return order.empty() ? static_cast<size_t>(row) : order[static_cast<size_t>(row)]; }
+    int ShownRow(size_t sourceRow) const
+    {
+        if (order.empty())
+            return static_cast<int>(sourceRow);
+        return static_cast<int>(std::find(order.begin(), order.end(), sourceRow) - order.begin());
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(source.rowCount);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(source.columns.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+            return {};
+        const size_t column = static_cast<size_t>(index.column());
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(AlignmentOf(source.columns[column].alignment));
+        if (role != Qt::DisplayRole || !source.cell)
+            return {};
+        return QString::fromStdString(source.cell(SourceRow(index.row()), column).text);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        if (role == Qt::DisplayRole)
+            return QString::fromStdString(source.columns[static_cast<size_t>(section)].header);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(AlignmentOf(source.columns[static_cast<size_t>(section)].alignment));
+        return {};
+    }
+    void sort(int column, Qt::SortOrder sortingOrder) override
+    {
+        sortColumn = column;
+        sortOrder = sortingOrder;
+        std::vector<size_t> sorted = OrderFor(column, sortingOrder);
+        if (sorted == order)
+            return;
+        // The selection and the current row follow their rows to where they are sorted to.
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<size_t> sourceRows;
+        for (const QModelIndex& index : before)
+            sourceRows.push_back(SourceRow(index.row()));
+        order = std::move(sorted);
+        QModelIndexList after;
+        for (qsizetype i = 0; i < before.size(); i++)
+            after.append(index(ShownRow(sourceRows[static_cast<size_t>(i)]), before[i].column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    // Takes `next` in place of the source: the same shape keeps the rows where they are (and
+    // says only that their cells may have changed), any other starts the model over.
+    void Replace(TableSource next, const std::function<void()>& afterReset)
+    {
+        const bool sameShape = next.rowCount == source.rowCount && SameColumns(next.columns, source.columns);
+        if (!sameShape) {
+            beginResetModel();
+            source = std::move(next);
+            if (sortColumn >= columnCount())
+                sortColumn = 0;
+            order = OrderFor(sortColumn, sortOrder);
+            endResetModel();
+            afterReset();
+            return;
+        }
+        source = std::move(next);
+        // The first column's order is the source's own, so only another column can sort anew.
+        if (sortColumn != 0)
+            sort(sortColumn, sortOrder);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+
+private:
+    std::vector<size_t> order; // the source's row of each row shown; empty: the source's order
+
+    std::vector<size_t> OrderFor(int column, Qt::SortOrder sortingOrder) const
+    {
+        std::vector<size_t> rows(source.rowCount);
+        std::iota(rows.begin(), rows.end(), size_t{0});
+        if (column <= 0 || column >= columnCount() || !source.cell) {
+            if (sortingOrder == Qt::AscendingOrder)
+                return {};
+            std::reverse(rows.begin(), rows.end());
+            return rows;
+        }
+        std::vector<TableCell> cells;
+        cells.reserve(source.rowCount);
+        for (size_t row = 0; row < source.rowCount; row++)
+            cells.push_back(source.cell(row, static_cast<size_t>(column)));
+        auto less = [&cells](size_t a, size_t b) {
+            const TableCell &x = cells[a], &y = cells[b];
+            if (!std::isnan(x.sortKey) && !std::isnan(y.sortKey))
+                return x.sortKey < y.sortKey;
+            return QString::fromStdString(x.text) < QString::fromStdString(y.text);
+        };
+        if (sortingOrder == Qt::AscendingOrder)
+            std::stable_sort(rows.begin(), rows.end(), less);
+        else
+            std::stable_sort(rows.begin(), rows.end(), [&less](size_t a, size_t b) { return less(b, a); });
+        return rows;
+    }
+};
+
+class ToolkitModelTable : public TableBehaviour<QTableView> {
+public:
+    explicit ToolkitModelTable(QWidget* parent) : TableBehaviour(parent), model(new SourceModel)
+    {
+        model->setParent(this);
+        setModel(model);
+    }
+    SourceModel* const model;
+
+private:
+    void Activate(int viewRow) override
+    {
+        if (viewRow >= 0 && viewRow < model->rowCount() && model->source.command)
+            Send(model->source.command(model->SourceRow(viewRow)));
+    }
+};
+
 ToolkitTable* TableOf(ControlRef control)
 {
     return dynamic_cast<ToolkitTable*>(control);
+}
+
+ToolkitModelTable* ModelTableOf(ControlRef control)
+{
+    return dynamic_cast<ToolkitModelTable*>(control);
+}
+
+// The selected row as the program's index of it, or -1.
+int32_t SelectedRowOf(ToolkitModelTable* table)
+{
+    const QModelIndexList selected = table->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return -1;
+    return static_cast<int32_t>(table->model->SourceRow(selected.first().row()));
+}
+
+OSStatus SelectRowOf(ToolkitModelTable* table, int32_t row)
+{
+    if (row < -1 || row >= table->model->rowCount())
+        return paramErr;
+    if (row == -1) {
+        table->clearSelection();
+        return noErr;
+    }
+    const int shown = table->model->ShownRow(static_cast<size_t>(row));
+    table->setCurrentIndex(table->model->index(shown, 0));
+    table->selectRow(shown);
+    return noErr;
 }
 
 } // namespace
@@ -140,6 +322,28 @@ ToolkitTable* TableOf(ControlRef control)
 QWidget* CreateToolkitTable(QWidget* parent)
 {
     return new ToolkitTable(parent);
+}
+
+QWidget* CreateToolkitModelTable(QWidget* parent)
+{
+    return new ToolkitModelTable(parent);
+}
+
+OSStatus SetTableSource(ControlRef control, TableSource source)
+{
+    ToolkitModelTable* table = ModelTableOf(control);
+    if (!table)
+        return paramErr;
+    const int32_t selected = SelectedRowOf(table);
+    const size_t rows = source.rowCount;
+    table->model->Replace(std::move(source), [table, selected, rows] {
+        // A refill keeps the selected index, as SetTableRows does.
+        SelectRowOf(table, selected >= 0 && static_cast<size_t>(selected) < rows ? selected : -1);
+        // Laid out now, not on the view's next timer: that comes after the window's first
+        // paint and would paint the whole window again.
+        table->doItemsLayout();
+    });
+    return noErr;
 }
 
 OSStatus SetTableRows(ControlRef control, const std::vector<TableColumn>& columns, const std::vector<TableRow>& rows)
@@ -206,6 +410,8 @@ OSStatus SetTableRows(ControlRef control, const std::vector<TableColumn>& column
 
 int32_t GetTableSelectedRow(ControlRef control)
 {
+    if (ToolkitModelTable* modelTable = ModelTableOf(control))
+        return SelectedRowOf(modelTable);
     ToolkitTable* table = TableOf(control);
     if (!table)
         return -1;
@@ -218,7 +424,9 @@ int32_t GetTableSelectedRow(ControlRef control)
 
 OSStatus SetTableContextMenu(ControlRef control, const std::vector<ContextMenuItem>& items)
 {
-    ToolkitTable* table = TableOf(control);
+    QTableView* table = TableOf(control);
+    if (!table)
+        table = ModelTableOf(control);
     if (!table)
         return paramErr;
     for (QAction* old : table->actions()) {
@@ -229,7 +437,7 @@ OSStatus SetTableContextMenu(ControlRef control, const std::vector<ContextMenuIt
     for (const ContextMenuItem& item : items) {
         auto* action = new QAction(QString::fromStdString(item.text), table);
         const uint32_t command = item.commandID;
-        QObject::connect(action, &QAction::triggered, table, [table, command] { table->Send(command); });
+        QObject::connect(action, &QAction::triggered, table, [table, command] { ProcessHICommand(OwningWindow(table), command); });
         table->addAction(action);
     }
     return noErr;
@@ -237,6 +445,8 @@ OSStatus SetTableContextMenu(ControlRef control, const std::vector<ContextMenuIt
 
 OSStatus SetTableSelectedRow(ControlRef control, int32_t row)
 {
+    if (ToolkitModelTable* modelTable = ModelTableOf(control))
+        return SelectRowOf(modelTable, row);
     ToolkitTable* table = TableOf(control);
     if (!table || row < -1 || row >= table->rowCount())
         return paramErr;

@@ -91,6 +91,8 @@ public:
             widget = new ToolkitFrame;
         else if (parent && className == QLatin1String("QTableWidget"))
             widget = CreateToolkitTable(parent);
+        else if (parent && className == QLatin1String("QTableView"))
+            widget = CreateToolkitModelTable(parent);
         if (!widget)
             return QUiLoader::createWidget(className, parent, name);
         widget->setObjectName(name);

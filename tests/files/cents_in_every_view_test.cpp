@@ -5,7 +5,7 @@
 // as the stored double, rounded to the cent halves away from zero.
 #include <QFile>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <string>
@@ -64,17 +64,17 @@ QString Slurp(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-QTableWidget* TableOf(WindowRef w, const char* signature)
+QTableView* TableOf(WindowRef w, const char* signature)
 {
-    return qobject_cast<QTableWidget*>(ControlOf(w, signature));
+    return qobject_cast<QTableView*>(ControlOf(w, signature));
 }
 
 // The cell of `row` in the column headed `header`.
-std::string Cell(QTableWidget* table, int row, const QString& header)
+std::string Cell(QTableView* table, int row, const QString& header)
 {
-    for (int c = 0; c < table->columnCount(); c++)
-        if (table->horizontalHeaderItem(c)->text() == header)
-            return table->item(row, c)->text().toStdString();
+    for (int c = 0; c < table->model()->columnCount(); c++)
+        if (HeaderText(table, c) == header.toStdString())
+            return CellText(table, row, c);
     ADD_FAILURE() << "no column " << header.toStdString();
     return {};
 }
@@ -145,7 +145,7 @@ TEST_F(CentsInEveryViewTest, AStoredAmountHasTheSameCentsInEveryView)
         EXPECT_EQ(dialogFederal, one);
 
         // The register and the summary.
-        QTableWidget* register_ = TableOf(gUi.registerWindow, "regi");
+        QTableView* register_ = TableOf(gUi.registerWindow, "regi");
         ASSERT_NE(register_, nullptr);
         EXPECT_EQ(Cell(register_, 0, QStringLiteral("Gross pay")), one);
         EXPECT_EQ(Cell(register_, 1, QStringLiteral("Federal tax")), one);
@@ -175,10 +175,10 @@ TEST_F(CentsInEveryViewTest, AStoredAmountHasTheSameCentsInEveryView)
         const QString yearEndCsv = SaveAs(QStringLiteral("year-end.csv"));
         std::string box1, box2;
         ScriptModalLoops({[&](WindowRef w) {
-            QTableWidget* w2 = TableOf(w, "w2bx");
+            QTableView* w2 = TableOf(w, "w2bx");
             ASSERT_NE(w2, nullptr);
-            box1 = w2->item(0, 1)->text().toStdString();
-            box2 = w2->item(1, 1)->text().toStdString();
+            box1 = CellText(w2, 0, 1);
+            box2 = CellText(w2, 1, 1);
             Click(w, "ycsv");
             Click(w, "not!");
         }});

@@ -3,7 +3,7 @@
 // and checked against payments worked out here, apart from the program's own arithmetic.
 #include <QCheckBox>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -351,13 +351,13 @@ TEST_F(PayStubsTest, AdditionalMedicareHasItsOwnLineInTheDialogTheRegisterAndThe
     EXPECT_EQ(regular, "870.00");
     EXPECT_EQ(additional, "540.00");
 
-    auto* table = qobject_cast<QTableWidget*>(ControlOf(gUi.registerWindow, "regi"));
+    auto* table = qobject_cast<QTableView*>(ControlOf(gUi.registerWindow, "regi"));
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), QStringLiteral("Additional Medicare"));
-    EXPECT_EQ(table->item(2, 4)->text(), QStringLiteral("870.00"));
-    EXPECT_EQ(table->item(2, 5)->text(), QStringLiteral("540.00"));
-    EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("0.00"));
+    ASSERT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(HeaderText(table, 5), "Additional Medicare");
+    EXPECT_EQ(CellText(table, 2, 4), "870.00");
+    EXPECT_EQ(CellText(table, 2, 5), "540.00");
+    EXPECT_EQ(CellText(table, 1, 5), "0.00");
 
     ASSERT_TRUE(WriteTwoStubsPerPage(false)); // a page for each stub
     const QString pdf = AnswerSaveDialogWith(QStringLiteral("stubs.pdf"));

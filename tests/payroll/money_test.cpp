@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "payroll/money.h"
 #include "payroll/totals.h"
@@ -27,6 +29,23 @@ TEST(Money, StoredAmountsToCents)
     for (const auto& c : cases)
         EXPECT_EQ(CentsFromAmount(c.amount), c.cents) << c.amount;
     EXPECT_EQ(AmountFromCents(81235), 812.35);
+}
+
+// Whole cents read from their text, as a typed amount or a file's is, give those cents back,
+// from a cent to the bound and below zero alike.
+TEST(Money, EveryWholeCentAmountGivesItsCents)
+{
+    std::vector<Cents> samples;
+    for (Cents c = -100'000; c <= 100'000; c += 7)
+        samples.push_back(c);
+    for (Cents c = 1; c < kMaxCents / 10; c = c * 10 + 3)
+        samples.insert(samples.end(), {c, c + 1, -c, c * 9 + 99, kMaxCents - c});
+    for (const Cents c : samples) {
+        const Cents whole = c < 0 ? -c : c;
+        const std::string text =
+            (c < 0 ? "-" : "") + std::to_string(whole / 100) + "." + std::to_string(whole % 100 / 10) + std::to_string(whole % 10);
+        ASSERT_EQ(CentsFromAmount(std::strtod(text.c_str(), nullptr)), c) << text;
+    }
 }
 
 TEST(Money, TaxIsWorkedFromTheTypedRateAndRoundedHalfAwayFromZero)

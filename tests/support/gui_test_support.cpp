@@ -161,6 +161,8 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
     MenuRef menu = GetMenuHandle(100);
     if (!menu)
         return items;
+    // As the menu shows when it opens: it is filled as it is about to show.
+    emit menu->aboutToShow();
     // The menu's own commands above its list ("fixedItems" of them) are no payments; the
     // payments of a month's submenu are.
     const QList<QAction*> actions = menu->actions();
@@ -171,6 +173,21 @@ std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents()
                 items.emplace_back(action->text().toStdString(), action->property("command").toUInt());
     }
     return items;
+}
+
+std::string HeaderText(const QTableView* table, int column)
+{
+    return table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+}
+
+std::string CellText(const QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data(Qt::DisplayRole).toString().toStdString();
+}
+
+Qt::Alignment CellAlignment(const QTableView* table, int row, int column)
+{
+    return Qt::Alignment(table->model()->index(row, column).data(Qt::TextAlignmentRole).toInt());
 }
 
 void ChooseMenuCommand(uint32_t command)

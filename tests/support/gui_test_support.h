@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTableView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -37,8 +38,14 @@ void Type(WindowRef window, const char* signature, const std::string& text);
 std::string TextOf(WindowRef window, const char* signature);
 void Click(WindowRef window, const char* command);
 
-// The Payroll menu's items as (label, command) pairs.
+// The Payroll menu's items as (label, command) pairs, as the menu shows them when it is opened.
 std::vector<std::pair<std::string, uint32_t>> PayrollMenuContents();
+
+// A table as it shows, through its model as a screen reader reads it: the header of `column`
+// and the text and alignment of the cell at `row`, `column` ("" and 0 where there is none).
+std::string HeaderText(const QTableView* table, int column);
+std::string CellText(const QTableView* table, int row, int column);
+Qt::Alignment CellAlignment(const QTableView* table, int row, int column);
 
 // Sends a menu command as the user choosing it would.
 void ChooseMenuCommand(uint32_t command);

@@ -32,6 +32,7 @@ std::ostream& operator<<(std::ostream& out, const ShownItem& item)
 std::vector<ShownItem> ShownPayrollItems()
 {
     std::vector<ShownItem> items;
+    emit GetMenuHandle(100)->aboutToShow(); // filled as it opens
     for (QAction* action : GetMenuHandle(100)->actions())
         if (action->isVisible())
             items.push_back({action->text().toStdString(), action->isEnabled(), action->property("command").isValid()});

@@ -1,7 +1,7 @@
 // The payment dialog's pay period, hours and overtime, reimbursement, method and check number,
 // driven through its real window and checked against figures worked by hand.
 #include <QComboBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <string>
 #include <vector>
@@ -91,11 +91,11 @@ TEST_F(PaymentDetailsDialogTest, HoursWorkOutTheGrossWithOvertimeAndTheDetailsAr
     expected.checkNumber = "1043";
     EXPECT_EQ(PaymentDetailsOf(*gDocument, 0), expected);
     // The register shows the period in its own column, before the note.
-    auto* table = qobject_cast<QTableWidget*>(ControlOf(gUi.registerWindow, "regi"));
+    auto* table = qobject_cast<QTableView*>(ControlOf(gUi.registerWindow, "regi"));
     ASSERT_NE(table, nullptr);
-    const int column = table->columnCount() - 2;
-    EXPECT_EQ(table->horizontalHeaderItem(column)->text().toStdString(), "Pay period");
-    EXPECT_EQ(table->item(0, column)->text().toStdString(), "2026-01-03 to 2026-01-09");
+    const int column = table->model()->columnCount() - 2;
+    EXPECT_EQ(HeaderText(table, column), "Pay period");
+    EXPECT_EQ(CellText(table, 0, column), "2026-01-03 to 2026-01-09");
 
     std::vector<std::string> reopened;
     ScriptModalLoops({[&](WindowRef w) {

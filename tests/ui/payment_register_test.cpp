@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,19 +56,28 @@ void EnterDocument()
     ShowEmployeeInfoWindow();
 }
 
-QTableWidget* Table()
+QTableView* Table()
 {
-    return qobject_cast<QTableWidget*>(ControlOf(gUi.registerWindow, "regi"));
+    return qobject_cast<QTableView*>(ControlOf(gUi.registerWindow, "regi"));
+}
+
+int Rows()
+{
+    return Table()->model()->rowCount();
+}
+
+int Columns()
+{
+    return Table()->model()->columnCount();
 }
 
 std::vector<std::vector<std::string>> Shown()
 {
     std::vector<std::vector<std::string>> rows;
-    QTableWidget* table = Table();
-    for (int r = 0; r < table->rowCount(); r++) {
+    for (int r = 0; r < Rows(); r++) {
         rows.emplace_back();
-        for (int c = 0; c < table->columnCount(); c++)
-            rows.back().push_back(table->item(r, c)->text().toStdString());
+        for (int c = 0; c < Columns(); c++)
+            rows.back().push_back(CellText(Table(), r, c));
     }
     return rows;
 }
@@ -76,9 +85,8 @@ std::vector<std::vector<std::string>> Shown()
 // The row on screen that shows the payment with this note.
 int RowOfNote(const std::string& note)
 {
-    QTableWidget* table = Table();
-    for (int r = 0; r < table->rowCount(); r++)
-        if (table->item(r, table->columnCount() - 1)->text().toStdString() == note)
+    for (int r = 0; r < Rows(); r++)
+        if (CellText(Table(), r, Columns() - 1) == note)
             return r;
     ADD_FAILURE() << "no row shows " << note;
     return -1;
@@ -92,8 +100,8 @@ void PressKey(QWidget* widget, int key)
 
 void DoubleClickRow(int row)
 {
-    QTableWidget* table = Table();
-    const QPoint at = table->visualItemRect(table->item(row, 1)).center();
+    QTableView* table = Table();
+    const QPoint at = table->visualRect(table->model()->index(row, 1)).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -123,12 +131,12 @@ class PaymentRegisterTest : public GuiTest {};
 TEST_F(PaymentRegisterTest, ListsThePaymentsByDateTiesAsEnteredWithTwoDecimalsRightAligned)
 {
     EnterDocument();
-    QTableWidget* table = Table();
+    QTableView* table = Table();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisibleTo(GetFrameWindow()));
     std::vector<std::string> headers;
-    for (int c = 0; c < table->columnCount(); c++)
-        headers.push_back(table->horizontalHeaderItem(c)->text().toStdString());
+    for (int c = 0; c < Columns(); c++)
+        headers.push_back(HeaderText(table, c));
     EXPECT_EQ(headers, (std::vector<std::string>{"Date", "Gross pay", "Federal tax", "Social security", "Medicare",
                                                  "Additional Medicare", "Net pay", "Pay period", "Note"}));
     const auto rows = Shown();
@@ -145,8 +153,8 @@ TEST_F(PaymentRegisterTest, ListsThePaymentsByDateTiesAsEnteredWithTwoDecimalsRi
                                                  "0.00", FormatAmount(may.netPay), "", "entered 2"}));
     EXPECT_EQ(rows[1][2], "100.05");
     for (int c = 1; c <= 6; c++)
-        EXPECT_TRUE(table->item(0, c)->textAlignment() & Qt::AlignRight) << "column " << c;
-    EXPECT_TRUE(table->item(0, 7)->textAlignment() & Qt::AlignLeft);
+        EXPECT_TRUE(CellAlignment(table, 0, c) & Qt::AlignRight) << "column " << c;
+    EXPECT_TRUE(CellAlignment(table, 0, 7) & Qt::AlignLeft);
 
     // The Payroll menu keeps the order the payments were entered in.
     std::vector<std::string> menu;
@@ -170,7 +178,7 @@ TEST_F(PaymentRegisterTest, EnterOrADoubleClickOpensThatPaymentAsItsPayrollMenuI
     EXPECT_EQ(slot, 4);
 
     // Sorted by another column, a row still opens its own payment.
-    Table()->sortItems(1, Qt::DescendingOrder);
+    Table()->sortByColumn(1, Qt::DescendingOrder);
     ScriptModalLoops({ReadOpenedPayment(note, slot)});
     DoubleClickRow(RowOfNote("entered 3"));
     EXPECT_EQ(note, "entered 3");
@@ -341,12 +349,12 @@ TEST_F(PaymentRegisterTest, EachColumnHoldsItsHeaderAndItsWidestFigureInALargeFo
     large.setPointSizeF(normal.pointSizeF() * 2);
     QApplication::setFont(large);
     EnterDocument();
-    QTableWidget* table = Table();
+    QTableView* table = Table();
     const QFontMetrics cells = table->fontMetrics();
     const QFontMetrics headers = table->horizontalHeader()->fontMetrics();
     const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
-    for (int c = 0; c + 1 < table->columnCount(); c++) {
-        const QString header = table->horizontalHeaderItem(c)->text();
+    for (int c = 0; c + 1 < Columns(); c++) {
+        const QString header = QString::fromStdString(HeaderText(table, c));
         const QString widest = c == 0 ? QStringLiteral("September 30") : QStringLiteral("999999.99");
         EXPECT_GE(table->columnWidth(c), headers.horizontalAdvance(header) + sortMark) << header.toStdString();
         EXPECT_GE(table->columnWidth(c), cells.horizontalAdvance(widest)) << header.toStdString();
@@ -356,24 +364,31 @@ TEST_F(PaymentRegisterTest, EachColumnHoldsItsHeaderAndItsWidestFigureInALargeFo
 
 } // namespace
 
-// A refresh with nothing changed keeps the rows as they are (the same items, so the user's
-// sorting and selection stay); any change to what the menu, the totals or the register show
-// is shown by the next refresh, however it was made.
+// A refresh with nothing changed keeps the rows as they are (the user's sorting, selection and
+// place scrolled to stay); any change to what the menu, the totals or the register show is
+// shown by the next refresh, however it was made.
 TEST_F(PaymentRegisterTest, ARefreshKeepsWhatIsUnchangedAndShowsEveryChange)
 {
     EnterDocument();
-    const QTableWidgetItem* firstCell = Table()->item(0, 0);
+    Table()->sortByColumn(1, Qt::DescendingOrder);
+    SetTableSelectedRow(Table(), 2); // the third in date order: "entered 4"
+    const auto sortedBefore = Shown();
+    ShowEmployeeInfoWindow();
+    EXPECT_EQ(Shown(), sortedBefore);
+    EXPECT_EQ(GetTableSelectedRow(Table()), 2);
+    EXPECT_EQ(Table()->horizontalHeader()->sortIndicatorSection(), 1);
+    Table()->sortByColumn(0, Qt::AscendingOrder);
+
     const auto rowsBefore = Shown();
     const auto menuBefore = PayrollMenuContents();
     const std::string remainingBefore = TextOf(gUi.employeeInfoWindow, "ssbl");
     ShowEmployeeInfoWindow();
-    EXPECT_EQ(Table()->item(0, 0), firstCell) << "rebuilt with nothing changed";
     EXPECT_EQ(Shown(), rowsBefore);
     EXPECT_EQ(PayrollMenuContents(), menuBefore);
 
     const int periodColumn = [] {
-        for (int c = 0; c < Table()->columnCount(); c++)
-            if (Table()->horizontalHeaderItem(c)->text() == "Pay period")
+        for (int c = 0; c < Columns(); c++)
+            if (HeaderText(Table(), c) == "Pay period")
                 return c;
         return -1;
     }();
@@ -414,4 +429,40 @@ TEST_F(PaymentRegisterTest, ARefreshKeepsWhatIsUnchangedAndShowsEveryChange)
         ShowEmployeeInfoWindow();
         change.check();
     }
+}
+
+// Sorted by another column than the date, an edit that changes a sorted figure puts its row
+// where it now sorts, and the selection stays on the payment it was on; a new payment keeps
+// the sorting too.
+TEST_F(PaymentRegisterTest, SortedByAFigureAnEditSortsAgainAndTheSelectionFollowsItsPayment)
+{
+    EnterDocument();
+    Table()->sortByColumn(1, Qt::DescendingOrder);
+    auto notes = [] {
+        std::vector<std::string> shown;
+        for (const auto& row : Shown())
+            shown.push_back(row[8]);
+        return shown;
+    };
+    EXPECT_EQ(notes(), (std::vector<std::string>{"entered 5", "entered 1", "entered 2", "entered 4", "entered 3"}));
+    SetTableSelectedRow(Table(), 2); // "entered 4", the third in date order
+    ASSERT_EQ(Table()->currentIndex().row(), 3);
+
+    ReplacePayrollEntry(*gDocument, 2, [] {
+        PayrollEntryType entry = gDocument->stored[2]; // "entered 3", January 31, 800.00
+        entry.grossPay = 5000;
+        return entry;
+    }());
+    EXPECT_EQ(notes(), (std::vector<std::string>{"entered 3", "entered 5", "entered 1", "entered 2", "entered 4"}));
+    EXPECT_EQ(Shown()[0][1], "5000.00");
+    EXPECT_EQ(GetTableSelectedRow(Table()), 2) << "the selection left its payment";
+    EXPECT_EQ(CellText(Table(), Table()->currentIndex().row(), 8), "entered 4");
+
+    PayrollEntryType added = gDocument->stored[0];
+    added.grossPay = 10;
+    std::strcpy(added.note, "entered 6");
+    AppendPayrollEntry(*gDocument, added);
+    EXPECT_EQ(notes().back(), "entered 6") << "the new row is sorted in with the rest";
+    EXPECT_EQ(Table()->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
