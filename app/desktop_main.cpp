@@ -25,11 +25,8 @@ static void SetApplicationIcon()
 
 extern "C" __attribute__((visibility("default"))) int KestovaRunDesktop(int* argc, char** argv,
                                                                         const std::vector<std::string>* files,
-                                                                        const char* startFolder,
-                                                                        void (*beforeFirstFrame)())
+                                                                        const char* startFolder)
 {
-    if (beforeFirstFrame)
-        SetBeforeFirstFrameHook(beforeFirstFrame);
     QApplication application(*argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestova Payroll"));
     QApplication::setDesktopFileName(QStringLiteral("kestova-payroll"));

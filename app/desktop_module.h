@@ -13,10 +13,9 @@
 
 // The modules' entries. Each is called at most once in a process.
 // Runs the desktop program from the application object to CleanQuit; never returns.
-// `beforeFirstFrame` is called once, just before the frame first lays out its text.
 // `argc` and `argv` hold Qt's own options only; `files` are the files to open.
 using RunDesktopFunction = int (*)(int* argc, char** argv, const std::vector<std::string>* files,
-                                   const char* startFolder, void (*beforeFirstFrame)());
+                                   const char* startFolder);
 // The documents module's: renders `document` as PDF on the offscreen platform; false when it
 // could not be made.
 using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::string* pdf);

@@ -10,7 +10,6 @@
 
 #include "app/command_line.h"
 #include "app/desktop_module.h"
-#include "app/font_warmup.h"
 
 // A display named by the environment, or a platform chosen for Qt (QT_QPA_PLATFORM, -platform).
 static bool HasDisplayToShowOn(int argc, char** argv)
@@ -44,17 +43,13 @@ int main(int argc, char** argv)
         return kExitFailure;
     }
 
-    // The fonts are read while the desktop module loads and builds the frame.
-    StartLoadingFontConfiguration();
     std::string failure;
     auto run = reinterpret_cast<RunDesktopFunction>(LoadDesktopModuleEntry(KESTOVA_RUN_DESKTOP_SYMBOL, &failure));
     if (!run) {
-        FinishLoadingFontConfiguration();
         std::fprintf(stderr, "kestova-payroll: cannot load the desktop module: %s\n", failure.c_str());
         return kExitFailure;
     }
     // Qt is given its own options only: a file named like one of them is never taken for it.
     int toolkitCount = static_cast<int>(arguments.toolkit.size()) - 1;
-    return run(&toolkitCount, arguments.toolkit.data(), &arguments.files, startFolder.c_str(),
-               FinishLoadingFontConfiguration);
+    return run(&toolkitCount, arguments.toolkit.data(), &arguments.files, startFolder.c_str());
 }

@@ -8,7 +8,6 @@ set(KESTOVA_ALERTS_SOURCES
 set(KESTOVA_COMMAND_LINE_SOURCES
   app/command_line.cpp
   app/desktop_module.cpp
-  app/font_warmup.cpp
 )
 set(KESTOVA_APP_SOURCES
   app/dispatch.cpp

@@ -209,9 +209,6 @@ OSStatus ProcessHICommand(WindowRef window, uint32_t commandID);
 // Called after every command that reached the application, so the program can bring its
 // frame up to date.
 void SetAfterCommandHook(std::function<void()> hook);
-// Called once, just before the frame first lays out its text (it is then shown): start-up
-// waits there for what it readied beside the frame.
-void SetBeforeFirstFrameHook(std::function<void()> hook);
 
 // --- Modal loops and alerts ---
 OSStatus RunAppModalLoopForWindow(WindowRef window);

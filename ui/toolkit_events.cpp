@@ -136,8 +136,3 @@ void SetAfterCommandHook(std::function<void()> hook)
 {
     gToolkit.afterCommandHook = std::move(hook);
 }
-
-void SetBeforeFirstFrameHook(std::function<void()> hook)
-{
-    gToolkit.beforeFirstFrameHook = std::move(hook);
-}

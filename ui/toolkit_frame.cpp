@@ -115,11 +115,6 @@ OSStatus SetMenuBarFromNib(IBNibRef nib, const char* name)
     }
     for (QMenu* menu : bar->findChildren<QMenu*>())
         PrepareMenu(menu);
-    if (gToolkit.beforeFirstFrameHook) {
-        const std::function<void()> hook = std::move(gToolkit.beforeFirstFrameHook);
-        gToolkit.beforeFirstFrameHook = nullptr;
-        hook();
-    }
     UpdateFrameAreas();
     FitWithinScreen(frame);
     frame->show();

@@ -38,7 +38,6 @@ struct EventLoop {};
 struct ToolkitState {
     QWidget* frameWindow = nullptr;                          // the frame: made by the first SetMenuBarFromNib, lives to the end
     std::function<void()> afterCommandHook;                  // run after every command; the shell sets it to retitle the frame
-    std::function<void()> beforeFirstFrameHook;              // set by start-up; run and cleared by the first frame
     std::function<void(WindowRef)> modalLoopDriver;          // tests only: plays the user in each modal loop
     std::function<void(const std::string&, const std::string&)> alertRecorder; // tests only: answers alerts instead of showing them
     std::map<QWidget*, QEventLoop*> modalLoops;              // the loop each modal window runs in, while it runs

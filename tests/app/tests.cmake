@@ -23,15 +23,6 @@ add_test(NAME outputs_command_line
 set_tests_properties(outputs_command_line PROPERTIES TIMEOUT 300)
 kestova_gui_test(recent_files app/recent_files_test.cpp app/dropped_files_test.cpp)
 
-# The font configuration read beside the start, in a process that has no Qt to load the font
-# library first.
-add_executable(test_font_warmup app/font_warmup_test.cpp)
-target_link_libraries(test_font_warmup PRIVATE kestova_command_line GTest::gtest_main)
-add_test(NAME font_warmup COMMAND test_font_warmup)
-# The configuration the test reads keeps fontconfig's own caches for the life of the process.
-set_tests_properties(font_warmup PROPERTIES ENVIRONMENT
-  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/fuzz/lsan-suppressions.txt:print_suppressions=0")
-
 # The window icon's pixels built into the desktop module, against the PNGs of the drawing.
 add_executable(test_window_icon app/window_icon_test.cpp)
 target_link_libraries(test_window_icon PRIVATE kestova_window_icon Qt6::Gui GTest::gtest_main)

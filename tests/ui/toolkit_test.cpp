@@ -65,22 +65,6 @@ TEST_F(ToolkitTest, ControlsFoundOnceFollowTheWindowAsItChanges)
     delete late;
 }
 
-// The hook start-up sets runs once, when the next menu bar is built and before the frame
-// lays out its text; a menu bar installed later does not run it again.
-TEST_F(ToolkitTest, TheBeforeFirstFrameHookRunsOnceWithTheMenuBarBuilt)
-{
-    int runs = 0;
-    bool barBuilt = false;
-    SetBeforeFirstFrameHook([&] {
-        runs++;
-        barBuilt = GetMenuHandle(100) != nullptr;
-    });
-    ASSERT_EQ(SetMenuBarFromNib(gNibs, "MainMenu"), noErr);
-    ASSERT_EQ(SetMenuBarFromNib(gNibs, "MainMenu"), noErr);
-    EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(barBuilt);
-}
-
 TEST_F(ToolkitTest, ControlTextIsReadAsBytesWithinTheBufferWithoutSplittingACharacter)
 {
     ASSERT_EQ(CreateWindowFromNib(gNibs, "PayrollPayment", &window), noErr);
