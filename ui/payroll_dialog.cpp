@@ -2,6 +2,7 @@
 // done on the document's working entry; the store changes only on OK and Delete.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 
 #include <cstring>
 #include <iterator>
@@ -330,8 +331,15 @@ static void WatchTypedPayment(WindowRef window)
 {
     const QString notCalculated = QString::fromStdString(KESTOVA_TR("PayrollPayment", "not calculated"));
     for (const OSType signature : kFigureFields)
-        if (auto* field = qobject_cast<QLineEdit*>(ControlOf(window, signature)))
+        if (auto* field = qobject_cast<QLineEdit*>(ControlOf(window, signature))) {
             field->setPlaceholderText(notCalculated);
+            // Never narrower than the words, in any font or language: the boxes of figures go
+            // one above the other first (the definition's wrapping row).
+            const QMargins text = field->textMargins();
+            const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(notCalculated) + text.left() +
+                                   text.right() + 2 * frame + 6);
+        }
     for (const OSType signature : {FOUR_CHAR_CODE("mont"), FOUR_CHAR_CODE("day "), FOUR_CHAR_CODE("gros")})
         if (auto* field = qobject_cast<QLineEdit*>(ControlOf(window, signature)))
             QObject::connect(field, &QLineEdit::textChanged, field, [window] { FollowTypedPayment(window); });

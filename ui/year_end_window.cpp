@@ -5,8 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QDate>
+#include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 
 #include "app/alerts.h"
@@ -96,13 +100,57 @@ void ShowReportTable(WindowRef window, OSType signature, const DocumentTable& ta
                              2 * widget->frameWidth() + 2);
 }
 
-// Wide enough for the widest table where the screen allows, as tall as the screen allows.
+namespace {
+
+// Keeps the report's paragraphs (its word-wrapped labels) within the width the scroll area
+// shows, so that a long warning reads whole down the window even where a table is wider than
+// it and scrolls sideways. A label is given at least the height its text needs at that width.
+class ParagraphsToViewWidth : public QObject {
+public:
+    ParagraphsToViewWidth(QScrollArea* area, QWidget* contents) : QObject(area), area_(area), contents_(contents)
+    {
+        setObjectName(QStringLiteral("paragraphsToViewWidth"));
+        area->viewport()->installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == area_->viewport() && event->type() == QEvent::Resize)
+            Fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        const QMargins margins = contents_->layout() ? contents_->layout()->contentsMargins() : QMargins();
+        const int width = std::max(area_->viewport()->width() - margins.left() - margins.right(), 1);
+        for (QLabel* label : contents_->findChildren<QLabel*>()) {
+            if (!label->wordWrap())
+                continue;
+            label->setMaximumWidth(width);
+            label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(width));
+        }
+    }
+
+    QScrollArea* area_;
+    QWidget* contents_;
+};
+
+} // namespace
+
+// Wide enough for the widest table where the screen allows, as tall as the screen allows; the
+// paragraphs wrap to the width shown.
 void SizeReportToContents(WindowRef window)
 {
     QWidget* contents = window->findChild<QWidget*>(QStringLiteral("reportContents"));
     const QRect screen = window->screen()->availableGeometry();
     const int width = contents ? contents->minimumSizeHint().width() + 80 : window->width();
     window->resize(std::min(width, screen.width() - 40), std::min(760, screen.height() - 60));
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("reportArea"));
+    if (area && contents && !area->findChild<QObject*>(QStringLiteral("paragraphsToViewWidth"), Qt::FindDirectChildrenOnly))
+        new ParagraphsToViewWidth(area, contents);
 }
 
 namespace {

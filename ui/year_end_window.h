@@ -16,7 +16,8 @@ OSStatus YearEndWindowEventHandler(EventHandlerCallRef call, EventRef event, voi
 // A report window's text and tables, shared by the windows that show a document: the label of
 // `signature` shows `text` (hidden when empty); the table shows `table` with each figure read
 // with its row and column, as large as its rows and columns; the window as wide as its widest
-// table where the screen allows. A control that is not there is a fatal alert.
+// table where the screen allows, its paragraphs wrapped to the width it shows. A control that is
+// not there is a fatal alert.
 void ShowReportText(WindowRef window, OSType signature, const std::string& text);
 void ShowReportTable(WindowRef window, OSType signature, const DocumentTable& table);
 void SizeReportToContents(WindowRef window);

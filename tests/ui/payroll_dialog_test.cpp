@@ -1,6 +1,8 @@
 // The payroll payment dialog, driven through its real window.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 
 #include <cmath>
 #include <cstring>
@@ -460,6 +462,36 @@ TEST_F(PayrollDialogTest, ARefusedCalculateLeavesTheFocusInTheRefusedField)
         Type(w, "day ", "15");
         Type(w, "gros", "1000");
         ExpectRefused(w, "calc", "mont", "Month must be a number from 1 to 12.");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+}
+
+// The grey "not calculated" of the figures shows whole at the dialog's narrowest: its boxes of
+// figures go one above the other before a field is made narrower than the words.
+TEST_F(PayrollDialogTest, NotCalculatedShowsWholeWhenNarrow)
+{
+    SetUpEmployee();
+    ScriptModalLoops({[](WindowRef w) {
+        int checked = 0;
+        for (const int width : {1, 640, 1900}) {
+            SCOPED_TRACE(width);
+            w->resize(width, 700);
+            w->layout()->activate();
+            QApplication::processEvents();
+            for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
+                if (field->placeholderText().isEmpty() || !field->isVisibleTo(w))
+                    continue;
+                SCOPED_TRACE(field->objectName().toStdString());
+                EXPECT_TRUE(field->text().isEmpty());
+                // A line edit keeps 2 pixels on each side of its text.
+                EXPECT_GE(field->contentsRect().width() - field->textMargins().left() - field->textMargins().right(),
+                          field->fontMetrics().horizontalAdvance(field->placeholderText()) + 2 * 2)
+                    << "the placeholder is cut";
+                checked++;
+            }
+        }
+        EXPECT_GE(checked, 3 * 10);
         Click(w, "not!");
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -169,6 +171,40 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
     for (const char* figure : {"$208,000.00", "$168,600.00", "$10,453.20", "$3,088.00", "$20,906.40", "$47,810.40",
                                "$72.00", "Alex Rivera"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(figure))) << figure;
+}
+
+// A long warning wraps to the width the window shows, however wide the tables beside it are,
+// and keeps the height its text needs there: it reads whole without scrolling sideways.
+TEST_F(YearEndWindowTest, WarningsWrapToTheWidthShown)
+{
+    EnterHighEarner();
+    // A wage base that is not the year's official one adds a warning.
+    ScriptModalLoops({[](WindowRef w) {
+        Type(w, "wgbl", "100000");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
+    ScriptModalLoops({[&](WindowRef w) {
+        auto* area = w->findChild<QScrollArea*>(QStringLiteral("reportArea"));
+        ASSERT_NE(area, nullptr);
+        QLabel* warnings = qobject_cast<QLabel*>(ControlOf(w, "warn"));
+        ASSERT_NE(warnings, nullptr);
+        ASSERT_GT(warnings->text().size(), 200) << warnings->text().toStdString();
+        for (const int width : {420, 700, 1100}) {
+            SCOPED_TRACE(width);
+            w->resize(width, 600);
+            QApplication::processEvents();
+            QWidget* view = area->viewport();
+            if (width == 420)
+                EXPECT_GT(Table(w, "qtrs")->width(), view->width()) << "the quarters are wider than the view";
+            const int right = warnings->mapTo(view, QPoint(warnings->width(), 0)).x();
+            EXPECT_LE(right, view->width());
+            EXPECT_GT(warnings->width(), view->width() * 3 / 4) << "the paragraph uses the width there is";
+            EXPECT_GE(warnings->height(), warnings->heightForWidth(warnings->width()));
+        }
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("yend"));
 }
 
 // Tab walks the window's tables and buttons in reading order, a stop each, never cell by cell.
