@@ -137,6 +137,64 @@ def employee_files(build, folder):
     return files
 
 
+def export_pairs(build, program, full, made, commands, work, env, pairs):
+    """Each export of `commands` (kind: (its arguments, the floor's command for an output)) in
+    `pairs` alternating pairs with its floor, on the employee file `full`; `made` holds the
+    export's own output of each kind, whose suffix the timed outputs take."""
+    results = {}
+    for kind, (args, floor_cmd) in commands.items():
+        out = os.path.join(work, "out-" + kind.replace(" ", "-"))
+        suffix = os.path.splitext(made[kind])[1]
+        runs = [("kestova", [program, *args, out + suffix, full]), ("floor", floor_cmd(out + "-floor" + suffix))]
+        results[kind] = alternate(runs, pairs, lambda cmd: measure(build, ["run", "--"] + cmd, env))
+    return results
+
+
+def make_exports(program, full, work, env, kinds):
+    """The export's own output of each of `kinds` (kind, its arguments, its output's name)."""
+    made = {}
+    for kind, args, out in kinds:
+        path = os.path.join(work, "made-" + out)
+        result = run([program, *args, path, full], env=env)
+        if result.returncode != 0:
+            sys.exit(f"{kind} failed: {result.stderr}")
+        made[kind] = path
+    return made
+
+
+CSV_EXPORTS = [("register csv", ["--export-csv"], "payments.csv"), ("year-end csv", ["--year-end"], "year-end.csv")]
+
+
+def csv_commands(bin_, full, made):
+    csv_floor = os.path.join(bin_, "csv-floor")
+    return {kind: (args, lambda o, kind=kind: [csv_floor, full, made[kind], o]) for kind, args, _ in CSV_EXPORTS}
+
+
+def csv_only(build, pairs):
+    """The CSV exports beside their floor alone, printed rather than written into the report."""
+    bin_ = os.path.join(build, "bin")
+    program = os.path.join(bin_, "kestova-payroll")
+    os.makedirs(os.path.join(build, "tmp"), exist_ok=True)
+    runtime = tempfile.mkdtemp(prefix="kestova-bench-runtime-")
+    work = tempfile.mkdtemp(prefix="kestova-bench-", dir=os.path.join(build, "tmp"))
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=employer_config(work))
+        for name in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "SOURCE_DATE_EPOCH"):
+            env.pop(name, None)
+        full = employee_files(build, runtime)[50][0]
+        made = make_exports(program, full, work, env, CSV_EXPORTS)
+        exports = export_pairs(build, program, full, made, csv_commands(bin_, full, made), work, env, pairs)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{pairs} alternating pairs, load average {load_average()} at the end")
+    for kind, results in exports.items():
+        for key, fmt in (("cpu_ms", fmt_ms), ("run_ms", fmt_ms), ("maxrss_kib", fmt_mib)):
+            k, b = [r[key] for r in results["kestova"]], [r[key] for r in results["floor"]]
+            r, low, high = ratio_interval(k, b)
+            print(f"{kind:13} {key:10} {spread(k, fmt):28} floor {spread(b, fmt):28} {r:.2f} ({low:.2f}-{high:.2f})")
+
+
 def runs_of_text(pdf, out):
     """The runs of text of a PDF, page by page, each with its face, for the PDF floor: a line a
     run, "B " or "R " before it, a form feed between pages (read back with pdftohtml -xml)."""
@@ -359,13 +417,20 @@ def fmt_count(n):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
-    parser.add_argument("--out", required=True)
+    parser.add_argument("--out")
     parser.add_argument("--quick", action="store_true", help="fewer runs, for trying the script out")
+    parser.add_argument("--csv-only", action="store_true",
+                        help="only the CSV exports beside their floor, printed; the report is left alone")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     bin_ = os.path.join(build, "bin")
     reps = 3 if options.quick else 10
     pairs = 5 if options.quick else 31
+    if options.csv_only:
+        csv_only(build, pairs)
+        return
+    if not options.out:
+        parser.error("--out is needed for the report")
     breakdown_pairs = 3 if options.quick else 11
     observe_runs = 1 if options.quick else 2
     observe_seconds = 10 if options.quick else 60
@@ -467,14 +532,9 @@ def main():
     stage("command-line exports")
     program = os.path.join(bin_, "kestova-payroll")
     full = files[50][0]
-    made = {}
-    for kind, args, out in (("register csv", ["--export-csv"], "payments.csv"), ("year-end csv", ["--year-end"], "year-end.csv"),
-                            ("year-end pdf", ["--year-end"], "year-end.pdf"), ("stubs pdf", ["--pay-stubs"], "stubs.pdf")):
-        path = os.path.join(work, "made-" + out)
-        result = run([program, *args, path, full], env=base_env)
-        if result.returncode != 0:
-            sys.exit(f"{kind} failed: {result.stderr}")
-        made[kind] = path
+    made = make_exports(program, full, work, base_env,
+                        CSV_EXPORTS + [("year-end pdf", ["--year-end"], "year-end.pdf"),
+                                       ("stubs pdf", ["--pay-stubs"], "stubs.pdf")])
     texts = {}
     for kind in ("year-end pdf", "stubs pdf"):
         texts[kind] = made[kind] + ".runs"
@@ -482,20 +542,11 @@ def main():
     page_counts = {kind: int(re.search(r"Pages:\s+(\d+)", run(["pdfinfo", made[kind]]).stdout).group(1))
                    for kind in texts}
 
-    def export_pair(kind, args, floor_cmd):
-        out = os.path.join(work, "out-" + kind.replace(" ", "-"))
-        commands = [("kestova", [program, *args, out + os.path.splitext(made[kind])[1], full]),
-                    ("floor", floor_cmd(out + "-floor" + os.path.splitext(made[kind])[1]))]
-        return alternate(commands, pairs, lambda cmd: measure(build, ["run", "--"] + cmd, base_env))
-
-    csv_floor = os.path.join(bin_, "csv-floor")
     pdf_floor = os.path.join(bin_, "pdf-floor")
-    exports = {
-        "register csv": export_pair("register csv", ["--export-csv"], lambda o: [csv_floor, full, made["register csv"], o]),
-        "year-end csv": export_pair("year-end csv", ["--year-end"], lambda o: [csv_floor, full, made["year-end csv"], o]),
-        "year-end pdf": export_pair("year-end pdf", ["--year-end"], lambda o: [pdf_floor, texts["year-end pdf"], o]),
-        "stubs pdf": export_pair("stubs pdf", ["--pay-stubs"], lambda o: [pdf_floor, texts["stubs pdf"], o]),
-    }
+    commands = csv_commands(bin_, full, made)
+    commands["year-end pdf"] = (["--year-end"], lambda o: [pdf_floor, texts["year-end pdf"], o])
+    commands["stubs pdf"] = (["--pay-stubs"], lambda o: [pdf_floor, texts["stubs pdf"], o])
+    exports = export_pairs(build, program, full, made, commands, work, base_env, pairs)
 
     stage("callgrind: start-up with 50 payments to real idle, and the 50 stubs")
     grind = tempfile.mkdtemp(prefix="kestova-bench-grind-")

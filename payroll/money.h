@@ -34,6 +34,8 @@ Cents TaxOn(Cents taxable, double rate);
 
 // "1234.50", "-0.05": two decimals, "." and no grouping, whatever the locale.
 std::string FormatCentsPlain(Cents cents);
+// Appends FormatCentsPlain(cents) to `text`.
+void AppendCentsPlain(std::string& text, Cents cents);
 // "$1,234.50", "-$0.05": for windows and printed documents.
 std::string FormatDollars(Cents cents);
 // "1,234,567": a count in digits with a "," between each group of three, whatever the locale.

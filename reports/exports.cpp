@@ -2,6 +2,8 @@
 // document description. Nothing here reads the program-wide state or the locale.
 #include "reports/exports.h"
 
+#include <string_view>
+
 #include "payroll/overtime.h"
 #include "payroll/payment_details_input.h"
 
@@ -81,12 +83,41 @@ bool IsShownAmount(const std::string& text)
     return true;
 }
 
+// Appends `text` as one CSV field: as it is when it is plain ASCII that needs no quotes (every
+// figure and date), else made valid UTF-8 and quoted when it holds a comma, a quote or a line
+// break, quotes doubled.
+void AppendCsvField(std::string& csv, std::string_view text)
+{
+    bool plain = true;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == ',' || c == '"' || c == '\r' || c == '\n') {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        csv.append(text);
+        return;
+    }
+    const std::string valid = ValidUtf8(std::string(text));
+    if (valid.find_first_of(",\"\r\n") == std::string::npos) {
+        csv += valid;
+        return;
+    }
+    csv += '"';
+    for (char c : valid) {
+        if (c == '"')
+            csv += '"';
+        csv += c;
+    }
+    csv += '"';
+}
+
 void AppendRow(std::string& csv, const std::vector<std::string>& fields)
 {
     for (size_t i = 0; i < fields.size(); i++) {
         if (i > 0)
             csv += ',';
-        csv += CsvField(fields[i]);
+        AppendCsvField(csv, fields[i]);
     }
     csv += "\r\n";
 }
@@ -223,16 +254,9 @@ DocumentSection ScheduleHSection(const YearEndFigures& f, const Wording& words)
 
 std::string CsvField(const std::string& text)
 {
-    const std::string valid = ValidUtf8(text);
-    if (valid.find_first_of(",\"\r\n") == std::string::npos)
-        return valid;
-    std::string quoted = "\"";
-    for (char c : valid) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    std::string field;
+    AppendCsvField(field, text);
+    return field;
 }
 
 static bool IsControlCharacter(char c)
@@ -262,37 +286,45 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
         return details && static_cast<size_t>(slot) < details->size() ? (*details)[static_cast<size_t>(slot)] : kNone;
     };
     const std::vector<RegisterColumn> columns = CsvRegisterColumns();
-    std::vector<std::string> fields;
-    for (const RegisterColumn& column : columns)
-        fields.push_back(words("PaymentRegister", column.name));
     std::string csv;
-    AppendRow(csv, fields);
+    for (size_t i = 0; i < columns.size(); i++) {
+        if (i > 0)
+            csv += ',';
+        AppendCsvField(csv, words("PaymentRegister", columns[i].name));
+    }
+    csv += "\r\n";
     const int year = PayrollYearOf(employee);
     Cents wagesBefore = 0;
-    for (int slot : SlotsInDateOrder(employee, entries)) {
+    const std::vector<int> order = SlotsInDateOrder(employee, entries);
+    // About a hundred bytes a payment: one allocation for the rows.
+    csv.reserve(csv.size() + order.size() * 128);
+    for (int slot : order) {
         const PayrollEntryType& e = entries[slot];
         const MedicareSplit medicare = SplitMedicare(e, wagesBefore, employee);
         wagesBefore += CentsFromAmount(e.grossPay);
-        fields.clear();
+        bool first = true;
         for (const RegisterColumn& column : columns) {
+            if (!first)
+                csv += ',';
+            first = false;
             switch (column.cell) {
-            case RegisterCell::payDate: fields.push_back(PayDateText(year, e.month, e.day)); break;
-            case RegisterCell::month: fields.push_back(std::to_string(e.month)); break;
-            case RegisterCell::day: fields.push_back(std::to_string(e.day)); break;
-            case RegisterCell::amount: fields.push_back(FormatCentsPlain(RegisterCellCents(column, e, medicare))); break;
-            case RegisterCell::note: fields.push_back(DefusedCellText(NoteText(e.note))); break;
-            case RegisterCell::period: fields.push_back(RegisterPeriodText(DetailsOfSlot(slot), words)); break;
+            case RegisterCell::payDate: AppendCsvField(csv, PayDateText(year, e.month, e.day)); break;
+            case RegisterCell::month: AppendCsvField(csv, std::to_string(e.month)); break;
+            case RegisterCell::day: AppendCsvField(csv, std::to_string(e.day)); break;
+            case RegisterCell::amount: AppendCentsPlain(csv, RegisterCellCents(column, e, medicare)); break;
+            case RegisterCell::note: AppendCsvField(csv, DefusedCellText(NoteText(e.note))); break;
+            case RegisterCell::period: AppendCsvField(csv, RegisterPeriodText(DetailsOfSlot(slot), words)); break;
             case RegisterCell::periodFirst:
             case RegisterCell::periodLast: {
                 const std::optional<PayPeriod>& period = DetailsOfSlot(slot).period;
-                fields.push_back(!period ? std::string()
-                                         : CalendarDateText(column.cell == RegisterCell::periodFirst ? period->first
-                                                                                                     : period->last));
+                if (period)
+                    AppendCsvField(csv, CalendarDateText(column.cell == RegisterCell::periodFirst ? period->first
+                                                                                                : period->last));
                 break;
             }
             }
         }
-        AppendRow(csv, fields);
+        csv += "\r\n";
     }
     return csv;
 }

@@ -2,10 +2,13 @@
 // totals of any set of payments in date order.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,53 @@ TEST(Money, EveryWholeCentAmountGivesItsCents)
         const std::string text =
             (c < 0 ? "-" : "") + std::to_string(whole / 100) + "." + std::to_string(whole % 100 / 10) + std::to_string(whole % 10);
         ASSERT_EQ(CentsFromAmount(std::strtod(text.c_str(), nullptr)), c) << text;
+    }
+}
+
+// The rule as written by hand: the shortest decimal's text, cut after the cents, and one cent
+// more when the next digit is 5 or more.
+Cents CentsByTheDecimalsText(double amount)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(amount), std::chars_format::fixed);
+    const std::string decimal(text, result.ptr);
+    const size_t point = decimal.find('.');
+    const std::string decimals = (point == std::string::npos ? "" : decimal.substr(point + 1)) + "000";
+    Cents cents = std::stoll(decimal.substr(0, point)) * 100 + std::stoll(decimals.substr(0, 2));
+    if (decimals[2] >= '5')
+        cents++;
+    return amount < 0 ? -cents : cents;
+}
+
+TEST(Money, CentsAreThoseOfTheShortestDecimalAcrossEveryScale)
+{
+    // Half cents, and the doubles either side of them, at each scale up to the largest amount;
+    // sums and taxes as the payroll works them; random amounts of every size.
+    std::vector<double> amounts;
+    for (double scale = 0.01; scale < 1e13; scale *= 10)
+        for (Cents halves : {1, 3, 5, 7, 9, 15, 99, 12345, 99999}) {
+            const double half = static_cast<double>(halves) * scale / 2;
+            if (half < 0.001)
+                continue;
+            for (double a : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300),
+                             std::nextafter(std::nextafter(half, 0.0), 0.0)})
+                amounts.insert(amounts.end(), {a, -a});
+        }
+    std::mt19937_64 random(27);
+    for (int i = 0; i < 200000; i++) {
+        const double exponent = std::uniform_real_distribution<double>(-3, 13)(random);
+        amounts.push_back(std::pow(10.0, exponent));
+        const Cents cents = std::uniform_int_distribution<Cents>(0, 10'000'000'00)(random);
+        amounts.push_back(static_cast<double>(cents) / 100.0 * 0.0145);
+        amounts.push_back(static_cast<double>(cents) / 100.0 - static_cast<double>(cents % 997) / 100.0 * 0.062);
+        amounts.push_back(static_cast<double>(cents) / 1000.0 + 0.0005);
+    }
+    for (double a : {1099511627776.0, std::nextafter(1099511627776.0, 0.0), 1099511627776.005, 8796093022208.005})
+        amounts.push_back(a);
+    for (double amount : amounts) {
+        if (std::fabs(amount) * 100.0 < static_cast<double>(kMaxCents) && std::fabs(amount) >= 0.001) {
+            ASSERT_EQ(CentsFromAmount(amount), CentsByTheDecimalsText(amount)) << std::setprecision(17) << amount;
+        }
     }
 }
 
