@@ -58,7 +58,9 @@ CopyStanding StandingOf(const RecoveryCopy& copy)
     FSSpec location;
     if (!copy.hasFile || FSMakeFSSpecFromPath(copy.filePath, "/", &location) != noErr)
         return standing; // untitled, or its folder gone: nothing there to replace
-    const OSErr read = ReadFileIdentity(location, &standing.file);
+    // Its digest made as the copy's was, so that the two compare.
+    const OSErr read =
+        ReadFileIdentity(location, &standing.file, copy.origin.known ? copy.origin.digestKind : FileDigestKind::content);
     if (read == fnfErr)
         return standing; // the file is gone: recovering puts it back
     if (read != noErr) {

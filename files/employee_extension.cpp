@@ -5,6 +5,10 @@
 #include <cstring>
 #include <span>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::array<uint32_t, 256> MakeCrcTable()
@@ -22,7 +26,8 @@ constexpr std::array<uint32_t, 256> MakeCrcTable()
 constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
 // The same sum eight bytes a step ("slicing by 8"): table k gives a byte's sum followed by k
-// zero bytes, so that a file of 300 payments is summed as fast as a few of them used to be.
+// zero bytes. Used where the processor cannot multiply without carries, and for what is left
+// after the folding below.
 constexpr std::array<std::array<uint32_t, 256>, 8> MakeSlicedTables()
 {
     std::array<std::array<uint32_t, 256>, 8> tables{};
@@ -34,6 +39,97 @@ constexpr std::array<std::array<uint32_t, 256>, 8> MakeSlicedTables()
 }
 
 constexpr std::array<std::array<uint32_t, 256>, 8> kSlicedCrcTables = MakeSlicedTables();
+
+// The sum's register over `size` bytes, as it stands before the final inversion.
+uint32_t SlicedCrc(const uint8_t* bytes, size_t size, uint32_t crc)
+{
+    const auto& t = kSlicedCrcTables;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint32_t low = crc ^ (uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 | uint32_t(bytes[i + 2]) << 16 |
+                                    uint32_t(bytes[i + 3]) << 24);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+              t[3][bytes[i + 4]] ^ t[2][bytes[i + 5]] ^ t[1][bytes[i + 6]] ^ t[0][bytes[i + 7]];
+    }
+    for (; i < size; i++)
+        crc = kCrcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    return crc;
+}
+
+#if defined(__x86_64__)
+// Folding with carry-less multiplication (PCLMULQDQ), 64 bytes a step. The bytes are a
+// polynomial over GF(2), the sum their remainder by the CRC's polynomial after a shift by 32;
+// 16 bytes loaded in the bit order of the reflected sum hold the coefficients of x^127 (bit 0)
+// down to x^0 (bit 127). A block A followed by n bits more is worth A * x^n, and so is
+// A_high * (x^(n+64) mod P) + A_low * (x^n mod P), which fits in 128 bits again: that
+// product is added into the block n bits on. What is left is summed byte by byte.
+
+// x^n mod P (the polynomial 0x104C11DB7, most significant coefficient first).
+constexpr uint64_t PowerModulo(unsigned n)
+{
+    uint64_t r = 1;
+    for (unsigned i = 0; i < n; i++) {
+        r <<= 1;
+        if (r & (uint64_t(1) << 32))
+            r ^= 0x104C11DB7u;
+    }
+    return r;
+}
+
+// The factor that moves a 64-bit half by x^n, in the reflected order: the coefficient of x^d
+// at bit 63 - d. The product of two reflected values comes out one place short, hence n - 1.
+constexpr uint64_t FoldFactor(unsigned n)
+{
+    const uint64_t p = PowerModulo(n - 1);
+    uint64_t reflected = 0;
+    for (unsigned d = 0; d < 32; d++)
+        if (p & (uint64_t(1) << d))
+            reflected |= uint64_t(1) << (63 - d);
+    return reflected;
+}
+
+[[gnu::target("pclmul")]] __m128i Fold(__m128i block, __m128i factors, __m128i next)
+{
+    const __m128i high = _mm_clmulepi64_si128(block, factors, 0x00); // the low quadword: x^(n+64) side
+    const __m128i low = _mm_clmulepi64_si128(block, factors, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(high, low), next);
+}
+
+[[gnu::target("pclmul")]] uint32_t FoldedCrc(const uint8_t* bytes, size_t size, uint32_t crc)
+{
+    // Four blocks at a time move 512 bits on; one block, 128.
+    const __m128i by512 = _mm_set_epi64x(static_cast<long long>(FoldFactor(512)),
+                                         static_cast<long long>(FoldFactor(576)));
+    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(FoldFactor(128)),
+                                         static_cast<long long>(FoldFactor(192)));
+    const auto load = [](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    // The register so far goes into the first four bytes, as the byte-by-byte sum would take it.
+    __m128i a = _mm_xor_si128(load(bytes), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i b = load(bytes + 16), c = load(bytes + 32), d = load(bytes + 48);
+    size_t at = 64;
+    for (; size - at >= 64; at += 64) {
+        a = Fold(a, by512, load(bytes + at));
+        b = Fold(b, by512, load(bytes + at + 16));
+        c = Fold(c, by512, load(bytes + at + 32));
+        d = Fold(d, by512, load(bytes + at + 48));
+    }
+    a = Fold(a, by128, b);
+    a = Fold(a, by128, c);
+    a = Fold(a, by128, d);
+    for (; size - at >= 16; at += 16)
+        a = Fold(a, by128, load(bytes + at));
+    // The 16 bytes left stand for the whole so far: their sum from zero is the register.
+    alignas(16) uint8_t rest[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(rest), a);
+    return SlicedCrc(bytes + at, size - at, SlicedCrc(rest, sizeof rest, 0));
+}
+
+bool CanFold()
+{
+    static const bool can = __builtin_cpu_supports("pclmul");
+    return can;
+}
+#endif
 
 // Amounts beyond this many cents, and hours beyond this many hundredths, are no figure this
 // program writes.
@@ -526,18 +622,11 @@ std::string WithGrouping(size_t value)
 
 uint32_t Crc32(const uint8_t* bytes, size_t size, uint32_t crc)
 {
-    const auto& t = kSlicedCrcTables;
-    crc = ~crc;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        const uint32_t low = crc ^ (uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 | uint32_t(bytes[i + 2]) << 16 |
-                                    uint32_t(bytes[i + 3]) << 24);
-        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
-              t[3][bytes[i + 4]] ^ t[2][bytes[i + 5]] ^ t[1][bytes[i + 6]] ^ t[0][bytes[i + 7]];
-    }
-    for (; i < size; i++)
-        crc = kCrcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+#if defined(__x86_64__)
+    if (size >= 64 && CanFold())
+        return ~FoldedCrc(bytes, size, ~crc);
+#endif
+    return ~SlicedCrc(bytes, size, ~crc);
 }
 
 int EmployeeFile::PaymentCount() const

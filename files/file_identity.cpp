@@ -1,12 +1,15 @@
-// The identity of a file on disk: SHA-256 of its bytes, with its size and modification time.
+// The identity of a file on disk: a digest of its bytes, with its size, times and inode.
 #include "files/file_identity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -65,6 +68,75 @@ int64_t ModifiedNanoseconds(const struct stat& st)
     return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+int64_t StatusChangedNanoseconds(const struct stat& st)
+{
+    return int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+int64_t NowNanoseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The status of `st`, taken at `taken`, into `identity`.
+void NoteStatus(const struct stat& st, int64_t taken, DocumentFileIdentity& identity)
+{
+    identity.modifiedNanoseconds = ModifiedNanoseconds(st);
+    identity.statusChangedNanoseconds = StatusChangedNanoseconds(st);
+    identity.device = static_cast<uint64_t>(st.st_dev);
+    identity.inode = static_cast<uint64_t>(st.st_ino);
+    identity.settled = StatusSettled(identity.statusChangedNanoseconds, taken);
+}
+
+// The digest's constants: odd, with their bits spread (the fractional parts of the golden
+// ratio and of other irrationals, as hashes commonly take them).
+constexpr uint64_t kLaneFactor = 0x9E3779B185EBCA87ull;
+constexpr uint64_t kMixFactor = 0xC2B2AE3D27D4EB4Full;
+constexpr uint64_t kFinalFactor = 0x165667B19E3779F9ull;
+constexpr uint64_t kSecondHalfFactor = 0x85EBCA77C2B2AE63ull;
+constexpr uint64_t kLaneStart = 0x27D4EB2F165667C5ull;
+constexpr size_t kLanes = 8;
+constexpr size_t kStripe = 8 * kLanes;
+
+uint64_t LittleEndianWord(const uint8_t* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+    return v;
+}
+
+// One word into a lane: a bijection of the lane for any word, and of the word for any lane.
+uint64_t TakeWord(uint64_t lane, uint64_t word)
+{
+    return std::rotl((lane + word) * kLaneFactor, 29);
+}
+
+// A lane's value spread over all 64 bits before it is mixed with the others.
+uint64_t SpreadLane(uint64_t lane)
+{
+    return std::rotl(lane * kMixFactor, 31) * kLaneFactor;
+}
+
+uint64_t Avalanche(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= kMixFactor;
+    h ^= h >> 29;
+    h *= kFinalFactor;
+    h ^= h >> 32;
+    return h;
+}
+
+void TakeStripe(uint64_t lanes[kLanes], const uint8_t* p)
+{
+    for (size_t i = 0; i < kLanes; i++)
+        lanes[i] = TakeWord(lanes[i], LittleEndianWord(p + 8 * i));
+}
+
 // No file this program opens comes near it; a larger one is told apart by its size.
 constexpr size_t kDigestLimit = size_t(64) << 20;
 
@@ -96,13 +168,57 @@ std::array<uint8_t, 32> Sha256(std::span<const uint8_t> bytes)
     return digest;
 }
 
-OSErr ReadFileIdentity(const FSSpec& location, DocumentFileIdentity* identity)
+std::array<uint8_t, 16> ContentDigest(std::span<const uint8_t> bytes)
+{
+    uint64_t lanes[kLanes];
+    for (size_t i = 0; i < kLanes; i++)
+        lanes[i] = kLaneStart * (2 * i + 1);
+    const size_t whole = bytes.size() / kStripe * kStripe;
+    for (size_t at = 0; at < whole; at += kStripe)
+        TakeStripe(lanes, bytes.data() + at);
+    // The rest, zero-filled: the length mixed in below tells it from zeros that were there.
+    uint8_t last[kStripe] = {};
+    if (bytes.size() > whole)
+        std::memcpy(last, bytes.data() + whole, bytes.size() - whole);
+    TakeStripe(lanes, last);
+    const uint64_t size = bytes.size();
+    uint64_t first = size * kLaneStart, second = ~size * kSecondHalfFactor;
+    for (size_t i = 0; i < kLanes; i++) {
+        first = (first ^ SpreadLane(lanes[i])) * kLaneFactor + kSecondHalfFactor;
+        second = (second ^ SpreadLane(lanes[kLanes - 1 - i] + kMixFactor)) * kMixFactor + kLaneStart;
+    }
+    first = Avalanche(first);
+    second = Avalanche(second ^ first);
+    std::array<uint8_t, 16> digest;
+    for (int k = 0; k < 8; k++) {
+        digest[k] = static_cast<uint8_t>(first >> (56 - 8 * k));
+        digest[8 + k] = static_cast<uint8_t>(second >> (56 - 8 * k));
+    }
+    return digest;
+}
+
+namespace {
+
+std::array<uint8_t, 32> DigestOfKind(std::span<const uint8_t> bytes, FileDigestKind kind)
+{
+    if (kind == FileDigestKind::sha256)
+        return Sha256(bytes);
+    std::array<uint8_t, 32> digest{};
+    const std::array<uint8_t, 16> content = ContentDigest(bytes);
+    std::copy(content.begin(), content.end(), digest.begin());
+    return digest;
+}
+
+} // namespace
+
+OSErr ReadFileIdentity(const FSSpec& location, DocumentFileIdentity* identity, FileDigestKind kind)
 {
     // Not blocking: a FIFO in the file's place is refused, not waited on.
     const int fd = open(FSSpecPath(location).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return ErrorFromErrno(errno);
     struct stat st;
+    const int64_t taken = NowNanoseconds();
     if (fstat(fd, &st) != 0) {
         const int error = errno;
         close(fd);
@@ -135,8 +251,9 @@ OSErr ReadFileIdentity(const FSSpec& location, DocumentFileIdentity* identity)
     close(fd);
     identity->known = true;
     identity->size = static_cast<uint64_t>(st.st_size);
-    identity->modifiedNanoseconds = ModifiedNanoseconds(st);
-    identity->digest = Sha256(bytes);
+    NoteStatus(st, taken, *identity);
+    identity->digest = DigestOfKind(bytes, kind);
+    identity->digestKind = kind;
     return noErr;
 }
 
@@ -146,7 +263,12 @@ DocumentFileIdentity IdentityOfReadFile(const EmployeeFileReading& reading, std:
     identity.known = true;
     identity.size = bytes.size();
     identity.modifiedNanoseconds = reading.modifiedNanoseconds;
-    identity.digest = Sha256(bytes);
+    identity.statusChangedNanoseconds = reading.statusChangedNanoseconds;
+    identity.device = reading.device;
+    identity.inode = reading.inode;
+    identity.settled = reading.statusTakenNanoseconds != 0 &&
+                       StatusSettled(reading.statusChangedNanoseconds, reading.statusTakenNanoseconds);
+    identity.digest = DigestOfKind(bytes, FileDigestKind::content);
     return identity;
 }
 
@@ -154,19 +276,44 @@ DocumentFileIdentity IdentityOfWrittenFile(const FSSpec& location, std::span<con
 {
     DocumentFileIdentity identity;
     struct stat st;
+    const int64_t taken = NowNanoseconds();
     if (stat(FSSpecPath(location).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<uint64_t>(st.st_size) != bytes.size())
         return identity;
     identity.known = true;
     identity.size = bytes.size();
-    identity.modifiedNanoseconds = ModifiedNanoseconds(st);
-    identity.digest = Sha256(bytes);
+    NoteStatus(st, taken, identity);
+    identity.digest = DigestOfKind(bytes, FileDigestKind::content);
     return identity;
 }
 
 bool SameBytes(const DocumentFileIdentity& a, const DocumentFileIdentity& b)
 {
-    return a.known && b.known && a.size == b.size && a.digest == b.digest;
+    return a.known && b.known && a.size == b.size && a.digestKind == b.digestKind && a.digest == b.digest;
+}
+
+bool StatusSettled(int64_t changedNanoseconds, int64_t takenNanoseconds)
+{
+    constexpr int64_t kCoarsestClock = 2'000'000'000;
+    return changedNanoseconds < takenNanoseconds - kCoarsestClock;
+}
+
+bool StatusUnchanged(const FSSpec& location, const DocumentFileIdentity& identity)
+{
+    if (!identity.known || !identity.settled)
+        return false;
+    // Opened rather than looked up by name, so that a network file system asks its server
+    // afresh; not blocking, so that a FIFO in the file's place is not waited on.
+    const int fd = open(FSSpecPath(location).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool looked = fstat(fd, &st) == 0;
+    close(fd);
+    return looked && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) == identity.size &&
+           static_cast<uint64_t>(st.st_dev) == identity.device && static_cast<uint64_t>(st.st_ino) == identity.inode &&
+           ModifiedNanoseconds(st) == identity.modifiedNanoseconds &&
+           StatusChangedNanoseconds(st) == identity.statusChangedNanoseconds;
 }
 
 bool Unchanged(const DocumentFileIdentity& then, const DocumentFileIdentity& now)

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <vector>
 
@@ -13,6 +15,13 @@
 #include "files/file_alerts.h"
 
 namespace {
+
+int64_t NowNanoseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 bool LooksBlank(const EmployeeType& employee)
 {
@@ -41,11 +50,14 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
         return reading;
     }
     struct stat st;
+    const int64_t taken = NowNanoseconds();
     const bool known = fstat(file, &st) == 0;
     if (known) {
         reading.device = static_cast<uint64_t>(st.st_dev);
         reading.inode = static_cast<uint64_t>(st.st_ino);
         reading.modifiedNanoseconds = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        reading.statusChangedNanoseconds = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        reading.statusTakenNanoseconds = taken;
     }
     // As much as the file says it holds, within what any employee file can be; reading goes on
     // to its end in case it says less.

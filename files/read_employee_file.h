@@ -37,6 +37,9 @@ struct EmployeeFileReading {
     uint64_t inode = 0;
     // Its modification time as it was opened, in nanoseconds since 1970-01-01 UTC (0 unknown).
     int64_t modifiedNanoseconds = 0;
+    // Its status change time then, and the time it was looked at (both 0 unknown).
+    int64_t statusChangedNanoseconds = 0;
+    int64_t statusTakenNanoseconds = 0;
 };
 
 // True for the three problems that say the file is no employee file at all.

@@ -15,6 +15,8 @@ constexpr uint16_t kLayoutVersion = 3;
 constexpr uint16_t kHasFileFlag = 0x0001;
 constexpr uint16_t kIgnoredBytesFlag = 0x0002;
 constexpr uint16_t kKnowsOriginFlag = 0x0004;
+// The origin's digest is the program's own 128-bit one (then 16 zero bytes); without it, SHA-256.
+constexpr uint16_t kContentDigestFlag = 0x0008;
 
 void PutBigEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
 {
@@ -30,30 +32,11 @@ uint64_t GetBigEndian(const uint8_t* in, int bytes)
     return value;
 }
 
-const std::array<uint32_t, 256>& ChecksumTable()
-{
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> made{};
-        for (uint32_t n = 0; n < 256; n++) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; k++)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            made[n] = c;
-        }
-        return made;
-    }();
-    return table;
-}
-
 } // namespace
 
 uint32_t RecoveryChecksum(const uint8_t* bytes, size_t size)
 {
-    const auto& table = ChecksumTable();
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; i++)
-        c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return Crc32(bytes, size);
 }
 
 std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
@@ -72,7 +55,8 @@ std::vector<uint8_t> EncodeRecoveryCopy(const RecoveryCopy& copy)
     const bool knowsOrigin = hasFile && copy.origin.known;
     PutBigEndian(out,
                  (hasFile ? kHasFileFlag : 0) | (copy.fileHadIgnoredBytes ? kIgnoredBytesFlag : 0) |
-                     (knowsOrigin ? kKnowsOriginFlag : 0),
+                     (knowsOrigin ? kKnowsOriginFlag : 0) |
+                     (knowsOrigin && copy.origin.digestKind == FileDigestKind::content ? kContentDigestFlag : 0),
                  2);
     PutBigEndian(out, static_cast<uint64_t>(copy.writtenAt), 8);
     const std::string path = hasFile ? copy.filePath.substr(0, kRecoveryPathLimit) : std::string();
@@ -157,6 +141,7 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
         copy->origin.size = GetBigEndian(origin, 8);
         copy->origin.modifiedNanoseconds = static_cast<int64_t>(GetBigEndian(origin + 8, 8));
         std::copy(origin + 16, origin + 48, copy->origin.digest.begin());
+        copy->origin.digestKind = (flags & kContentDigestFlag) ? FileDigestKind::content : FileDigestKind::sha256;
     }
     return RecoveryCopyFault::sound;
 }

@@ -19,7 +19,8 @@
 //   29568  2  layout version, 2 (1 in copies written before the extension was kept)
 //   29570  2  flags: bit 0 set when the document belongs to a file; bit 1 set when that
 //             file had bytes after its 29564 that opening ignored and no save wrote over;
-//             bit 2 (version 3) set when the file the work started from is known
+//             bit 2 (version 3) set when the file the work started from is known; bit 3
+//             set when its digest is the program's own (ContentDigest), else SHA-256
 //   29572  8  when the copy was written, seconds since 1970-01-01 UTC, signed
 //   29580  4  n, the length of the file's path in bytes (0 without a file)
 //   29584  n  the file's absolute path, as bytes
@@ -29,7 +30,8 @@
 // Version 3 and later: the file the work started from, as it was then (flag bit 2 set when known)
 //   29588+n+m  8  its size in bytes
 //   29596+n+m  8  its modification time, nanoseconds since 1970-01-01 UTC, signed
-//   29604+n+m 32  SHA-256 of its bytes
+//   29604+n+m 32  the digest of its bytes: ContentDigest then 16 zero bytes with flag bit 3,
+//                 else SHA-256
 // Every version:
 //   last    4 CRC-32 (the zlib polynomial) of every byte before it
 // One file holds both, so that one rename replaces the document and its facts together.

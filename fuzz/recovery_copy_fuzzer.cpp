@@ -24,7 +24,8 @@ bool SameRecord(const RecoveryCopy& a, const RecoveryCopy& b)
     return a.document == b.document && a.hasFile == b.hasFile && a.filePath == b.filePath &&
            a.writtenAt == b.writtenAt && a.fileHadIgnoredBytes == b.fileHadIgnoredBytes &&
            a.origin.known == b.origin.known && a.origin.size == b.origin.size &&
-           a.origin.modifiedNanoseconds == b.origin.modifiedNanoseconds && a.origin.digest == b.origin.digest;
+           a.origin.modifiedNanoseconds == b.origin.modifiedNanoseconds && a.origin.digest == b.origin.digest &&
+           a.origin.digestKind == b.origin.digestKind;
 }
 
 } // namespace

@@ -29,11 +29,25 @@ struct DocumentLocation {
 
 // What a document's file held when it was opened or last saved, so that a save can tell
 // whether another program changed it since, and a recovery copy which file it started from.
+// How `digest` was made: the program's own 128-bit digest (the first 16 bytes, the rest zero),
+// or, in a recovery copy of an earlier version, SHA-256. Digests compare only within a kind.
+enum class FileDigestKind : uint8_t { content, sha256 };
 struct DocumentFileIdentity {
     bool known = false;               // false for an untitled document and before any read
     uint64_t size = 0;                // bytes
     int64_t modifiedNanoseconds = 0;  // its modification time, since 1970-01-01 UTC
-    std::array<uint8_t, 32> digest{}; // SHA-256 of its bytes
+    std::array<uint8_t, 32> digest{}; // of its bytes, made as `digestKind` says
+    FileDigestKind digestKind = FileDigestKind::content;
+    // Its status when the bytes were read or written, so that a file whose status has not
+    // changed need not be read again: its status change time (which no program can set), and
+    // which file it was. `settled` when that status was taken long enough after the file's
+    // last change that any later change must show in it; a file changed just before (within
+    // the granularity of the file system's clock) may change again without its times moving,
+    // and is read again.
+    int64_t statusChangedNanoseconds = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool settled = false;
 };
 
 struct PayrollDocument {

@@ -210,9 +210,11 @@ SaveGate BeforeSaving(const PayrollDocument& document, const FSSpec& location, b
 {
     if (overOwnFile && !document.readOnly) {
         DocumentFileIdentity now;
-        // A file gone or unreadable is no one's newer work; the save says what it finds.
-        if (!document.fileIdentity.known || ReadFileIdentity(location, &now) != noErr ||
-            Unchanged(document.fileIdentity, now))
+        // A file whose status has not moved since it was read or written is not read again. A
+        // file gone or unreadable is no one's newer work; the save says what it finds.
+        const DocumentFileIdentity& then = document.fileIdentity;
+        if (!then.known || StatusUnchanged(location, then) ||
+            ReadFileIdentity(location, &now, then.digestKind) != noErr || Unchanged(then, now))
             return SaveGate::save;
         const std::string details =
             WithArguments(KESTOVA_TR("ChangedFile", "This window opened or last saved it on %1; it was changed on %2."),

@@ -655,12 +655,12 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheProgramGoesO
 class NewerWorkTest : public RecoveryTest {
 protected:
     // Tomas.empy as it was when the work in the copy began, and the copy of that work.
-    RecoveryCopy CopyOfWorkOnTomas(int64_t writtenAt = 1798761600)
+    RecoveryCopy CopyOfWorkOnTomas(int64_t writtenAt = 1798761600, FileDigestKind kind = FileDigestKind::content)
     {
         WriteBytes(tomas(), EncodedFaultDocument(0));
         RecoveryCopy copy = LeftCopyOfNewDocument();
         copy.writtenAt = writtenAt;
-        EXPECT_EQ(ReadFileIdentity(FSSpec{dir_, "Tomas.empy"}, &copy.origin), noErr);
+        EXPECT_EQ(ReadFileIdentity(FSSpec{dir_, "Tomas.empy"}, &copy.origin, kind), noErr);
         return copy;
     }
     // Another save of Tomas.empy, after the copy was made.
@@ -761,18 +761,21 @@ TEST_F(NewerWorkTest, WhetherTheFileIsNewerIsToldByItsBytesOrElseByItsTime)
         bool changeBytes;  // the file saved with other bytes since
         int64_t fileAge;   // seconds the file's time lies after the copy's
         const char* nib;
+        FileDigestKind kind = FileDigestKind::content; // SHA-256 in copies of earlier versions
     };
     const Case cases[] = {
         {"the same bytes, touched since", true, false, 3600, "RecoverChanges"},
         {"other bytes with an old time", true, true, -3600, "RecoverAsNewFile"},
         {"an old copy, its file older", false, false, -3600, "RecoverChanges"},
         {"an old copy, its file newer", false, false, 3600, "RecoverAsNewFile"},
+        {"a copy with SHA-256, the same bytes", true, false, 3600, "RecoverChanges", FileDigestKind::sha256},
+        {"a copy with SHA-256, other bytes", true, true, -3600, "RecoverAsNewFile", FileDigestKind::sha256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetProgramState();
         RetireRecoveryCopy();
-        RecoveryCopy left = CopyOfWorkOnTomas(static_cast<int64_t>(std::time(nullptr)) - 7200);
+        RecoveryCopy left = CopyOfWorkOnTomas(static_cast<int64_t>(std::time(nullptr)) - 7200, c.kind);
         if (!c.keepOrigin)
             left.origin = DocumentFileIdentity{};
         PlantLeftCopy("4242-17", left);

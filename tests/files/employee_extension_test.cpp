@@ -142,22 +142,42 @@ TEST(EmployeeExtension, Crc32CheckValues)
     EXPECT_EQ(Crc32(p + 4, 5, Crc32(p, 4)), 0xCBF43926u);
 }
 
-// Eight bytes a step and the bytes left over agree with the recovery copy's byte-by-byte sum
-// at every length around a step, over a whole file's length, and continued at any split.
-TEST(EmployeeExtension, Crc32AgreesWithTheByteByByteSum)
+// The sum one bit at a time, straight from the polynomial: what the fast sums must agree with.
+uint32_t BitByBitCrc32(const uint8_t* bytes, size_t size)
 {
-    std::vector<uint8_t> bytes(kEmployeeFileSize + 13);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; i++) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; k++)
+            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+// The folded blocks, the eight bytes a step and the bytes left over agree with the sum bit by
+// bit at every length around a block of 16 and a step of 64, from any alignment, over a whole
+// file's length, and continued at any split.
+TEST(EmployeeExtension, Crc32AgreesWithTheBitByBitSum)
+{
+    std::vector<uint8_t> bytes(kEmployeeFileSize + 13 + 3);
     for (size_t i = 0; i < bytes.size(); i++)
         bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 7));
-    for (size_t size : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15), size_t(16), size_t(17),
-                        size_t(1000), bytes.size()}) {
-        SCOPED_TRACE(size);
-        EXPECT_EQ(Crc32(bytes.data(), size), RecoveryChecksum(bytes.data(), size));
-        for (size_t split : {size / 3, size / 2 + 1})
-            if (split <= size)
-                EXPECT_EQ(Crc32(bytes.data() + split, size - split, Crc32(bytes.data(), split)),
-                          RecoveryChecksum(bytes.data(), size));
-    }
+    std::vector<size_t> sizes = {0, 1, 7, 8, 9, 1000, 4096, kEmployeeFileSize, kEmployeeFileSize + 13};
+    for (size_t edge : {16, 32, 48, 64, 80, 112, 128, 192})
+        for (size_t size : {edge - 1, edge, edge + 1})
+            sizes.push_back(size);
+    for (size_t offset : {0, 1, 3})
+        for (size_t size : sizes) {
+            SCOPED_TRACE(::testing::Message() << "size " << size << " from " << offset);
+            const uint8_t* p = bytes.data() + offset;
+            const uint32_t whole = BitByBitCrc32(p, size);
+            EXPECT_EQ(Crc32(p, size), whole);
+            for (size_t split : {size / 3, size / 2 + 1, size_t(64), size_t(65)}) {
+                if (split <= size) {
+                    EXPECT_EQ(Crc32(p + split, size - split, Crc32(p, split)), whole);
+                }
+            }
+        }
 }
 
 TEST(EmployeeExtension, DailyCaregiverOf300PaymentsComesBackWhole)

@@ -1,4 +1,4 @@
-// What a file is (its SHA-256, size and time) and the locks by which one program holds an
+// What a file is (its digest, size and times) and the locks by which one program holds an
 // employee file: taken, found held with its holder's words, let go of, taken over from a
 // program that was killed, and kept in a folder that is the user's alone.
 #include <gtest/gtest.h>
@@ -12,7 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/file_hold.h"
 #include "files/file_identity.h"
@@ -35,6 +39,27 @@ std::string Hex(const std::array<uint8_t, 32>& digest)
 std::array<uint8_t, 32> DigestOf(const std::string& text)
 {
     return Sha256(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::array<uint8_t, 16> ContentDigestOf(const std::vector<uint8_t>& bytes)
+{
+    return ContentDigest(std::span<const uint8_t>(bytes.data(), bytes.size()));
+}
+
+// The identity's digest of `text`: the content digest, then zeros.
+std::array<uint8_t, 32> IdentityDigestOf(const std::string& text)
+{
+    const std::array<uint8_t, 16> content = ContentDigestOf(std::vector<uint8_t>(text.begin(), text.end()));
+    std::array<uint8_t, 32> digest{};
+    std::copy(content.begin(), content.end(), digest.begin());
+    return digest;
+}
+
+std::string Hex16(const std::array<uint8_t, 16>& digest)
+{
+    std::array<uint8_t, 32> wide{};
+    std::copy(digest.begin(), digest.end(), wide.begin());
+    return Hex(wide).substr(0, 32);
 }
 
 void WriteText(const std::string& path, const std::string& text)
@@ -96,13 +121,57 @@ TEST(FileIdentity, Sha256IsTheStandardOne)
     }
 }
 
+// Recovery copies keep the digest of their file: a digest that changed would make every copy
+// written before look like one of a file saved since. These were made once and must stay.
+TEST(FileIdentity, ContentDigestNeverChanges)
+{
+    std::vector<uint8_t> counting(1000);
+    for (size_t i = 0; i < counting.size(); i++)
+        counting[i] = static_cast<uint8_t>(i);
+    std::array<uint8_t, 16> empty = ContentDigestOf({});
+    std::array<uint8_t, 16> thousand = ContentDigestOf(counting);
+    EXPECT_EQ(Hex16(empty), "2ade82c69ab129d3608b8597ce2c0181");
+    EXPECT_EQ(Hex16(thousand), "449dd1511b0cf9f6ddde833d4f1b432e");
+}
+
+// Any change to one byte, at any place and of any bit, changes the digest; so do the order of
+// the words, within a lane and across lanes, and zeros added at the end.
+TEST(FileIdentity, ContentDigestTellsChangesApart)
+{
+    std::vector<uint8_t> base(300);
+    for (size_t i = 0; i < base.size(); i++)
+        base[i] = static_cast<uint8_t>(i * 131 + 7);
+    const std::array<uint8_t, 16> original = ContentDigestOf(base);
+    std::set<std::array<uint8_t, 16>> seen = {original};
+    for (size_t at = 0; at < base.size(); at++)
+        for (uint8_t bit : {0x01, 0x80}) {
+            std::vector<uint8_t> changed = base;
+            changed[at] ^= bit;
+            EXPECT_TRUE(seen.insert(ContentDigestOf(changed)).second) << "byte " << at << " bit " << int(bit);
+        }
+    // Two words swapped: the next lane's, and the same lane's in the next stripe of 64 bytes.
+    for (size_t other : {8, 64}) {
+        std::vector<uint8_t> swapped = base;
+        std::swap_ranges(swapped.begin() + 16, swapped.begin() + 24, swapped.begin() + 16 + static_cast<long>(other));
+        EXPECT_TRUE(seen.insert(ContentDigestOf(swapped)).second) << other;
+    }
+    // Zeros of every length up to three stripes, and the base with zeros after it.
+    for (size_t size = 0; size <= 192; size++) {
+        EXPECT_TRUE(seen.insert(ContentDigestOf(std::vector<uint8_t>(size))).second) << size << " zeros";
+        std::vector<uint8_t> longer = base;
+        longer.resize(base.size() + size + 1);
+        EXPECT_TRUE(seen.insert(ContentDigestOf(longer)).second) << size + 1 << " zeros after";
+    }
+}
+
 TEST_F(FileHoldTest, AFilesIdentityFollowsItsBytesAndItsTime)
 {
     DocumentFileIdentity first, again, changed;
     ASSERT_EQ(ReadFileIdentity(Rosa(), &first), noErr);
     EXPECT_TRUE(first.known);
     EXPECT_EQ(first.size, 4u);
-    EXPECT_EQ(first.digest, DigestOf("rosa"));
+    EXPECT_EQ(first.digest, IdentityDigestOf("rosa"));
+    EXPECT_EQ(first.digestKind, FileDigestKind::content);
     ASSERT_EQ(ReadFileIdentity(Rosa(), &again), noErr);
     EXPECT_TRUE(Unchanged(first, again));
 
@@ -125,6 +194,14 @@ TEST_F(FileHoldTest, AFilesIdentityFollowsItsBytesAndItsTime)
     EXPECT_TRUE(SameBytes(first, changed));
     EXPECT_FALSE(Unchanged(first, changed));
 
+    // Made as SHA-256, for a recovery copy of an earlier version: it compares with its kind only.
+    DocumentFileIdentity older;
+    ASSERT_EQ(ReadFileIdentity(Rosa(), &older, FileDigestKind::sha256), noErr);
+    EXPECT_EQ(older.digest, DigestOf("rosa"));
+    EXPECT_FALSE(SameBytes(older, changed));
+    ASSERT_EQ(ReadFileIdentity(Rosa(), &again, FileDigestKind::sha256), noErr);
+    EXPECT_TRUE(SameBytes(older, again));
+
     // Nothing there, and what is not a file, have no identity.
     DocumentFileIdentity none;
     EXPECT_EQ(ReadFileIdentity(FSSpec{dir_, "gone.empy"}, &none), fnfErr);
@@ -137,6 +214,59 @@ TEST_F(FileHoldTest, AFilesIdentityFollowsItsBytesAndItsTime)
     EXPECT_TRUE(IsSameFileOnDisk(Rosa(), FSSpec{dir_, "link.empy"}));
     EXPECT_FALSE(IsSameFileOnDisk(Rosa(), FSSpec{dir_, "pipe.empy"}));
     EXPECT_FALSE(IsSameFileOnDisk(Rosa(), FSSpec{dir_, "gone.empy"}));
+}
+
+// A file's status tells it has not changed only when that status was taken well after the
+// file's last change; then any change, of its bytes, its times or which file it is, shows.
+TEST_F(FileHoldTest, AFilesStatusTellsItHasNotChangedOnlyOnceSettled)
+{
+    const std::string path = dir_ + "/rosa.empy";
+    DocumentFileIdentity identity;
+    ASSERT_EQ(ReadFileIdentity(Rosa(), &identity), noErr);
+    EXPECT_FALSE(identity.settled) << "written just now: it may change again within its clock's step";
+    EXPECT_FALSE(StatusUnchanged(Rosa(), identity));
+
+    // As if read more than 2 seconds after it was written.
+    identity.settled = true;
+    EXPECT_TRUE(StatusUnchanged(Rosa(), identity));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"other bytes of the same length, the time put back",
+         [&] {
+             WriteText(path, "ROSA");
+             utimensat(AT_FDCWD, path.c_str(), times, 0);
+         }},
+        {"its permissions", [&] { chmod(path.c_str(), 0600); }},
+        {"another file of the same bytes and time put in its place",
+         [&] {
+             WriteText(dir_ + "/other.empy", "rosa");
+             utimensat(AT_FDCWD, (dir_ + "/other.empy").c_str(), times, 0);
+             rename((dir_ + "/other.empy").c_str(), path.c_str());
+         }},
+        {"removed", [&] { fs::remove(path); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        WriteText(path, "rosa");
+        ASSERT_EQ(ReadFileIdentity(Rosa(), &identity), noErr);
+        identity.settled = true;
+        ASSERT_TRUE(StatusUnchanged(Rosa(), identity));
+        change();
+        EXPECT_FALSE(StatusUnchanged(Rosa(), identity));
+    }
+
+    // Settled only when the change lies more than 2 seconds before the status was taken.
+    const int64_t taken = 1798761600'000000000;
+    struct Case {
+        int64_t changed;
+        bool settled;
+    };
+    for (const Case& c : {Case{taken - 3'000'000'000, true}, Case{taken - 2'000'000'001, true},
+                          Case{taken - 2'000'000'000, false}, Case{taken - 1, false}, Case{taken + 5, false}}) {
+        EXPECT_EQ(StatusSettled(c.changed, taken), c.settled) << taken - c.changed;
+    }
 }
 
 TEST_F(FileHoldTest, OneHolderAtATimeAndItsWordsAreFound)

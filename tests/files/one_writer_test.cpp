@@ -143,6 +143,37 @@ TEST_F(OneWriter, ASaveAsksOnlyWhenTheFileIsNotTheOneOpenedOrLastSaved)
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
+// A file opened well after its last change is not read again while its status stays as it
+// was: a digest it would no longer match is not even looked at. Once its status moves (here
+// other bytes of the same length, written in place, the time put back), it is read and asked
+// about.
+TEST_F(OneWriter, ASettledFileIsToldUnchangedByItsStatusAndChangedWhenItMoves)
+{
+    OpenAndChange();
+    ASSERT_TRUE(gDocument->fileIdentity.known);
+    EXPECT_FALSE(gDocument->fileIdentity.settled) << "written just before it was opened";
+    gDocument->fileIdentity.settled = true; // as if opened more than 2 seconds after it was written
+    gDocument->fileIdentity.digest.fill(0x5A);
+    EXPECT_TRUE(DoSaveEmployee(*gDocument, false)) << "not read: no question";
+    EXPECT_EQ(FileBytes(rosa_), EmployeeFileBytes(*gDocument));
+
+    ASSERT_TRUE(AppendPayrollEntry(*gDocument, StoredSlot(*gDocument, 0)));
+    gDocument->fileIdentity.settled = true;
+    const fs::file_time_type written = fs::last_write_time(rosa_);
+    std::vector<uint8_t> theirs = FileBytes(rosa_);
+    theirs[100] ^= 1;
+    {
+        std::fstream file(rosa_, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(100);
+        file.put(static_cast<char>(theirs[100]));
+    }
+    fs::last_write_time(rosa_, written);
+    ScriptModalLoops({PressButton("ChangedFile", "cncl")});
+    EXPECT_FALSE(DoSaveEmployee(*gDocument, false));
+    EXPECT_EQ(FileBytes(rosa_), theirs);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
 TEST_F(OneWriter, AFileAnotherProgramHoldsOpensReadOnlyAndIsNeverSavedOver)
 {
     // Another program holds rosa.empy and cannot be reached to show it.

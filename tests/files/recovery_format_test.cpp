@@ -32,7 +32,7 @@ RecoveryCopy MakeCopy(bool hasFile)
 bool SameOrigin(const DocumentFileIdentity& a, const DocumentFileIdentity& b)
 {
     return a.known == b.known && a.size == b.size && a.modifiedNanoseconds == b.modifiedNanoseconds &&
-           a.digest == b.digest;
+           a.digest == b.digest && a.digestKind == b.digestKind;
 }
 
 RecoveryCopy MakeCopyWithExtension()
@@ -65,6 +65,13 @@ TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
              copy.fileHadIgnoredBytes = true;
              return copy;
          }()},
+        // Recovered from a copy of an earlier version, whose file's digest is SHA-256: written
+        // again as that version wrote it, without the flag.
+        {"whose file's digest is SHA-256", [] {
+             RecoveryCopy copy = MakeCopy(true);
+             copy.origin.digestKind = FileDigestKind::sha256;
+             return copy;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +93,11 @@ TEST(RecoveryFormat, TheDocumentIsTheEmployeeFileAndTheTrailerComesBack)
         EXPECT_EQ(read.writtenAt, written.writtenAt);
         EXPECT_EQ(read.fileHadIgnoredBytes, written.fileHadIgnoredBytes);
         EXPECT_EQ(bytes[kEmployeeFileSize + 7], (written.hasFile ? 1 : 0) | (written.fileHadIgnoredBytes ? 2 : 0) |
-                                                (written.origin.known ? 4 : 0))
+                                                (written.origin.known ? 4 : 0) |
+                                                (written.origin.known &&
+                                                         written.origin.digestKind == FileDigestKind::content
+                                                     ? 8
+                                                     : 0))
             << "the flags";
         EXPECT_TRUE(SameOrigin(read.origin, written.origin)) << "the file the work started from";
     }
