@@ -1,5 +1,7 @@
 #include "payroll/overtime.h"
 
+#include <algorithm>
+
 namespace {
 
 // The federal rule for domestic service: more than 40 hours in a workweek at not less than
@@ -41,13 +43,15 @@ const OvertimeRule* FindOvertimeRule(std::string_view name)
 }
 
 HoursPay PayForWorkweeks(const OvertimeRule& rule, bool livesIn, Cents rate,
-                         std::span<const HundredthHours> hoursPerWorkweek)
+                         std::span<const HundredthHours> hoursPerWorkweek, std::span<const HundredthHours> hoursBefore)
 {
     HoursPay pay;
-    for (const HundredthHours hours : hoursPerWorkweek) {
-        const HundredthHours over = livesIn && rule.liveInExempt ? 0
-                                    : hours > rule.weeklyThreshold ? hours - rule.weeklyThreshold
-                                                                   : 0;
+    for (size_t week = 0; week < hoursPerWorkweek.size(); week++) {
+        const HundredthHours hours = hoursPerWorkweek[week];
+        const HundredthHours before = week < hoursBefore.size() ? hoursBefore[week] : 0;
+        // What is left of the week's regular hours once the hours paid before are counted.
+        const HundredthHours regularLeft = std::max<HundredthHours>(0, rule.weeklyThreshold - before);
+        const HundredthHours over = livesIn && rule.liveInExempt ? 0 : std::max<HundredthHours>(0, hours - regularLeft);
         pay.regularHours += hours - over;
         pay.overtimeHours += over;
     }
@@ -68,6 +72,28 @@ std::vector<PayPeriod> WorkweeksEndingIn(const PayPeriod& period, Weekday workwe
     for (int64_t last = DayNumber(period.first) + offset; last <= end; last += 7)
         weeks.push_back({DateFromDayNumber(last - 6), DateFromDayNumber(last)});
     return weeks;
+}
+
+std::vector<PayPeriod> WorkweeksOfPayment(const PayPeriod& days, Weekday workweekStart)
+{
+    std::vector<PayPeriod> weeks = WorkweeksEndingIn(days, workweekStart);
+    if (weeks.empty()) {
+        const int64_t first = DayNumber(days.first);
+        const int64_t start = first - (static_cast<int>(WeekdayOf(days.first)) - static_cast<int>(workweekStart) + 7) % 7;
+        weeks.push_back({DateFromDayNumber(start), DateFromDayNumber(start + 6)});
+    }
+    return weeks;
+}
+
+std::vector<HundredthHours> HoursPaidInWorkweeks(std::span<const PayPeriod> workweeks,
+                                                 std::span<const HoursPaidOn> others)
+{
+    std::vector<HundredthHours> hours(workweeks.size(), 0);
+    for (size_t week = 0; week < workweeks.size(); week++)
+        for (const HoursPaidOn& other : others)
+            if (!(other.days.first < workweeks[week].first) && !(workweeks[week].last < other.days.last))
+                hours[week] += other.hours;
+    return hours;
 }
 
 std::optional<Cents> QualifiedOvertimeCompensation(int taxYear, std::span<const PaymentDetails> payments)

@@ -40,13 +40,34 @@ struct HoursPay {
 // The pay of an hourly employee for the hours of each workweek of a payment (each workweek
 // stands alone: no averaging across weeks), at `rate` cents an hour, by `rule`. Hours and
 // rate are not negative. Amounts are rounded to the cent, halves up, once per payment.
+// `hoursBefore` (none, or one for each workweek) are the hours other payments already paid in
+// the same workweek: they count first, so that only this payment's hours past the threshold
+// in the week are overtime.
 HoursPay PayForWorkweeks(const OvertimeRule& rule, bool livesIn, Cents rate,
-                         std::span<const HundredthHours> hoursPerWorkweek);
+                         std::span<const HundredthHours> hoursPerWorkweek,
+                         std::span<const HundredthHours> hoursBefore = {});
 
 // The workweeks (seven days from `workweekStart`) whose last day lies in `period`: the hours
 // of a workweek belong to the payment that covers its end, so that a week split between two
 // periods is weighed whole once.
 std::vector<PayPeriod> WorkweeksEndingIn(const PayPeriod& period, Weekday workweekStart);
+
+// The workweeks a payment's hours are given for, the payment covering `days` (its pay period,
+// else its pay date alone): those that end in them; days that hold no workweek's end lie in
+// one workweek, and that one is given. Each workweek is whole, its days before `days` too.
+std::vector<PayPeriod> WorkweeksOfPayment(const PayPeriod& days, Weekday workweekStart);
+
+// The hours another payment paid, and the days it covers (its pay period, else its pay date).
+struct HoursPaidOn {
+    PayPeriod days;
+    HundredthHours hours = 0;
+};
+
+// The hours that `others` already paid in each of `workweeks`: the hours of each payment whose
+// days lie wholly in the workweek. A payment whose days reach past a workweek had its hours
+// given for the workweeks that end in it, and those are weighed there, never twice.
+std::vector<HundredthHours> HoursPaidInWorkweeks(std::span<const PayPeriod> workweeks,
+                                                 std::span<const HoursPaidOn> others);
 
 // W-2 box 12 code TT, from 2026: the qualified overtime compensation of the year's payments,
 // the premium part of each payment's overtime pay. No figure before 2026.

@@ -100,18 +100,50 @@ std::optional<Cents> ReadPlainAmount(std::string_view text)
 }
 
 bool PayForPaymentHours(const EmployeeDetails& employee, const std::optional<PayPeriod>& period, Cents rate,
-                        const std::vector<HundredthHours>& hoursPerWorkweek, HoursPay* pay, size_t* workweeksAsked)
+                        const std::vector<HundredthHours>& hoursPerWorkweek, HoursPay* pay, size_t* workweeksAsked,
+                        const std::optional<CalendarDate>& payDate, std::span<const HoursPaidOn> others,
+                        HundredthHours* hoursBefore)
 {
+    const Weekday start = employee.workweekStart.value_or(Weekday::sunday);
+    std::vector<PayPeriod> weeks;
     if (period) {
         // A period too short to hold a workweek's end is weighed as the one workweek it is in.
-        const size_t weeks =
-            std::max<size_t>(1, WorkweeksEndingIn(*period, employee.workweekStart.value_or(Weekday::sunday)).size());
-        if (hoursPerWorkweek.size() != weeks) {
-            *workweeksAsked = weeks;
+        weeks = WorkweeksOfPayment(*period, start);
+        if (hoursPerWorkweek.size() != weeks.size()) {
+            *workweeksAsked = weeks.size();
             return false;
         }
+    } else if (payDate && hoursPerWorkweek.size() == 1) {
+        weeks = WorkweeksOfPayment({*payDate, *payDate}, start);
+    }
+    const std::vector<HundredthHours> before = HoursPaidInWorkweeks(weeks, others);
+    if (hoursBefore) {
+        *hoursBefore = 0;
+        for (const HundredthHours hours : before)
+            *hoursBefore += hours;
     }
     *pay = PayForWorkweeks(*FindOvertimeRule(kFederalOvertimeRule), employee.livesIn.value_or(false), rate,
-                           hoursPerWorkweek);
+                           hoursPerWorkweek, before);
     return true;
+}
+
+std::vector<HoursPaidOn> HoursPaidBefore(const PayrollDocument& document, int slot, int16_t month, int16_t day)
+{
+    std::vector<HoursPaidOn> paid;
+    const int year = PayrollYearOf(document.employee);
+    for (int i = 0; i < PaymentCount(document); i++) {
+        if (i == slot)
+            continue;
+        const PayrollEntryType& e = StoredSlot(document, i);
+        const bool before = e.month != month ? e.month < month : (e.day != day ? e.day < day : i < slot);
+        const PaymentDetails& details = PaymentDetailsOf(document, i);
+        if (!before || !details.hoursWorked)
+            continue;
+        const CalendarDate date{year, e.month, e.day};
+        if (details.period)
+            paid.push_back({*details.period, *details.hoursWorked});
+        else if (IsValidDate(date))
+            paid.push_back({{date, date}, *details.hoursWorked});
+    }
+    return paid;
 }

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "payroll/dates.h"
+#include "payroll/document.h"
 #include "payroll/employee_details.h"
 #include "payroll/money.h"
 #include "payroll/overtime.h"
@@ -37,6 +39,17 @@ inline constexpr PaymentMethod kPaymentMethods[] = {PaymentMethod::cash, Payment
 // What the hours of a payment come to for this employee by the federal rule. False, with the
 // number of workweeks that end in the period (at least one) in `workweeksAsked`, when the
 // hours given are not one number for each of them. Without a period each number given is a
-// workweek.
+// workweek. The hours that `others` paid in the same workweeks count first (see
+// HoursPaidInWorkweeks): the workweeks are those of the period, else, for one number, the one
+// of `payDate`; several numbers without a period are weighed alone. `hoursBefore`, when given,
+// is set to the hours so counted in all.
 bool PayForPaymentHours(const EmployeeDetails& employee, const std::optional<PayPeriod>& period, Cents rate,
-                        const std::vector<HundredthHours>& hoursPerWorkweek, HoursPay* pay, size_t* workweeksAsked);
+                        const std::vector<HundredthHours>& hoursPerWorkweek, HoursPay* pay, size_t* workweeksAsked,
+                        const std::optional<CalendarDate>& payDate = std::nullopt,
+                        std::span<const HoursPaidOn> others = {}, HundredthHours* hoursBefore = nullptr);
+
+// The hours of the live payments before a payment dated `month`/`day` in date order, each with
+// the days it covers (its period, else its pay date): those a payment of the same workweek
+// counts first. A stored payment in `slot` is not its own; ties are before it when entered
+// before it, and every one is before a new payment (`slot` past the last).
+std::vector<HoursPaidOn> HoursPaidBefore(const PayrollDocument& document, int slot, int16_t month, int16_t day);

@@ -2623,6 +2623,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>not calculated</source>
         <translation>sin calcular</translation>
     </message>
+    <message>
+        <source>The %1 hours that earlier payments paid in the same workweek count first.</source>
+        <translation>Las %1 horas que pagaron los pagos anteriores en la misma semana laboral cuentan primero.</translation>
+    </message>
 </context>
 <context>
     <name>PrintableDocument</name>

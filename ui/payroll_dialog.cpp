@@ -67,8 +67,19 @@ static const PaymentDetails& StoredDetails()
 }
 
 // The regular and overtime hours and their pay, shown beside the hours; empty without hours.
-static void ShowHoursPay(WindowRef window, const std::optional<HoursPay>& pay)
+// `hoursBefore`: the hours other payments paid in the same workweek, which counted first, said
+// under them and with the overtime hours.
+static void ShowHoursPay(WindowRef window, const std::optional<HoursPay>& pay, HundredthHours hoursBefore = 0)
 {
+    const std::string note =
+        pay && hoursBefore > 0
+            ? WithArguments(KESTOVA_TR("PayrollPayment", "The %1 hours that earlier payments paid in the same "
+                                                         "workweek count first."),
+                            {HoursText(hoursBefore)})
+            : std::string();
+    SetControlText(window, FOUR_CHAR_CODE("hbef"), note);
+    if (ControlRef overtime = ControlOf(window, FOUR_CHAR_CODE("othr")))
+        overtime->setAccessibleDescription(QString::fromStdString(note));
     const Figure figures[] = {
         {FOUR_CHAR_CODE("rghr"), pay ? HoursText(pay->regularHours) : std::string()},
         {FOUR_CHAR_CODE("rgpy"), pay ? FormatCentsPlain(pay->regularPay) : std::string()},
@@ -169,9 +180,11 @@ static bool ReadPeriod(WindowRef window, std::optional<PayPeriod>& period)
 
 // Reads the hours and the rate into `details` and works out their pay: none when no hours are
 // typed (the gross pay is then as typed). A refused field gets its alert and the focus.
-static bool ReadHours(WindowRef window, PaymentDetails& details, std::optional<HoursPay>& pay)
+static bool ReadHours(WindowRef window, int16_t month, int16_t day, PaymentDetails& details,
+                      std::optional<HoursPay>& pay, HundredthHours& hoursBefore)
 {
     pay.reset();
+    hoursBefore = 0;
     const std::string hoursText = TrimmedText(window, kHoursField);
     if (!TakesHours(StoredDetails()) || hoursText.empty())
         return true;
@@ -203,7 +216,12 @@ static bool ReadHours(WindowRef window, PaymentDetails& details, std::optional<H
     HoursPay worked;
     size_t asked = 0;
     const EmployeeDetails& employee = gDocument->extension.employee;
-    if (!PayForPaymentHours(employee, details.period, *rate, *weeks, &worked, &asked)) {
+    // The hours that the payments before this one paid in its workweeks count first.
+    const int slot = gUi.editingPayroll ? gUi.editingPayrollEntryNum : PaymentCount(*gDocument);
+    const CalendarDate payDate{PayrollYearOf(gDocument->employee), month, day};
+    const std::vector<HoursPaidOn> before = HoursPaidBefore(*gDocument, slot, month, day);
+    if (!PayForPaymentHours(employee, details.period, *rate, *weeks, &worked, &asked,
+                            IsValidDate(payDate) ? std::optional(payDate) : std::nullopt, before, &hoursBefore)) {
         const std::string start = WeekdayName(employee.workweekStart.value_or(Weekday::sunday), ProgramWords());
         RefuseField(window, kHoursField,
                     asked == 1 ? WithArguments(KESTOVA_TR("Alerts", "The pay period holds one workweek (starting on "
@@ -495,9 +513,10 @@ static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullpt
     PaymentDetails details;
     details.unknown = StoredDetails().unknown; // a later version's fields stay with the payment
     std::optional<HoursPay> hoursPay;
-    if (!ReadPeriod(window, details.period) || !ReadHours(window, details, hoursPay))
+    HundredthHours hoursBefore = 0;
+    if (!ReadPeriod(window, details.period) || !ReadHours(window, month, day, details, hoursPay, hoursBefore))
         return false;
-    ShowHoursPay(window, hoursPay);
+    ShowHoursPay(window, hoursPay, hoursBefore);
     if (hoursPay)
         SetControlText(window, FOUR_CHAR_CODE("gros"), FormatCentsPlain(hoursPay->gross));
     char grossText[256];

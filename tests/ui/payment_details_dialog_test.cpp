@@ -197,4 +197,61 @@ TEST_F(PaymentDetailsDialogTest, HoursByWorkweekLiveInAndSalaried)
     }
 }
 
+// A caregiver paid each day for the day, the workweek from Sunday: the dialog counts the hours
+// that the week's earlier payments paid first, and says so. New Payment Like the Last carries
+// the day's 9 hours on; Monday to Thursday are regular, Friday is 4 regular and 5 overtime,
+// Saturday 9 overtime, and Sunday starts a new week.
+TEST_F(PaymentDetailsDialogTest, DailyPaymentsOfOneWorkweekCountTheHoursBeforeFirst)
+{
+    SetUpEmployee(PayBasis::hourly);
+    gDocument->extension.employee.frequency = PayFrequency::Daily;
+    gDocument->extension.employee.workweekStart = Weekday::sunday;
+    struct Shown {
+        std::string date, regular, overtime, gross, note, overtimeDescription;
+    };
+    std::vector<Shown> shown;
+    const auto calculateAndStore = [&shown](WindowRef w) {
+        Click(w, "calc");
+        shown.push_back({TextOf(w, "mont") + "/" + TextOf(w, "day "), TextOf(w, "rghr"), TextOf(w, "othr"),
+                         TextOf(w, "gros"), TextOf(w, "hbef"),
+                         ControlOf(w, "othr")->accessibleDescription().toStdString()});
+        Click(w, "ok  ");
+    };
+    ScriptModalLoops({[&](WindowRef w) {
+        Type(w, "mont", "1");
+        Type(w, "day ", "5");
+        Type(w, "pfir", "2026-01-05");
+        Type(w, "plst", "2026-01-05");
+        Type(w, "hour", "9");
+        Type(w, "rate", "20");
+        calculateAndStore(w);
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    for (int i = 0; i < 6; i++) {
+        ScriptModalLoops({calculateAndStore});
+        ChooseMenuCommand(FOUR_CHAR_CODE("nwlk"));
+    }
+    EXPECT_TRUE(RecordedAlerts().empty());
+    ASSERT_EQ(shown.size(), 7u);
+    const std::vector<std::vector<std::string>> expected = {
+        {"1/5", "9.00", "0.00", "180.00"},  {"1/6", "9.00", "0.00", "180.00"}, {"1/7", "9.00", "0.00", "180.00"},
+        {"1/8", "9.00", "0.00", "180.00"},  {"1/9", "4.00", "5.00", "230.00"}, {"1/10", "0.00", "9.00", "270.00"},
+        {"1/11", "9.00", "0.00", "180.00"}, // Sunday: a new workweek
+    };
+    for (size_t i = 0; i < expected.size(); i++) {
+        SCOPED_TRACE(expected[i][0]);
+        EXPECT_EQ(shown[i].date, expected[i][0]);
+        EXPECT_EQ(shown[i].regular, expected[i][1]);
+        EXPECT_EQ(shown[i].overtime, expected[i][2]);
+        EXPECT_EQ(shown[i].gross, expected[i][3]);
+        EXPECT_EQ(PaymentDetailsOf(*gDocument, static_cast<int>(i)).overtimeHours,
+                  std::stoi(expected[i][2]) * 100) << "stored as shown";
+    }
+    EXPECT_EQ(shown[0].note, "") << "nothing was paid before in the week";
+    EXPECT_EQ(shown[4].note, "The 36.00 hours that earlier payments paid in the same workweek count first.");
+    EXPECT_EQ(shown[4].overtimeDescription, shown[4].note) << "read with the overtime hours";
+    EXPECT_EQ(shown[5].note, "The 45.00 hours that earlier payments paid in the same workweek count first.");
+    EXPECT_EQ(shown[6].note, "");
+}
+
 } // namespace
