@@ -31,9 +31,9 @@ foreach(platform wayland xcb)
   kestova_desktop_test(e2e_summary_on_${platform} window_system_test.py --platform ${platform})
 endforeach()
 kestova_desktop_test(e2e_one_writer one_writer_test.py)
-# Every figure and label within its window and the screen: twice the scale, a large font, and
-# every text 40 % longer.
+# Every figure and label within its window and the screen, and no text cut: twice the scale, a
+# large font, and every text 40 % longer.
 foreach(case scale font long)
   kestova_desktop_test(e2e_fits_screen_${case} fits_screen_test.py --case ${case}
-    --lrelease "$<TARGET_FILE:Qt6::lrelease>" --source "${CMAKE_SOURCE_DIR}")
+    --lrelease "$<TARGET_FILE:Qt6::lrelease>" --source "${CMAKE_SOURCE_DIR}" --text-room "$<TARGET_FILE:text_room>")
 endforeach()

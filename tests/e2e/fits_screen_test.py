@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Every figure and label lies inside its window and the screen, read through the accessibility
-bus, on a 1280 x 1024 desktop in three hard cases: twice the scale (QT_SCALE_FACTOR=2), a large
+"""Every figure and label lies inside its window and the screen, and no label, button, check box
+or tab has less room than its text needs, read through the accessibility bus, on a 1280 x 1024
+desktop in three hard cases: twice the scale (QT_SCALE_FACTOR=2), a large
 font (QT_FONT_DPI=160), and a pseudo-translation whose every text is 40 % longer than the
 English, made here from the Spanish translation's sources and installed in its place.
 
 The windows read: the frame with a file of three payments (the summary and the register), the
 payment dialog, the employee setup and the year-end summary. A window may be as large as the
 screen allows; what it cannot show it must scroll, so a control that is showing must lie within
-it. Screenshots of each are kept in the screens folder.
+it. The room a text needs is measured by the toolkit in the program's own surroundings (the
+text_room helper): a control narrower than its text, and a label too short for its text wrapped
+to its width, cuts it. Screenshots of each are kept in the screens folder.
 
 Usage: fits_screen_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
-                           --lrelease <lrelease> --screens <folder> --case scale|font|long
+                           --lrelease <lrelease> --text-room <text_room> --screens <folder>
+                           --case scale|font|long
 """
 
 import argparse
@@ -26,6 +30,10 @@ import a11y  # noqa: E402
 from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
 
 ROLES = ("label", "text", "entry", "push button", "check box", "combo box", "page tab")
+# The controls whose own text must show whole.
+TEXT_ROLES = ("label", "push button", "check box", "page tab")
+# A pixel of rounding each way, at a fractional scale too.
+SLACK = 2
 
 
 def contains(outer, inner, slack=1):
@@ -96,6 +104,39 @@ def outside(window, screen):
     return problems
 
 
+def cut(window, text_room, env):
+    """The labels, buttons, check boxes and tabs of `window` that are showing with less room than
+    their text needs, as the toolkit measures it in the program's surroundings `env`."""
+    nodes = []
+    for node in a11y.find_all(window):
+        if a11y.role(node) not in TEXT_ROLES or not node.name or not node.name.strip():
+            continue
+        x, y, w, h = a11y.extents(node)
+        if w <= 0 or h <= 0 or scrolled(node, window):
+            continue
+        nodes.append((node, a11y.role(node), node.name, w, h))
+    if not nodes:
+        return []
+    lines = "".join(f"{role}\t{w}\t{name.replace(chr(10), chr(92) + 'n')}\n" for _, role, name, w, _ in nodes)
+    result = subprocess.run([text_room], input=lines, env=env, capture_output=True, text=True, timeout=60)
+    check(result.returncode == 0, f"text_room failed: {result.stderr}")
+    answers = result.stdout.splitlines()
+    check(len(answers) == len(nodes), f"text_room answered {len(answers)} of {len(nodes)}: {result.stderr}")
+    problems = []
+    for (node, role, name, w, h), answer in zip(nodes, answers):
+        figures = [int(n) for n in answer.split()]
+        if role == "label":
+            one_line, one_height, wrapped = figures
+            whole = (one_line <= w + SLACK and one_height <= h + SLACK) or wrapped <= h + SLACK
+            needs = f"{one_line}x{one_height} on one line, {w}x{wrapped} wrapped"
+        else:
+            whole = figures[0] <= w + SLACK
+            needs = f"{figures[0]} wide"
+        if not whole:
+            problems.append(f"{role} {name!r} is cut: it has {w}x{h} and needs {needs}")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -103,6 +144,7 @@ def main():
     parser.add_argument("--make-file", required=True)
     parser.add_argument("--lrelease", required=True)
     parser.add_argument("--source", required=True)
+    parser.add_argument("--text-room", required=True)
     parser.add_argument("--screens", required=True)
     parser.add_argument("--case", required=True, choices=["scale", "font", "long"])
     args = parser.parse_args()
@@ -122,12 +164,14 @@ def main():
             a11y.connect(d.env)
             d.make_file("Dana.empy", "Dana Whitfield", 3)
             d.start_program("Dana.empy", env_changes=env)
+            surroundings = dict(d.env, **env)
             d.wait_title("Dana" + APP_TITLE)
             app = a11y.application(d.program.pid)
             frame = a11y.wait_for(lambda: a11y.window(app, "Kestova Payroll"), "the frame on the bus")
             a11y.wait_for(lambda: len(a11y.find_all(frame, "text")) >= 14, "the summary's figures")
             d.screenshot(f"{args.case}-frame")
             problems += outside(frame, screen)
+            problems += cut(frame, args.text_room, surroundings)
 
             # Each window the keyboard opens, read, looked at and closed with Escape.
             for keys, what in (("ctrl+shift+p", "the payment dialog"), ("ctrl+e", "the employee setup"),
@@ -139,14 +183,15 @@ def main():
                 a11y.wait_for(lambda: len(a11y.find_all(opened, "push button")) > 0, f"the buttons of {what}")
                 d.screenshot(f"{args.case}-{what.split()[-1]}")
                 problems += outside(opened, screen)
+                problems += cut(opened, args.text_room, surroundings)
                 d.xdo("key", "Escape")
                 a11y.wait_for(lambda: not any(w.name == opened.name and a11y.showing(w) for w in a11y.children(app)),
                               f"{what} closed")
-        check(not problems, "not within the window and the screen:\n  " + "\n  ".join(problems))
+        check(not problems, "not within the window and the screen, or cut:\n  " + "\n  ".join(problems))
     except Exception as failure:
         report(args.screens, failure)
         return 1
-    print(f"Every label and figure lies within its window and the screen ({args.case}).")
+    print(f"Every label and figure lies within its window and the screen, and no text is cut ({args.case}).")
     return 0
 
 
