@@ -130,6 +130,8 @@ private:
             if (!label->wordWrap())
                 continue;
             label->setMaximumWidth(width);
+            // A label's height for a width is never less than its least height: that goes first.
+            label->setMinimumHeight(0);
             label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(width));
         }
     }

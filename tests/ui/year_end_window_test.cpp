@@ -200,7 +200,13 @@ TEST_F(YearEndWindowTest, WarningsWrapToTheWidthShown)
             const int right = warnings->mapTo(view, QPoint(warnings->width(), 0)).x();
             EXPECT_LE(right, view->width());
             EXPECT_GT(warnings->width(), view->width() * 3 / 4) << "the paragraph uses the width there is";
-            EXPECT_GE(warnings->height(), warnings->heightForWidth(warnings->width()));
+            // As tall as its text at that width, and no taller, however narrow it was before.
+            QLabel alike(warnings->text());
+            alike.setFont(warnings->font());
+            alike.setWordWrap(true);
+            const int needed = alike.heightForWidth(warnings->width());
+            EXPECT_GE(warnings->height(), needed);
+            EXPECT_LE(warnings->height(), needed + 4);
         }
         Click(w, "not!");
     }});
