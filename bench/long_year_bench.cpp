@@ -75,7 +75,10 @@ static void BM_EncodeEmployeeFile(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeEmployeeFile)->Arg(50)->Arg(300);
 
-// The summary's refresh after an edit: its figures, the Payroll menu and the register.
+// The summary's refresh after an edit: its figures, the Payroll menu and the register; and the
+// same with the repaint of the frame it causes, in which the register's cells of the rows in
+// view are made and painted (the payments out of view add nothing to it).
+template <bool kPaint>
 static void BM_RefreshSummary(benchmark::State& state)
 {
     MakeFullDocument(static_cast<int>(state.range(0)));
@@ -83,27 +86,14 @@ static void BM_RefreshSummary(benchmark::State& state)
     for (auto _ : state) {
         ChangeLastNote(*gDocument);
         ShowEmployeeInfoWindow();
+        if constexpr (kPaint)
+            GetFrameWindow()->repaint();
     }
     if (!gAlert.empty())
         state.SkipWithError(("alert: " + gAlert).c_str());
 }
-BENCHMARK(BM_RefreshSummary)->Arg(50)->Arg(300);
-
-// The same refresh and the repaint of the frame it causes: the register's cells and the rows
-// in view are painted, which the payments out of view add nothing to.
-static void BM_RefreshSummaryAndPaint(benchmark::State& state)
-{
-    MakeFullDocument(static_cast<int>(state.range(0)));
-    ShowEmployeeInfoWindow();
-    for (auto _ : state) {
-        ChangeLastNote(*gDocument);
-        ShowEmployeeInfoWindow();
-        GetFrameWindow()->repaint();
-    }
-    if (!gAlert.empty())
-        state.SkipWithError(("alert: " + gAlert).c_str());
-}
-BENCHMARK(BM_RefreshSummaryAndPaint)->Arg(50)->Arg(300);
+BENCHMARK_TEMPLATE(BM_RefreshSummary, false)->Name("BM_RefreshSummary")->Arg(50)->Arg(300);
+BENCHMARK_TEMPLATE(BM_RefreshSummary, true)->Name("BM_RefreshSummaryAndPaint")->Arg(50)->Arg(300);
 
 // An edit that changes a Payroll menu item: the last payment's day, the 1st and the 2nd in turn.
 static void ChangeLastPayDay(PayrollDocument& document)

@@ -102,12 +102,10 @@ void FillMenuWhenShown(MenuRef menu, void (*fill)(MenuRef menu))
         return;
     MenuFiller* filler = FillerOf(menu);
     if (!filler) {
-        static AccessibilityListening* listening = [] {
-            auto* observer = new AccessibilityListening;
-            QAccessible::installActivationObserver(observer);
-            return observer;
-        }();
-        (void)listening;
+        if (!gToolkit.accessibilityListener) {
+            gToolkit.accessibilityListener = new AccessibilityListening;
+            QAccessible::installActivationObserver(gToolkit.accessibilityListener);
+        }
         filler = new MenuFiller(menu, fill);
         menu->setProperty("menuFiller", QVariant::fromValue<QObject*>(filler));
         QObject::connect(menu, &QMenu::aboutToShow, filler, [menu] { FillIfStale(menu); });

@@ -3,6 +3,7 @@
 // another when a window goes away.
 #pragma once
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 #include <QVariant>
@@ -46,6 +47,7 @@ struct ToolkitState {
     EventLoop mainEventLoop;                                 // the one event loop there is
     std::map<QWidget*, std::map<std::pair<OSType, int32_t>, QPointer<QWidget>>> controlsFound; // each window's controls found so far, until it is disposed
     QObject* fileHoldBus = nullptr; // answers other programs on the session bus: made with the first file held, lives to the end
+    QAccessible::ActivationObserver* accessibilityListener = nullptr; // fills the menus filled when wanted once a screen reader listens: made with the first such menu, lives to the end
 };
 extern ToolkitState gToolkit;
 
