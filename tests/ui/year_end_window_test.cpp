@@ -173,8 +173,9 @@ TEST_F(YearEndWindowTest, ShowsTheHandWorkedYearFromTheSameDescriptionAsItsExpor
         EXPECT_TRUE(words.contains(QString::fromUtf8(figure))) << figure;
 }
 
-// A long warning wraps to the width the window shows, however wide the tables beside it are,
-// and keeps the height its text needs there: it reads whole without scrolling sideways.
+// A long warning, and every heading, wraps to the width the window shows, however wide the
+// tables beside it are, and keeps the height its text needs there: it reads whole without
+// scrolling sideways.
 TEST_F(YearEndWindowTest, WarningsWrapToTheWidthShown)
 {
     EnterHighEarner();
@@ -190,15 +191,20 @@ TEST_F(YearEndWindowTest, WarningsWrapToTheWidthShown)
         QLabel* warnings = qobject_cast<QLabel*>(ControlOf(w, "warn"));
         ASSERT_NE(warnings, nullptr);
         ASSERT_GT(warnings->text().size(), 200) << warnings->text().toStdString();
-        for (const int width : {420, 700, 1100}) {
+        for (const int width : {340, 700, 1100}) {
             SCOPED_TRACE(width);
             w->resize(width, 600);
             QApplication::processEvents();
             QWidget* view = area->viewport();
-            if (width == 420)
+            if (width == 340)
                 EXPECT_GT(Table(w, "qtrs")->width(), view->width()) << "the quarters are wider than the view";
-            const int right = warnings->mapTo(view, QPoint(warnings->width(), 0)).x();
-            EXPECT_LE(right, view->width());
+            // Every text of the report, the headings too, ends within the view.
+            for (QLabel* label : area->widget()->findChildren<QLabel*>()) {
+                if (!label->isVisibleTo(w))
+                    continue;
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_LE(label->mapTo(view, QPoint(label->width(), 0)).x(), view->width());
+            }
             EXPECT_GT(warnings->width(), view->width() * 3 / 4) << "the paragraph uses the width there is";
             // As tall as its text at that width, and no taller, however narrow it was before.
             QLabel alike(warnings->text());
