@@ -131,10 +131,18 @@ void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntry
 // The one Undo step of a recalculation of several payments.
 static const char* const kRecalculatePaymentsStep = KESTOVA_TRANSLATE_NOOP("Undo", "Recalculate Payments");
 
-void ReplacePayrollEntries(PayrollDocument& document, const std::vector<std::pair<int, PayrollEntryType>>& entries)
+void ReplacePayrollEntries(PayrollDocument& document, const std::vector<std::pair<int, PayrollEntryType>>& entries,
+                           const std::vector<std::pair<int, PaymentDetails>>& details)
 {
     {
         const EditGroup oneStep(document, kRecalculatePaymentsStep);
+        for (const auto& [slot, paid] : details) {
+            if (!InStore(document, slot) || PaymentDetailsOf(document, slot) == paid)
+                continue;
+            RecordEdit(document, kRecalculatePaymentsStep, "", ContentOf(document));
+            document.changedSinceSave = true;
+            SetPaymentDetails(document, static_cast<size_t>(slot), paid);
+        }
         for (const auto& [slot, entry] : entries) {
             if (!InStore(document, slot))
                 continue;

@@ -126,9 +126,11 @@ bool AppendPayrollEntry(PayrollDocument& document, const PayrollEntryType& entry
 // notifies nothing.
 void ReplacePayrollEntry(PayrollDocument& document, int slot, const PayrollEntryType& entry,
                          const PaymentDetails* details = nullptr);
-// Writes each (slot, entry) as ReplacePayrollEntry does, as one edit ("Recalculate Payments",
-// one Undo step): marks the document changed when any slot's bytes change, and notifies once.
-void ReplacePayrollEntries(PayrollDocument& document, const std::vector<std::pair<int, PayrollEntryType>>& entries);
+// Writes each (slot, entry) as ReplacePayrollEntry does, and each (slot, details), as one edit
+// ("Recalculate Payments", one Undo step): marks the document changed when any slot's bytes or
+// details change, and notifies once.
+void ReplacePayrollEntries(PayrollDocument& document, const std::vector<std::pair<int, PayrollEntryType>>& entries,
+                           const std::vector<std::pair<int, PaymentDetails>>& details = {});
 // The details of payment `index` (its place in the list); none for a payment without.
 const PaymentDetails& PaymentDetailsOf(const PayrollDocument& document, int index);
 // Removes live entry `slot`, moving the later live entries down; the former last live slot

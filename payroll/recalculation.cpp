@@ -4,6 +4,9 @@
 
 #include "payroll/calculation.h"
 #include "payroll/dates.h"
+#include "payroll/overtime.h"
+#include "payroll/payment_choices.h"
+#include "payroll/payment_details_input.h"
 #include "payroll/totals.h"
 
 std::vector<PaymentKey> PaymentKeysInDateOrder(const EmployeeType& employee, const PayrollEntryType* entries)
@@ -77,6 +80,126 @@ std::vector<ReworkedPayment> ReworkAfterChange(const EmployeeType& employee, con
 {
     return ReworkPayments(employee, entries, FirstChangedPlace(before, PaymentKeysInDateOrder(employee, entries)),
                           employerPaysEmployeeShare);
+}
+
+namespace {
+
+// The workweek of the day of `key`, when it is a day of `year`.
+std::optional<PayPeriod> WorkweekOfKey(const PaymentKey& key, int year, Weekday start)
+{
+    const CalendarDate date{year, key.month, key.day};
+    if (!IsValidDate(date))
+        return std::nullopt;
+    return WorkweeksOfPayment({date, date}, start).front();
+}
+
+// The payment in `slot` paid again for its hours, when the hours paid before it in its one
+// workweek, which must be one of `weeks`, now give it other overtime; `entries` are the
+// payments as reworked so far, and get this one's new amounts.
+std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, std::vector<PayrollEntryType>& entries,
+                                              int slot, const std::vector<PayPeriod>& weeks,
+                                              const PaymentChoices& choices)
+{
+    const EmployeeType& employee = document.employee;
+    const EmployeeDetails& who = document.extension.employee;
+    const PaymentDetails& details = PaymentDetailsOf(document, slot);
+    const PayrollEntryType& stored = entries[static_cast<size_t>(slot)];
+    if (!details.hoursWorked || !details.hourlyRate || !details.overtimeHours || !details.overtimePay)
+        return std::nullopt;
+    const int year = PayrollYearOf(employee);
+    const CalendarDate date{year, stored.month, stored.day};
+    const OvertimeRule& rule = *FindOvertimeRule(kFederalOvertimeRule);
+    // Without a period, the hours were one workweek's only if their overtime is at least what
+    // one week of them owes: "41, 42" (3 hours over) were two weeks, and stay as paid.
+    if (!details.period && (!IsValidDate(date) || *details.hoursWorked > 168 * 100 ||
+                            *details.overtimeHours < *details.hoursWorked - rule.weeklyThreshold))
+        return std::nullopt;
+    const std::vector<PayPeriod> own =
+        WorkweeksOfPayment(details.period.value_or(PayPeriod{date, date}), who.workweekStart.value_or(Weekday::sunday));
+    if (own.size() != 1 || std::find(weeks.begin(), weeks.end(), own.front()) == weeks.end())
+        return std::nullopt;
+    // A gross pay that is not what its hours were paid (typed over them) is left as it is.
+    const HundredthHours regularHours[] = {*details.hoursWorked - *details.overtimeHours};
+    if (CentsFromAmount(stored.grossPay) !=
+        PayForWorkweeks(rule, true, *details.hourlyRate, regularHours).regularPay + *details.overtimePay)
+        return std::nullopt;
+
+    HoursPay pay;
+    size_t asked = 0;
+    const std::vector<HundredthHours> hours = {*details.hoursWorked};
+    const std::vector<HoursPaidOn> before = HoursPaidBefore(document, slot, stored.month, stored.day);
+    if (!PayForPaymentHours(who, details.period, *details.hourlyRate, hours, &pay, &asked,
+                            IsValidDate(date) ? std::optional(date) : std::nullopt, before) ||
+        (pay.overtimeHours == *details.overtimeHours && pay.overtimePay == *details.overtimePay))
+        return std::nullopt;
+
+    PayrollEntryType worked{};
+    const PayrollEntryType* all = entries.data();
+    if (!CalculatePayroll(worked, stored.day, stored.month, AmountFromCents(pay.gross), employee,
+                          RemainingBaseBefore(employee, all, slot, stored.month, stored.day),
+                          WagesBefore(employee, all, slot, stored.month, stored.day), choices))
+        return std::nullopt; // a withholding that cannot be worked out this year: kept as paid
+    ReworkedPayment payment{slot, stored, {}, details};
+    payment.changes.push_back({KESTOVA_TRANSLATE_NOOP("Recalculation", "overtime hours"), *details.overtimeHours,
+                               pay.overtimeHours});
+    PayrollEntryType& entry = payment.entry;
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "gross pay"), entry.grossPay, worked.grossPay, payment.changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "federal withholding"), entry.federalTax, worked.federalTax,
+           payment.changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "social security"), entry.ssEmployee, worked.ssEmployee,
+           payment.changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "Medicare"), entry.medicareEmployee, worked.medicareEmployee,
+           payment.changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's social security"), entry.ssEmployer, worked.ssEmployer,
+           payment.changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's Medicare"), entry.medicareEmployer,
+           worked.medicareEmployer, payment.changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "net pay"), entry.netPay, worked.netPay, payment.changes);
+    payment.details->overtimeHours = pay.overtimeHours;
+    payment.details->overtimePay = pay.overtimePay;
+    entries[static_cast<size_t>(slot)] = entry;
+    return payment;
+}
+
+} // namespace
+
+std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, const std::vector<PaymentKey>& before)
+{
+    const EmployeeType& employee = document.employee;
+    const PayrollEntryType* stored = StoredSlots(document);
+    const std::vector<PaymentKey> after = PaymentKeysInDateOrder(employee, stored);
+    const size_t first = FirstChangedPlace(before, after);
+    const PaymentChoices choices = PaymentChoicesOf(document.extension.employee);
+    // The workweeks of the payment changed: where it was, and where it is now.
+    std::vector<PayPeriod> weeks;
+    const int year = PayrollYearOf(employee);
+    const Weekday start = document.extension.employee.workweekStart.value_or(Weekday::sunday);
+    for (const std::vector<PaymentKey>* keys : {&before, &after})
+        if (first < keys->size())
+            if (const std::optional<PayPeriod> week = WorkweekOfKey((*keys)[first], year, start))
+                weeks.push_back(*week);
+
+    std::vector<PayrollEntryType> entries(stored, stored + std::max(PaymentCount(document), MAX_PAYROLL_ENTRIES));
+    std::vector<ReworkedPayment> reworked;
+    const std::vector<int> inDateOrder = SlotsInDateOrder(employee, stored);
+    for (size_t place = first; place < inDateOrder.size() && !weeks.empty(); place++)
+        if (std::optional<ReworkedPayment> payment = ReworkOvertime(document, entries, inDateOrder[place], weeks, choices))
+            reworked.push_back(std::move(*payment));
+    if (reworked.empty())
+        return ReworkPayments(employee, stored, first, choices.employerPaysEmployeeShare);
+
+    // The social security and Medicare of the others follow the new gross pays.
+    std::vector<ReworkedPayment> following =
+        ReworkPayments(employee, entries.data(), first, choices.employerPaysEmployeeShare);
+    reworked.insert(reworked.end(), std::make_move_iterator(following.begin()),
+                    std::make_move_iterator(following.end()));
+    const auto placeOf = [&inDateOrder](int slot) {
+        return std::find(inDateOrder.begin(), inDateOrder.end(), slot) - inDateOrder.begin();
+    };
+    std::stable_sort(reworked.begin(), reworked.end(), [&placeOf](const ReworkedPayment& a, const ReworkedPayment& b) {
+        return placeOf(a.slot) < placeOf(b.slot);
+    });
+    return reworked;
 }
 
 std::string ReworkLine(const ReworkedPayment& payment, const Wording& words)

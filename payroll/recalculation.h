@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "payroll/document.h"
+#include "payroll/employee_details.h"
 #include "payroll/money.h"
 #include "payroll/payroll.h"
 #include "payroll/words.h"
@@ -38,7 +41,9 @@ struct ReworkedPayment {
     int slot;                          // the live slot
     PayrollEntryType entry;            // the payment as reworked; its date, gross, federal
                                        // withholding, note and reserved bytes as stored
+                                       // (but for a payment whose overtime changes)
     std::vector<AmountChange> changes; // what changes, employee's amounts first, net pay last
+    std::optional<PaymentDetails> details; // its details with the new overtime, when that changes
 };
 
 // Works out again every live payment from date-order place `first` on (0: the whole year) and
@@ -54,6 +59,15 @@ std::vector<ReworkedPayment> ReworkPayments(const EmployeeType& employee, const 
 std::vector<ReworkedPayment> ReworkAfterChange(const EmployeeType& employee, const PayrollEntryType* entries,
                                                const std::vector<PaymentKey>& before,
                                                bool employerPaysEmployeeShare = false);
+
+// After a change, as ReworkAfterChange, and first the payments after the change in the workweek
+// of the payment changed (by the dates of the one there before and after the change): where the
+// hours that the payments before one paid in that workweek now make its overtime different, it
+// is paid again for its hours. Its overtime hours and pay, its gross pay and with it every tax
+// (the federal withholding by the employee setup's method too) are worked out again. Only a
+// payment of one workweek whose gross pay is the pay of its hours is so reworked; any other
+// keeps its pay. The social security and Medicare of the payments after follow. In date order.
+std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, const std::vector<PaymentKey>& before);
 
 // "March 15: social security 62.00 → 0.00, net pay 938.00 → 1000.00": one line a payment, in
 // the language of `words`.

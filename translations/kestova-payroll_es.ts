@@ -2693,6 +2693,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Recalculate the Year may change social security and Medicare, both shares, and with them the net pay: each payment&apos;s in date order, against the wage base left and the wages before it, at the rates of the employee setup. Federal withholding stays as paid.</source>
         <translation>Recalcular el año puede cambiar el seguro social y el Medicare, ambas partes, y con ellos el pago neto: los de cada pago por orden de fecha, con la base salarial que queda y los salarios anteriores, a las tasas de la configuración del empleado. La retención federal queda como se pagó.</translation>
     </message>
+    <message>
+        <source>A later payment of the same workweek is paid again for its hours: the hours paid before it in the week count first toward 40, so its overtime, its gross pay and every tax on it change. The others&apos; social security and Medicare are worked out again against the wage base left and the wages before each; their federal withholding stays as paid.</source>
+        <translation>Un pago posterior de la misma semana laboral se paga de nuevo por sus horas: las horas pagadas antes en la semana cuentan primero para las 40, así que cambian sus horas extra, su salario bruto y todos sus impuestos. El Seguro Social y el Medicare de los demás se calculan de nuevo con la base salarial restante y los salarios anteriores a cada uno; su retención federal queda como se pagó.</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>
@@ -2715,6 +2719,18 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>net pay</source>
         <translation>pago neto</translation>
+    </message>
+    <message>
+        <source>overtime hours</source>
+        <translation>horas extra</translation>
+    </message>
+    <message>
+        <source>gross pay</source>
+        <translation>salario bruto</translation>
+    </message>
+    <message>
+        <source>federal withholding</source>
+        <translation>retención federal</translation>
     </message>
 </context>
 <context>

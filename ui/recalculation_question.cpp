@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 #include "app/alerts.h"
 #include "platform/translation.h"
 #include "ui/modal_dialog.h"
@@ -27,9 +29,13 @@ std::vector<std::string> LinesOf(const std::vector<ReworkedPayment>& reworked)
 void Store(PayrollDocument& document, const std::vector<ReworkedPayment>& reworked)
 {
     std::vector<std::pair<int, PayrollEntryType>> entries;
-    for (const ReworkedPayment& payment : reworked)
+    std::vector<std::pair<int, PaymentDetails>> details;
+    for (const ReworkedPayment& payment : reworked) {
         entries.emplace_back(payment.slot, payment.entry);
-    ReplacePayrollEntries(document, entries);
+        if (payment.details)
+            details.emplace_back(payment.slot, *payment.details);
+    }
+    ReplacePayrollEntries(document, entries, details);
 }
 
 bool EmployerPaysEmployeeShare(const PayrollDocument& document)
@@ -46,16 +52,25 @@ std::vector<PaymentKey> PaymentKeysOf(const PayrollDocument& document)
 
 void KeepLaterPaymentsTrue(PayrollDocument& document, const std::vector<PaymentKey>& before)
 {
-    const std::vector<ReworkedPayment> reworked = ReworkAfterChange(
-        document.employee, StoredSlots(document), before, EmployerPaysEmployeeShare(document));
+    const std::vector<ReworkedPayment> reworked = ReworkAfterChange(document, before);
     if (reworked.empty())
         return;
+    // A later payment of the same workweek whose overtime changes is paid again for its hours.
+    const bool overtime = std::any_of(reworked.begin(), reworked.end(),
+                                      [](const ReworkedPayment& payment) { return payment.details.has_value(); });
     const std::string heading =
         reworked.size() == 1 ? KESTOVA_TR("RecalculatePayments", "1 later payment changes:")
                              : WithArguments(KESTOVA_TR("RecalculatePayments", "%1 later payments change:"),
                                              {std::to_string(reworked.size())});
     if (AskToRecalculate(KESTOVA_TR("RecalculatePayments", "Recalculate Later Payments"), heading, LinesOf(reworked),
-                         KESTOVA_TR("RecalculatePayments",
+                         overtime ? KESTOVA_TR("RecalculatePayments",
+                                               "A later payment of the same workweek is paid again for its hours: "
+                                               "the hours paid before it in the week count first toward 40, so its "
+                                               "overtime, its gross pay and every tax on it change. The others' "
+                                               "social security and Medicare are worked out again against the wage "
+                                               "base left and the wages before each; their federal withholding "
+                                               "stays as paid.")
+                                  : KESTOVA_TR("RecalculatePayments",
                                     "Their social security is worked out again against the wage base left before "
                                     "each, and their Medicare against the wages before each. Federal withholding "
                                     "stays as paid.")))

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "payroll/calculation.h"
+#include "payroll/document.h"
 #include "payroll/recalculation.h"
 #include "payroll/totals.h"
 #include "year_fixtures.h"
@@ -154,6 +156,72 @@ TEST(FirstChangedPlace, FindsWhereThePaymentsStopAgreeing)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FirstChangedPlace(year, c.after), c.place) << c.what;
+}
+
+} // namespace
+
+namespace {
+
+// A daily 9-hour payment at 20.00 for `day` of January 2026, worked out as stored by an
+// earlier version: each day alone, no overtime.
+void PayTheDay(PayrollDocument& document, int day, Cents grossTyped = 180'00)
+{
+    PayrollEntryType entry{};
+    CalculatePayroll(entry, static_cast<int16_t>(day), 1, AmountFromCents(grossTyped), document.employee, 184500,
+                     SumPayments(StoredSlots(document), LiveSlots(document.employee)).gross);
+    DeriveFigures(entry);
+    PaymentDetails details;
+    details.period = PayPeriod{{2026, 1, day}, {2026, 1, day}};
+    details.hoursWorked = 900;
+    details.hourlyRate = 20'00;
+    details.overtimeHours = 0;
+    details.overtimePay = 0;
+    AppendPayrollEntry(document, entry, &details);
+}
+
+// Only the workweek of the payment changed is paid again, and in it only a payment whose gross
+// pay is its hours' pay: a file whose other weeks were worked out day by day is not reworked
+// behind the user's back, nor a gross typed over the hours.
+TEST(ReworkPayments, OvertimeIsReworkedInTheChangedWorkweekOnly)
+{
+    struct Case {
+        const char* what;
+        Cents fridayTyped;                 // the gross pay stored for Friday, January 9
+        std::vector<int> reworkedDays;     // the January days paid again, in date order
+    };
+    const Case cases[] = {
+        {"Friday's gross is its hours' pay", 180'00, {9}},
+        {"Friday's gross was typed over its hours", 200'00, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PayrollDocument document;
+        document.employee = MakePayrollYear("2026", 10, 184500).employee;
+        document.extension.employee.basis = PayBasis::hourly;
+        document.extension.employee.workweekStart = Weekday::sunday;
+        // Week of January 4: Monday to Wednesday and Friday; week of January 11: Monday to
+        // Friday, 45 hours stored without overtime.
+        for (int day : {5, 6, 7})
+            PayTheDay(document, day);
+        PayTheDay(document, 9, c.fridayTyped);
+        for (int day : {12, 13, 14, 15, 16})
+            PayTheDay(document, day);
+        const std::vector<PaymentKey> before = PaymentKeysInDateOrder(document.employee, StoredSlots(document));
+        PayTheDay(document, 8); // Thursday, entered late: 27 hours before it, no overtime
+
+        const std::vector<ReworkedPayment> reworked = ReworkAfterChange(document, before);
+        std::vector<int> days;
+        for (const ReworkedPayment& payment : reworked)
+            if (payment.details)
+                days.push_back(payment.entry.day);
+        EXPECT_EQ(days, c.reworkedDays);
+        for (const ReworkedPayment& payment : reworked)
+            if (payment.details) {
+                EXPECT_EQ(payment.details->overtimeHours, 500);
+                EXPECT_EQ(CentsFromAmount(payment.entry.grossPay), 230'00);
+                EXPECT_EQ(CentsFromAmount(payment.entry.federalTax), 23'00) << "10 % of the new gross";
+            }
+    }
 }
 
 } // namespace

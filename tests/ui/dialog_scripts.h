@@ -96,7 +96,7 @@ inline std::function<void(WindowRef)> AnsweringLaterPayments(std::function<void(
     return [script, button](WindowRef w) {
         const std::vector<PaymentKey> before = PaymentKeysOf(*gDocument);
         script(w);
-        if (!ReworkAfterChange(gDocument->employee, StoredSlots(*gDocument), before).empty())
+        if (!ReworkAfterChange(*gDocument, before).empty())
             ScriptModalLoops({PressButton("RecalculatePayments", button)});
     };
 }

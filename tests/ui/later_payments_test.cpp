@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "payroll/calculation.h"
+#include "payroll/document.h"
 #include "payroll/conversions.h"
 #include "payroll/history.h"
 #include "payroll/totals.h"
@@ -120,6 +121,74 @@ TEST_F(LaterPaymentsTest, KeepAsPaidLeavesTheLaterPaymentAsStored)
     EXPECT_EQ(std::memcmp(&gDocument->stored[1], &second, sizeof second), 0);
     EXPECT_EQ(FormatAmount(gDocument->stored[0].grossPay), "120000.00") << "the edit itself is stored";
     EXPECT_EQ(YearsSocialSecurity(), 12158'20);
+}
+
+// A caregiver paid each day for 9 hours at 20.00, the workweek from Sunday (January 4, 2026),
+// federal withholding 10 %. Monday to Wednesday and Friday are 36 hours: no overtime. Thursday
+// entered late makes Friday the week's 37th to 45th hours: the question pays Friday again, 4
+// regular and 5 overtime hours, 80.00 + 150.00. Deleting Monday takes it back to 36 hours, and
+// Keep As Paid leaves it as it is.
+TEST_F(LaterPaymentsTest, AnEarlierDayOfTheWorkweekPaysTheLaterOnesOvertime)
+{
+    EmployeeFields fields;
+    fields.year = "2026";
+    fields.fed = "10";
+    fields.wageBase = "184500";
+    SetUpEmployee(fields);
+    EmployeeDetails& employee = gDocument->extension.employee;
+    employee.basis = PayBasis::hourly;
+    employee.workweekStart = Weekday::sunday;
+    const auto day = [](const std::string& d) {
+        return [d](WindowRef w) {
+            Type(w, "mont", "1");
+            Type(w, "day ", d);
+            Type(w, "pfir", "2026-01-0" + d);
+            Type(w, "plst", "2026-01-0" + d);
+            Type(w, "hour", "9");
+            Type(w, "rate", "20");
+            Click(w, "ok  ");
+        };
+    };
+    for (const char* d : {"5", "6", "7", "9"}) {
+        ScriptModalLoops({day(d)});
+        ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    }
+    ASSERT_EQ(PaymentCount(*gDocument), 4);
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 3).overtimeHours, 0);
+    EXPECT_EQ(FormatAmount(gDocument->stored[3].grossPay), "180.00");
+
+    Question q;
+    ScriptModalLoops({day("8"), Answer(q, "rcal")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ASSERT_TRUE(q.asked);
+    EXPECT_EQ(q.heading, "1 later payment changes:");
+    EXPECT_EQ(q.list.rfind("January 9: overtime hours 0.00 → 5.00, gross pay 180.00 → 230.00, federal "
+                           "withholding 18.00 → 23.00, social security 11.16 → 14.26",
+                           0),
+              0u)
+        << q.list;
+    EXPECT_NE(q.explanation.find("paid again for its hours"), std::string::npos) << q.explanation;
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 4).overtimeHours, 0) << "Thursday has 27 hours before it";
+    const PaymentDetails& friday = PaymentDetailsOf(*gDocument, 3);
+    EXPECT_EQ(friday.overtimeHours, 500);
+    EXPECT_EQ(friday.overtimePay, 150'00);
+    EXPECT_EQ(friday.hoursWorked, 900) << "the hours stay";
+    EXPECT_EQ(FormatAmount(gDocument->stored[3].grossPay), "230.00");
+    EXPECT_EQ(FormatAmount(gDocument->stored[3].federalTax), "23.00");
+    EXPECT_EQ(CentsFromAmount(gDocument->stored[3].netPay),
+              230'00 - 23'00 - CentsFromAmount(gDocument->stored[3].ssEmployee) -
+                  CentsFromAmount(gDocument->stored[3].medicareEmployee));
+
+    Question deleted;
+    ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea"),
+                      Answer(deleted, "keep")});
+    ChooseMenuCommand(0);
+    ASSERT_TRUE(deleted.asked);
+    ASSERT_EQ(PaymentCount(*gDocument), 4);
+    EXPECT_EQ(deleted.list.rfind("January 9: overtime hours 5.00 → 0.00, gross pay 230.00 → 180.00", 0), 0u)
+        << deleted.list;
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 2).overtimeHours, 500) << "kept as paid";
+    EXPECT_EQ(FormatAmount(gDocument->stored[2].grossPay), "230.00");
 }
 
 TEST_F(LaterPaymentsTest, DeletingTheFirstGivesTheSecondTheWholeBase)
