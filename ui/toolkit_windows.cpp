@@ -19,12 +19,21 @@
 #include "platform/bundle.h"
 #include "ui/toolkit_private.h"
 
+namespace {
+
+// Whether `object` has the added property `name`. The names are read as the object holds them:
+// a loop over the returned list itself would make it a copy of its own first.
+bool HasDynamicProperty(const QObject* object, const char* name)
+{
+    const QList<QByteArray> names = object->dynamicPropertyNames();
+    return names.contains(name);
+}
+
+} // namespace
+
 QVariant DynamicProperty(const QObject* object, const char* name)
 {
-    for (const QByteArray& added : object->dynamicPropertyNames())
-        if (added == name)
-            return object->property(name);
-    return {};
+    return HasDynamicProperty(object, name) ? object->property(name) : QVariant();
 }
 
 uint32_t CommandOf(const QObject* object)
@@ -39,7 +48,7 @@ uint32_t CommandOf(const QObject* object)
 
 bool HasCommand(const QObject* object)
 {
-    return DynamicProperty(object, "command").isValid();
+    return HasDynamicProperty(object, "command");
 }
 
 namespace {
