@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Every figure and label lies inside its window and the screen, and no label, button, check box
 or tab has less room than its text needs, read through the accessibility bus, on a 1280 x 1024
-desktop in three hard cases: twice the scale (QT_SCALE_FACTOR=2), a large
-font (QT_FONT_DPI=160), and a pseudo-translation whose every text is 40 % longer than the
-English, made here from the Spanish translation's sources and installed in its place.
+desktop in three hard cases: twice the scale (QT_SCALE_FACTOR=2), a large font
+(QT_FONT_DPI=160), and a pseudo-translation whose every text is 40 % longer than the English,
+made here from the Spanish translation's sources and installed in its place.
 
 The windows read: the frame with a file of three payments (the summary and the register), the
-payment dialog, the employee setup and the year-end summary. A window may be as large as the
-screen allows; what it cannot show it must scroll, so a control that is showing must lie within
-it. The room a text needs is measured by the toolkit in the program's own surroundings (the
-text_room helper): a control narrower than its text, and a label too short for its text wrapped
-to its width, cuts it. Screenshots of each are kept in the screens folder.
+payment dialog, the employee setup (each of its pages) and the year-end summary. A window may
+be as large as the screen allows; what it cannot show it must scroll, so a control that is
+showing must lie within it. The room a text needs is measured by the toolkit in the program's
+own surroundings (the text_room helper): a control narrower than its text, or a label too short
+for its text wrapped to its width, cuts it. Screenshots of each are kept in the screens folder.
 
 Usage: fits_screen_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
                            --lrelease <lrelease> --text-room <text_room> --screens <folder>
@@ -184,6 +184,15 @@ def main():
                 d.screenshot(f"{args.case}-{what.split()[-1]}")
                 problems += outside(opened, screen)
                 problems += cut(opened, args.text_room, surroundings)
+                # Each further page of tabs, read while it is shown.
+                for number, tab in enumerate(a11y.find_all(opened, "page tab")[1:], start=2):
+                    shown = {node.name for node in a11y.find_all(opened, "label")}
+                    a11y.press(tab)
+                    a11y.wait_for(lambda: {node.name for node in a11y.find_all(opened, "label")} != shown,
+                                  f"page {number} of {what} shown")
+                    d.screenshot(f"{args.case}-{what.split()[-1]}-{number}")
+                    problems += outside(opened, screen)
+                    problems += cut(opened, args.text_room, surroundings)
                 d.xdo("key", "Escape")
                 a11y.wait_for(lambda: not any(w.name == opened.name and a11y.showing(w) for w in a11y.children(app)),
                               f"{what} closed")
