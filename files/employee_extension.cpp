@@ -126,7 +126,7 @@ constexpr uint64_t FoldFactor(unsigned n)
 
 bool CanFold()
 {
-    static const bool can = __builtin_cpu_supports("pclmul");
+    static const bool can = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul"));
     return can;
 }
 #endif
@@ -197,6 +197,18 @@ public:
         U8(static_cast<uint8_t>(date.day));
     }
 };
+
+void PutU16(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v >> 8);
+    p[1] = static_cast<uint8_t>(v);
+}
+
+void PutU32(uint8_t* p, uint32_t v)
+{
+    PutU16(p, static_cast<uint16_t>(v >> 16));
+    PutU16(p + 2, static_cast<uint16_t>(v));
+}
 
 uint32_t GetU32(const uint8_t* p)
 {
@@ -485,6 +497,9 @@ bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExt
     std::vector<Field> fields;
     if (!SplitFields(data, fields))
         return false;
+    // Room for the payments after the slots at once, rather than as they come.
+    extension.laterPayments.reserve(static_cast<size_t>(
+        std::count_if(fields.begin(), fields.end(), [](const Field& f) { return f.tag == ExtensionTag::laterPayment; })));
     bool haveEmployee = false;
     std::vector<std::pair<uint32_t, PaymentDetails>> details;
     for (const Field& field : fields) {
@@ -494,14 +509,11 @@ bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExt
                 return false;
             haveEmployee = true;
             break;
-        case ExtensionTag::laterPayment: {
+        case ExtensionTag::laterPayment:
             if (field.value.size() != kPayrollEntrySize)
                 return false;
-            PayrollEntryType entry;
-            DecodePayrollEntry(field.value.data(), entry);
-            extension.laterPayments.push_back(entry);
+            DecodePayrollEntry(field.value.data(), extension.laterPayments.emplace_back());
             break;
-        }
         case ExtensionTag::paymentDetails: {
             if (field.value.size() < 4)
                 return false;
@@ -688,41 +700,65 @@ EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, 
     return result;
 }
 
-std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeFile& file)
+std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeType& employee, const PayrollEntryType* slots,
+                                             std::span<const PayrollEntryType> laterPayments,
+                                             const EmployeeExtension& extension)
 {
+    const bool empty = laterPayments.empty() && extension.IsEmpty();
     Writer out;
+    // The payments after the slots are most of an extension: room for them, and a little more.
+    out.bytes.reserve(kEmployeeFileSize +
+                      (empty ? 0
+                             : kExtensionHeaderSize + laterPayments.size() * (kFieldHeaderSize + kPayrollEntrySize) +
+                                   4096 + kExtensionChecksumSize));
     out.bytes.resize(kEmployeeFileSize);
-    std::vector<PayrollEntryType> slots = file.fixedSlots;
-    slots.resize(MAX_PAYROLL_ENTRIES);
-    EncodeEmployeeFile(file.employee, slots.data(), out.bytes.data());
-    const EmployeeExtension& extension = file.extension;
-    if (extension.IsEmpty())
+    EncodeEmployeeFile(employee, slots, out.bytes.data());
+    if (empty)
         return std::move(out.bytes);
 
-    Writer data;
+    // The header, its length filled in once the data is written after it.
+    const uint32_t firstPart = Crc32(out.bytes.data(), kEmployeeFileSize);
+    const uint16_t version = extension.versionRead > kExtensionVersion ? extension.versionRead : kExtensionVersion;
+    out.Append(kExtensionMagic, sizeof kExtensionMagic);
+    out.U16(version); // a later version's fields are written back under that version's number
+    out.U16(0);
+    out.U32(firstPart);
+    out.U32(0);
+    const size_t dataStart = out.bytes.size();
+
+    Writer& data = out;
     if (!extension.employee.IsEmpty())
         WriteEmployee(data, extension.employee);
-    for (const PayrollEntryType& entry : extension.laterPayments) {
-        uint8_t slot[kPayrollEntrySize];
-        EncodePayrollEntry(entry, slot);
-        data.Field(ExtensionTag::laterPayment, slot, sizeof slot);
+    if (!laterPayments.empty()) {
+        data.written.push_back(ExtensionTag::laterPayment);
+        size_t at = data.bytes.size();
+        data.bytes.resize(at + laterPayments.size() * (kFieldHeaderSize + kPayrollEntrySize));
+        for (const PayrollEntryType& entry : laterPayments) {
+            uint8_t* field = data.bytes.data() + at;
+            PutU16(field, ExtensionTag::laterPayment);
+            PutU32(field + 2, static_cast<uint32_t>(kPayrollEntrySize));
+            EncodePayrollEntry(entry, field + kFieldHeaderSize);
+            at += kFieldHeaderSize + kPayrollEntrySize;
+        }
     }
     for (size_t i = 0; i < extension.payments.size(); i++)
         if (!extension.payments[i].IsEmpty())
             WritePayment(data, static_cast<uint32_t>(i), extension.payments[i]);
     data.Unknowns(extension.unknown);
 
-    // A later version's fields are written back under that version's number.
-    const uint16_t version = extension.versionRead > kExtensionVersion ? extension.versionRead : kExtensionVersion;
-    const uint32_t firstPart = Crc32(out.bytes.data(), kEmployeeFileSize);
-    out.Append(kExtensionMagic, sizeof kExtensionMagic);
-    out.U16(version);
-    out.U16(0);
-    out.U32(firstPart);
-    out.U32(static_cast<uint32_t>(data.bytes.size()));
-    out.Append(data.bytes.data(), data.bytes.size());
+    PutU32(out.bytes.data() + dataStart - 4, static_cast<uint32_t>(out.bytes.size() - dataStart));
     out.U32(Crc32(out.bytes.data() + kEmployeeFileSize, out.bytes.size() - kEmployeeFileSize));
     return std::move(out.bytes);
+}
+
+std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeFile& file)
+{
+    if (file.fixedSlots.size() >= static_cast<size_t>(MAX_PAYROLL_ENTRIES))
+        return EncodeWholeEmployeeFile(file.employee, file.fixedSlots.data(), file.extension.laterPayments,
+                                       file.extension);
+    std::vector<PayrollEntryType> slots = file.fixedSlots;
+    slots.resize(MAX_PAYROLL_ENTRIES);
+    return EncodeWholeEmployeeFile(file.employee, slots.data(), file.extension.laterPayments, file.extension);
 }
 
 std::string IgnoredExtensionWarning(const EmployeeFileDecoding& decoding)

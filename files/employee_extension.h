@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,12 @@ EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, 
 // with nothing new is stored exactly as before. The slots' count is 50 when there are later
 // payments, and the list holds at most kMaxPaymentsInFile.
 std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeFile& file);
+// The same from the parts a document keeps, without gathering them into an EmployeeFile: the
+// record (its count as the file stores it), the 50 slots, the payments after them and the
+// rest of the extension, whose own `laterPayments` are not looked at.
+std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeType& employee, const PayrollEntryType* slots,
+                                             std::span<const PayrollEntryType> laterPayments,
+                                             const EmployeeExtension& extension);
 
 // "The 120 bytes after the first 29,564 are not a valid extension (the checksum does not
 // match), so they were ignored." Empty when nothing was ignored.

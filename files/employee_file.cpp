@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -45,15 +50,57 @@ double GetDouble(const uint8_t* p)
     return std::bit_cast<double>(ToBigEndian(bits));
 }
 
+// The slots' blocks of hundreds of bytes (the note, the name) copied with vector moves. Given
+// the size as a constant, the compiler would copy in line with `rep movsq`, whose start-up
+// alone costs more than the whole copy, and more again at a slot's unaligned places.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void CopyBlockWide(uint8_t* to, const uint8_t* from, size_t size)
+{
+    size_t at = 0;
+    for (; at + 32 <= size; at += 32)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at)));
+    // The last part of a block, as one copy that may overlap what was copied already.
+    if (at < size)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + size - 32),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + size - 32)));
+}
+
+bool CanMoveWide()
+{
+    static const bool can = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return can;
+}
+#endif
+
+void CopyBlock(uint8_t* to, const uint8_t* from, size_t size)
+{
+#if defined(__x86_64__)
+    if (size >= 32 && CanMoveWide()) {
+        CopyBlockWide(to, from, size);
+        return;
+    }
+#endif
+#if defined(__GNUC__)
+    asm("" : "+r"(size)); // the C library's copy, not `rep movsq`
+#endif
+    std::memcpy(to, from, size);
+}
+
 // Offsets within the employee record.
 constexpr size_t kName = 0, kYear = 256, kFedRate = 512, kSsEmployerRate = 520,
                  kSsEmployeeRate = 528, kSsWageBase = 536, kMedicareEmployerRate = 544,
                  kMedicareEmployeeRate = 552, kCount = 560, kFiller = 562;
+constexpr size_t kNameAndYear = sizeof(EmployeeType::name) + sizeof(EmployeeType::year);
 
 // Offsets within an entry slot.
 constexpr size_t kDay = 0, kMonth = 2, kGrossPay = 4, kFederalTax = 12, kSsEmployer = 20,
                  kSsEmployee = 28, kMedicareEmployer = 36, kMedicareEmployee = 44, kNetPay = 52,
                  kReserved = 60, kNote = 68;
+
+// The reserved bytes and the note follow one another in the slot as in memory.
+constexpr size_t kReservedAndNote = sizeof(PayrollEntryType::reserved) + sizeof(PayrollEntryType::note);
+static_assert(offsetof(PayrollEntryType, note) == offsetof(PayrollEntryType, reserved) + sizeof(PayrollEntryType::reserved));
 
 void EncodeEntry(const PayrollEntryType& e, uint8_t* p)
 {
@@ -66,8 +113,7 @@ void EncodeEntry(const PayrollEntryType& e, uint8_t* p)
     PutDouble(p + kMedicareEmployer, e.medicareEmployer);
     PutDouble(p + kMedicareEmployee, e.medicareEmployee);
     PutDouble(p + kNetPay, e.netPay);
-    std::memcpy(p + kReserved, e.reserved, sizeof e.reserved);
-    std::memcpy(p + kNote, e.note, sizeof e.note);
+    CopyBlock(p + kReserved, e.reserved, kReservedAndNote);
 }
 
 void DecodeEntry(const uint8_t* p, PayrollEntryType& e)
@@ -81,19 +127,19 @@ void DecodeEntry(const uint8_t* p, PayrollEntryType& e)
     e.medicareEmployer = GetDouble(p + kMedicareEmployer);
     e.medicareEmployee = GetDouble(p + kMedicareEmployee);
     e.netPay = GetDouble(p + kNetPay);
-    std::memcpy(e.reserved, p + kReserved, sizeof e.reserved);
-    std::memcpy(e.note, p + kNote, sizeof e.note);
+    CopyBlock(e.reserved, p + kReserved, kReservedAndNote);
 }
 
 static_assert(kNote + sizeof(PayrollEntryType::note) == kPayrollEntrySize);
+static_assert(kYear == kName + sizeof(EmployeeType::name) &&
+              offsetof(EmployeeType, year) == offsetof(EmployeeType, name) + sizeof(EmployeeType::name));
 static_assert(kFiller + sizeof(EmployeeType::filler) == kEmployeeRecordSize);
 
 } // namespace
 
 void EncodeEmployeeRecord(const EmployeeType& employee, uint8_t out[kEmployeeRecordSize])
 {
-    std::memcpy(out + kName, employee.name, sizeof employee.name);
-    std::memcpy(out + kYear, employee.year, sizeof employee.year);
+    CopyBlock(out + kName, employee.name, kNameAndYear);
     PutDouble(out + kFedRate, employee.fedRate);
     PutDouble(out + kSsEmployerRate, employee.ssEmployerRate);
     PutDouble(out + kSsEmployeeRate, employee.ssEmployeeRate);
@@ -106,8 +152,7 @@ void EncodeEmployeeRecord(const EmployeeType& employee, uint8_t out[kEmployeeRec
 
 void DecodeEmployeeRecord(const uint8_t in[kEmployeeRecordSize], EmployeeType& employee)
 {
-    std::memcpy(employee.name, in + kName, sizeof employee.name);
-    std::memcpy(employee.year, in + kYear, sizeof employee.year);
+    CopyBlock(employee.name, in + kName, kNameAndYear);
     employee.fedRate = GetDouble(in + kFedRate);
     employee.ssEmployerRate = GetDouble(in + kSsEmployerRate);
     employee.ssEmployeeRate = GetDouble(in + kSsEmployeeRate);

@@ -14,14 +14,11 @@ std::vector<uint8_t> EmployeeFileBytes(const PayrollDocument& document)
     // The list's first 50 are the slots of the fixed layout, the rest the extension's.
     const int count = PaymentCount(document);
     const PayrollEntryType* slots = StoredSlots(document);
-    EmployeeFile file;
-    file.employee = document.employee;
-    file.employee.numPayrollEntries = static_cast<int16_t>(std::min(count, MAX_PAYROLL_ENTRIES));
-    file.fixedSlots.assign(slots, slots + MAX_PAYROLL_ENTRIES);
-    file.extension = document.extension;
-    if (count > MAX_PAYROLL_ENTRIES)
-        file.extension.laterPayments.assign(slots + MAX_PAYROLL_ENTRIES, slots + count);
-    return EncodeWholeEmployeeFile(file);
+    EmployeeType employee = document.employee;
+    employee.numPayrollEntries = static_cast<int16_t>(std::min(count, MAX_PAYROLL_ENTRIES));
+    const std::span<const PayrollEntryType> later(slots + MAX_PAYROLL_ENTRIES,
+                                                  static_cast<size_t>(std::max(count - MAX_PAYROLL_ENTRIES, 0)));
+    return EncodeWholeEmployeeFile(employee, slots, later, document.extension);
 }
 
 SaveResult SaveEmployee(PayrollDocument& document, const FSSpec& location)
