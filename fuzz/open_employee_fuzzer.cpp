@@ -187,6 +187,8 @@ static void CheckSummaryShows()
     CheckAmountText(SummaryText("netp"), totals.employeePay, "summary netp");
     MenuRef menu = GetMenuHandle(100);
     FUZZ_CHECK(menu != nullptr, "no Payroll menu");
+    // The menu is filled as it is about to show.
+    emit menu->aboutToShow();
     // Past 50 payments the items are in a submenu a month.
     int payments = 0;
     for (QAction* action : menu->actions())
