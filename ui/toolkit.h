@@ -238,7 +238,7 @@ OSStatus AppendMenuItemTextWithCFString(MenuRef menu, const std::string& text, u
 MenuRef AppendSubmenu(MenuRef menu, const std::string& text);
 // A menu whose items the program makes only when they are wanted, rather than at every change:
 // `fill` makes them (with the calls above) as the menu is about to show, when the program counts
-// the menu's items or looks for a command that none of the items made so far sends, and at once
+// the menu's items or asks for a command that no item sends or one of its old items sends, and at once
 // while an assistive technology listens (a screen reader reads menus closed too). Each call
 // says that the items are to be made again.
 void FillMenuWhenShown(MenuRef menu, void (*fill)(MenuRef menu));

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QProxyStyle>
 
+#include <algorithm>
+
 #include "ui/toolkit_private.h"
 
 namespace {
@@ -70,6 +72,16 @@ void FillIfStale(QMenu* menu)
         return;
     filler->stale = false;
     filler->fill(menu);
+}
+
+// Whether the item is one of a menu's (or its submenu's) whose items are to be made again.
+bool InStaleMenu(const QAction* action)
+{
+    for (const QObject* owner = action->parent(); owner; owner = owner->parent())
+        if (const auto* menu = qobject_cast<const QMenu*>(owner))
+            if (const MenuFiller* filler = FillerOf(menu); filler && filler->stale)
+                return true;
+    return false;
 }
 
 // The menus of the menu bar whose items are still to be made, made now.
@@ -244,7 +256,7 @@ MenuRef AppendSubmenu(MenuRef menu, const std::string& text)
 
 // The items sending `commandID`: in `menu`, or in the whole menu bar when `menu` is null. A
 // menu whose items are still to be made has them made first when asked about alone, and when
-// its menu bar is asked for a command that no item made so far sends.
+// its menu bar is asked for a command that no item sends or that one of its old items sends.
 static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
 {
     QList<QAction*> found;
@@ -261,7 +273,8 @@ static QList<QAction*> ItemsWithCommand(MenuRef menu, uint32_t commandID)
                 found.append(action);
     };
     look();
-    if (found.isEmpty() && !menu) {
+    if (!menu && (found.isEmpty() || std::any_of(found.begin(), found.end(), InStaleMenu))) {
+        found.clear();
         FillEveryStaleMenu();
         look();
     }

@@ -85,6 +85,7 @@ TEST_F(TableControlTest, RowsReplaceTheLastOnesSortedByKeyWithTiesInTheOrderGive
     EXPECT_EQ(SetTableRows(table, kColumns, {kRows[0], tooWide}), paramErr);
     EXPECT_EQ(table->rowCount(), 2) << "a refused fill changes nothing";
     EXPECT_EQ(SetTableRows(window, kColumns, kRows), paramErr) << "not a table";
+    EXPECT_EQ(SetTableSource(table, {}), paramErr) << "a table filled by rows is given no source";
     EXPECT_EQ(GetTableSelectedRow(window), -1);
     EXPECT_EQ(SetTableRows(table, kColumns, {}), noErr);
     EXPECT_EQ(table->rowCount(), 0);

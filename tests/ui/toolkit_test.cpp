@@ -1,11 +1,14 @@
 // The toolkit layer over Qt: controls by signature, command routing, the menu bar.
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <iterator>
 
 #include "support/gui_test_support.h"
@@ -271,6 +274,53 @@ TEST_F(ToolkitTest, MenuItemsAreAppendedAndDeleted)
     EXPECT_NE(DeleteMenuItems(menu, 2, 5), noErr) << "more than it has";
     EXPECT_EQ(DeleteMenuItems(menu, 1, 3), noErr);
     EXPECT_EQ(CountMenuItems(menu), 0);
+}
+
+// What a menu filled when wanted is filled with: one item sending `command`, and the count of fillings.
+struct Filling {
+    static inline int fills = 0;
+    static inline uint32_t command = 0;
+    static void Fill(MenuRef menu)
+    {
+        fills++;
+        DeleteMenuItems(menu, 1, CountMenuItems(menu));
+        AppendMenuItemTextWithCFString(menu, "Item " + std::to_string(command), 0, command, nullptr);
+    }
+};
+
+// A menu filled when wanted: not by the call that says its items are to be made again, but as
+// it is about to show, when its items are counted, and when the menu bar is asked for a command
+// that only its items send; asked for another command, it is left as it is.
+TEST_F(ToolkitTest, AMenuFilledWhenWantedIsFilledOnlyWhenItsItemsAreWanted)
+{
+    if (QAccessible::isActive())
+        GTEST_SKIP() << "with a screen reader listening the menu is filled at once";
+    // In the menu bar, as its own menus are, so that the bar's searches see it.
+    auto menu = std::make_unique<QMenu>(qobject_cast<QMainWindow*>(GetFrameWindow())->menuWidget());
+    Filling::command = 7;
+    FillMenuWhenShown(menu.get(), Filling::Fill);
+    EXPECT_EQ(Filling::fills, 0);
+    emit menu->aboutToShow();
+    EXPECT_EQ(Filling::fills, 1);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Item 7");
+    emit menu->aboutToShow();
+    EXPECT_EQ(Filling::fills, 1) << "filled again with nothing changed";
+
+    Filling::command = 8;
+    FillMenuWhenShown(menu.get(), Filling::Fill);
+    EXPECT_EQ(Filling::fills, 1);
+    EXPECT_EQ(CountMenuItems(menu.get()), 1);
+    EXPECT_EQ(Filling::fills, 2);
+    EXPECT_EQ(MenuCommandText(menu.get(), 8), "Item 8");
+
+    Filling::command = 9;
+    FillMenuWhenShown(menu.get(), Filling::Fill);
+    EXPECT_FALSE(MenuCommandText(nullptr, FOUR_CHAR_CODE("undo")).empty()) << "the Edit menu's Undo";
+    EXPECT_EQ(Filling::fills, 2) << "filled for a command of another menu";
+    EXPECT_FALSE(IsMenuCommandEnabled(nullptr, 8)) << "an old item answered";
+    EXPECT_EQ(Filling::fills, 3);
+    EXPECT_EQ(MenuCommandText(nullptr, 9), "Item 9");
 }
 
 } // namespace
