@@ -2624,8 +2624,8 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <translation>sin calcular</translation>
     </message>
     <message>
-        <source>The %1 hours that earlier payments paid in the same workweek count first.</source>
-        <translation>Las %1 horas que pagaron los pagos anteriores en la misma semana laboral cuentan primero.</translation>
+        <source>%1 hours paid earlier in this workweek count first.</source>
+        <translation>%1 horas pagadas antes en esta semana laboral cuentan primero.</translation>
     </message>
 </context>
 <context>

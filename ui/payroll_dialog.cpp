@@ -73,11 +73,16 @@ static void ShowHoursPay(WindowRef window, const std::optional<HoursPay>& pay, H
 {
     const std::string note =
         pay && hoursBefore > 0
-            ? WithArguments(KESTOVA_TR("PayrollPayment", "The %1 hours that earlier payments paid in the same "
-                                                         "workweek count first."),
+            ? WithArguments(KESTOVA_TR("PayrollPayment", "%1 hours paid earlier in this workweek count first."),
                             {HoursText(hoursBefore)})
             : std::string();
     SetControlText(window, FOUR_CHAR_CODE("hbef"), note);
+    // The note may take more lines than the dialog left it: the dialog grows to show it whole.
+    if (auto* label = qobject_cast<QLabel*>(ControlOf(window, FOUR_CHAR_CODE("hbef"))); label && !note.empty()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            window->resize(window->width(), window->height() + needed - label->height());
+    }
     if (ControlRef overtime = ControlOf(window, FOUR_CHAR_CODE("othr")))
         overtime->setAccessibleDescription(QString::fromStdString(note));
     const Figure figures[] = {

@@ -248,9 +248,9 @@ TEST_F(PaymentDetailsDialogTest, DailyPaymentsOfOneWorkweekCountTheHoursBeforeFi
                   std::stoi(expected[i][2]) * 100) << "stored as shown";
     }
     EXPECT_EQ(shown[0].note, "") << "nothing was paid before in the week";
-    EXPECT_EQ(shown[4].note, "The 36.00 hours that earlier payments paid in the same workweek count first.");
+    EXPECT_EQ(shown[4].note, "36.00 hours paid earlier in this workweek count first.");
     EXPECT_EQ(shown[4].overtimeDescription, shown[4].note) << "read with the overtime hours";
-    EXPECT_EQ(shown[5].note, "The 45.00 hours that earlier payments paid in the same workweek count first.");
+    EXPECT_EQ(shown[5].note, "45.00 hours paid earlier in this workweek count first.");
     EXPECT_EQ(shown[6].note, "");
 }
 
