@@ -21,6 +21,7 @@
 #include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/file_alerts.h"
+#include "files/household_employer.h"
 #include "files/read_employee_file.h"
 #include "files/read_household.h"
 #include "payroll/household.h"
@@ -258,29 +259,14 @@ int ExportRegisterCsv(const Request& request)
 }
 
 // The employer of the employee file at `path` for a report: the household's that lists it, else
-// the user's settings'. Reading them takes Qt's settings, which only the documents module
-// brings; a user who never gave any has no settings file, and the export then loads nothing
-// more than it needs. Without the module the report says they are not given.
+// the user's settings', read as the window reads them and with none of Qt.
 EmployerDetails EmployerForReport(const std::string& path, const PayrollDocument& document,
-                                  FutaLastYear* futaLastYear = nullptr)
+                                  FutaLastYear* futaLastYear)
 {
-    EmployerDetails employer;
-    FutaLastYear answer = FutaLastYear::notKnown;
-    const std::string employeeName = PascalStringText(document.employee.name);
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string folder =
-        config && config[0] == '/' ? std::string(config) : home && *home ? std::string(home) + "/.config" : "";
-    struct stat st;
-    if (folder.empty() || stat((folder + "/kestova-payroll/kestova-payroll.conf").c_str(), &st) != 0)
-        return employer;
-    std::string failure;
-    if (auto readEmployer = reinterpret_cast<ReadEmployerDetailsFunction>(
-            LoadDesktopModuleEntry(KESTOVA_READ_EMPLOYER_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE)))
-        readEmployer(&path, &employeeName, PayrollYearOf(document.employee), &employer, &answer);
-    if (futaLastYear)
-        *futaLastYear = answer;
-    return employer;
+    const EmployerOfEmployee employer =
+        FindEmployerOfEmployee(path, PascalStringText(document.employee.name), PayrollYearOf(document.employee));
+    *futaLastYear = employer.futaLastYear;
+    return employer.details;
 }
 
 int ExportYearEnd(const Request& request)

@@ -7,7 +7,7 @@
 #include "payroll/dates.h"
 #include "payroll/pascal_strings.h"
 #include "platform/files.h"
-#include "platform/settings.h"
+#include "platform/settings_file.h"
 
 std::vector<std::string> EmployerAddressLines(const HomeAddress& address)
 {

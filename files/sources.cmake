@@ -6,12 +6,13 @@ set(KESTOVA_LAYOUT_SOURCES
   files/recovery_format.cpp
   files/household_file.cpp
 )
-# Reading an employee file and every file failure in words, with none of Qt: the window and
-# the command line share them.
+# Reading an employee file, every file failure in words and the employer of an employee file,
+# with none of Qt: the window and the command line share them.
 set(KESTOVA_FILE_READING_SOURCES
   files/read_employee_file.cpp
   files/file_alerts.cpp
   files/read_household.cpp
+  files/household_employer.cpp
 )
 set(KESTOVA_FILES_SOURCES
   files/globals.cpp
@@ -20,5 +21,4 @@ set(KESTOVA_FILES_SOURCES
   files/recovery.cpp
   files/file_identity.cpp
   files/file_hold.cpp
-  files/household_employer.cpp
 )

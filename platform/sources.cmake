@@ -1,8 +1,9 @@
 # Our stand-ins for the system services that are not the window toolkit. The file operations
-# need no Qt: the command-line exports use them without it.
+# and the reading of the settings file need no Qt: the command-line exports use them without it.
 set(KESTOVA_PLATFORM_FILES_SOURCES
   platform/file_kinds.cpp
   platform/files.cpp
+  platform/settings_file.cpp
   platform/recovery_folder.cpp
   platform/language.cpp
 )

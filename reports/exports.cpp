@@ -17,7 +17,7 @@ namespace {
 
 // The length of the UTF-8 character at text[i], or 0 when the bytes there are not one
 // (overlong forms, surrogates and code points above U+10FFFF included).
-size_t Utf8CharacterLength(const std::string& text, size_t i)
+size_t Utf8CharacterLength(std::string_view text, size_t i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -51,23 +51,6 @@ size_t Utf8CharacterLength(const std::string& text, size_t i)
     return length;
 }
 
-std::string ValidUtf8(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = Utf8CharacterLength(text, i);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            i++;
-        } else {
-            out.append(text, i, length);
-            i += length;
-        }
-    }
-    return out;
-}
-
 // "$1,234.50" or "-$0.05", exactly as FormatDollars writes an amount.
 bool IsShownAmount(const std::string& text)
 {
@@ -83,43 +66,44 @@ bool IsShownAmount(const std::string& text)
     return true;
 }
 
-// Appends `text` as one CSV field: as it is when it is plain ASCII that needs no quotes (every
-// figure and date), else made valid UTF-8 and quoted when it holds a comma, a quote or a line
-// break, quotes doubled.
+// Appends `text` as one CSV field: made valid UTF-8 (a byte that is not becomes U+FFFD), and in
+// quotes, its quotes doubled, when it holds a comma, a quote or a line break.
 void AppendCsvField(std::string& csv, std::string_view text)
 {
-    bool plain = true;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80 || c == ',' || c == '"' || c == '\r' || c == '\n') {
-            plain = false;
-            break;
-        }
-    if (plain) {
+    bool quoted = false, ascii = true;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            ascii = false;
+        else if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            quoted = true;
+    }
+    if (ascii && !quoted) {
         csv.append(text);
         return;
     }
-    const std::string valid = ValidUtf8(std::string(text));
-    if (valid.find_first_of(",\"\r\n") == std::string::npos) {
-        csv += valid;
-        return;
-    }
-    csv += '"';
-    for (char c : valid) {
-        if (c == '"')
+    if (quoted)
+        csv += '"';
+    // Runs of bytes as they are, between a quote (doubled) and a byte that is not UTF-8.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '"') {
+            csv.append(text.substr(run, i + 1 - run));
             csv += '"';
-        csv += c;
+            run = ++i;
+            continue;
+        }
+        const size_t length = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8CharacterLength(text, i);
+        if (length == 0) {
+            csv.append(text.substr(run, i - run));
+            csv += "\xEF\xBF\xBD";
+            run = ++i;
+            continue;
+        }
+        i += length;
     }
-    csv += '"';
-}
-
-void AppendRow(std::string& csv, const std::vector<std::string>& fields)
-{
-    for (size_t i = 0; i < fields.size(); i++) {
-        if (i > 0)
-            csv += ',';
-        AppendCsvField(csv, fields[i]);
-    }
-    csv += "\r\n";
+    csv.append(text.substr(run));
+    if (quoted)
+        csv += '"';
 }
 
 // The year-end document's own words are translated; the lines and boxes of the forms keep the
@@ -265,6 +249,17 @@ static bool IsControlCharacter(char c)
     return byte < 0x20 || byte == 0x7f;
 }
 
+// Whether DefusedCellText changes `text`.
+static bool NeedsDefusing(const std::string& text)
+{
+    if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@'))
+        return true;
+    for (char c : text)
+        if (IsControlCharacter(c) && c != '\n' && c != '\r')
+            return true;
+    return !text.empty() && IsControlCharacter(text[0]);
+}
+
 std::string DefusedCellText(const std::string& text)
 {
     // A spreadsheet may run a cell that begins with any of these (a tab or a carriage return
@@ -380,33 +375,49 @@ std::string DocumentCsv(const PrintableDocument& document)
     // Figures are the program's own; everything else may hold what the user typed.
     // An amount goes out as a plain number (7200.00, as the payments CSV has it), which a
     // spreadsheet adds; the window and the PDF keep the dollar form.
-    const auto cell = [](const std::string& text) {
-        if (!IsShownAmount(text))
-            return DefusedCellText(text);
-        std::string plain;
+    std::string plain;
+    const auto cell = [&](std::string& csv, const std::string& text) {
+        if (!IsShownAmount(text)) {
+            if (NeedsDefusing(text))
+                AppendCsvField(csv, DefusedCellText(text));
+            else
+                AppendCsvField(csv, text);
+            return;
+        }
+        plain.clear();
         for (char c : text)
             if (c != '$' && c != ',')
                 plain += c;
-        return plain;
+        csv += plain;
     };
-    std::string csv;
-    AppendRow(csv, {"Label", "Value"});
-    for (const auto& [label, value] : document.facts)
-        AppendRow(csv, {cell(label), cell(value)});
+    const auto row = [&](std::string& csv, const std::string& label, const std::string& value) {
+        cell(csv, label);
+        csv += ',';
+        cell(csv, value);
+        csv += "\r\n";
+    };
+    std::string csv = "Label,Value\r\n";
+    std::string label;
+    for (const auto& [name, value] : document.facts)
+        row(csv, name, value);
     for (const DocumentSection& s : document.sections) {
         for (const std::string& line : s.lines)
-            AppendRow(csv, {cell(s.heading), cell(line)});
+            row(csv, s.heading, line);
         const DocumentTable& t = s.table;
-        for (const std::vector<std::string>& row : t.rows) {
-            for (size_t c = 1; c < row.size() && c < t.columns.size(); c++) {
-                std::string label = s.heading + ": " + row[0];
-                if (t.columns.size() > 2)
-                    label += ", " + t.columns[c];
-                AppendRow(csv, {cell(label), cell(row[c])});
+        for (const std::vector<std::string>& cells : t.rows) {
+            for (size_t c = 1; c < cells.size() && c < t.columns.size(); c++) {
+                label = s.heading;
+                label += ": ";
+                label += cells[0];
+                if (t.columns.size() > 2) {
+                    label += ", ";
+                    label += t.columns[c];
+                }
+                row(csv, label, cells[c]);
             }
         }
         for (const std::string& note : s.notes)
-            AppendRow(csv, {cell(s.heading), cell(note)});
+            row(csv, s.heading, note);
     }
     return csv;
 }

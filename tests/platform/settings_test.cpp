@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "platform/settings.h"
+#include "platform/settings_file.h"
 
 namespace fs = std::filesystem;
 
@@ -222,6 +226,94 @@ TEST_F(SettingsTest, DetailsLongerThanCanBeTypedAreCutWithAWarning)
     EXPECT_NE(warnings.find("the employer's name in the settings is longer than 100 characters"), std::string::npos)
         << warnings;
     EXPECT_NE(warnings.find("the employer's address line in the settings is longer"), std::string::npos) << warnings;
+}
+
+// The settings file is read without Qt; every value reads as QSettings reads it, as text, as
+// bytes, as a list of texts and as a list of values: files QSettings wrote (texts of every
+// kind, byte arrays with any byte, a list of one, which it writes in its stream form) and files
+// edited by hand (comments, quotes, escapes, a line that goes on).
+TEST_F(SettingsTest, EveryValueReadsWithoutQtAsQSettingsReadsIt)
+{
+    fs::create_directories(SettingsFolder());
+    const std::string path = SettingsFolder() + "/compared.conf";
+    std::vector<std::string> files;
+    {
+        QSettings written(QString::fromStdString(path), QSettings::IniFormat);
+        written.setValue("EmployerDetails/name", QString::fromUtf8(" \xC3\x89lise \"Q\" O'Neil, Jr.; = \\ end "));
+        written.setValue("EmployerDetails/address",
+                         QStringList{QString::fromUtf8(" 12 Elm, St "), "", "@at", "@@two",
+                                     QString::fromUtf8("tab\there\nnl\r\x01 \xC3\xBC \xE4\xB8\xAD \xF0\x9F\x98\x80 1")});
+        written.setValue("EmployerDetails/phone", QString("@phone"));
+        written.setValue("One/list", QStringList{"only, one"});
+        written.setValue("One/none", QStringList{});
+        written.setValue("One/blank", QStringList{""});
+        written.setValue("Households/paths", QVariantList{QByteArray("/home/a b/\xE9\x01\x1f" "a,x.kphousehold")});
+        written.setValue("Households2/paths", QVariantList{QByteArray("/p1\x00" "7", 5), QByteArray("/p,2\"\\\x7f\xff")});
+        written.setValue("Recent/paths", QVariantList{QByteArray("/r1"), QByteArray("/r2"), QByteArray("/r3")});
+        written.setValue("FutaQuarterLastYear/2025", "yes");
+        written.setValue("top", "level");
+        written.setValue("General/x", "g");
+        written.setValue("Odd Group!/key with space%", "v");
+        written.beginWriteArray("EmployeeSsnLastFour", 2);
+        written.setArrayIndex(0);
+        written.setValue("employee", QByteArray("Jos\x8E Ni\x96o"));
+        written.setValue("digits", "1234");
+        written.setArrayIndex(1);
+        written.setValue("employee", QByteArray("Ann"));
+        written.setValue("digits", "5678");
+        written.endArray();
+        written.sync();
+        ASSERT_EQ(written.status(), QSettings::NoError);
+        std::ifstream in(path, std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    files.push_back("; a comment\n[EmployerDetails]\nname = Kim Lee ; and a note\naddress=1 Main, \"Apt, 2\" , x\\\n"
+                    "  y\nphone=\"555\" 0100\n\n[general]\ntop=\\x41\\102\\u\\q z\n[%General]\nk=@@\n"
+                    "[Households]\npaths=@ByteArray(/a), plain, @Invalid()\n[B]\nr=@Rect(1 2 3 4)\ns=@String(abc)\n"
+                    "e=\nq=\"two\nlines\"\nafter=1\n");
+    files.push_back("\xEF\xBB\xBF[A%2FB]\nk\\sub=1\nsize = 12 \n[C]\nbad=\xFF\xFE text\nlist=a,,b,\n");
+    for (size_t n = 0; n < files.size(); n++) {
+        const std::string& bytes = files[n];
+        SCOPED_TRACE(bytes);
+        // A file of its own for each, as QSettings keeps what it wrote or read of a file.
+        const std::string copy = SettingsFolder() + "/compared-" + std::to_string(n) + ".conf";
+        {
+            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        const ::SettingsFile parsed = ParseSettingsFile(bytes);
+        const QSettings read(QString::fromStdString(copy), QSettings::IniFormat);
+        std::vector<std::string> keys;
+        for (const QString& key : read.allKeys())
+            keys.push_back(key.toStdString());
+        std::vector<std::string> ours;
+        for (const auto& [key, value] : parsed.values)
+            ours.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(ours, keys);
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(key);
+            const QVariant value = read.value(QString::fromStdString(key));
+            const SettingsValue* mine = FindSetting(parsed, key);
+            EXPECT_EQ(SettingsText(mine), value.toString().toStdString());
+            std::vector<std::string> texts;
+            for (const QString& text : value.toStringList())
+                texts.push_back(text.toStdString());
+            EXPECT_EQ(SettingsTextList(mine), texts);
+            if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QVariantList) {
+                EXPECT_EQ(SettingsBytes(mine), value.toByteArray().toStdString());
+                EXPECT_TRUE(SettingsList(mine).empty()); // Qt would make a text a list of its characters
+                continue;
+            }
+            std::vector<std::string> items;
+            for (const QVariant& item : value.toList())
+                items.push_back(item.toByteArray().toStdString());
+            std::vector<std::string> myItems;
+            for (const SettingsValue& item : SettingsList(mine))
+                myItems.push_back(SettingsBytes(&item));
+            EXPECT_EQ(myItems, items);
+        }
+    }
 }
 
 } // namespace
