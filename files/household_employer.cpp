@@ -39,10 +39,11 @@ bool SameFile(const struct stat& a, const std::string& path)
 EmployerOfEmployee FindEmployerOfEmployee(const std::string& employeePath, const std::string& employeeName, int year)
 {
     EmployerOfEmployee found;
-    found.details = ReadEmployerDetails(employeeName);
+    const SettingsFile settings = ReadUserSettingsFile();
+    found.details = EmployerDetailsIn(settings, employeeName);
     struct stat employee;
     if (!employeePath.empty() && stat(employeePath.c_str(), &employee) == 0) {
-        for (const std::string& path : ReadHouseholdFiles()) {
+        for (const std::string& path : HouseholdFilesIn(settings)) {
             FSSpec household;
             if (FSMakeFSSpecFromPath(path, "/", &household) != noErr)
                 continue;
@@ -63,7 +64,7 @@ EmployerOfEmployee FindEmployerOfEmployee(const std::string& employeePath, const
                     }
         }
     }
-    found.futaLastYear = ReadFutaLastYear(year);
+    found.futaLastYear = FutaLastYearIn(settings, year);
     return found;
 }
 

@@ -702,7 +702,7 @@ bool IsTooLong(const SettingsValue& value)
 // Why the settings file at `path` is not to be trusted, or empty when it may be read: it is not
 // a regular file (a named pipe would hold the program up before any window), or it is out of
 // bounds (a list of two billion entries would take all the memory there is).
-std::string WhySettingsAreNotTrusted(const std::string& path, const struct stat& st)
+std::string WhySettingsAreNotTrusted(const std::string& path, const struct stat& st, SettingsFile* parsed)
 {
     if (!S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
@@ -711,7 +711,7 @@ std::string WhySettingsAreNotTrusted(const std::string& path, const struct stat&
     const std::optional<std::string> bytes = ReadWhole(path);
     if (!bytes)
         return "it cannot be read as settings";
-    const SettingsFile file = ParseSettingsFile(*bytes);
+    SettingsFile file = ParseSettingsFile(*bytes);
     if (!file.wellFormed)
         return "it cannot be read as settings";
     for (const auto& [key, value] : file.values) {
@@ -721,6 +721,7 @@ std::string WhySettingsAreNotTrusted(const std::string& path, const struct stat&
         if (IsTooLong(value))
             return "it holds a text or a list longer than any the program writes";
     }
+    *parsed = std::move(file);
     return std::string();
 }
 
@@ -745,8 +746,9 @@ SettingsCheck& TheSettingsCheck()
 
 // Puts a settings file that is not to be trusted out of the way, beside itself under a name of
 // its own, and says so on standard error: the program starts afresh, and the user can look at
-// what was there.
-void SetAsideUntrustedSettings()
+// what was there. A file checked now and found sound is handed over in *parsed, when asked
+// for, so that it is not read twice; *checked says whether it was.
+void SetAsideUntrustedSettings(SettingsFile* parsed = nullptr, bool* checked = nullptr)
 {
     SettingsCheck& check = TheSettingsCheck();
     const std::string path = UserSettingsFilePath();
@@ -761,9 +763,14 @@ void SetAsideUntrustedSettings()
                st.st_mtim.tv_nsec == check.modified.tv_nsec) {
         return;
     }
+    SettingsFile file;
     const std::string why =
-        S_ISLNK(st.st_mode) ? "it is a link that leads to no file" : WhySettingsAreNotTrusted(path, st);
+        S_ISLNK(st.st_mode) ? "it is a link that leads to no file" : WhySettingsAreNotTrusted(path, st, &file);
     if (why.empty()) {
+        if (parsed && checked) {
+            *parsed = std::move(file);
+            *checked = true;
+        }
         check.device = st.st_dev;
         check.inode = st.st_ino;
         check.size = st.st_size;
@@ -782,14 +789,6 @@ void SetAsideUntrustedSettings()
     check.setAside = SetAsideSettings{path, moved ? aside : std::string()};
 }
 
-// The user's settings as they are now: none when there is no file, or none that may be read.
-SettingsFile ReadUserSettings()
-{
-    if (!UserSettingsUsable())
-        return SettingsFile{};
-    const std::optional<std::string> bytes = ReadWhole(UserSettingsFilePath());
-    return bytes ? ParseSettingsFile(*bytes) : SettingsFile{};
-}
 
 // Whether the text is nothing but white space, as Qt tells it.
 bool IsBlank(const std::string& text)
@@ -827,6 +826,19 @@ std::string CutToTypedLength(const std::string& text, const char* what)
 
 } // namespace
 
+SettingsFile ReadUserSettingsFile()
+{
+    SettingsFile file;
+    bool checked = false;
+    SetAsideUntrustedSettings(&file, &checked);
+    if (TheSettingsCheck().unusable)
+        return SettingsFile{};
+    if (checked)
+        return file;
+    const std::optional<std::string> bytes = ReadWhole(UserSettingsFilePath());
+    return bytes ? ParseSettingsFile(*bytes) : SettingsFile{};
+}
+
 bool UserSettingsUsable()
 {
     SetAsideUntrustedSettings();
@@ -839,9 +851,8 @@ std::optional<SetAsideSettings> TakeSetAsideSettings()
     return std::exchange(TheSettingsCheck().setAside, std::nullopt);
 }
 
-EmployerDetails ReadEmployerDetails(const std::string& employeeName)
+EmployerDetails EmployerDetailsIn(const SettingsFile& file, const std::string& employeeName)
 {
-    const SettingsFile file = ReadUserSettings();
     EmployerDetails details;
     // The digits of each employee, as an array of name and digits: the name is kept as the bytes
     // the employee file holds, whatever their encoding, as a value rather than a key. Bounded
@@ -865,9 +876,8 @@ EmployerDetails ReadEmployerDetails(const std::string& employeeName)
     return details;
 }
 
-std::vector<std::string> ReadHouseholdFiles()
+std::vector<std::string> HouseholdFilesIn(const SettingsFile& file)
 {
-    const SettingsFile file = ReadUserSettings();
     std::vector<std::string> paths;
     for (const SettingsValue& path : SettingsList(FindSetting(file, "Households/paths"))) {
         std::string bytes = SettingsBytes(&path);
@@ -877,14 +887,29 @@ std::vector<std::string> ReadHouseholdFiles()
     return paths;
 }
 
-FutaLastYear ReadFutaLastYear(int year)
+FutaLastYear FutaLastYearIn(const SettingsFile& file, int year)
 {
     if (year == 0)
         return FutaLastYear::notKnown;
-    const std::string answer = SettingsText(FindSetting(ReadUserSettings(), "FutaQuarterLastYear/" + std::to_string(year)));
+    const std::string answer = SettingsText(FindSetting(file, "FutaQuarterLastYear/" + std::to_string(year)));
     if (answer == "yes")
         return FutaLastYear::yes;
     if (answer == "no")
         return FutaLastYear::no;
     return FutaLastYear::notKnown; // also anything a hand edit left
+}
+
+EmployerDetails ReadEmployerDetails(const std::string& employeeName)
+{
+    return EmployerDetailsIn(ReadUserSettingsFile(), employeeName);
+}
+
+std::vector<std::string> ReadHouseholdFiles()
+{
+    return HouseholdFilesIn(ReadUserSettingsFile());
+}
+
+FutaLastYear ReadFutaLastYear(int year)
+{
+    return year == 0 ? FutaLastYear::notKnown : FutaLastYearIn(ReadUserSettingsFile(), year);
 }

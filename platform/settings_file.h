@@ -61,17 +61,25 @@ struct SetAsideSettings {
 };
 std::optional<SetAsideSettings> TakeSetAsideSettings();
 
+// The user's settings file as it is now, once it is known to be one that may be read (see
+// UserSettingsUsable); none when there is no such file. The reads below take what they read
+// from it, so that several read it once.
+SettingsFile ReadUserSettingsFile();
+
 // The employer's details as last written, one set for the user, with the social security digits
 // kept for `employeeName` (the name as the employee file stores it, bytes compared exactly).
 // Empty ones when there are none yet; an unnamed employee has no digits. Digits that are not
 // four (a hand-edited file) are read as none, so they are never printed. A text longer than
 // the employer's dialog lets anyone type is cut to that, with a warning.
 EmployerDetails ReadEmployerDetails(const std::string& employeeName);
+EmployerDetails EmployerDetailsIn(const SettingsFile& file, const std::string& employeeName);
 
 // The household files this user has opened or saved, newest first, as paths: the employer of
 // an employee file that one of them lists is that household's (files/household_employer.h).
 std::vector<std::string> ReadHouseholdFiles();
+std::vector<std::string> HouseholdFilesIn(const SettingsFile& file);
 
 // The employer's answer for payroll year `year` about the year before it; not known when none
 // was given (or the year is 0, one that cannot be told).
 FutaLastYear ReadFutaLastYear(int year);
+FutaLastYear FutaLastYearIn(const SettingsFile& file, int year);
