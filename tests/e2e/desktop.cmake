@@ -35,5 +35,6 @@ kestova_desktop_test(e2e_one_writer one_writer_test.py)
 # large font, and every text 40 % longer.
 foreach(case scale font long)
   kestova_desktop_test(e2e_fits_screen_${case} fits_screen_test.py --case ${case}
-    --lrelease "$<TARGET_FILE:Qt6::lrelease>" --source "${CMAKE_SOURCE_DIR}" --text-room "$<TARGET_FILE:text_room>")
+    --lrelease "$<TARGET_FILE:Qt6::lrelease>" --source "${CMAKE_SOURCE_DIR}" --text-room "$<TARGET_FILE:text_room>"
+    --make-households "$<TARGET_FILE:make_household_files>")
 endforeach()

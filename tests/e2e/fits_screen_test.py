@@ -6,14 +6,16 @@ desktop in three hard cases: twice the scale (QT_SCALE_FACTOR=2), a large font
 made here from the Spanish translation's sources and installed in its place.
 
 The windows read: the frame with a file of three payments (the summary and the register), the
-payment dialog, the employee setup (each of its pages) and the year-end summary. A window may
-be as large as the screen allows; what it cannot show it must scroll, so a control that is
-showing must lie within it. The room a text needs is measured by the toolkit in the program's
-own surroundings (the text_room helper): a control narrower than its text, or a label too short
-for its text wrapped to its width, cuts it. Screenshots of each are kept in the screens folder.
+payment dialog, the employee setup (each of its pages), the year-end summary, and a household
+with its Year-End Summary, opened through File > Open Household... A window may be as large as
+the screen allows; what it cannot show it must scroll, so a control that is showing must lie
+within it. The room a text needs is measured by the toolkit in the program's own surroundings
+(the text_room helper): a control narrower than its text, or a label too short for its text
+wrapped to its width, cuts it. Screenshots of each are kept in the screens folder.
 
 Usage: fits_screen_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
-                           --lrelease <lrelease> --text-room <text_room> --screens <folder>
+                           --lrelease <lrelease> --text-room <text_room>
+                           --make-households <make_household_files> --screens <folder>
                            --case scale|font|long
 """
 
@@ -145,6 +147,7 @@ def main():
     parser.add_argument("--lrelease", required=True)
     parser.add_argument("--source", required=True)
     parser.add_argument("--text-room", required=True)
+    parser.add_argument("--make-households", required=True)
     parser.add_argument("--screens", required=True)
     parser.add_argument("--case", required=True, choices=["scale", "font", "long"])
     args = parser.parse_args()
@@ -173,29 +176,63 @@ def main():
             problems += outside(frame, screen)
             problems += cut(frame, args.text_room, surroundings)
 
+            def opened_after(before, what):
+                window = a11y.wait_for(lambda: next((w for w in a11y.children(app) if w.name not in before
+                                                     and a11y.showing(w)), None), what)
+                a11y.wait_for(lambda: len(a11y.find_all(window, "push button")) > 0, f"the buttons of {what}")
+                return window
+
+            def read(window, what):
+                """The window looked at and read, each page of its tabs in turn."""
+                shot = "-".join(what.split()[1:])
+                d.screenshot(f"{args.case}-{shot}")
+                found = outside(window, screen) + cut(window, args.text_room, surroundings)
+                for number, tab in enumerate(a11y.find_all(window, "page tab")[1:], start=2):
+                    shown = {node.name for node in a11y.find_all(window, "label")}
+                    a11y.press(tab)
+                    a11y.wait_for(lambda: {node.name for node in a11y.find_all(window, "label")} != shown,
+                                  f"page {number} of {what} shown")
+                    d.screenshot(f"{args.case}-{shot}-{number}")
+                    found += outside(window, screen) + cut(window, args.text_room, surroundings)
+                return found
+
+            def close(window, what):
+                d.xdo("key", "Escape")
+                a11y.wait_for(lambda: not any(w.name == window.name and a11y.showing(w) for w in a11y.children(app)),
+                              f"{what} closed")
+
             # Each window the keyboard opens, read, looked at and closed with Escape.
             for keys, what in (("ctrl+shift+p", "the payment dialog"), ("ctrl+e", "the employee setup"),
                                ("ctrl+y", "the year-end summary")):
                 before = {w.name for w in a11y.children(app)}
                 d.keys(d.frame(), keys)
-                opened = a11y.wait_for(lambda: next((w for w in a11y.children(app) if w.name not in before
-                                                     and a11y.showing(w)), None), what)
-                a11y.wait_for(lambda: len(a11y.find_all(opened, "push button")) > 0, f"the buttons of {what}")
-                d.screenshot(f"{args.case}-{what.split()[-1]}")
-                problems += outside(opened, screen)
-                problems += cut(opened, args.text_room, surroundings)
-                # Each further page of tabs, read while it is shown.
-                for number, tab in enumerate(a11y.find_all(opened, "page tab")[1:], start=2):
-                    shown = {node.name for node in a11y.find_all(opened, "label")}
-                    a11y.press(tab)
-                    a11y.wait_for(lambda: {node.name for node in a11y.find_all(opened, "label")} != shown,
-                                  f"page {number} of {what} shown")
-                    d.screenshot(f"{args.case}-{what.split()[-1]}-{number}")
-                    problems += outside(opened, screen)
-                    problems += cut(opened, args.text_room, surroundings)
-                d.xdo("key", "Escape")
-                a11y.wait_for(lambda: not any(w.name == opened.name and a11y.showing(w) for w in a11y.children(app)),
-                              f"{what} closed")
+                opened = opened_after(before, what)
+                problems += read(opened, what)
+                close(opened, what)
+
+            # A household with a missing employee file, opened from File > Open Household..., and
+            # its Year-End Summary with the household's warnings.
+            subprocess.run([args.make_households, d.documents], check=True, capture_output=True, timeout=60)
+            menu_item = a11y.wait_for(lambda: next((m for m in a11y.find_all(frame, "menu item", only_showing=False)
+                                                    if "Open Household" in m.name), None), "File > Open Household")
+            before = {w.name for w in a11y.children(app)}
+            a11y.press(menu_item, opens_modal=True)
+            chooser = a11y.wait_for(lambda: next((w for w in a11y.children(app) if w.name not in before
+                                                  and a11y.showing(w)), None), "the household file dialog")
+            before.add(chooser.name)
+            d.xdo("type", "--delay", "20", os.path.join(d.documents, "missing.kphousehold"))
+            d.xdo("key", "Return")
+            household = opened_after(before, "the household window")
+            problems += read(household, "the household window")
+            summary_button = a11y.wait_for(lambda: next((b for b in a11y.find_all(household, "push button")
+                                                         if "Year-End Summary" in b.name), None),
+                                           "the household's Year-End Summary button")
+            before = {w.name for w in a11y.children(app)}
+            a11y.press(summary_button, opens_modal=True)
+            household_summary = opened_after(before, "the household year-end summary")
+            problems += read(household_summary, "the household year-end summary")
+            close(household_summary, "the household year-end summary")
+            close(household, "the household window")
         check(not problems, "not within the window and the screen, or cut:\n  " + "\n  ".join(problems))
     except Exception as failure:
         report(args.screens, failure)
