@@ -1,9 +1,9 @@
 // The floor for start-up, memory and idle cost: a plain Qt Widgets program with the same frame
-// as Kestova Payroll (size, title, hint, the four menus with their items and shortcuts), built
+// as Kestova Payroll (size, title, hint, the five menus with their items and shortcuts), built
 // in code with no interface definition, no handlers and no timer. Given an employee file, it
 // reads it once its event loop runs and shows what the program shows: the summary, two panels
-// of captions and read-only figures, and the register of the payments below it, with one
-// Payroll item a payment.
+// of captions and read-only figures, and the register of the payments below it with the same
+// nine columns, with one Payroll item a payment.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -26,8 +26,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -91,10 +93,26 @@ struct Payment {
     int day, month;
     double gross, federal, socialSecurity, medicare, net;
     QString note;
+    double additionalMedicare = 0; // the part of `medicare` withheld on wages over $200,000 for the year
 };
 
+// Additional Medicare is withheld at 0.9 % on the wages of the year beyond $200,000 (IRC 3102(f)):
+// the register shows that part of each payment's Medicare in a column of its own, the wages
+// before it taken in date order.
+static void SplitMedicare(std::vector<Payment>& payments)
+{
+    double wagesBefore = 0;
+    for (Payment& p : payments) {
+        const double over = std::max(0.0, wagesBefore + p.gross - std::max(wagesBefore, 200000.0));
+        p.additionalMedicare = std::min(p.medicare, std::round(over * 0.9) / 100);
+        p.medicare -= p.additionalMedicare;
+        wagesBefore += p.gross;
+    }
+}
+
 // The register below the summary: every payment in date order, ties as entered, in a sortable
-// table with a column each for the date, the pay, what was withheld and the note.
+// table with a column each for the date, the pay, what was withheld, the pay period (none in
+// a file of the bare layout) and the note.
 static QWidget* Register(const std::vector<Payment>& payments)
 {
     auto* area = new QWidget;
@@ -114,8 +132,9 @@ static QWidget* Register(const std::vector<Payment>& payments)
     table->setTabKeyNavigation(false);
     caption->setBuddy(table);
     const QStringList headers = {QStringLiteral("Date"), QStringLiteral("Gross pay"), QStringLiteral("Federal tax"),
-                                 QStringLiteral("Social security"), QStringLiteral("Medicare"), QStringLiteral("Net pay"),
-                                 QStringLiteral("Note")};
+                                 QStringLiteral("Social security"), QStringLiteral("Medicare"),
+                                 QStringLiteral("Additional Medicare"), QStringLiteral("Net pay"),
+                                 QStringLiteral("Pay period"), QStringLiteral("Note")};
     table->setColumnCount(static_cast<int>(headers.size()));
     table->setHorizontalHeaderLabels(headers);
     table->setRowCount(static_cast<int>(payments.size()));
@@ -123,10 +142,11 @@ static QWidget* Register(const std::vector<Payment>& payments)
     for (int r = 0; r < static_cast<int>(payments.size()); r++) {
         const Payment& p = payments[r];
         const QString date = QStringLiteral("%1 %2").arg(QString::fromLatin1(p.month >= 1 && p.month <= 12 ? kMonths[p.month - 1] : "?????")).arg(p.day);
-        const QString cells[] = {date, money(p.gross), money(p.federal), money(p.socialSecurity), money(p.medicare), money(p.net), p.note};
-        for (int c = 0; c < 7; c++) {
+        const QString cells[] = {date, money(p.gross), money(p.federal), money(p.socialSecurity), money(p.medicare),
+                                 money(p.additionalMedicare), money(p.net), QString(), p.note};
+        for (int c = 0; c < static_cast<int>(std::size(cells)); c++) {
             auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == 0 || c == 6 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(c == 0 || c >= 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
     }
@@ -167,6 +187,7 @@ static void ShowSummary(QMainWindow* frame, QWidget* hint, QMenu* payroll, const
     }
     std::stable_sort(payments.begin(), payments.end(),
                      [](const Payment& a, const Payment& b) { return a.month != b.month ? a.month < b.month : a.day < b.day; });
+    SplitMedicare(payments);
     totals[3] = std::max(0.0, DoubleAt(bytes, 536) - totals[0]);
 
     auto* summary = new QWidget;
@@ -221,10 +242,15 @@ int main(int argc, char** argv)
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     AddItem(file, "&New Employee\u2026", "Ctrl+N");
     AddItem(file, "&Open\u2026", "Ctrl+O");
-    file->addMenu(QStringLiteral("Open &Recent"));
+    AddItem(file->addMenu(QStringLiteral("Open &Recent")), "Clear Recent")->setEnabled(false);
     file->addSeparator();
     AddItem(file, "&Save", "Ctrl+S");
     AddItem(file, "Save &As\u2026", "Ctrl+Shift+S");
+    file->addSeparator();
+    AddItem(file, "Start Ne&xt Year\u2026")->setEnabled(false);
+    file->addSeparator();
+    AddItem(file, "New &Household\u2026");
+    AddItem(file, "Open Ho&usehold\u2026");
     file->addSeparator();
     AddItem(file, "Employer &Details\u2026");
     AddItem(file, "Export All Pay S&tubs\u2026");
@@ -232,6 +258,9 @@ int main(int argc, char** argv)
     file->addSeparator();
     QAction* quit = AddItem(file, "&Quit", "Ctrl+Q");
     QObject::connect(quit, &QAction::triggered, &application, [] { QCoreApplication::exit(0); });
+    QMenu* edit = bar->addMenu(QStringLiteral("E&dit"));
+    AddItem(edit, "&Undo", "Ctrl+Z")->setEnabled(false);
+    AddItem(edit, "&Redo", "Ctrl+Shift+Z")->setEnabled(false);
     QMenu* employee = bar->addMenu(QStringLiteral("&Employee"));
     AddItem(employee, "&Edit Employee\u2026", "Ctrl+E")->setEnabled(false);
     AddItem(employee, "New &Payment\u2026", "Ctrl+Shift+P")->setEnabled(false);
@@ -239,6 +268,9 @@ int main(int argc, char** argv)
     AddItem(employee, "&Year-End Summary\u2026", "Ctrl+Y")->setEnabled(false);
     QMenu* payroll = bar->addMenu(QStringLiteral("Pa&yroll"));
     payroll->setProperty("menuId", 100);
+    AddItem(payroll, "New Payment &Like the Last\u2026", "Ctrl+Shift+N")->setEnabled(false);
+    AddItem(payroll, "&Recalculate the Year\u2026")->setEnabled(false);
+    payroll->addSeparator();
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, "Kestova Payroll &Help", "F1");
     AddItem(help, "Kestova Payroll on the &Web");
