@@ -303,7 +303,7 @@ START_STAGES = [
     ("loading the program's libraries before main", r"^_dl_start$"),
     ("loading the desktop module (dlopen)", r"^LoadDesktopModuleEntry$"),
     ("the application object", r"^QApplicationPrivate::init$"),
-    ("the font configuration (FcInit, on its own thread in the program)", r"^FcInit$"),
+    ("the font configuration (FcInit)", r"^FcInit$"),
     ("window definitions read by QUiLoader", r"^QUiLoader::load$"),
     ("the frame and the register built and filled (the program)", r"^InitMyEventHandler$"),
     ("the opened file's summary and register (the program)", r"^ShowEmployeeInfoWindow$"),
@@ -661,10 +661,11 @@ def main():
     L.append("`clock_getcpuclockid`, the sum that `/proc/<pid>/stat` gives in clock ticks, here in")
     L.append("nanoseconds) is read every millisecond; start-up ends at the last moment it grew before 150 ms")
     L.append("without any growth. The wall time is that moment, the CPU time the CPU clock then, so both")
-    L.append("hold all deferred work (the window icon, a second paint, a thread's work). Peak memory is the")
-    L.append("maximum resident set of the process. The floor is `bench/bare_frame.cpp`: the same frame,")
-    L.append("menus, summary and register built in code, the file read once its event loop runs. Without")
-    L.append("a file both show the empty frame; with one they show its summary and register.")
+    L.append("hold all deferred work (a paint after the first, work posted for later, a thread's work). Peak")
+    L.append("memory is the maximum resident set of the process. The floor is `bench/bare_frame.cpp`: the")
+    L.append("same frame (its five menus with every item and shortcut), summary and register (its nine")
+    L.append("columns) built in code, the file read once its event loop runs. Without a file both show the")
+    L.append("empty frame; with one they show its summary and register.")
     L.append("")
     L.append(f"Idle over {observe_seconds} s: the 150 ms rule ends every run early, so that {pairs} pairs stay affordable;")
     L.append(f"on a subset ({observe_runs} run{'s' if observe_runs > 1 else ''} of each program in each case on each platform, all watched")
@@ -888,25 +889,26 @@ def main():
 
 # What the report says about a target it does not meet, beside this run's own profile above.
 NOTES_ON_MISSES = [
-    ("Start-up", """**Start-up, time.** The stage table above is where the difference lies. The program loads its
-desktop module and with it Qt's UiTools, and builds its three windows from their definitions
-with `QUiLoader`, where the bare program builds the same widgets in code; it reads the font
-configuration on a thread of its own, which here, with one core's worth of time for the
-process, only overlaps its own waits. And it paints its frame twice where the bare program
-paints once: the row "a paint on an update request" is a second paint after the first ("a
-paint on an expose"); the bare program's expose paint is nearly empty, its summary being built
-after it. The layout requests posted while the summary and the register are shown are answered
-by the event loop after it has painted the expose, and widgets updated during that paint are
-painted again. Laying the table out at once before the paint (the view's items, its scroll
-bars, the window's layout) removed the table view's own late layout but not the others;
-answering every posted layout request at once ran other posted work early (a recovery copy
-written before the payment dialog had gone), so neither is in the program. What is gone: the
-window icon's decoding, which took 10.9 M instructions after the first paint, is now built
-into the module and set before the frame is shown."""),
+    ("Start-up", """**Start-up, time.** The stage table above is where the difference lies. The program loads in
+two steps, the small program and then its desktop module, and the module brings, beside the Qt
+libraries the bare program maps, Qt's UiTools and the OpenGL libraries UiTools is linked with
+(Qt6OpenGLWidgets, Qt6OpenGL): every symbol they and the module need is looked up as they load,
+and a module loaded with dlopen looks in the program's own libraries first (the rows "loading
+the program's libraries before main" and "loading the desktop module" beside the bare program's
+one). It then builds its windows from their definitions with `QUiLoader`, which reads each
+definition's XML and sets each property by name, where the bare program builds the same widgets
+in code (the row "window definitions read by QUiLoader"; the frame, and with a file the summary
+and the register). With a file it also keeps what the file was for the changed-file check (a
+SHA-256 of its bytes) and brings its menu items up to date by their commands. In the start with
+50 payments both paint the frame once in full: the program on its expose, with the summary and
+the register laid out before it, the bare program on the update request after its nearly empty
+expose, its summary being built after that; the other paint row of each is the rest. Both read
+the font configuration on the starting thread: read on a thread of its own beside the module's
+loading, it contended with it for the process's memory map and cost more CPU time than it saved."""),
     ("peak memory", """**Start-up, peak memory.** The table "Where the peak memory goes": the desktop module itself,
-Qt's UiTools and the OpenGL widget libraries it brings, which the bare program does not map,
-and the program's own executable. The design loads the window definitions at run time, so
-UiTools stays."""),
+Qt's UiTools and the OpenGL libraries it is linked with, which the bare program does not map,
+and the program's own executable, which holds the command line. The design loads the window
+definitions at run time with `QUiLoader`, so UiTools and what it is linked with stay."""),
     ("PDF", """**PDFs.** The stubs' profile above: beside the floor, which draws the same runs in the same
 faces, the program draws the tables' borders and shading, measures each run to place it, and
 reads the employee file and the employer's details."""),
