@@ -13,6 +13,7 @@
 #include "platform/globals.h"
 #include "platform/language.h"
 #include "platform/translation.h"
+#include "support/translation_scope.h"
 
 TEST(DesktopLanguage, FollowsLanguageThenTheMessagesLocale)
 {
@@ -57,15 +58,6 @@ TEST(Wording, ArgumentsGoWhereTheTranslationPutsThem)
 // Each test leaves the platform's translations as it found them.
 class Translation : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        for (const LoadedTranslation& loaded : gPlatform.translators)
-            if (loaded.translator)
-                QCoreApplication::removeTranslator(loaded.translator);
-        if (gPlatform.qtTranslator)
-            QCoreApplication::removeTranslator(gPlatform.qtTranslator);
-        gPlatform = saved;
-    }
     // An English program that can read its Spanish translation.
     static void EnglishProgram() { ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::English)); }
     // Rosa's employee record for 2026.
@@ -77,6 +69,7 @@ protected:
         return employee;
     }
     const PlatformState saved = gPlatform;
+    TranslationScope translations_;
 };
 
 TEST_F(Translation, SpanishIsLoadedFromTheResourcesAndEnglishReadsNothing)

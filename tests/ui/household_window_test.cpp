@@ -3,7 +3,6 @@
 // Year-End Summary from the same description as the command line's, Open of an employee, and
 // File > New Household...
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -13,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +21,12 @@
 #include "files/read_household.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
-#include "platform/globals.h"
 #include "platform/navigation.h"
 #include "platform/settings.h"
 #include "platform/translation.h"
 #include "reports/household_documents.h"
 #include "support/gui_test_support.h"
+#include "support/translation_scope.h"
 #include "tests/payroll/household_fixtures.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
@@ -358,7 +358,8 @@ TEST_F(HouseholdWindowTest, AFileInNoHouseholdKeepsTheSettingsEmployer)
 // settings ask for the program's language.
 TEST_F(HouseholdWindowTest, YearEndWarningsFollowTheProgramsLanguage)
 {
-    const PlatformState saved = gPlatform;
+    std::optional<TranslationScope> spanish;
+    spanish.emplace();
     ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
     AnswerDialogsWith(folder_ + "/casey.kphousehold");
     std::string warnings;
@@ -372,12 +373,7 @@ TEST_F(HouseholdWindowTest, YearEndWarningsFollowTheProgramsLanguage)
         },
     });
     ChooseMenuCommand(FOUR_CHAR_CODE("hope"));
-    for (const LoadedTranslation& loaded : gPlatform.translators)
-        if (loaded.translator)
-            QCoreApplication::removeTranslator(loaded.translator);
-    if (gPlatform.qtTranslator)
-        QCoreApplication::removeTranslator(gPlatform.qtTranslator);
-    gPlatform = saved;
+    spanish.reset(); // English again for what follows
 
     // The cook's file is missing; the housekeeper is under the threshold with nothing withheld.
     EXPECT_EQ(warnings.rfind("Falta el archivo de empleado staff/cook.empy (", 0), 0u) << warnings;
