@@ -38,6 +38,19 @@ void Follow(const char* name, double& stored, double reworked, std::vector<Amoun
     changes.push_back({name, from, to});
 }
 
+// Both shares of social security and Medicare of `entry` follow those of `worked`.
+void FollowSocialSecurityAndMedicare(PayrollEntryType& entry, const PayrollEntryType& worked,
+                                     std::vector<AmountChange>& changes)
+{
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "social security"), entry.ssEmployee, worked.ssEmployee, changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "Medicare"), entry.medicareEmployee, worked.medicareEmployee,
+           changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's social security"), entry.ssEmployer, worked.ssEmployer,
+           changes);
+    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's Medicare"), entry.medicareEmployer,
+           worked.medicareEmployer, changes);
+}
+
 } // namespace
 
 std::vector<ReworkedPayment> ReworkPayments(const EmployeeType& employee, const PayrollEntryType* entries,
@@ -56,14 +69,7 @@ std::vector<ReworkedPayment> ReworkPayments(const EmployeeType& employee, const 
                          WagesBefore(employee, entries, slot, stored.month, stored.day));
         ReworkedPayment payment{slot, stored, {}};
         PayrollEntryType& entry = payment.entry;
-        Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "social security"), entry.ssEmployee, worked.ssEmployee,
-               payment.changes);
-        Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "Medicare"), entry.medicareEmployee, worked.medicareEmployee,
-               payment.changes);
-        Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's social security"), entry.ssEmployer,
-               worked.ssEmployer, payment.changes);
-        Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's Medicare"), entry.medicareEmployer,
-               worked.medicareEmployer, payment.changes);
+        FollowSocialSecurityAndMedicare(entry, worked, payment.changes);
         if (payment.changes.empty())
             continue;
         // The net pay of the stored federal tax and the new amounts, where it changes.
@@ -146,14 +152,7 @@ std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, s
     Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "gross pay"), entry.grossPay, worked.grossPay, payment.changes);
     Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "federal withholding"), entry.federalTax, worked.federalTax,
            payment.changes);
-    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "social security"), entry.ssEmployee, worked.ssEmployee,
-           payment.changes);
-    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "Medicare"), entry.medicareEmployee, worked.medicareEmployee,
-           payment.changes);
-    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's social security"), entry.ssEmployer, worked.ssEmployer,
-           payment.changes);
-    Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "employer's Medicare"), entry.medicareEmployer,
-           worked.medicareEmployer, payment.changes);
+    FollowSocialSecurityAndMedicare(entry, worked, payment.changes);
     Follow(KESTOVA_TRANSLATE_NOOP("Recalculation", "net pay"), entry.netPay, worked.netPay, payment.changes);
     payment.details->overtimeHours = pay.overtimeHours;
     payment.details->overtimePay = pay.overtimePay;
