@@ -126,7 +126,7 @@ TEST_F(LaterPaymentsTest, KeepAsPaidLeavesTheLaterPaymentAsStored)
 // A caregiver paid each day for 9 hours at 20.00, the workweek from Sunday (January 4, 2026),
 // federal withholding 10 %. Monday to Wednesday and Friday are 36 hours: no overtime. Thursday
 // entered late makes Friday the week's 37th to 45th hours: the question pays Friday again, 4
-// regular and 5 overtime hours, 80.00 + 150.00. Deleting Monday takes it back to 36 hours, and
+// regular and 5 overtime hours, 80.00 + 150.00, one Undo step. Deleting Monday takes it back to 36 hours, and
 // Keep As Paid leaves it as it is.
 TEST_F(LaterPaymentsTest, AnEarlierDayOfTheWorkweekPaysTheLaterOnesOvertime)
 {
@@ -178,6 +178,13 @@ TEST_F(LaterPaymentsTest, AnEarlierDayOfTheWorkweekPaysTheLaterOnesOvertime)
     EXPECT_EQ(CentsFromAmount(gDocument->stored[3].netPay),
               230'00 - 23'00 - CentsFromAmount(gDocument->stored[3].ssEmployee) -
                   CentsFromAmount(gDocument->stored[3].medicareEmployee));
+    // One Undo takes Friday back to what it was paid, its hours' split too; Redo pays it again.
+    ChooseMenuCommand(FOUR_CHAR_CODE("undo"));
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 3).overtimeHours, 0);
+    EXPECT_EQ(FormatAmount(gDocument->stored[3].grossPay), "180.00");
+    EXPECT_EQ(PaymentCount(*gDocument), 5) << "Thursday stays";
+    ChooseMenuCommand(FOUR_CHAR_CODE("redo"));
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 3).overtimeHours, 500);
 
     Question deleted;
     ScriptModalLoops({PressButton("PayrollPayment", "clea"), PressButton("DeletePayment", "clea"),
