@@ -129,6 +129,58 @@ bool CanFold()
     static const bool can = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul"));
     return can;
 }
+
+// The same, four blocks to an instruction (VPCLMULQDQ on 512 bits), four such at a time: 256
+// bytes a step move 2048 bits on; then the four become one, 512 bits apart lane by lane, and
+// its four blocks one, as above.
+[[gnu::target("avx512f,vpclmulqdq")]] __m512i FoldWide(__m512i blocks, __m512i factors, __m512i next)
+{
+    const __m512i high = _mm512_clmulepi64_epi128(blocks, factors, 0x00);
+    const __m512i low = _mm512_clmulepi64_epi128(blocks, factors, 0x11);
+    return _mm512_ternarylogic_epi64(high, low, next, 0x96); // the three added
+}
+
+// The factors that move each of four blocks by the same distance, `upper` in each block's
+// upper quadword.
+[[gnu::target("avx512f")]] __m512i WideFactors(uint64_t upper, uint64_t lower)
+{
+    return _mm512_broadcast_i32x4(_mm_set_epi64x(static_cast<long long>(upper), static_cast<long long>(lower)));
+}
+
+[[gnu::target("avx512f,vpclmulqdq,pclmul")]] uint32_t FoldedCrcWide(const uint8_t* bytes, size_t size, uint32_t crc)
+{
+    const __m512i by2048 = WideFactors(FoldFactor(2048), FoldFactor(2112));
+    const __m512i by512 = WideFactors(FoldFactor(512), FoldFactor(576));
+    __m512i a = _mm512_xor_si512(_mm512_loadu_si512(bytes), _mm512_castsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
+    __m512i b = _mm512_loadu_si512(bytes + 64), c = _mm512_loadu_si512(bytes + 128), d = _mm512_loadu_si512(bytes + 192);
+    size_t at = 256;
+    for (; size - at >= 256; at += 256) {
+        a = FoldWide(a, by2048, _mm512_loadu_si512(bytes + at));
+        b = FoldWide(b, by2048, _mm512_loadu_si512(bytes + at + 64));
+        c = FoldWide(c, by2048, _mm512_loadu_si512(bytes + at + 128));
+        d = FoldWide(d, by2048, _mm512_loadu_si512(bytes + at + 192));
+    }
+    a = FoldWide(a, by512, b);
+    a = FoldWide(a, by512, c);
+    a = FoldWide(a, by512, d);
+    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(FoldFactor(128)),
+                                         static_cast<long long>(FoldFactor(192)));
+    __m128i one = Fold(_mm512_extracti32x4_epi32(a, 0), by128, _mm512_extracti32x4_epi32(a, 1));
+    one = Fold(one, by128, _mm512_extracti32x4_epi32(a, 2));
+    one = Fold(one, by128, _mm512_extracti32x4_epi32(a, 3));
+    for (; size - at >= 16; at += 16)
+        one = Fold(one, by128, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
+    alignas(16) uint8_t rest[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(rest), one);
+    return SlicedCrc(bytes + at, size - at, SlicedCrc(rest, sizeof rest, 0));
+}
+
+bool CanFoldWide()
+{
+    static const bool can = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f") &&
+                                                       __builtin_cpu_supports("vpclmulqdq"));
+    return can;
+}
 #endif
 
 // Amounts beyond this many cents, and hours beyond this many hundredths, are no figure this
@@ -635,6 +687,8 @@ std::string WithGrouping(size_t value)
 uint32_t Crc32(const uint8_t* bytes, size_t size, uint32_t crc)
 {
 #if defined(__x86_64__)
+    if (size >= 256 && CanFoldWide())
+        return ~FoldedCrcWide(bytes, size, ~crc);
     if (size >= 64 && CanFold())
         return ~FoldedCrc(bytes, size, ~crc);
 #endif

@@ -12,6 +12,10 @@
 #include <ctime>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr uint32_t kRoundConstants[64] = {
@@ -137,6 +141,36 @@ void TakeStripe(uint64_t lanes[kLanes], const uint8_t* p)
         lanes[i] = TakeWord(lanes[i], LittleEndianWord(p + 8 * i));
 }
 
+// Whole stripes from `p`, `count` of them, into the lanes.
+void TakeStripes(uint64_t lanes[kLanes], const uint8_t* p, size_t count)
+{
+    for (size_t n = 0; n < count; n++)
+        TakeStripe(lanes, p + n * kStripe);
+}
+
+#if defined(__x86_64__)
+// The same, the eight lanes in one 512-bit register, each stripe in three instructions.
+[[gnu::target("avx512f,avx512dq")]] void TakeStripesWide(uint64_t lanes[kLanes], const uint8_t* p, size_t count)
+{
+    __m512i wide = _mm512_loadu_si512(lanes);
+    const __m512i factor = _mm512_set1_epi64(static_cast<long long>(kLaneFactor));
+    for (size_t n = 0; n < count; n++) {
+        const __m512i words = _mm512_loadu_si512(p + n * kStripe);
+        // Every lane rotated (the mask takes all eight; the unmasked form trips a warning in
+        // the compiler's own header).
+        wide = _mm512_mask_rol_epi64(wide, 0xFF, _mm512_mullo_epi64(_mm512_add_epi64(wide, words), factor), 29);
+    }
+    _mm512_storeu_si512(lanes, wide);
+}
+
+bool CanTakeWide()
+{
+    static const bool can =
+        (__builtin_cpu_init(), __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"));
+    return can;
+}
+#endif
+
 // No file this program opens comes near it; a larger one is told apart by its size.
 constexpr size_t kDigestLimit = size_t(64) << 20;
 
@@ -174,8 +208,15 @@ std::array<uint8_t, 16> ContentDigest(std::span<const uint8_t> bytes)
     for (size_t i = 0; i < kLanes; i++)
         lanes[i] = kLaneStart * (2 * i + 1);
     const size_t whole = bytes.size() / kStripe * kStripe;
-    for (size_t at = 0; at < whole; at += kStripe)
-        TakeStripe(lanes, bytes.data() + at);
+    bool taken = false;
+#if defined(__x86_64__)
+    if (CanTakeWide()) {
+        TakeStripesWide(lanes, bytes.data(), whole / kStripe);
+        taken = true;
+    }
+#endif
+    if (!taken)
+        TakeStripes(lanes, bytes.data(), whole / kStripe);
     // The rest, zero-filled: the length mixed in below tells it from zeros that were there.
     uint8_t last[kStripe] = {};
     if (bytes.size() > whole)

@@ -1,6 +1,7 @@
 // Opening: an employee file replaces the document, but only once all of it has been read
 // and found sound; until then the document in memory and the remembered location stay.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "files/employee_io.h"
@@ -21,7 +22,7 @@ EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& locati
     // What was there before is gone, saved or dropped by the user's answer: the file just
     // opened has no unsaved changes.
     const DocumentLocation file = LocationOf(location);
-    LoadDocument(document, employee, entries.get(), &file, false, &extension);
+    LoadDocument(document, employee, entries.get(), &file, false, std::move(extension));
     document.ignoredTail = reading.ignoredTail;
     document.fileIdentity = identity;
     return reading;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <utility>
 
 #include "files/file_alerts.h"
 #include "files/read_employee_file.h"
@@ -62,7 +63,7 @@ HouseholdEmployees ReadHouseholdEmployees(const FSSpec& household, const Househo
         case EmployeeFileProblem::none: {
             PayrollDocument& d = result.documents.emplace_back();
             const DocumentLocation file{location.folder, location.name};
-            LoadDocument(d, employee, entries.get(), &file, false, &extension);
+            LoadDocument(d, employee, entries.get(), &file, false, std::move(extension));
             member.document = &d;
             result.identities.emplace_back(reading.device, reading.inode);
             if (!reading.ignoredTail.empty())

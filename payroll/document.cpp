@@ -219,8 +219,17 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
                   const DocumentLocation* file, bool unsaved, const EmployeeExtension* extension)
 {
-    // Copied first: the slots may be the document's own.
-    std::vector<PayrollEntryType> list(slots, slots + MAX_PAYROLL_ENTRIES);
+    // Copied first: the extension may be the document's own.
+    LoadDocument(document, employee, slots, file, unsaved, extension ? EmployeeExtension(*extension) : EmployeeExtension{});
+}
+
+void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
+                  const DocumentLocation* file, bool unsaved, EmployeeExtension&& extension)
+{
+    // Copied first: the slots may be the document's own. Room for the later payments too.
+    std::vector<PayrollEntryType> list;
+    list.reserve(MAX_PAYROLL_ENTRIES + extension.laterPayments.size());
+    list.assign(slots, slots + MAX_PAYROLL_ENTRIES);
     // Recovered over the file it was made from, Undo goes back to that file's contents.
     const bool sameFile = file && document.haveFileName && file->folder == document.file.folder &&
                           file->name == document.file.name;
@@ -233,7 +242,7 @@ void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const
     }
     document.employee = employee;
     document.stored = std::move(list);
-    document.extension = extension ? *extension : EmployeeExtension{};
+    document.extension = std::move(extension);
     // The payments past the slots follow the 50 (a decoded file has them only with 50 live
     // slots, and never more than the document holds).
     std::vector<PayrollEntryType>& later = document.extension.laterPayments;

@@ -153,6 +153,10 @@ void SetEmployeeSetup(PayrollDocument& document, const EmployeeType& setup, bool
 // Its later payments join the list after the 50 slots (`slots` holds the 50).
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
                   const DocumentLocation* file, bool unsaved, const EmployeeExtension* extension = nullptr);
+// The same, taking over the extension's contents rather than copying them (never the
+// document's own extension).
+void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
+                  const DocumentLocation* file, bool unsaved, EmployeeExtension&& extension);
 // The document was written to `file`: it has that file now and no unsaved changes. Not an
 // edit: nothing is notified.
 void NoteDocumentSaved(PayrollDocument& document, const DocumentLocation& file);

@@ -155,15 +155,15 @@ uint32_t BitByBitCrc32(const uint8_t* bytes, size_t size)
 }
 
 // The folded blocks, the eight bytes a step and the bytes left over agree with the sum bit by
-// bit at every length around a block of 16 and a step of 64, from any alignment, over a whole
-// file's length, and continued at any split.
+// bit at every length around a block of 16 and a step of 64 or 256, from any alignment, over
+// a whole file's length, and continued at any split.
 TEST(EmployeeExtension, Crc32AgreesWithTheBitByBitSum)
 {
     std::vector<uint8_t> bytes(kEmployeeFileSize + 13 + 3);
     for (size_t i = 0; i < bytes.size(); i++)
         bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 7));
     std::vector<size_t> sizes = {0, 1, 7, 8, 9, 1000, 4096, kEmployeeFileSize, kEmployeeFileSize + 13};
-    for (size_t edge : {16, 32, 48, 64, 80, 112, 128, 192})
+    for (size_t edge : {16, 32, 48, 64, 80, 112, 128, 192, 256, 272, 320, 512, 528})
         for (size_t size : {edge - 1, edge, edge + 1})
             sizes.push_back(size);
     for (size_t offset : {0, 1, 3})
@@ -172,7 +172,7 @@ TEST(EmployeeExtension, Crc32AgreesWithTheBitByBitSum)
             const uint8_t* p = bytes.data() + offset;
             const uint32_t whole = BitByBitCrc32(p, size);
             EXPECT_EQ(Crc32(p, size), whole);
-            for (size_t split : {size / 3, size / 2 + 1, size_t(64), size_t(65)}) {
+            for (size_t split : {size / 3, size / 2 + 1, size_t(64), size_t(65), size_t(256), size_t(257)}) {
                 if (split <= size) {
                     EXPECT_EQ(Crc32(p + split, size - split, Crc32(p, split)), whole);
                 }
