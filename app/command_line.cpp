@@ -98,9 +98,10 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
         return false;
     }
     EmployeeType employee;
-    auto slots = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    // Decoded into the document's own slots, which LoadDocument takes as they are.
+    PayrollEntryType* slots = file->document.stored.data();
     EmployeeExtension extension;
-    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, slots.get(), &extension);
+    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, slots, &extension);
     switch (reading.problem) {
     case EmployeeFileProblem::none:
         break;
@@ -120,7 +121,7 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
     // The window's alert says "Some of the employee file was ignored" with the same words.
     if (!reading.ignoredTail.empty())
         Warn(path, "some of the employee file was ignored: " + AsClause(reading.ignoredTail));
-    LoadDocument(file->document, employee, slots.get(), nullptr, false, &extension);
+    LoadDocument(file->document, employee, slots, nullptr, false, &extension);
     file->device = reading.device;
     file->inode = reading.inode;
     return true;

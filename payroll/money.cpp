@@ -10,6 +10,8 @@ namespace {
 // so the set of decimals that read back as it holds at most one of three decimals or fewer, and
 // a count of half cents is an exact double.
 constexpr double kHalfCentsExactBelow = 1099511627776.0; // 2^40
+// Below this magnitude (2^33) a double's neighbours are within a millionth of a dollar.
+constexpr double kNearestCentIsExactBelow = 8589934592.0;
 
 // Whether the shortest decimal that reads back as `magnitude` (positive, below the bound above)
 // is at least (2c - 1) / 200, the half cent that c cents round up from. The half cent is read
@@ -64,7 +66,13 @@ Cents CentsFromAmount(double amount)
     // the nearest whole count of cents, which is at most one off, without writing the decimal.
     Cents cents;
     if (magnitude < kHalfCentsExactBelow) {
-        cents = static_cast<Cents>(magnitude * 100.0 + 0.5);
+        const double hundredths = magnitude * 100.0;
+        cents = static_cast<Cents>(hundredths + 0.5);
+        // Below 2^33 dollars the shortest decimal, times 100, is within a ten-thousandth of
+        // `hundredths`: one that is not near a half cent rounds to the nearest cent at once.
+        const double offset = hundredths - static_cast<double>(cents);
+        if (magnitude < kNearestCentIsExactBelow && offset > -0.49 && offset < 0.49)
+            return amount < 0 ? -cents : cents;
         while (cents > 0 && !ReachesHalfCentBelow(cents, magnitude))
             cents--;
         while (ReachesHalfCentBelow(cents + 1, magnitude))

@@ -249,15 +249,20 @@ static bool IsControlCharacter(char c)
     return byte < 0x20 || byte == 0x7f;
 }
 
-// Whether DefusedCellText changes `text`.
-static bool NeedsDefusing(const std::string& text)
+// Appends DefusedCellText(text) as one CSV field, in one look at the text where it needs no
+// change, as nearly every cell does.
+static void AppendDefusedCsvField(std::string& csv, const std::string& text)
 {
-    if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@'))
-        return true;
-    for (char c : text)
-        if (IsControlCharacter(c) && c != '\n' && c != '\r')
-            return true;
-    return !text.empty() && IsControlCharacter(text[0]);
+    bool plain = text.empty() || !(text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
+                                   IsControlCharacter(text[0]));
+    for (size_t i = 0; plain && i < text.size(); i++) {
+        const char c = text[i];
+        plain = !(IsControlCharacter(c) && c != '\n' && c != '\r');
+    }
+    if (plain)
+        AppendCsvField(csv, text);
+    else
+        AppendCsvField(csv, DefusedCellText(text));
 }
 
 std::string DefusedCellText(const std::string& text)
@@ -307,7 +312,7 @@ std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryT
             case RegisterCell::month: AppendCsvField(csv, std::to_string(e.month)); break;
             case RegisterCell::day: AppendCsvField(csv, std::to_string(e.day)); break;
             case RegisterCell::amount: AppendCentsPlain(csv, RegisterCellCents(column, e, medicare)); break;
-            case RegisterCell::note: AppendCsvField(csv, DefusedCellText(NoteText(e.note))); break;
+            case RegisterCell::note: AppendDefusedCsvField(csv, NoteText(e.note)); break;
             case RegisterCell::period: AppendCsvField(csv, RegisterPeriodText(DetailsOfSlot(slot), words)); break;
             case RegisterCell::periodFirst:
             case RegisterCell::periodLast: {
@@ -378,10 +383,7 @@ std::string DocumentCsv(const PrintableDocument& document)
     std::string plain;
     const auto cell = [&](std::string& csv, const std::string& text) {
         if (!IsShownAmount(text)) {
-            if (NeedsDefusing(text))
-                AppendCsvField(csv, DefusedCellText(text));
-            else
-                AppendCsvField(csv, text);
+            AppendDefusedCsvField(csv, text);
             return;
         }
         plain.clear();
