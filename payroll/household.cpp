@@ -55,16 +55,9 @@ Cents PartUnder(Cents before, Cents amount, Cents base)
     return std::clamp<Cents>(amount, 0, room);
 }
 
-std::string MonthName(int month)
-{
-    static const char* const names[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                          "July",    "August",   "September", "October", "November", "December"};
-    return month >= 1 && month <= 12 ? names[month - 1] : "";
-}
-
 // A due date that falls on a Saturday or Sunday moves to the Monday after it (legal holidays
-// are not known to this program).
-std::string DueDate(int year, int month, int day)
+// are not known to this program): "April 15, 2026", "15 de abril de 2026".
+std::string DueDate(int year, int month, int day, const Wording& words)
 {
     CalendarDate date{year, month, day};
     const Weekday weekday = WeekdayOf(date);
@@ -72,7 +65,7 @@ std::string DueDate(int year, int month, int day)
         date = AddDays(date, 2);
     else if (weekday == Weekday::sunday)
         date = AddDays(date, 1);
-    return MonthName(date.month) + " " + std::to_string(date.day) + ", " + std::to_string(date.year);
+    return PayDateWords(std::to_string(date.year), date.month, date.day, words);
 }
 
 void WorkOutEmployee(const HouseholdMember& member, const HouseholdYearSetup& setup, const Wording& words,
@@ -125,7 +118,7 @@ void WorkOutSectionB(HouseholdFigures& h)
 // Each estimated-tax payment covers the months before its due date (Form 1040-ES): January to
 // March by April 15, April and May by June 15, June to August by September 15, September to
 // December by January 15 of the next year.
-void WorkOutSetAside(HouseholdFigures& h, const std::vector<const PayrollDocument*>& documents)
+void WorkOutSetAside(HouseholdFigures& h, const std::vector<const PayrollDocument*>& documents, const Wording& words)
 {
     const int periods[4][4] = {{1, 3, 4, 15}, {4, 5, 6, 15}, {6, 8, 9, 15}, {9, 12, 1, 15}};
     const double futaRate = RateOf(h.sectionB.used ? kGrossFutaMillionths - kFullCreditMillionths +
@@ -138,7 +131,7 @@ void WorkOutSetAside(HouseholdFigures& h, const std::vector<const PayrollDocumen
         SetAsidePeriod& s = h.setAside[p];
         s.firstMonth = periods[p][0];
         s.lastMonth = periods[p][1];
-        s.due = DueDate(h.setup.year + (p == 3 ? 1 : 0), periods[p][2], periods[p][3]);
+        s.due = DueDate(h.setup.year + (p == 3 ? 1 : 0), periods[p][2], periods[p][3], words);
         for (size_t i = 0; i < h.employees.size(); i++) {
             const HouseholdEmployeeFigures& e = h.employees[i];
             const PayrollDocument& d = *documents[i];
@@ -310,7 +303,7 @@ HouseholdFigures ComputeHouseholdFigures(const HouseholdYearSetup& setup, const 
         w.box5 += e.year.box5MedicareWages;
         w.box6 += e.year.box6MedicareWithheld;
     }
-    WorkOutSetAside(h, documents);
+    WorkOutSetAside(h, documents, words);
 
     if (!h.futaQuarterReached && setup.futaLastYear == FutaLastYear::notKnown)
         h.warnings.push_back(WithArguments(

@@ -101,7 +101,7 @@ struct W3Totals {
 // taxes of the payments made in its months, and the day it is due.
 struct SetAsidePeriod {
     int firstMonth = 0, lastMonth = 0;
-    std::string due;          // "April 15, 2026"
+    std::string due;          // "April 15, 2026", in the language the figures were worked out in
     Cents withheld = 0;       // federal income tax, social security and Medicare withheld
     Cents employerShare = 0;  // the employer's social security and Medicare
     Cents futa = 0;           // the FUTA tax on the period's FUTA wages

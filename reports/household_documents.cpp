@@ -3,13 +3,22 @@
 // the W-2's box titles are the form's.
 #include "reports/household_documents.h"
 
+#include "payroll/dates.h"
 #include "payroll/year_end.h"
 
 namespace {
 
-std::string YesNo(bool yes)
+// The document's own words in the reader's language; the forms' lines and boxes keep the
+// forms' English wording.
+std::string Say(const Wording& words, const char* text)
 {
-    return yes ? "Yes" : "No";
+    return words("HouseholdYearEnd", text);
+}
+
+std::string YesNo(bool yes, const Wording& words = {})
+{
+    return yes ? Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Yes"))
+               : Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "No"));
 }
 
 std::string AddressLine(const HomeAddress& a)
@@ -28,75 +37,98 @@ std::string AddressLine(const HomeAddress& a)
 }
 
 // The warnings first on every form: what the user has to act on before filing.
-DocumentSection WarningsSection(const HouseholdFigures& h)
+DocumentSection WarningsSection(const HouseholdFigures& h, const Wording& words)
 {
     DocumentSection s;
-    s.heading = "Warnings";
+    s.heading = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Warnings"));
     s.lines = h.warnings;
     if (s.lines.empty())
-        s.lines.push_back("None: every employee file of the year was read and the forms agree with the payments.");
+        s.lines.push_back(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd",
+                                                            "None: every employee file of the year was read and the "
+                                                            "forms agree with the payments.")));
     return s;
 }
 
-void EmployerFacts(PrintableDocument& d, const HouseholdFigures& h, const HouseholdEmployer& employer)
+void EmployerFacts(PrintableDocument& d, const HouseholdFigures& h, const HouseholdEmployer& employer,
+                   const Wording& words)
 {
-    d.facts.push_back({"Employer", employer.name.empty() ? "not given" : employer.name});
+    const std::string notGiven = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "not given"));
+    d.facts.push_back({Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Employer")),
+                       employer.name.empty() ? notGiven : employer.name});
     const std::string address = AddressLine(employer.address);
     if (!address.empty())
-        d.facts.push_back({"Employer's address", address});
-    d.facts.push_back({"Employer identification number", employer.ein.empty() ? "not given" : employer.ein});
-    d.facts.push_back({"Payroll year", std::to_string(h.setup.year)});
+        d.facts.push_back({Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Employer's address")), address});
+    d.facts.push_back({Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Employer identification number")),
+                       employer.ein.empty() ? notGiven : employer.ein});
+    d.facts.push_back({Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Payroll year")),
+                       std::to_string(h.setup.year)});
 }
 
-DocumentSection EmployeesSection(const HouseholdFigures& h)
+DocumentSection EmployeesSection(const HouseholdFigures& h, const Wording& words)
 {
     DocumentSection s;
-    s.heading = "Employees";
-    s.table.columns = {"Employee", "File", "Cash wages", "Federal income tax withheld", "Status"};
+    s.heading = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Employees"));
+    s.table.columns = {Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Employee")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "File")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Cash wages")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Federal income tax withheld")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Status"))};
     for (const HouseholdEmployeeFigures& e : h.employees) {
         s.table.rows.push_back({e.name, e.file, FormatDollars(e.year.year.gross),
-                                FormatDollars(e.year.box2FederalWithheld), HouseholdEmployeeStatus(h, e)});
+                                FormatDollars(e.year.box2FederalWithheld), HouseholdEmployeeStatus(h, e, words)});
     }
     for (const HouseholdMember& m : h.missing)
-        s.table.rows.push_back({"Missing", m.file, "", "", "Left out of every figure"});
+        s.table.rows.push_back({Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Missing")), m.file, "", "",
+                                Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Left out of every figure"))});
     return s;
 }
 
-DocumentSection QuarterCashWagesSection(const HouseholdFigures& h)
+DocumentSection QuarterCashWagesSection(const HouseholdFigures& h, const Wording& words)
 {
     DocumentSection s;
-    s.heading = "Cash wages to all household employees by calendar quarter (line C)";
-    s.table.columns = {"Quarter", "Cash wages"};
+    s.heading = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd",
+                                                  "Cash wages to all household employees by calendar quarter (line C)"));
+    s.table.columns = {Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Quarter")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Cash wages"))};
+    // The quarters as the employee's year-end names them, in the same words.
     for (int q = 0; q < 4; q++)
-        s.table.rows.push_back({QuarterName(q), FormatDollars(h.quarterCashWages[q])});
+        s.table.rows.push_back({words("YearEnd", QuarterName(q).c_str()), FormatDollars(h.quarterCashWages[q])});
     return s;
 }
 
-DocumentSection ScheduleHSection(const HouseholdFigures& h)
+// The form's own lines in its English wording; the answers and the column heads in the
+// reader's language.
+DocumentSection ScheduleHSection(const HouseholdFigures& h, const Wording& words)
 {
     DocumentSection s;
-    s.heading = "Schedule H (Form 1040), Household Employment Taxes";
+    s.heading = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Schedule H (Form 1040), Household Employment Taxes"));
     const TaxYearFigures& o = h.official;
     const std::string year = std::to_string(o.year);
     const std::string lastYear = std::to_string(o.year - 1);
     const std::string futaQuestion = "Did you pay total cash wages of " + FormatDollars(o.futaQuarterThreshold) +
                                      " or more in any calendar quarter of " + lastYear + " or " + year +
                                      " to all household employees?";
-    const std::string futaAnswer = h.futaQuarterReached                              ? "Yes (" + year + ")"
-                                   : h.setup.futaLastYear == FutaLastYear::yes ? "Yes (" + lastYear + ")"
-                                                                                : "No";
+    const std::string yesIn = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Yes (%1)"));
+    const std::string futaAnswer = h.futaQuarterReached                         ? WithArguments(yesIn, {year})
+                                   : h.setup.futaLastYear == FutaLastYear::yes ? WithArguments(yesIn, {lastYear})
+                                                                                : YesNo(false, words);
+    const std::string assumed = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Yes (assumed)"));
     std::vector<std::vector<std::string>>& rows = s.table.rows;
-    s.table.columns = {"Line", "Amount"};
+    s.table.columns = {Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Line")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Amount"))};
     rows.push_back({"A Did you pay any one household employee cash wages of " + FormatDollars(o.householdThreshold) +
                         " or more in " + year + "?",
-                    YesNo(h.lineA)});
+                    YesNo(h.lineA, words)});
     if (!h.lineA)
         rows.push_back({"B Did you withhold federal income tax during " + year + " for any household employee?",
-                        YesNo(h.lineB)});
+                        YesNo(h.lineB, words)});
     if (!h.lineA && !h.lineB)
         rows.push_back({"C " + futaQuestion, futaAnswer});
     if (!h.fileScheduleH) {
-        s.lines.push_back("Lines A, B and C are all No: you don't have to file Schedule H for " + year + ".");
+        s.lines.push_back(WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd",
+                                                                          "Lines A, B and C are all No: you don't "
+                                                                          "have to file Schedule H for %1.")),
+                                        {year}));
         return s;
     }
     if (h.lineA || h.lineB) {
@@ -118,16 +150,17 @@ DocumentSection ScheduleHSection(const HouseholdFigures& h)
     if (h.line9) {
         rows.push_back({"10 Did you pay unemployment contributions to only one state? (If you paid contributions "
                         "to a credit reduction state, check \"No.\")",
-                        YesNo(h.line10)});
+                        YesNo(h.line10, words)});
         rows.push_back({"11 Did you pay all state unemployment contributions for " + year + " by April 15, " +
                             std::to_string(o.year + 1) + "?",
-                        "Yes (assumed)"});
+                        assumed});
         rows.push_back({"12 Were all wages that are taxable for FUTA tax also taxable for your state's "
                         "unemployment tax?",
-                        "Yes (assumed)"});
+                        assumed});
         if (!h.sectionB.used) {
             rows.push_back({"13 Name of the state where you paid unemployment contributions",
-                            h.setup.state.empty() ? "not given" : h.setup.state});
+                            h.setup.state.empty() ? Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "not given"))
+                                                  : h.setup.state});
             rows.push_back({"14 Contributions paid to your state unemployment fund", FormatDollars(h.line14)});
             rows.push_back({"15 Total cash wages subject to FUTA tax", FormatDollars(h.line15)});
             rows.push_back({"16 FUTA tax. Multiply line 15 by " + FormatPercent(o.futaNetRate), FormatDollars(h.line16)});
@@ -135,13 +168,18 @@ DocumentSection ScheduleHSection(const HouseholdFigures& h)
             const ScheduleHSectionB& b = h.sectionB;
             rows.push_back({"17(a) Name of state", h.setup.state});
             rows.push_back({"17(b) Taxable wages (as defined in state act)", FormatDollars(b.line17b)});
-            rows.push_back({"17(c) State experience rate period", "January 1 to December 31, " + year});
+            rows.push_back({"17(c) State experience rate period",
+                            WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd",
+                                                                            "January 1 to December 31, %1")),
+                                          {year})});
             rows.push_back({"17(d) State experience rate", FormatRateMillionths(b.line17d)});
             rows.push_back({"17(e) Multiply col. (b) by 0.054", FormatDollars(b.line17e)});
             rows.push_back({"17(f) Multiply col. (b) by col. (d)", FormatDollars(b.line17f)});
             rows.push_back({"17(g) Subtract col. (f) from col. (e). If zero or less, enter -0-", FormatDollars(b.line17g)});
             rows.push_back({"17(h) Contributions paid to state unemployment fund", FormatDollars(b.line17h)});
-            rows.push_back({"18 Totals (columns g and h)", FormatDollars(b.line17g) + " and " + FormatDollars(b.line17h)});
+            rows.push_back({"18 Totals (columns g and h)",
+                            WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "%1 and %2")),
+                                          {FormatDollars(b.line17g), FormatDollars(b.line17h)})});
             rows.push_back({"19 Add columns (g) and (h) of line 18", FormatDollars(b.line19)});
             rows.push_back({"20 Total cash wages subject to FUTA tax", FormatDollars(b.line20)});
             rows.push_back({"21 Multiply line 20 by 6.0% (0.060)", FormatDollars(b.line21)});
@@ -161,12 +199,13 @@ DocumentSection ScheduleHSection(const HouseholdFigures& h)
     return s;
 }
 
-DocumentSection W3Section(const HouseholdFigures& h)
+DocumentSection W3Section(const HouseholdFigures& h, const Wording& words)
 {
     DocumentSection s;
-    s.heading = "Form W-3 totals";
+    s.heading = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Form W-3 totals"));
     const W3Totals& w = h.w3;
-    s.table.columns = {"Box", "Amount"};
+    s.table.columns = {Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Box")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Amount"))};
     s.table.rows = {
         {"a Control number", ""},
         {"b Kind of Payer", w.kindOfPayer},
@@ -182,17 +221,24 @@ DocumentSection W3Section(const HouseholdFigures& h)
     return s;
 }
 
-DocumentSection SetAsideSection(const HouseholdFigures& h)
+DocumentSection SetAsideSection(const HouseholdFigures& h, const Wording& words)
 {
-    static const char* const months[13] = {"",     "January", "February", "March",     "April",   "May",     "June",
-                                           "July", "August",  "September", "October", "November", "December"};
     DocumentSection s;
-    s.heading = "What to set aside for estimated tax (Form 1040-ES)";
-    s.lines.push_back("The household employment taxes of the payments made in each estimated-tax period: "
-                      "what was withheld, the employer's share of social security and Medicare, and FUTA.");
-    s.table.columns = {"Payments made", "Due", "Withheld", "Employer's share", "FUTA", "Set aside"};
+    s.heading = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "What to set aside for estimated tax (Form 1040-ES)"));
+    s.lines.push_back(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd",
+                                                        "The household employment taxes of the payments made in each "
+                                                        "estimated-tax period: what was withheld, the employer's share "
+                                                        "of social security and Medicare, and FUTA.")));
+    s.table.columns = {Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Payments made")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Due")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Withheld")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Employer's share")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "FUTA")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Set aside"))};
+    const std::string months = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "%1 to %2"));
     for (const SetAsidePeriod& p : h.setAside)
-        s.table.rows.push_back({std::string(months[p.firstMonth]) + " to " + months[p.lastMonth], p.due,
+        s.table.rows.push_back({WithArguments(months, {MonthName(p.firstMonth, words), MonthName(p.lastMonth, words)}),
+                                p.due,
                                 FormatDollars(p.withheld), FormatDollars(p.employerShare), FormatDollars(p.futa),
                                 FormatDollars(p.total)});
     return s;
@@ -271,12 +317,15 @@ DocumentSection W2Copy(const HouseholdFigures& h, const HouseholdEmployer& emplo
 
 } // namespace
 
-std::string HouseholdEmployeeStatus(const HouseholdFigures& h, const HouseholdEmployeeFigures& e)
+std::string HouseholdEmployeeStatus(const HouseholdFigures& h, const HouseholdEmployeeFigures& e,
+                                    const Wording& words)
 {
-    return !h.official.known ? "Not known"
-           : e.passesLineA   ? "Over the threshold: Form W-2 needed"
-           : e.needsW2       ? "Under the threshold: Form W-2 needed for the income tax withheld (boxes 1 and 2)"
-                             : "Under the threshold: no Form W-2";
+    return Say(words, !h.official.known ? KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Not known")
+                      : e.passesLineA   ? KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Over the threshold: Form W-2 needed")
+                      : e.needsW2       ? KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd",
+                                                                 "Under the threshold: Form W-2 needed for the income "
+                                                                 "tax withheld (boxes 1 and 2)")
+                                        : KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Under the threshold: no Form W-2"));
 }
 
 std::string FormattedSsn(const std::string& digits)
@@ -287,32 +336,38 @@ std::string FormattedSsn(const std::string& digits)
 }
 
 PrintableDocument HouseholdYearEndDocument(const HouseholdFigures& h, const HouseholdEmployer& employer,
-                                           const std::string& dateMade)
+                                           const std::string& dateMade, const Wording& words)
 {
     PrintableDocument d;
-    d.title = "Household Year-End Summary";
-    EmployerFacts(d, h, employer);
-    d.facts.push_back({"Made on", dateMade});
-    d.sections.push_back(WarningsSection(h));
-    d.sections.push_back(EmployeesSection(h));
+    d.language = words.language;
+    d.title = Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Household Year-End Summary"));
+    EmployerFacts(d, h, employer, words);
+    d.facts.push_back({Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Made on")), dateMade});
+    d.sections.push_back(WarningsSection(h, words));
+    d.sections.push_back(EmployeesSection(h, words));
     if (!h.official.known)
         return d;
-    d.sections.push_back(QuarterCashWagesSection(h));
-    DocumentSection scheduleH = ScheduleHSection(h);
+    d.sections.push_back(QuarterCashWagesSection(h, words));
+    DocumentSection scheduleH = ScheduleHSection(h, words);
     scheduleH.notes.insert(scheduleH.notes.end(), h.notes.begin(), h.notes.end());
     d.sections.push_back(scheduleH);
-    d.sections.push_back(W3Section(h));
-    d.sections.push_back(SetAsideSection(h));
+    d.sections.push_back(W3Section(h, words));
+    d.sections.push_back(SetAsideSection(h, words));
     return d;
 }
 
-bool W2CopiesDocument(const HouseholdFigures& h, const HouseholdEmployer& employer, PrintableDocument* document)
+bool W2CopiesDocument(const HouseholdFigures& h, const HouseholdEmployer& employer, PrintableDocument* document,
+                      const Wording& words)
 {
     PrintableDocument d;
-    d.title = "Form W-2 " + std::to_string(h.setup.year) + ": the employees' copies";
-    EmployerFacts(d, h, employer);
-    d.facts.push_back({"Copies", "B, C and 2 for each employee; Copy A is filed electronically, not printed"});
-    d.sections.push_back(WarningsSection(h));
+    d.language = words.language;
+    d.title = WithArguments(Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Form W-2 %1: the employees' copies")),
+                            {std::to_string(h.setup.year)});
+    EmployerFacts(d, h, employer, words);
+    d.facts.push_back({Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "Copies")),
+                       Say(words, KESTOVA_TRANSLATE_NOOP("HouseholdYearEnd", "B, C and 2 for each employee; Copy A is "
+                                                                             "filed electronically, not printed"))});
+    d.sections.push_back(WarningsSection(h, words));
     bool any = false;
     for (const HouseholdEmployeeFigures& e : h.employees) {
         if (!e.needsW2)
@@ -333,7 +388,7 @@ PrintableDocument StateQuarterDocument(const HouseholdFigures& h, const Househol
 {
     PrintableDocument d;
     d.title = "State Unemployment: Quarterly Wages";
-    EmployerFacts(d, h, employer);
+    EmployerFacts(d, h, employer, {});
     d.facts.push_back({"State", h.setup.state.empty() ? "not given" : h.setup.state});
     d.facts.push_back({"State unemployment account number",
                        employer.stateAccount.empty() ? "not given" : employer.stateAccount});
@@ -341,7 +396,7 @@ PrintableDocument StateQuarterDocument(const HouseholdFigures& h, const Househol
     d.facts.push_back({"Rate", FormatRateMillionths(h.setup.stateRateMillionths)});
     d.facts.push_back({"Taxable wage base per employee", FormatDollars(h.setup.stateWageBase)});
     d.facts.push_back({"Made on", dateMade});
-    d.sections.push_back(WarningsSection(h));
+    d.sections.push_back(WarningsSection(h, {}));
     DocumentSection s;
     s.heading = "Wages of " + QuarterName(quarter - 1);
     s.table.columns = {"Employee", "Total wages", "Taxable wages", "Contributions"};

@@ -1346,6 +1346,190 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Forms &amp;W-2 PDF…</source>
         <translation>Formularios &amp;W-2 en PDF…</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>None: every employee file of the year was read and the forms agree with the payments.</source>
+        <translation>Ninguno: se leyeron todos los archivos de empleado del año y los formularios coinciden con los pagos.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>Employer</source>
+        <translation>Empleador</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s address</source>
+        <translation>Dirección del empleador</translation>
+    </message>
+    <message>
+        <source>Employer identification number</source>
+        <translation>Número de identificación del empleador</translation>
+    </message>
+    <message>
+        <source>Payroll year</source>
+        <translation>Año de la nómina</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Empleados</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Cash wages</source>
+        <translation>Salarios en efectivo</translation>
+    </message>
+    <message>
+        <source>Federal income tax withheld</source>
+        <translation>Impuesto federal sobre los ingresos retenido</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Left out of every figure</source>
+        <translation>Excluido de todas las cifras</translation>
+    </message>
+    <message>
+        <source>Cash wages to all household employees by calendar quarter (line C)</source>
+        <translation>Salarios en efectivo pagados a todos los empleados domésticos por trimestre natural (línea C)</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Schedule H (Form 1040), Household Employment Taxes</source>
+        <translation>Schedule H (Form 1040): los impuestos sobre el empleo de empleados domésticos</translation>
+    </message>
+    <message>
+        <source>Yes (%1)</source>
+        <translation>Sí (%1)</translation>
+    </message>
+    <message>
+        <source>Yes (assumed)</source>
+        <translation>Sí (se supone)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Lines A, B and C are all No: you don&apos;t have to file Schedule H for %1.</source>
+        <translation>Las líneas A, B y C son todas No: no tiene que presentar el Schedule H para %1.</translation>
+    </message>
+    <message>
+        <source>January 1 to December 31, %1</source>
+        <translation>del 1 de enero al 31 de diciembre de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Form W-3 totals</source>
+        <translation>Totales del Formulario W-3</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>What to set aside for estimated tax (Form 1040-ES)</source>
+        <translation>Lo que debe reservar para el impuesto estimado (Form 1040-ES)</translation>
+    </message>
+    <message>
+        <source>The household employment taxes of the payments made in each estimated-tax period: what was withheld, the employer&apos;s share of social security and Medicare, and FUTA.</source>
+        <translation>Los impuestos sobre el empleo de empleados domésticos de los pagos hechos en cada período del impuesto estimado: lo retenido, la parte del empleador del Seguro Social y del Medicare, y el impuesto FUTA.</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Pagos hechos</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Withheld</source>
+        <translation>Retenido</translation>
+    </message>
+    <message>
+        <source>Employer&apos;s share</source>
+        <translation>Parte del empleador</translation>
+    </message>
+    <message>
+        <source>FUTA</source>
+        <translation>FUTA</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>A reservar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>No se sabe</translation>
+    </message>
+    <message>
+        <source>Over the threshold: Form W-2 needed</source>
+        <translation>Por encima del umbral: se necesita el Formulario W-2</translation>
+    </message>
+    <message>
+        <source>Under the threshold: Form W-2 needed for the income tax withheld (boxes 1 and 2)</source>
+        <translation>Por debajo del umbral: se necesita el Formulario W-2 por el impuesto sobre los ingresos retenido (casillas 1 y 2)</translation>
+    </message>
+    <message>
+        <source>Under the threshold: no Form W-2</source>
+        <translation>Por debajo del umbral: sin Formulario W-2</translation>
+    </message>
+    <message>
+        <source>Made on</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Form W-2 %1: the employees&apos; copies</source>
+        <translation>Formulario W-2 de %1: las copias de los empleados</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>B, C and 2 for each employee; Copy A is filed electronically, not printed</source>
+        <translation>B, C y 2 de cada empleado; la Copia A se presenta por vía electrónica y no se imprime</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -111,7 +111,7 @@ void RefreshEmployees(HouseholdWindow& w)
                          {m.file},
                          {FormatDollars(e.year.year.gross), static_cast<double>(e.year.year.gross)},
                          {FormatDollars(e.year.box2FederalWithheld), static_cast<double>(e.year.box2FederalWithheld)},
-                         {HouseholdEmployeeStatus(w.figures, e)}};
+                         {HouseholdEmployeeStatus(w.figures, e, ProgramWords())}};
         } else {
             row.cells = {{KESTOVA_TR("Household", "Missing")}, {m.file}, {""}, {""}, {WithArguments(KESTOVA_TR("Household", "Left out of every figure: %1"), {m.problem})}};
         }
@@ -496,7 +496,7 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
                 forms.noW2 = WithArguments(KESTOVA_TR("Household", "The Forms W-2 of %1 cannot be made: this version "
                                                                    "does not know that year's official figures."),
                                            {std::to_string(w.year)});
-            else if (!W2CopiesDocument(w.figures, w.file.employer, &copies))
+            else if (!W2CopiesDocument(w.figures, w.file.employer, &copies, ProgramWords()))
                 forms.noW2 = WithArguments(KESTOVA_TR("Household", "No employee of the household needs a Form W-2 "
                                                                    "in %1."),
                                            {std::to_string(w.year)});
@@ -505,7 +505,7 @@ OSStatus HouseholdWindowEventHandler(EventHandlerCallRef, EventRef event, void* 
             const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
             const HouseholdFigures english =
                 ComputeHouseholdFigures(w.figures.setup, w.employees.members);
-            DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer, today),
+            DoHouseholdYearEnd(HouseholdYearEndDocument(w.figures, w.file.employer, today, ProgramWords()),
                                HouseholdYearEndDocument(english, w.file.employer, today),
                                NameWithoutSuffix(w.location.name, kHouseholdFileKind) + " " +
                                    KESTOVA_TR("ExportName", "year-end") + " " +

@@ -353,20 +353,32 @@ TEST_F(HouseholdWindowTest, AFileInNoHouseholdKeepsTheSettingsEmployer)
 
 } // namespace
 
-// In a Spanish program the household's Year-End Summary says its warnings in Spanish, its
-// employees' own too; its CSV export keeps English, as the command line's does, unless the
-// settings ask for the program's language.
+// In a Spanish program the household's list and its Year-End Summary are in Spanish, the
+// warnings with them, its employees' own too, while Schedule H's lines keep the form's English;
+// its CSV export keeps English, as the command line's does, unless the settings ask for the
+// program's language.
 TEST_F(HouseholdWindowTest, YearEndWarningsFollowTheProgramsLanguage)
 {
     std::optional<TranslationScope> spanish;
     spanish.emplace();
     ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
     AnswerDialogsWith(folder_ + "/casey.kphousehold");
-    std::string warnings;
+    std::string warnings, status;
+    std::vector<std::string> heads, lastLine, firstSetAside;
     ScriptModalLoops({
-        [&](WindowRef w) { Click(w, "hyes"); Click(w, "not!"); },
+        [&](WindowRef w) {
+            status = Cell(Table(w, "hemp"), 0, 4);
+            Click(w, "hyes");
+            Click(w, "not!");
+        },
         [&](WindowRef w) {
             warnings = TextOf(w, "hsl0");
+            for (const char* heading : {"hsh0", "hsh1", "hsh5"})
+                heads.push_back(TextOf(w, heading));
+            QTableWidget* h = Table(w, "hst3");
+            ASSERT_NE(h, nullptr);
+            lastLine = {Cell(h, h->rowCount() - 1, 0), Cell(h, h->rowCount() - 1, 1)};
+            firstSetAside = {Cell(Table(w, "hst5"), 0, 0), Cell(Table(w, "hst5"), 0, 1)};
             AnswerDialogsWith(folder_ + "/summary.csv");
             Click(w, "hcsv");
             Click(w, "not!");
@@ -379,9 +391,16 @@ TEST_F(HouseholdWindowTest, YearEndWarningsFollowTheProgramsLanguage)
     EXPECT_EQ(warnings.rfind("Falta el archivo de empleado staff/cook.empy (", 0), 0u) << warnings;
     EXPECT_NE(warnings.find("queda excluido de todas las cifras de este hogar."), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find("is missing"), std::string::npos) << warnings;
+    EXPECT_EQ(status, "Por encima del umbral: se necesita el Formulario W-2");
+    EXPECT_EQ(heads, (std::vector<std::string>{"Avisos", "Empleados",
+                                               "Lo que debe reservar para el impuesto estimado (Form 1040-ES)"}));
+    EXPECT_EQ(lastLine, (std::vector<std::string>{"26 Add line 16 (or line 24) and line 25", "$10,584.20"}));
+    EXPECT_EQ(firstSetAside, (std::vector<std::string>{"enero a marzo", "15 de abril de 2026"}));
     std::ifstream in(folder_ + "/summary.csv", std::ios::binary);
     ASSERT_TRUE(in);
     const std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(csv.find("The employee file staff/cook.empy is missing ("), std::string::npos) << csv;
     EXPECT_EQ(csv.find("Falta el archivo"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("April 15, 2026"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("Avisos"), std::string::npos) << csv;
 }
