@@ -48,8 +48,12 @@ constexpr const char kStandardOutput[] = "-";
 // What every action works on.
 struct Request {
     std::vector<std::string> operands; // the arguments after the option
+    std::vector<std::string> flags;    // the action's own options given, as "--one-per-page"
     std::string startFolder;
 };
+
+// --pay-stubs's own options: one stub to a page, or two where neither has a note.
+constexpr const char* kPayStubsFlags[] = {"--one-per-page", "--two-per-page", nullptr};
 
 // The file as given, with control characters shown as "?", so that its line stays one line.
 std::string Shown(const std::string& file)
@@ -328,13 +332,21 @@ int ExportStubs(int number, const std::string& out, const std::string& source, c
         stubWording(*details.stubLanguage, &words);
     }
     PayStubChoices choices = PayStubChoicesOf(file.document.employee, details, words);
-    // Each payment's details from the file; one stub to a page or two, as the window makes them.
+    // Each payment's details from the file; one stub to a page or two, as the option says, else
+    // as the window makes them.
     choices.payments = &file.document.extension.payments;
-    auto twoPerPage = reinterpret_cast<ReadTwoStubsPerPageFunction>(
-        LoadDesktopModuleEntry(KESTOVA_TWO_STUBS_PER_PAGE_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE));
-    if (!twoPerPage)
-        return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
-    choices.twoPerPage = twoPerPage();
+    const auto& flags = request.flags;
+    if (std::find(flags.begin(), flags.end(), "--one-per-page") != flags.end()) {
+        choices.twoPerPage = false;
+    } else if (std::find(flags.begin(), flags.end(), "--two-per-page") != flags.end()) {
+        choices.twoPerPage = true;
+    } else {
+        auto twoPerPage = reinterpret_cast<ReadTwoStubsPerPageFunction>(
+            LoadDesktopModuleEntry(KESTOVA_TWO_STUBS_PER_PAGE_SYMBOL, &failure, KESTOVA_DOCUMENTS_MODULE));
+        if (!twoPerPage)
+            return Fail(out, "cannot be made: the program's documents module is missing (" + failure + ")");
+        choices.twoPerPage = twoPerPage();
+    }
     PrintableDocument document;
     if (!PayStubDocumentOf(file.document.employee, StoredSlots(file.document), number, employer, &document,
                            choices)) {
@@ -360,6 +372,8 @@ int ExportPayStub(const Request& request)
 
 int ExportPayStubs(const Request& request)
 {
+    if (request.flags.size() > 1)
+        return Usage("--one-per-page and --two-per-page of --pay-stubs are one or the other");
     return ExportStubs(0, request.operands[0], request.operands[1], request);
 }
 
@@ -549,6 +563,7 @@ struct Action {
     const char* synopsis;
     const char* description;
     int (*run)(const Request&);
+    const char* const* flags = nullptr; // the action's own options, ending in null; none: none
 };
 
 const Action kActions[] = {
@@ -559,11 +574,11 @@ const Action kActions[] = {
      ExportYearEnd},
     {"--pay-stub", 3, "--pay-stub N OUT.pdf FILE.empy",
      "payment N's pay stub (from 1, in date order) as one PDF page", ExportPayStub},
-    {"--pay-stubs", 2, "--pay-stubs OUT.pdf FILE.empy",
+    {"--pay-stubs", 2, "--pay-stubs [--one-per-page|--two-per-page] OUT.pdf FILE.empy",
      "every payment's pay stub in date order as one PDF: two to a Letter page with a cut line where neither has "
-     "a note, as the program's setting \"Two stubs to a page\" (File > Export All Pay Stubs...) says, else a page "
-     "each",
-     ExportPayStubs},
+     "a note, or a page each, as the option says, else as the program's setting \"Two stubs to a page\" (File > "
+     "Export All Pay Stubs...) says",
+     ExportPayStubs, kPayStubsFlags},
     {"--household-year-end", 2, "--household-year-end OUT.pdf|OUT.csv HOUSEHOLD.kphousehold",
      "the household's year-end summary of its latest payroll year (every employee, Schedule H line by line, the "
      "W-3 totals, what to set aside for estimated tax) as PDF or as label,value CSV",
@@ -689,6 +704,15 @@ int RunCommandLine(int argc, char** argv, const std::string& startFolder)
             if (!optionsEnded && std::strcmp(argv[i], "--") == 0) {
                 optionsEnded = true;
                 continue;
+            }
+            if (!optionsEnded && argv[i][0] == '-' && argv[i][1] != '\0' && action.flags) {
+                bool known = false;
+                for (const char* const* flag = action.flags; *flag && !known; flag++)
+                    known = std::strcmp(argv[i], *flag) == 0;
+                if (known) {
+                    request.flags.push_back(argv[i]);
+                    continue;
+                }
             }
             if (!optionsEnded && argv[i][0] == '-' && argv[i][1] != '\0')
                 return Usage(std::string("no such option: ") + argv[i] + "; usage: kestova-payroll " +

@@ -264,13 +264,16 @@ class PayStubs(Fixture):
 
     def test_stubs_go_two_to_a_page_as_the_window_makes_them(self):
         # The two stubs of choices-2026.empy have no note: by default they share a page, the
-        # second below the cut line; the setting "no" gives each its own, the window's too.
-        for setting, pages in ((None, 1), ("yes", 1), ("no", 2)):
-            with self.subTest(setting=setting):
+        # second below the cut line; the setting "no" gives each its own, the window's too. An
+        # option says it whatever the setting.
+        for setting, option, pages in ((None, None, 1), ("yes", None, 1), ("no", None, 2),
+                                       ("no", "--two-per-page", 1), (None, "--one-per-page", 2)):
+            with self.subTest(setting=setting, option=option):
                 self.two_per_page = setting
                 self.set_employer(["name=Kim"])
                 out = self.path("stubs.pdf")
-                self.assertQuietSuccess(self.run_program("--pay-stubs", out, self.path("choices-2026.empy")))
+                options = [option] if option else []
+                self.assertQuietSuccess(self.run_program("--pay-stubs", *options, out, self.path("choices-2026.empy")))
                 got = pages_of(out)
                 self.assertEqual(len(got), pages)
                 text = "".join(got)
@@ -330,6 +333,9 @@ class Failures(Fixture):
             ["--pay-stubs", self.notes, "out.pdf"],
             ["--pay-stubs", "out.pdf"],
             ["--pay-stubs", "out.pdf", self.notes, "extra"],
+            ["--pay-stubs", "--one-per-page", "--two-per-page", "out.pdf", self.notes],
+            ["--pay-stub", "--one-per-page", "1", "out.pdf", self.notes],  # one stub is alone anyway
+            ["--pay-stubs", "--three-per-page", "out.pdf", self.notes],
         ]
         before = read(self.notes)
         for args in cases:
@@ -341,7 +347,7 @@ class Failures(Fixture):
     def test_help_names_both(self):
         result = self.run_program("--help")
         self.assertEqual(result.returncode, 0)
-        for option in ("--pay-stub N OUT.pdf FILE.empy", "--pay-stubs OUT.pdf FILE.empy"):
+        for option in ("--pay-stub N OUT.pdf FILE.empy", "--pay-stubs [--one-per-page|--two-per-page] OUT.pdf FILE.empy"):
             self.assertIn(option, result.stdout.decode())
 
 
