@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -107,16 +108,19 @@ namespace {
 // it and scrolls sideways. A label is given at least the height its text needs at that width.
 class ParagraphsToViewWidth : public QObject {
 public:
-    ParagraphsToViewWidth(QScrollArea* area, QWidget* contents) : QObject(area), area_(area), contents_(contents)
+    ParagraphsToViewWidth(QScrollArea* area, QWidget* contents)
+        : QObject(area), viewport_(area->viewport()), contents_(contents)
     {
         setObjectName(QStringLiteral("paragraphsToViewWidth"));
-        area->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
         Fit();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == area_->viewport() && event->type() == QEvent::Resize)
+        // The viewport is kept from the start: while the window is being destroyed the area is
+        // no longer a scroll area, and the viewport may still send events.
+        if (watched == viewport_ && event->type() == QEvent::Resize && contents_)
             Fit();
         return QObject::eventFilter(watched, event);
     }
@@ -125,7 +129,7 @@ private:
     void Fit()
     {
         const QMargins margins = contents_->layout() ? contents_->layout()->contentsMargins() : QMargins();
-        const int width = std::max(area_->viewport()->width() - margins.left() - margins.right(), 1);
+        const int width = std::max(viewport_->width() - margins.left() - margins.right(), 1);
         for (QLabel* label : contents_->findChildren<QLabel*>()) {
             if (!label->wordWrap())
                 continue;
@@ -136,8 +140,8 @@ private:
         }
     }
 
-    QScrollArea* area_;
-    QWidget* contents_;
+    QPointer<QWidget> viewport_;
+    QPointer<QWidget> contents_;
 };
 
 } // namespace
