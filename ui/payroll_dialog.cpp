@@ -562,9 +562,14 @@ static void StoreThisPayroll(WindowRef window, const PaymentDetails& details)
     GetControlText(window, FOUR_CHAR_CODE("Note"), note, 511);
     StoreNoteText(gDocument->working.note, note, std::strlen(note));
 
-    // A second payment on a day that has one already is stored only once the user says so.
-    const int sameDate = PaymentOnSameDate(*gDocument, gDocument->working.month, gDocument->working.day,
-                                           gUi.editingPayroll ? gUi.editingPayrollEntryNum : -1);
+    // A second payment on a day that has one already is stored only once the user says so; a
+    // payment changed without moving its date was asked about when it was first stored there.
+    const bool dateKept = gUi.editingPayroll &&
+                          StoredSlot(*gDocument, gUi.editingPayrollEntryNum).month == gDocument->working.month &&
+                          StoredSlot(*gDocument, gUi.editingPayrollEntryNum).day == gDocument->working.day;
+    const int sameDate = dateKept ? -1
+                                  : PaymentOnSameDate(*gDocument, gDocument->working.month, gDocument->working.day,
+                                                      gUi.editingPayroll ? gUi.editingPayrollEntryNum : -1);
     if (sameDate >= 0 && !AskToStoreOnTheSameDate(PascalStringText(gDocument->employee.year), gDocument->working.month,
                                                   gDocument->working.day))
         return;

@@ -265,6 +265,21 @@ TEST_F(PaymentLikeTheLastTest, TheSameDateTwiceAsksBeforeItStores)
     ASSERT_EQ(PaymentCount(*gDocument), 2);
     EXPECT_EQ(StoredSlot(*gDocument, 1).grossPay, 150);
 
+    // Changed without moving its date, the second payment of March 6 was asked about already.
+    bool askedAgain = false;
+    ScriptModalLoops({[](WindowRef w) {
+                          Type(w, "gros", "175");
+                          Click(w, "ok  ");
+                      },
+                      [&askedAgain](WindowRef w) {
+                          askedAgain = true;
+                          Click(w, "not!");
+                      }});
+    ChooseMenuCommand(1);
+    EXPECT_FALSE(askedAgain);
+    EXPECT_EQ(UnusedModalScripts(), 1u);
+    EXPECT_EQ(StoredSlot(*gDocument, 1).grossPay, 175);
+
     // The first payment changed in place: no other payment is on a new day of its own.
     ScriptModalLoops({[](WindowRef w) {
         Type(w, "day ", "13");
