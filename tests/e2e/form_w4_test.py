@@ -27,13 +27,16 @@ from desktop import APP_TITLE, Desktop, check, report  # noqa: E402
 FIELDS = ["Rosa Mendez", "2026", "0", "6.2", "6.2", "184500", "1.45", "1.45"]
 
 
-def calculated(window):
-    """The payment dialog's figures once Calculate has shown the net pay, else None."""
+def calculated(window, wanted):
+    """The payment dialog's figures once Calculate has shown every one of `wanted`, and two
+    readings in a row agree (the bus may tell of one field before the next), else None."""
     figures = a11y.figures(window)
-    return figures if figures.get("Net pay to employee") else None
+    if not all(figures.get(name) for name in wanted):
+        return None
+    return figures if a11y.figures(window) == figures else None
 
 
-def pay(d, app, day, when):
+def pay(d, app, day, when, wanted):
     """A payment of 900.00 on March `day`, calculated; its figures as read, then stored."""
     d.keys(d.frame(), "ctrl+shift+p")
     dialog = d.wait_window("^Payroll Payment$", "the payment dialog")
@@ -45,7 +48,7 @@ def pay(d, app, day, when):
     d.keys(dialog, "Tab")
     d.type(dialog, "900")
     d.keys(dialog, "alt+c")
-    figures = a11y.wait_for(lambda: calculated(window), "the calculated payment")
+    figures = a11y.wait_for(lambda: calculated(window, wanted), "the calculated payment")
     d.screenshot(f"payment-{when}")
     d.keys(dialog, "Return")
     d.wait_gone(dialog, "the payment dialog")
@@ -87,9 +90,9 @@ def main():
             d.keys(dialog, "Return")
             d.wait_gone(dialog, "the Employee Setup dialog")
 
-            figures = pay(d, app, "6", "withheld")
             expected = {"Federal tax withheld": "66.46", "Social security withheld, employee share": "55.80",
                         "Medicare withheld, employee share": "13.05", "Net pay to employee": "764.69"}
+            figures = pay(d, app, "6", "withheld", expected)
             problems = [f"{k}: {figures.get(k)!r}, not {v!r}" for k, v in expected.items() if figures.get(k) != v]
             check(not problems, "the payment reads:\n  " + "\n  ".join(problems))
 
@@ -103,9 +106,9 @@ def main():
             a11y.wait_for(lambda: a11y.checked(box) or None, "the employer's choice ticked")
             d.keys(dialog, "Return")
             d.wait_gone(dialog, "the Employee Setup dialog")
-            figures = pay(d, app, "13", "employer-pays")
             expected = {"Federal tax withheld": "66.46", "Social security, employee share, paid by the employer": "55.80",
                         "Total withheld from employee": "66.46", "Net pay to employee": "833.54"}
+            figures = pay(d, app, "13", "employer-pays", expected)
             problems = [f"{k}: {figures.get(k)!r}, not {v!r}" for k, v in expected.items() if figures.get(k) != v]
             check(not problems, "the payment with the share paid by the employer reads:\n  " + "\n  ".join(problems))
     except Exception as failure:
