@@ -86,12 +86,13 @@ TEST_F(PayrollDialogTest, RecalculatingAStoredPaymentCountsOnlyThePaymentsBefore
     ASSERT_EQ(FormatAmount(gDocument->stored[2].ssEmployee), "62.00");
     const PayrollEntryType later = gDocument->stored[2];
 
-    // Once two payments are on January 1, each OK asks first, and is answered: store it.
+    // Moving a payment onto a day that has one asks first, and is answered: store it. The
+    // payment already on that day, changed in place, is not asked about again.
     const struct { int slot; const char* day; const char* gross; const char* ssEmployee; bool sameDay; } cases[] = {
         {2, "30", "2000.00", "62.00", false},  // used to drop to 0: its own gross counted as paid
         {1, "15", "3000.00", "186.00", false}, // 4000 left after January 1
         {1, "1", "3000.00", "186.00", true},   // moved onto January 1: entered after that day's payment
-        {0, "1", "6500.00", "403.00", true},   // the first payment of the year has the whole base
+        {0, "1", "6500.00", "403.00", false},  // the first payment of the year has the whole base
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot));
