@@ -760,7 +760,8 @@ def main():
     L.append("- CSV: `bench/csv_floor.cpp` reads the employee file and writes the export's own bytes (made")
     L.append("  before the runs) as the export writes them: a new file beside, write, fsync, rename, fsync of")
     L.append("  the folder. The export reads and decodes the file, makes the CSV and writes it through the")
-    L.append("  program's safe replace, with no Qt loaded.")
+    L.append("  program's safe replace, with no Qt loaded; the year-end also reads the employer's details and")
+    L.append("  the remembered households from the settings file, without Qt (`platform/settings_file.cpp`).")
     L.append("- PDF: `bench/pdf_floor.cpp`, a QPdfWriter program on the offscreen platform that writes the same")
     L.append("  number of pages with the same runs of text in the same faces (those of the program's own PDF,")
     L.append("  read back with pdftohtml -xml: each run, regular or bold, drawn as one `drawText`) and writes")
@@ -912,11 +913,15 @@ definitions at run time with `QUiLoader`, so UiTools and what it is linked with 
     ("PDF", """**PDFs.** The stubs' profile above: beside the floor, which draws the same runs in the same
 faces, the program draws the tables' borders and shading, measures each run to place it, and
 reads the employee file and the employer's details."""),
-    ("CSV", """**CSV exports.** The export reads and checks the whole employee file, decodes it, works
-out the figures (for the year-end the quarters, W-2 and Schedule H) and makes the CSV before it
-writes, where the floor writes bytes already made; the in-process benchmarks `BM_RegisterCsv50`
-and `BM_YearEndCsv50` above give the making alone. On a whole process of 3 to 5 ms, a few
-tenths of a millisecond are the difference."""),
+    ("CSV", """**CSV exports.** Both load the same system libraries and spend most of their time in the
+dynamic loader, the two fsyncs and the rename. Beyond the floor the export reads and checks the
+whole employee file, decodes it into the document, works out the figures (for the year-end the
+quarters, W-2 and Schedule H, and the employer and FUTA answer from the settings file) and makes
+the CSV before it writes, where the floor writes bytes already made; and it checks the output
+(never an employee file, never anything but a file) and removes the hidden files of killed
+replaces beside it. The in-process benchmarks `BM_RegisterCsv50` and `BM_YearEndCsv50` above
+give the making alone; on a whole process of under 2 ms, a few tenths of a millisecond of code
+run cold are the difference (`run_all.py --csv-only` times the two alone)."""),
 ]
 
 

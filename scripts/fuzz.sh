@@ -32,6 +32,7 @@ targets=(
   "employee_extension_fuzzer employee_extension 64000"
   "field_conversions_fuzzer field_conversions 4096"
   "household_file_fuzzer household_file 16384"
+  "settings_file_fuzzer settings_file 16384"
   "recovery_copy_fuzzer recovery_copy 70000"
 )
 
