@@ -92,16 +92,25 @@ def main():
         *rows,
         "",
         "Why the targets are not met where they are not: each figure but the save's grows with the "
-        "payments, and 300 payments are six times 50. The file of 300 is six times the bytes to read, "
-        "sum and decode (its checksum is summed eight bytes a step; the 50-payment file has no "
-        "extension at all, so its encoding is a copy of the 29,564 bytes). The refresh fills no "
+        "payments, and 300 payments are six times 50. The file of 300 is six times the bytes "
+        "(176,084 against 29,564) to read, check and decode, and the 50-payment file has no "
+        "extension at all, so its encoding is the 29,564 bytes with nothing to sum. Each step of an "
+        "open runs near the speed of a plain copy of those bytes: by perf, of a 300-payment open "
+        "(25 µs), the file's 128-bit digest (its eight lanes in one vector register) takes about a "
+        "fifth, the extension's two CRC-32 sums (folded 256 bytes a step by carry-less "
+        "multiplication) a tenth, decoding the 250 slots after the 50 and moving them into the "
+        "document a quarter, and the kernel's read and system calls a quarter; the rest is the "
+        "same at 50. Within 1.5 times would need the open of 300 to read fewer bytes than it has. "
+        "The bytes alone are the bytes of a file six times as long, summed twice where the 50 are "
+        "summed not at all. The refresh fills no "
         "register cell and no Payroll menu item: the register is a model that its table asks for the "
         "cells of the rows in view as it paints, and the Payroll menu is filled as it is about to "
         "show (at once only while a screen reader listens). What grows with the payments is the "
         "year-to-date totals, the payments put in date order for the register, and the comparison "
         "and copy of the payments that tell whether anything the menu, the totals and the register "
         "show has changed. A save is mostly the disk's forcing of the file, which the payments "
-        "change little.",
+        "change little: making the bytes, their digest and the status of the file written take a "
+        "few microseconds of it.",
         "",
     ])
     write_section(args.out, text, HEADING)

@@ -900,7 +900,7 @@ one). It then builds its windows from their definitions with `QUiLoader`, which 
 definition's XML and sets each property by name, where the bare program builds the same widgets
 in code (the row "window definitions read by QUiLoader"; the frame, and with a file the summary
 and the register). With a file it also keeps what the file was for the changed-file check (a
-SHA-256 of its bytes) and brings its menu items up to date by their commands. In the start with
+128-bit digest of its bytes) and brings its menu items up to date by their commands. In the start with
 50 payments both paint the frame once in full: the program on its expose, with the summary and
 the register laid out before it, the bare program on the update request after its nearly empty
 expose, its summary being built after that; the other paint row of each is the rest. Both read

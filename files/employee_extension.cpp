@@ -95,33 +95,42 @@ constexpr uint64_t FoldFactor(unsigned n)
     return _mm_xor_si128(_mm_xor_si128(high, low), next);
 }
 
-[[gnu::target("pclmul")]] uint32_t FoldedCrc(const uint8_t* bytes, size_t size, uint32_t crc)
+[[gnu::target("pclmul")]] __m128i LoadBlock(const uint8_t* p)
 {
-    // Four blocks at a time move 512 bits on; one block, 128.
-    const __m128i by512 = _mm_set_epi64x(static_cast<long long>(FoldFactor(512)),
-                                         static_cast<long long>(FoldFactor(576)));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Four blocks that follow one another become one, which takes in the whole blocks from `at`
+// on; the bytes after them are summed one at a time. The register of the sum of `size` bytes.
+[[gnu::target("pclmul")]] uint32_t FinishFolding(const __m128i (&blocks)[4], const uint8_t* bytes, size_t at,
+                                                 size_t size)
+{
     const __m128i by128 = _mm_set_epi64x(static_cast<long long>(FoldFactor(128)),
                                          static_cast<long long>(FoldFactor(192)));
-    const auto load = [](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
-    // The register so far goes into the first four bytes, as the byte-by-byte sum would take it.
-    __m128i a = _mm_xor_si128(load(bytes), _mm_cvtsi32_si128(static_cast<int>(crc)));
-    __m128i b = load(bytes + 16), c = load(bytes + 32), d = load(bytes + 48);
-    size_t at = 64;
-    for (; size - at >= 64; at += 64) {
-        a = Fold(a, by512, load(bytes + at));
-        b = Fold(b, by512, load(bytes + at + 16));
-        c = Fold(c, by512, load(bytes + at + 32));
-        d = Fold(d, by512, load(bytes + at + 48));
-    }
-    a = Fold(a, by128, b);
-    a = Fold(a, by128, c);
-    a = Fold(a, by128, d);
+    __m128i one = blocks[0];
+    for (int i = 1; i < 4; i++)
+        one = Fold(one, by128, blocks[i]);
     for (; size - at >= 16; at += 16)
-        a = Fold(a, by128, load(bytes + at));
+        one = Fold(one, by128, LoadBlock(bytes + at));
     // The 16 bytes left stand for the whole so far: their sum from zero is the register.
     alignas(16) uint8_t rest[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(rest), a);
+    _mm_store_si128(reinterpret_cast<__m128i*>(rest), one);
     return SlicedCrc(bytes + at, size - at, SlicedCrc(rest, sizeof rest, 0));
+}
+
+[[gnu::target("pclmul")]] uint32_t FoldedCrc(const uint8_t* bytes, size_t size, uint32_t crc)
+{
+    // Four blocks at a time move 512 bits on.
+    const __m128i by512 = _mm_set_epi64x(static_cast<long long>(FoldFactor(512)),
+                                         static_cast<long long>(FoldFactor(576)));
+    // The register so far goes into the first four bytes, as the byte-by-byte sum would take it.
+    __m128i blocks[4] = {_mm_xor_si128(LoadBlock(bytes), _mm_cvtsi32_si128(static_cast<int>(crc))),
+                         LoadBlock(bytes + 16), LoadBlock(bytes + 32), LoadBlock(bytes + 48)};
+    size_t at = 64;
+    for (; size - at >= 64; at += 64)
+        for (int i = 0; i < 4; i++)
+            blocks[i] = Fold(blocks[i], by512, LoadBlock(bytes + at + 16 * i));
+    return FinishFolding(blocks, bytes, at, size);
 }
 
 bool CanFold()
@@ -144,7 +153,8 @@ bool CanFold()
 // upper quadword.
 [[gnu::target("avx512f")]] __m512i WideFactors(uint64_t upper, uint64_t lower)
 {
-    return _mm512_broadcast_i32x4(_mm_set_epi64x(static_cast<long long>(upper), static_cast<long long>(lower)));
+    const auto u = static_cast<long long>(upper), l = static_cast<long long>(lower);
+    return _mm512_set_epi64(u, l, u, l, u, l, u, l);
 }
 
 [[gnu::target("avx512f,vpclmulqdq,pclmul")]] uint32_t FoldedCrcWide(const uint8_t* bytes, size_t size, uint32_t crc)
@@ -163,16 +173,9 @@ bool CanFold()
     a = FoldWide(a, by512, b);
     a = FoldWide(a, by512, c);
     a = FoldWide(a, by512, d);
-    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(FoldFactor(128)),
-                                         static_cast<long long>(FoldFactor(192)));
-    __m128i one = Fold(_mm512_extracti32x4_epi32(a, 0), by128, _mm512_extracti32x4_epi32(a, 1));
-    one = Fold(one, by128, _mm512_extracti32x4_epi32(a, 2));
-    one = Fold(one, by128, _mm512_extracti32x4_epi32(a, 3));
-    for (; size - at >= 16; at += 16)
-        one = Fold(one, by128, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
-    alignas(16) uint8_t rest[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(rest), one);
-    return SlicedCrc(bytes + at, size - at, SlicedCrc(rest, sizeof rest, 0));
+    alignas(64) __m128i blocks[4];
+    _mm512_store_si512(blocks, a);
+    return FinishFolding(blocks, bytes, at, size);
 }
 
 bool CanFoldWide()
