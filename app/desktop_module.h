@@ -22,7 +22,8 @@ using RenderPdfFunction = bool (*)(const PrintableDocument* document, std::strin
 
 // Reads the employer of the employee file at `employeePath` (the household's that lists it,
 // else the settings'), with the digits given for the employee so named, and the FUTA answer
-// for payroll year `year`: for the pay stubs and the year-end.
+// for payroll year `year`: for the pay stubs (the year-end reads them without Qt, as
+// files/household_employer.h does).
 using ReadEmployerDetailsFunction = void (*)(const std::string* employeePath, const std::string* employeeName,
                                              int year, EmployerDetails* details, FutaLastYear* futaLastYear);
 // The words of `language` for a pay stub, read from the program's translations; they stay

@@ -3,6 +3,8 @@
 
 Called by scripts/bench.sh once the bench build is up to date:
     run_all.py --build BUILD_DIR --out docs/PERFORMANCE.md [--quick]
+The CSV exports beside their floor alone, printed and not written into the report:
+    run_all.py --build BUILD_DIR --csv-only [--quick]
 Every figure in the report is computed here from this one run. A program and its floor run in
 alternating pairs (the order turned round every pair), so that a change in the machine's load
 falls on both alike; each ratio is the ratio of the medians, with a bootstrap 90 % interval
