@@ -175,7 +175,7 @@ void InstallRecoveredDocument(const RecoveryCopy& copy, const CopyStanding& stan
     // The bytes its file had that were ignored are still there, and the next save over that
     // file still asks before it writes over them.
     if (copy.fileHadIgnoredBytes)
-        gDocument->ignoredTail = RecoveredIgnoredBytesWarning();
+        gDocument->ignoredTail = RecoveredIgnoredBytesWarning(ProgramWords());
     if (haveFile) {
         gDocument->fileIdentity = standing.file;
         // Held by a window still open on it, the work is recovered here read-only.

@@ -818,30 +818,41 @@ std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeFile& file)
     return EncodeWholeEmployeeFile(file.employee, slots.data(), file.extension.laterPayments, file.extension);
 }
 
-std::string IgnoredExtensionWarning(const EmployeeFileDecoding& decoding)
+std::string IgnoredExtensionWarning(const EmployeeFileDecoding& decoding, const Wording& words)
 {
+    return IgnoredExtensionWarning(decoding.ignored, decoding.ignoredBytes, words);
+}
+
+std::string IgnoredExtensionWarning(ExtensionProblem problem, size_t ignoredBytes, const Wording& words)
+{
+    constexpr const char* kContext = "FileAlerts";
     const char* why = nullptr;
-    switch (decoding.ignored) {
+    switch (problem) {
     case ExtensionProblem::none:
         return "";
     case ExtensionProblem::header:
-        why = "they do not begin with its header";
+        why = KESTOVA_TRANSLATE_NOOP("FileAlerts", "they do not begin with its header");
         break;
     case ExtensionProblem::length:
-        why = "its stated length does not match";
+        why = KESTOVA_TRANSLATE_NOOP("FileAlerts", "its stated length does not match");
         break;
     case ExtensionProblem::checksum:
-        why = "its checksum does not match";
+        why = KESTOVA_TRANSLATE_NOOP("FileAlerts", "its checksum does not match");
         break;
     case ExtensionProblem::otherFirstPart:
-        why = "it was written for other payroll records than the ones before it";
+        why = KESTOVA_TRANSLATE_NOOP("FileAlerts", "it was written for other payroll records than the ones before it");
         break;
     case ExtensionProblem::contents:
-        why = "it holds fields this program cannot use";
+        why = KESTOVA_TRANSLATE_NOOP("FileAlerts", "it holds fields this program cannot use");
         break;
     }
-    const size_t n = decoding.ignoredBytes;
-    return (n == 1 ? std::string("The 1 byte") : "The " + WithGrouping(n) + " bytes") + " after the first " +
-           WithGrouping(kEmployeeFileSize) + " are not a valid extension (" + why + "), so " +
-           (n == 1 ? "it was" : "they were") + " ignored.";
+    const char* pattern =
+        ignoredBytes == 1
+            ? KESTOVA_TRANSLATE_NOOP("FileAlerts",
+                                     "The 1 byte after the first %2 is not a valid extension (%3), so it was ignored.")
+            : KESTOVA_TRANSLATE_NOOP("FileAlerts",
+                                     "The %1 bytes after the first %2 are not a valid extension (%3), so they were "
+                                     "ignored.");
+    return WithArguments(words(kContext, pattern),
+                         {WithGrouping(ignoredBytes), WithGrouping(kEmployeeFileSize), words(kContext, why)});
 }

@@ -12,6 +12,7 @@
 
 #include "files/employee_file.h"
 #include "payroll/employee_details.h"
+#include "payroll/words.h"
 
 // CRC-32 as zlib and PNG compute it (the reflected polynomial 0xEDB88320); `crc` continues
 // an earlier sum.
@@ -126,4 +127,6 @@ std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeType& employee, const
 
 // "The 120 bytes after the first 29,564 are not a valid extension (the checksum does not
 // match), so they were ignored." Empty when nothing was ignored.
-std::string IgnoredExtensionWarning(const EmployeeFileDecoding& decoding);
+// In `words`, the language the warning is read in.
+std::string IgnoredExtensionWarning(const EmployeeFileDecoding& decoding, const Wording& words = {});
+std::string IgnoredExtensionWarning(ExtensionProblem problem, size_t ignoredBytes, const Wording& words = {});

@@ -105,6 +105,8 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
     if (extension)
         *extension = std::move(decoded.extension);
     reading.ignoredTail = IgnoredExtensionWarning(decoding);
+    reading.ignoredProblem = decoding.ignored;
+    reading.ignoredBytes = decoding.ignoredBytes;
     reading.looksBlank = LooksBlank(employee);
     if (bytesRead) {
         bytes.resize(total);

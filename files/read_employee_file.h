@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/employee_extension.h"
 #include "payroll/employee_details.h"
 #include "payroll/payroll.h"
 #include "payroll/words.h"
@@ -32,6 +33,9 @@ struct EmployeeFileReading {
     // Read, but the bytes after the 29,564 were not a valid extension: the warning naming them.
     // Nothing of them was taken.
     std::string ignoredTail;
+    // What was wrong with them and how many they were, to say it in another language.
+    ExtensionProblem ignoredProblem = ExtensionProblem::none;
+    size_t ignoredBytes = 0;
     // Which file it was, to tell an output that names the same file by another path.
     uint64_t device = 0;
     uint64_t inode = 0;

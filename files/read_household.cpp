@@ -48,7 +48,10 @@ FSSpec HouseholdEmployeeLocation(const FSSpec& household, const std::string& pat
     return location;
 }
 
-HouseholdEmployees ReadHouseholdEmployees(const FSSpec& household, const HouseholdPayrollYear& year)
+// Why an employee file is missing from the household's figures is said in `words`: it reads
+// within the household's warning in the program's language.
+HouseholdEmployees ReadHouseholdEmployees(const FSSpec& household, const HouseholdPayrollYear& year,
+                                          const Wording& words)
 {
     HouseholdEmployees result;
     for (const std::string& path : year.employeeFiles) {
@@ -67,19 +70,26 @@ HouseholdEmployees ReadHouseholdEmployees(const FSSpec& household, const Househo
             member.document = &d;
             result.identities.emplace_back(reading.device, reading.inode);
             if (!reading.ignoredTail.empty())
-                result.ignoredTails.push_back(path + ": some of the employee file was ignored: " +
-                                              AsClause(reading.ignoredTail));
+                result.ignoredTails.push_back(WithArguments(
+                    words("HouseholdWarnings", KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                                                      "%1: some of the employee file was ignored: %2")),
+                    {path, AsClause(IgnoredExtensionWarning(reading.ignoredProblem, reading.ignoredBytes, words))}));
             break;
         }
         case EmployeeFileProblem::cannotOpen:
-            member.problem = reading.error == notAFileErr ? TargetKindClause(TargetKindAt(location))
-                                                          : ReadFailureClause(reading.error);
+            member.problem = reading.error == notAFileErr ? TargetKindClause(TargetKindAt(location), words)
+                                                          : ReadFailureClause(reading.error, words);
             break;
         case EmployeeFileProblem::cannotRead:
-            member.problem = "it cannot be read: " + ReadFailureClause(reading.error);
+            member.problem = WithArguments(words("HouseholdWarnings", KESTOVA_TRANSLATE_NOOP("HouseholdWarnings",
+                                                                                              "it cannot be read: %1")),
+                                           {ReadFailureClause(reading.error, words)});
             break;
         default:
-            member.problem = "it is not an employee file: " + AsClause(NotAnEmployeeFileDetail(reading));
+            member.problem =
+                WithArguments(words("HouseholdWarnings",
+                                    KESTOVA_TRANSLATE_NOOP("HouseholdWarnings", "it is not an employee file: %1")),
+                              {AsClause(NotAnEmployeeFileDetail(reading, words))});
             break;
         }
         result.members.push_back(member);

@@ -31,7 +31,8 @@ struct HouseholdEmployees {
     std::vector<std::string> ignoredTails; // warnings of files whose bytes after the layout were ignored
     std::vector<std::pair<uint64_t, uint64_t>> identities; // device and inode of each file read
 };
-HouseholdEmployees ReadHouseholdEmployees(const FSSpec& household, const HouseholdPayrollYear& year);
+HouseholdEmployees ReadHouseholdEmployees(const FSSpec& household, const HouseholdPayrollYear& year,
+                                          const Wording& words = {});
 
 // Where an employee file named in the household lies: relative to the household file's folder,
 // or as it stands when absolute.

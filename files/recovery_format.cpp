@@ -146,8 +146,9 @@ RecoveryCopyFault DecodeRecoveryCopy(const uint8_t* bytes, size_t size, Recovery
     return RecoveryCopyFault::sound;
 }
 
-std::string RecoveredIgnoredBytesWarning()
+std::string RecoveredIgnoredBytesWarning(const Wording& words)
 {
-    return "When the file was opened, the bytes after its first 29,564 were not a valid extension, so they "
-           "were ignored.";
+    return words("FileAlerts", KESTOVA_TRANSLATE_NOOP("FileAlerts", "When the file was opened, the bytes after its "
+                                                                    "first 29,564 were not a valid extension, so "
+                                                                    "they were ignored."));
 }

@@ -13,6 +13,7 @@
 #include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "payroll/document.h"
+#include "payroll/words.h"
 
 // The trailer, big-endian like the document before it:
 //   29564  4  "KPRC", marks a recovery copy
@@ -58,7 +59,7 @@ struct RecoveryCopy {
 
 // The warning a recovered document keeps for its file's ignored bytes: the copy says that
 // there were some, not how many or why.
-std::string RecoveredIgnoredBytesWarning();
+std::string RecoveredIgnoredBytesWarning(const Wording& words = {});
 
 // The copy as it is stored, in the latest layout. `copy.document` must hold at least
 // kEmployeeFileSize bytes and at most kMaxEmployeeFileSize, and the path at most

@@ -664,7 +664,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Forms W-2</source>
-        <translation>los Formularios W-2</translation>
+        <translation>los Form W-2</translation>
     </message>
 </context>
 <context>
@@ -900,6 +900,38 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Another Kestova Payroll window has this file open. Save it there, or choose another name here.</source>
         <translation>Otra ventana de Kestova Payroll tiene este archivo abierto. Guárdelo allí o elija otro nombre aquí.</translation>
     </message>
+    <message>
+        <source>they do not begin with its header</source>
+        <translation>no empiezan con su encabezado</translation>
+    </message>
+    <message>
+        <source>its stated length does not match</source>
+        <translation>su longitud declarada no coincide</translation>
+    </message>
+    <message>
+        <source>its checksum does not match</source>
+        <translation>su suma de comprobación no coincide</translation>
+    </message>
+    <message>
+        <source>it was written for other payroll records than the ones before it</source>
+        <translation>se escribió para otros registros de pago que los que la preceden</translation>
+    </message>
+    <message>
+        <source>it holds fields this program cannot use</source>
+        <translation>contiene campos que este programa no puede usar</translation>
+    </message>
+    <message>
+        <source>The 1 byte after the first %2 is not a valid extension (%3), so it was ignored.</source>
+        <translation>El byte que sigue a los primeros %2 no es una extensión válida (%3), así que se pasó por alto.</translation>
+    </message>
+    <message>
+        <source>The %1 bytes after the first %2 are not a valid extension (%3), so they were ignored.</source>
+        <translation>Los %1 bytes que siguen a los primeros %2 no son una extensión válida (%3), así que se pasaron por alto.</translation>
+    </message>
+    <message>
+        <source>When the file was opened, the bytes after its first 29,564 were not a valid extension, so they were ignored.</source>
+        <translation>Cuando se abrió el archivo, los bytes que siguen a sus primeros 29,564 no eran una extensión válida, así que se pasaron por alto.</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>
@@ -1102,7 +1134,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Federal income tax withheld</source>
-        <translation>Impuesto federal sobre la renta retenido</translation>
+        <translation>Impuesto federal sobre los ingresos retenido</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1250,11 +1282,11 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>The Forms W-2 of %1 cannot be made: this version does not know that year&apos;s official figures.</source>
-        <translation>No se pueden hacer los Formularios W-2 de %1: esta versión no conoce las cifras oficiales de ese año.</translation>
+        <translation>No se pueden hacer los Form W-2 de %1: esta versión no conoce las cifras oficiales de ese año.</translation>
     </message>
     <message>
         <source>No employee of the household needs a Form W-2 in %1.</source>
-        <translation>Ningún empleado del hogar necesita un Formulario W-2 en %1.</translation>
+        <translation>Ningún empleado del hogar necesita un Form W-2 en %1.</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1326,18 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>%1 is a credit reduction state for %2 (%3): Section B is used, and line 23 is reduced by that rate of the FUTA wages.</source>
         <translation>%1 es un estado con reducción del crédito para %2 (%3): se usa la Section B, y la línea 23 se reduce en esa tasa de los salarios sujetos al impuesto FUTA.</translation>
+    </message>
+    <message>
+        <source>%1: some of the employee file was ignored: %2</source>
+        <translation>%1: se pasó por alto parte del archivo del empleado: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>it is not an employee file: %1</source>
+        <translation>no es un archivo de empleado: %1</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1388,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Forms &amp;W-2 PDF…</source>
-        <translation>Formularios &amp;W-2 en PDF…</translation>
+        <translation>Form &amp;W-2 en PDF…</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1456,7 +1500,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-3 totals</source>
-        <translation>Totales del Formulario W-3</translation>
+        <translation>Totales del Form W-3</translation>
     </message>
     <message>
         <source>Box</source>
@@ -1504,15 +1548,15 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Over the threshold: Form W-2 needed</source>
-        <translation>Por encima del umbral: se necesita el Formulario W-2</translation>
+        <translation>Por encima del umbral: se necesita el Form W-2</translation>
     </message>
     <message>
         <source>Under the threshold: Form W-2 needed for the income tax withheld (boxes 1 and 2)</source>
-        <translation>Por debajo del umbral: se necesita el Formulario W-2 por el impuesto sobre los ingresos retenido (casillas 1 y 2)</translation>
+        <translation>Por debajo del umbral: se necesita el Form W-2 por el impuesto sobre los ingresos retenido (casillas 1 y 2)</translation>
     </message>
     <message>
         <source>Under the threshold: no Form W-2</source>
-        <translation>Por debajo del umbral: sin Formulario W-2</translation>
+        <translation>Por debajo del umbral: sin Form W-2</translation>
     </message>
     <message>
         <source>Made on</source>
@@ -1520,7 +1564,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-2 %1: the employees&apos; copies</source>
-        <translation>Formulario W-2 de %1: las copias de los empleados</translation>
+        <translation>Form W-2 de %1: las copias de los empleados</translation>
     </message>
     <message>
         <source>Copies</source>
@@ -1977,11 +2021,11 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4, 2020 or later</source>
-        <translation>Formulario W-4, de 2020 o posterior</translation>
+        <translation>Form W-4, de 2020 o posterior</translation>
     </message>
     <message>
         <source>Form W-4, 2019 or earlier</source>
-        <translation>Formulario W-4, de 2019 o anterior</translation>
+        <translation>Form W-4, de 2019 o anterior</translation>
     </message>
     <message>
         <source>None</source>
@@ -2053,7 +2097,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 of 2019 or earlier, marital status</source>
-        <translation>Formulario W-4 de 2019 o anterior, estado civil</translation>
+        <translation>Form W-4 de 2019 o anterior, estado civil</translation>
     </message>
     <message>
         <source>Single</source>
@@ -2073,7 +2117,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 of 2019 or earlier, allowances</source>
-        <translation>Formulario W-4 de 2019 o anterior, exenciones</translation>
+        <translation>Form W-4 de 2019 o anterior, exenciones</translation>
     </message>
     <message>
         <source>Extra withholdin&amp;g, each pay period:</source>
@@ -2081,7 +2125,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 of 2019 or earlier, extra withholding each pay period, dollars</source>
-        <translation>Formulario W-4 de 2019 o anterior, retención extra por período de pago, dólares</translation>
+        <translation>Form W-4 de 2019 o anterior, retención extra por período de pago, dólares</translation>
     </message>
     <message>
         <source>Step &amp;2 checked: two jobs</source>

@@ -94,7 +94,7 @@ QComboBox* FutaChoice(WindowRef window)
 void RefreshEmployees(HouseholdWindow& w)
 {
     const HouseholdPayrollYear& year = YearOf(w);
-    w.employees = ReadHouseholdEmployees(w.location, year);
+    w.employees = ReadHouseholdEmployees(w.location, year, ProgramWords());
     w.figures = ComputeHouseholdFigures(HouseholdSetupOf(w.file, year), w.employees.members, ProgramWords());
     std::vector<TableColumn> columns = {{KESTOVA_TR("Household", "Employee"), kTableAlignLeft},
                                         {KESTOVA_TR("Household", "File"), kTableAlignLeft},

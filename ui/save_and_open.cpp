@@ -170,9 +170,12 @@ LoadResult DoOpenEmployee(PayrollDocument& document, const FSSpec* location)
     }
     if (reading.looksBlank)
         DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The employee file looks blank"), LooksBlankWarning(target, ProgramWords()));
-    if (!reading.ignoredTail.empty())
+    if (!reading.ignoredTail.empty()) {
+        // Said, and asked about at the next save, in the program's language.
+        document.ignoredTail = IgnoredExtensionWarning(reading.ignoredProblem, reading.ignoredBytes, ProgramWords());
         DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "Some of the employee file was ignored"),
-                     FileAlertExplanation(target, reading.ignoredTail, ProgramWords()));
+                     FileAlertExplanation(target, document.ignoredTail, ProgramWords()));
+    }
     return LoadResult::opened;
 }
 

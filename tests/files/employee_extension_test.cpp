@@ -308,7 +308,7 @@ TEST(EmployeeExtension, TailsThatAreNoExtension)
     };
     const Case cases[] = {
         {"one stray byte", [&] { Bytes b = fixed; b.push_back('\n'); return b; }(), ExtensionProblem::header,
-         "The 1 byte after the first 29,564 are not a valid extension (they do not begin with its header), so it "
+         "The 1 byte after the first 29,564 is not a valid extension (they do not begin with its header), so it "
          "was ignored."},
         {"another magic", magic, ExtensionProblem::header, nullptr},
         {"version 0", WithExtension(fixed, {}, 0), ExtensionProblem::header, nullptr},

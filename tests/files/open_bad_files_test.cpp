@@ -268,7 +268,7 @@ TEST_F(BadFilesTest, BytesAfterTheLayoutThatAreNoExtensionAreIgnoredAndTheSaveAs
         const char* warning;
     } cases[] = {
         {"a stray byte", stray,
-         "The 1 byte after the first 29,564 are not a valid extension (they do not begin with its header), so it was "
+         "The 1 byte after the first 29,564 is not a valid extension (they do not begin with its header), so it was "
          "ignored."},
         {"a changed byte", checksum, nullptr},
     };

@@ -1,9 +1,12 @@
 // The desktop's language from the environment, and the translations the build compiled.
 #include <QCoreApplication>
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 
+#include "files/employee_extension.h"
 #include "files/file_alerts.h"
+#include "files/read_household.h"
 #include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/household.h"
@@ -13,6 +16,7 @@
 #include "platform/globals.h"
 #include "platform/language.h"
 #include "platform/translation.h"
+#include "support/test_folders.h"
 #include "support/translation_scope.h"
 
 TEST(DesktopLanguage, FollowsLanguageThenTheMessagesLocale)
@@ -258,6 +262,46 @@ TEST_F(Translation, YearEndSummaryAndCsvHeaders)
     EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries), "Date,Month,Day,Gross pay,"));
     EXPECT_TRUE(startsWith(PaymentRegisterCsv(employee, entries, WordsOf(TextLanguage::Spanish)),
                            "Fecha,Mes,D\u00eda,Salario bruto,"));
+}
+
+// Why a household's employee file is left out reads in the language asked for, as does the
+// warning of bytes ignored after an employee file's first 29,564; English stays the default.
+TEST_F(Translation, WhyAHouseholdsEmployeeFileIsLeftOutInTheLanguageGiven)
+{
+    EnglishProgram();
+    const std::string folder = TemporaryFolderForThisRun("household-words");
+    EmployeeFile rosa;
+    rosa.employee = Rosa();
+    std::vector<uint8_t> bytes = EncodeWholeEmployeeFile(rosa);
+    const std::string tail = "not an extension";
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    const auto write = [&folder](const std::string& name, const std::string& contents) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << contents;
+    };
+    write("rosa.empy", std::string(bytes.begin(), bytes.end()));
+    write("short.empy", "not an employee file");
+    HouseholdPayrollYear year;
+    year.year = 2026;
+    year.employeeFiles = {"rosa.empy", "gone.empy", "short.empy"};
+    const FSSpec household{folder, "casey.kphousehold"};
+
+    const HouseholdEmployees es = ReadHouseholdEmployees(household, year, WordsOf(TextLanguage::Spanish));
+    ASSERT_EQ(es.members.size(), 3u);
+    ASSERT_NE(es.members[0].document, nullptr) << "the first 29,564 bytes are read";
+    ASSERT_EQ(es.ignoredTails.size(), 1u);
+    EXPECT_EQ(es.ignoredTails[0], "rosa.empy: se pas\u00f3 por alto parte del archivo del empleado: los 16 bytes que "
+                                  "siguen a los primeros 29,564 no son una extensi\u00f3n v\u00e1lida (no empiezan "
+                                  "con su encabezado), as\u00ed que se pasaron por alto");
+    EXPECT_EQ(es.members[1].problem, "no hay ning\u00fan archivo con ese nombre");
+    EXPECT_EQ(es.members[2].problem.rfind("no es un archivo de empleado: ", 0), 0u) << es.members[2].problem;
+
+    const HouseholdEmployees en = ReadHouseholdEmployees(household, year);
+    ASSERT_EQ(en.ignoredTails.size(), 1u);
+    EXPECT_EQ(en.ignoredTails[0], "rosa.empy: some of the employee file was ignored: the 16 bytes after the first "
+                                  "29,564 are not a valid extension (they do not begin with its header), so they were "
+                                  "ignored");
+    EXPECT_EQ(en.members[1].problem, "there is no file of that name");
+    EXPECT_EQ(en.members[2].problem.rfind("it is not an employee file: ", 0), 0u) << en.members[2].problem;
 }
 
 // The household's own warnings and notes and its employees' year-end warnings follow the

@@ -391,7 +391,7 @@ TEST_F(HouseholdWindowTest, YearEndWarningsFollowTheProgramsLanguage)
     EXPECT_EQ(warnings.rfind("Falta el archivo de empleado staff/cook.empy (", 0), 0u) << warnings;
     EXPECT_NE(warnings.find("queda excluido de todas las cifras de este hogar."), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find("is missing"), std::string::npos) << warnings;
-    EXPECT_EQ(status, "Por encima del umbral: se necesita el Formulario W-2");
+    EXPECT_EQ(status, "Por encima del umbral: se necesita el Form W-2");
     EXPECT_EQ(heads, (std::vector<std::string>{"Avisos", "Empleados",
                                                "Lo que debe reservar para el impuesto estimado (Form 1040-ES)"}));
     EXPECT_EQ(lastLine, (std::vector<std::string>{"26 Add line 16 (or line 24) and line 25", "$10,584.20"}));
