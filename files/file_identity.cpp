@@ -94,8 +94,8 @@ void NoteStatus(const struct stat& st, int64_t taken, DocumentFileIdentity& iden
     identity.settled = StatusSettled(identity.statusChangedNanoseconds, taken);
 }
 
-// The digest's constants: odd, with their bits spread (the fractional parts of the golden
-// ratio and of other irrationals, as hashes commonly take them).
+// The digest's constants: odd 64-bit numbers with their bits well spread, of the kind that
+// multiplicative hashes commonly use (the first begins as the golden ratio's fraction does).
 constexpr uint64_t kLaneFactor = 0x9E3779B185EBCA87ull;
 constexpr uint64_t kMixFactor = 0xC2B2AE3D27D4EB4Full;
 constexpr uint64_t kFinalFactor = 0x165667B19E3779F9ull;
