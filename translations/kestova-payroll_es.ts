@@ -2195,6 +2195,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Move Payments</source>
         <translation>Pasar los pagos</translation>
     </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
 </context>
 <context>
     <name>NextYear</name>

@@ -92,7 +92,7 @@ constexpr OSType kAllowances = FOUR_CHAR_CODE("alow");
 
 // The choices' places in their lists: the first item of each optional one is "Not said".
 constexpr PayFrequency kFrequencies[] = {PayFrequency::Weekly, PayFrequency::EveryTwoWeeks, PayFrequency::TwiceAMonth,
-                                         PayFrequency::Monthly};
+                                         PayFrequency::Monthly, PayFrequency::Daily};
 
 QComboBox* Choice(WindowRef window, OSType signature)
 {
@@ -317,7 +317,7 @@ bool ExtractAndVerifyDetails(WindowRef window, const std::string& yearText, Empl
     details.basis = basis == 1 ? std::optional(PayBasis::hourly)
                                : basis == 2 ? std::optional(PayBasis::salaried) : std::nullopt;
     const int frequency = ChosenIndex(window, kFrequency);
-    // A frequency this dialog does not list (daily, from a file) stays as it was until one is chosen.
+    // A frequency this dialog does not list (from a later version's file) stays as it was until one is chosen.
     if (frequency >= 1 && frequency <= static_cast<int>(std::size(kFrequencies)))
         details.frequency = kFrequencies[frequency - 1];
     else if (details.frequency && std::find(std::begin(kFrequencies), std::end(kFrequencies), *details.frequency) !=

@@ -159,6 +159,40 @@ TEST_F(EmployeeSetupTest, AFormW4IsWithheldByThePercentageMethodOfItsPayFrequenc
     ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
 }
 
+// A daily caregiver is paid each day: the setup offers it, keeps it and shows it again, and
+// New Payment Like the Last goes on to the next day.
+TEST_F(EmployeeSetupTest, DailyPayIsChosenKeptAndFollowed)
+{
+    ScriptModalLoops({[](WindowRef w) {
+        FillEmployee({}, nullptr)(w);
+        Choose(w, "freq", 5);
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlOf(w, "freq"))->currentText(), "Daily");
+        Click(w, "ok  ");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+    EXPECT_EQ(gDocument->extension.employee.frequency, PayFrequency::Daily);
+    ScriptModalLoops({[](WindowRef w) {
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlOf(w, "freq"))->currentIndex(), 5);
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("edit"));
+
+    std::string nextDay;
+    ScriptModalLoops({[](WindowRef w) {
+                          Type(w, "mont", "3");
+                          Type(w, "day ", "6");
+                          Type(w, "gros", "150");
+                          Click(w, "ok  ");
+                      },
+                      [&nextDay](WindowRef w) {
+                          nextDay = TextOf(w, "mont") + "/" + TextOf(w, "day ");
+                          Click(w, "not!");
+                      }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    ChooseMenuCommand(FOUR_CHAR_CODE("nwlk"));
+    EXPECT_EQ(nextDay, "3/7");
+}
+
 // The Schedule H instructions' worked example: cash wages of 2,300.00 with the employee's share
 // paid by the employer, the rates (6.2 % and 1.45 %) typed by hand: social security 142.60,
 // Medicare 33.35, nothing of them taken from the pay, and W-2 box 1 2,300.00 + 142.60 + 33.35 =
