@@ -3065,6 +3065,10 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>&amp;Store Both</source>
         <translation>&amp;Guardar ambos</translation>
     </message>
+    <message>
+        <source>Another payment is dated %1.</source>
+        <translation>Ya hay otro pago con fecha del %1.</translation>
+    </message>
 </context>
 <context>
     <name>TextLimit</name>

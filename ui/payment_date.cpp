@@ -9,6 +9,7 @@
 #include "payroll/dates.h"
 #include "payroll/input_checks.h"
 #include "payroll/money.h"
+#include "platform/translation.h"
 #include "ui/modal_dialog.h"
 #include "ui/windows.h"
 
@@ -30,7 +31,7 @@ std::string TypedWeekday(WindowRef window, int year)
         !CheckDay(dayText, month, std::to_string(year), day).accepted)
         return {};
     const CalendarDate typed{year, month, day};
-    return IsValidDate(typed) ? WeekdayName(WeekdayOf(typed)) : std::string();
+    return IsValidDate(typed) ? WeekdayName(WeekdayOf(typed), ProgramWords()) : std::string();
 }
 
 void ShowWeekday(WindowRef window, int year)
@@ -92,9 +93,11 @@ bool AskToStoreOnTheSameDate(const std::string& yearText, int16_t month, int16_t
     ModalDialog dialog = BuildModalDialog("SamePayDate", "AskToStoreOnTheSameDate: CreateWindowFromNib failed!");
     SameDateQuestion question{dialog.window};
     const CalendarDate date{year, month, day};
-    const std::string weekday = IsValidDate(date) ? std::string(WeekdayName(WeekdayOf(date))) + ", " : std::string();
+    const Wording words = ProgramWords();
     SetControlText(dialog.window, FOUR_CHAR_CODE("ques"),
-                   "Another payment is dated " + weekday + PayDateWords(yearText, month, day) + ".");
+                   WithArguments(KESTOVA_TR("SamePayDate", "Another payment is dated %1."),
+                                 {IsValidDate(date) ? LongDateWords(date, words)
+                                                    : PayDateWords(yearText, month, day, words)}));
     RunModalDialog(dialog, SameDateEventHandler, &question);
     DisposeModalDialog(dialog);
     return question.store;

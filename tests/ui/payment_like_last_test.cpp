@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "payroll/document.h"
 #include "payroll/money.h"
 #include "payroll/year_end.h"
+#include "platform/translation.h"
+#include "support/translation_scope.h"
 #include "ui/dialog_scripts.h"
 #include "ui/windows.h"
 
@@ -229,6 +232,33 @@ TEST_F(PaymentLikeTheLastTest, TheWeekdayFollowsTheTypedDate)
     ASSERT_EQ(shown.size(), std::size(cases));
     for (size_t i = 0; i < shown.size(); i++)
         EXPECT_EQ(shown[i], cases[i].weekday) << cases[i].month << "/" << cases[i].day;
+}
+
+// In a Spanish program the weekday beside the day and the same-day question are in Spanish.
+TEST_F(PaymentLikeTheLastTest, TheWeekdayAndTheSameDateQuestionAreInTheProgramsLanguage)
+{
+    std::optional<TranslationScope> spanish;
+    spanish.emplace();
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
+    ScriptModalLoops({Payment("3", "6", "800")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    std::string weekday, question;
+    ScriptModalLoops({[&weekday](WindowRef w) {
+                          Type(w, "mont", "3");
+                          Type(w, "day ", "6");
+                          Type(w, "gros", "150");
+                          weekday = TextOf(w, "wday");
+                          Click(w, "ok  ");
+                          Click(w, "not!");
+                      },
+                      [&question](WindowRef w) {
+                          question = TextOf(w, "ques");
+                          Click(w, "not!");
+                      }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_EQ(weekday, "viernes");
+    EXPECT_EQ(question, "Ya hay otro pago con fecha del viernes, 6 de marzo de 2026.");
+    spanish.reset();
 }
 
 // A second payment on a day that has one asks first, naming the day: Cancel goes back to the
