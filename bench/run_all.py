@@ -896,7 +896,8 @@ NOTES_ON_MISSES = [
 two steps, the small program and then its desktop module, and the module brings, beside the Qt
 libraries the bare program maps, Qt's UiTools and the OpenGL libraries UiTools is linked with
 (Qt6OpenGLWidgets, Qt6OpenGL): every symbol they and the module need is looked up as they load,
-and a module loaded with dlopen looks in the program's own libraries first (the rows "loading
+and a module loaded with dlopen looks in the program and the libraries it was started with (the
+C library and libm: the program has the C++ runtime linked in) before its own (the rows "loading
 the program's libraries before main" and "loading the desktop module" beside the bare program's
 one). It then builds its windows from their definitions with `QUiLoader`, which reads each
 definition's XML and sets each property by name, where the bare program builds the same widgets
@@ -910,12 +911,14 @@ the font configuration on the starting thread: read on a thread of its own besid
 loading, it contended with it for the process's memory map and cost more CPU time than it saved."""),
     ("peak memory", """**Start-up, peak memory.** The table "Where the peak memory goes": the desktop module itself,
 Qt's UiTools and the OpenGL libraries it is linked with, which the bare program does not map,
-and the program's own executable, which holds the command line. The design loads the window
+and the program's own executable, which holds the command line and the C++ runtime it links
+in (the module brings the shared C++ runtime with Qt). The design loads the window
 definitions at run time with `QUiLoader`, so UiTools and what it is linked with stay."""),
     ("PDF", """**PDFs.** The stubs' profile above: beside the floor, which draws the same runs in the same
 faces, the program draws the tables' borders and shading, measures each run to place it, and
 reads the employee file and the employer's details."""),
-    ("CSV", """**CSV exports.** Both load the same system libraries and spend most of their time in the
+    ("CSV", """**CSV exports.** The program has the C++ runtime linked in and loads only the C library and
+libm, where the floor also loads libstdc++ and libgcc_s; both spend most of their time in the
 dynamic loader, the two fsyncs and the rename. Beyond the floor the export reads and checks the
 whole employee file, decodes it into the document, works out the figures (for the year-end the
 quarters, W-2 and Schedule H, and the employer and FUTA answer from the settings file) and makes
