@@ -151,25 +151,25 @@ bool ParseSmallNumber(const char* text, size_t maxDigits, int& value)
 
 } // namespace
 
-FieldCheck CheckGrossPay(const char* text, double& gross)
+FieldCheck CheckGrossPay(const char* text, double& gross, const Wording& words)
 {
     PlainNumber number;
     if (!ParseAmount(Trimmed(text), true, 2, number))
-        return Refused("Gross pay must be an amount such as 1200 or 1,200.00.");
+        return Refused(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Gross pay must be an amount such as 1200 or 1,200.00.")));
     gross = ReadAmount(PlainText(number).c_str());
     return Accepted();
 }
 
-FieldCheck CheckWageBase(const char* text, double& wageBase)
+FieldCheck CheckWageBase(const char* text, double& wageBase, const Wording& words)
 {
     PlainNumber number;
     if (!ParseAmount(Trimmed(text), false, 0, number) || std::string_view(text).find('.') != std::string_view::npos)
-        return Refused("Social security wage base must be whole dollars such as 176100 or 176,100.");
+        return Refused(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Social security wage base must be whole dollars such as 176100 or 176,100.")));
     wageBase = ReadAmount(PlainText(number).c_str());
     return Accepted();
 }
 
-FieldCheck CheckRate(const char* text, const char* field, double& rate)
+FieldCheck CheckRate(const char* text, const char* field, double& rate, const Wording& words)
 {
     std::string_view s = Trimmed(text);
     if (!s.empty() && s.back() == '%') {
@@ -186,12 +186,12 @@ FieldCheck CheckRate(const char* text, const char* field, double& rate)
         accepted = whole.size() < 3 || (whole == "100" && !fraction);
     }
     if (!accepted)
-        return Refused(std::string(field) + " must be a percentage from 0 to 100, such as 6.2 or 6.2%.");
+        return Refused(WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "%1 must be a percentage from 0 to 100, such as 6.2 or 6.2%.")), {field}));
     rate = ReadRate(PlainText(number).c_str());
     return Accepted();
 }
 
-FieldCheck CheckAmountOrNothing(const char* text, const char* field, Cents& cents)
+FieldCheck CheckAmountOrNothing(const char* text, const char* field, Cents& cents, const Wording& words)
 {
     const std::string_view s = Trimmed(text);
     if (s.empty()) {
@@ -200,12 +200,12 @@ FieldCheck CheckAmountOrNothing(const char* text, const char* field, Cents& cent
     }
     PlainNumber number;
     if (!ParseAmount(s, false, 2, number))
-        return Refused(std::string(field) + " must be an amount such as 500 or 1,500.00, or nothing.");
+        return Refused(WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "%1 must be an amount such as 500 or 1,500.00, or nothing.")), {field}));
     cents = CentsFromAmount(ReadAmount(PlainText(number).c_str()));
     return Accepted();
 }
 
-FieldCheck CheckCountOrNothing(const char* text, const char* field, int& count)
+FieldCheck CheckCountOrNothing(const char* text, const char* field, int& count, const Wording& words)
 {
     const std::string_view s = Trimmed(text);
     if (s.empty()) {
@@ -213,12 +213,12 @@ FieldCheck CheckCountOrNothing(const char* text, const char* field, int& count)
         return Accepted();
     }
     if (s.size() > 3 || !AllDigits(s))
-        return Refused(std::string(field) + " must be a whole number such as 2, or nothing.");
+        return Refused(WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "%1 must be a whole number such as 2, or nothing.")), {field}));
     count = std::stoi(std::string(s));
     return Accepted();
 }
 
-FieldCheck CheckSocialSecurityNumber(const char* text, std::string& digits)
+FieldCheck CheckSocialSecurityNumber(const char* text, std::string& digits, const Wording& words)
 {
     const std::string_view s = Trimmed(text);
     std::string found;
@@ -237,7 +237,7 @@ FieldCheck CheckSocialSecurityNumber(const char* text, std::string& digits)
     const bool issued = shaped && found.compare(0, 3, "000") != 0 && found.compare(0, 3, "666") != 0 &&
                         found[0] != '9' && found.compare(3, 2, "00") != 0 && found.compare(5, 4, "0000") != 0;
     if (!issued)
-        return Refused("Social security number must be nine digits such as 123-45-6789, or nothing.");
+        return Refused(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Social security number must be nine digits such as 123-45-6789, or nothing.")));
     digits = found;
     return Accepted();
 }
@@ -267,63 +267,67 @@ std::string PercentSuggested(double percent)
 
 } // namespace
 
-std::string FederalRateQuestion(double rate)
+std::string FederalRateQuestion(double rate, const Wording& words)
 {
     const int64_t millionths = RateMillionths(rate); // 1 % is 10,000
     if (millionths <= 0 || (millionths >= 10'000 && millionths <= 500'000))
         return {};
     // Under 1 % the point most likely went two places too far left, over 50 % one too far right.
     const double suggested = millionths < 10'000 ? rate * 100 * 100 : rate * 100 / 10;
-    return "Federal withholding of " + PercentTyped(rate) + " %: did you mean " + PercentSuggested(suggested) + " %?";
+    return WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Federal withholding of %1 %: did you mean %2 %?")),
+                         {PercentTyped(rate), PercentSuggested(suggested)});
 }
 
-std::string RateQuestion(const char* field, double rate, double official)
+std::string RateQuestion(const char* field, double rate, double official, const Wording& words)
 {
     const int64_t typed = RateMillionths(rate), expected = RateMillionths(official);
     if (typed <= 0 || expected <= 0 || (typed * 5 > expected && typed < expected * 5))
         return {};
-    return std::string(field) + " of " + PercentTyped(rate) + " %: did you mean " +
-           PercentSuggested(official * 100) + " %?";
+    return WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "%1 of %2 %: did you mean %3 %?")),
+                         {field, PercentTyped(rate), PercentSuggested(official * 100)});
 }
 
-FieldCheck CheckMonth(const char* text, int16_t& month)
+FieldCheck CheckMonth(const char* text, int16_t& month, const Wording& words)
 {
     int value = 0;
     if (!ParseSmallNumber(text, 2, value) || value < 1 || value > 12)
-        return Refused("Month must be a number from 1 to 12.");
+        return Refused(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Month must be a number from 1 to 12.")));
     month = static_cast<int16_t>(value);
     return Accepted();
 }
 
-FieldCheck CheckDay(const char* text, int month, const std::string& yearText, int16_t& day)
+FieldCheck CheckDay(const char* text, int month, const std::string& yearText, int16_t& day,
+                    const Wording& words)
 {
     const int year = PayrollYearFromText(yearText);
     const int last = DaysInMonth(month, year);
     int value = 0;
     if (!ParseSmallNumber(text, 2, value) || value < 1 || value > last) {
-        std::string alert = "Day must be a number from 1 to " + std::to_string(last);
-        if (month >= 1 && month <= 12) {
-            std::string name = months[month]; // "February ", with its space
-            alert += " for " + (year != 0 ? name + std::to_string(year) : name.substr(0, name.size() - 1));
-        }
-        return Refused(alert + ".");
+        const std::string lastDay = std::to_string(last);
+        if (month < 1 || month > 12)
+            return Refused(WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Day must be a number from 1 to %1.")), {lastDay}));
+        const std::string name = MonthName(month, words);
+        if (year == 0)
+            return Refused(WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Day must be a number from 1 to %1 for %2.")), {lastDay, name}));
+        return Refused(WithArguments(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Day must be a number from 1 to %1 for %2 %3.")),
+                                     {lastDay, name, std::to_string(year)}));
     }
     day = static_cast<int16_t>(value);
     return Accepted();
 }
 
-FieldCheck CheckYear(const char* text, std::string& year)
+FieldCheck CheckYear(const char* text, std::string& year, const Wording& words)
 {
     const std::string_view s = Trimmed(text);
     if (!IsFourDigits(s))
-        return Refused("Payroll year must be four digits, such as 2025.");
+        return Refused(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Payroll year must be four digits, such as 2025.")));
     year = s;
     return Accepted();
 }
 
-FieldCheck CheckName(const char* text)
+FieldCheck CheckName(const char* text, const Wording& words)
 {
     if (Trimmed(text).empty())
-        return Refused("Name must not be empty.");
+        return Refused(words("FieldChecks", KESTOVA_TRANSLATE_NOOP("FieldChecks", "Name must not be empty.")));
     return Accepted();
 }

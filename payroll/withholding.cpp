@@ -151,14 +151,17 @@ Worksheet1A WorkWorksheet1A(Cents wages, const FormW4Before2020& w4, PayFrequenc
     return sheet;
 }
 
-std::string WithholdingUnavailableReason(WithholdingMethod method, int year)
+std::string WithholdingUnavailableReason(WithholdingMethod method, int year, const Wording& words)
 {
     if (method != WithholdingMethod::FormW4From2020 && method != WithholdingMethod::FormW4Before2020)
         return "";
     if (year <= 0)
-        return "The payroll year is not a four-digit year, so the withholding tables cannot be chosen";
+        return words("Withholding", KESTOVA_TRANSLATE_NOOP("Withholding", "The payroll year is not a four-digit year, "
+                                                                          "so the withholding tables cannot be chosen"));
     if (WithholdingTablesFor(year) == nullptr)
-        return "The " + std::to_string(year) + " withholding tables are not known to this version";
+        return WithArguments(words("Withholding", KESTOVA_TRANSLATE_NOOP("Withholding", "The %1 withholding tables are "
+                                                                                        "not known to this version")),
+                             {std::to_string(year)});
     return "";
 }
 

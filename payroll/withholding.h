@@ -111,7 +111,7 @@ FederalWithholding FederalWithholdingFor(Cents gross, double flatRate, const Wit
 
 // Empty when the method can be used in `year`; otherwise the reason, as the setup shows it:
 // "The 2027 withholding tables are not known to this version".
-std::string WithholdingUnavailableReason(WithholdingMethod method, int year);
+std::string WithholdingUnavailableReason(WithholdingMethod method, int year, const Wording& words = {});
 
 // "Federal withholding: Form W-4, single, Step 2 not checked", for the setup and the stub.
 std::string WithholdingSummary(const WithholdingSetup& setup, double flatRate, const Wording& words = {});

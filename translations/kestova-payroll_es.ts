@@ -168,6 +168,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>The choice of two stubs to a page could not be remembered: the settings file cannot be written. These stubs follow it all the same.</source>
         <translation>No se pudo recordar la opción de dos talones por página: no se puede escribir el archivo de configuración. Estos talones la siguen de todos modos.</translation>
     </message>
+    <message>
+        <source>The payment cannot be stored</source>
+        <translation>El pago no se puede guardar</translation>
+    </message>
+    <message>
+        <source>This employee file already holds %1 payments, the most one file can hold.</source>
+        <translation>Este archivo del empleado ya guarda %1 pagos, el máximo que puede guardar un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedFile</name>
@@ -466,6 +474,53 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
 </context>
 <context>
+    <name>EmployeeSetup</name>
+    <message>
+        <source>Step 3 credits</source>
+        <translation>Paso 3, créditos</translation>
+    </message>
+    <message>
+        <source>Step 4(a) other income</source>
+        <translation>Paso 4(a), otros ingresos</translation>
+    </message>
+    <message>
+        <source>Step 4(b) deductions</source>
+        <translation>Paso 4(b), deducciones</translation>
+    </message>
+    <message>
+        <source>Step 4(c) extra withholding</source>
+        <translation>Paso 4(c), retención extra</translation>
+    </message>
+    <message>
+        <source>Extra withholding</source>
+        <translation>Retención adicional</translation>
+    </message>
+    <message>
+        <source>Federal withholding</source>
+        <translation>Retención federal</translation>
+    </message>
+    <message>
+        <source>Social security, employer</source>
+        <translation>Seguro Social, parte del empleador</translation>
+    </message>
+    <message>
+        <source>Social security, employee</source>
+        <translation>Seguro Social, parte del empleado</translation>
+    </message>
+    <message>
+        <source>Medicare, employer</source>
+        <translation>Medicare, parte del empleador</translation>
+    </message>
+    <message>
+        <source>Medicare, employee</source>
+        <translation>Medicare, parte del empleado</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>Descuentos</translation>
+    </message>
+</context>
+<context>
     <name>EmployerDetails</name>
     <message>
         <source>Employer Details</source>
@@ -611,6 +666,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>These are the employer&apos;s details of the household %1, which lists this employee&apos;s file. Change them in the household&apos;s window (File &gt; Open Household...).</source>
         <translation>Son los datos del empleador del hogar %1, que incluye el archivo de este empleado. Cámbielos en la ventana del hogar (Archivo &gt; Abrir hogar...).</translation>
     </message>
+    <message>
+        <source>Social security number, last four digits must be four digits such as 1234, or nothing. Never type the whole number.</source>
+        <translation>Los últimos cuatro dígitos del número de Seguro Social deben ser cuatro dígitos, como 1234, o nada. Nunca escriba el número completo.</translation>
+    </message>
+    <message>
+        <source>Phone must be a number such as (555) 010-2030 or +1 555 010 2030, or nothing.</source>
+        <translation>El teléfono debe ser un número como (555) 010-2030 o +1 555 010 2030, o nada.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -692,6 +755,65 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <message>
         <source>year-end</source>
         <translation>fin de año</translation>
+    </message>
+</context>
+<context>
+    <name>FieldChecks</name>
+    <message>
+        <source>Gross pay must be an amount such as 1200 or 1,200.00.</source>
+        <translation>El salario bruto debe ser una cantidad como 1200 o 1,200.00.</translation>
+    </message>
+    <message>
+        <source>Social security wage base must be whole dollars such as 176100 or 176,100.</source>
+        <translation>La base salarial del Seguro Social debe ser en dólares enteros, como 176100 o 176,100.</translation>
+    </message>
+    <message>
+        <source>%1 must be a percentage from 0 to 100, such as 6.2 or 6.2%.</source>
+        <translation>%1: debe ser un porcentaje de 0 a 100, como 6.2 o 6.2%.</translation>
+    </message>
+    <message>
+        <source>%1 must be an amount such as 500 or 1,500.00, or nothing.</source>
+        <translation>%1: debe ser una cantidad como 500 o 1,500.00, o nada.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number such as 2, or nothing.</source>
+        <translation>%1: debe ser un número entero como 2, o nada.</translation>
+    </message>
+    <message>
+        <source>Social security number must be nine digits such as 123-45-6789, or nothing.</source>
+        <translation>El número de Seguro Social debe tener nueve dígitos, como 123-45-6789, o nada.</translation>
+    </message>
+    <message>
+        <source>Federal withholding of %1 %: did you mean %2 %?</source>
+        <translation>Retención federal del %1 %: ¿quiso decir %2 %?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %: did you mean %3 %?</source>
+        <translation>%1 del %2 %: ¿quiso decir %3 %?</translation>
+    </message>
+    <message>
+        <source>Month must be a number from 1 to 12.</source>
+        <translation>El mes debe ser un número del 1 al 12.</translation>
+    </message>
+    <message>
+        <source>Day must be a number from 1 to %1.</source>
+        <translation>El día debe ser un número del 1 al %1.</translation>
+    </message>
+    <message>
+        <source>Day must be a number from 1 to %1 for %2.</source>
+        <translation>El día debe ser un número del 1 al %1 para %2.</translation>
+    </message>
+    <message>
+        <source>Day must be a number from 1 to %1 for %2 %3.</source>
+        <translation>El día debe ser un número del 1 al %1 para %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Payroll year must be four digits, such as 2025.</source>
+        <translation>El año de la nómina debe tener cuatro dígitos, como 2025.</translation>
+    </message>
+    <message>
+        <source>Name must not be empty.</source>
+        <translation>El nombre no puede quedar vacío.</translation>
     </message>
 </context>
 <context>
@@ -3248,6 +3370,14 @@ Do you want to save them first?</source>
     <message>
         <source>Form W-4 of 2019 or earlier, %1, %2 allowances</source>
         <translation>Form W-4 de 2019 o anterior, %1, %2 descuentos</translation>
+    </message>
+    <message>
+        <source>The payroll year is not a four-digit year, so the withholding tables cannot be chosen</source>
+        <translation>El año de la nómina no es un año de cuatro dígitos, así que no se pueden elegir las tablas de retención</translation>
+    </message>
+    <message>
+        <source>The %1 withholding tables are not known to this version</source>
+        <translation>Esta versión no conoce las tablas de retención de %1</translation>
     </message>
 </context>
 <context>

@@ -173,8 +173,8 @@ bool ReadDigitsField(WindowRef window, std::string& digits)
     digits = IsControlEnabled(ControlOf(window, kSsnLastFour)) ? FieldText(window, kSsnLastFour) : std::string();
     if (!IsFourDigitsOrNothing(digits)) {
         RefuseField(window, kSsnLastFour,
-                    "Social security number, last four digits must be four digits such as 1234, or "
-                    "nothing. Never type the whole number.");
+                    KESTOVA_TR("EmployerDetails", "Social security number, last four digits must be four digits "
+                                                  "such as 1234, or nothing. Never type the whole number."));
         return false;
     }
     return true;
@@ -205,7 +205,8 @@ bool ReadEmployerFields(WindowRef window, EmployerDetails& details)
     details.phone = FieldText(window, kPhone);
     if (!details.phone.empty() && !IsPhoneNumber(details.phone)) {
         RefuseField(window, kPhone,
-                    "Phone must be a number such as (555) 010-2030 or +1 555 010 2030, or nothing.");
+                    KESTOVA_TR("EmployerDetails",
+                               "Phone must be a number such as (555) 010-2030 or +1 555 010 2030, or nothing."));
         return false;
     }
     return ReadDigitsField(window, details.ssnLastFour);

@@ -51,7 +51,7 @@ bool FindGrossForTypedNet(GrossFromNetDialog& dialog)
     // By the employee's withholding method and choices, as Calculate works the payment out.
     const PaymentChoices choices = PaymentChoicesOf(gDocument->extension.employee);
     const int year = PayrollYearOf(gDocument->employee);
-    const std::string unavailable = WithholdingUnavailableReason(choices.withholding.method, year);
+    const std::string unavailable = WithholdingUnavailableReason(choices.withholding.method, year, ProgramWords());
     if (!unavailable.empty()) {
         RefuseField(window, kTakeHome,
                     WithArguments(KESTOVA_TR("GrossFromNet", "%1: change the federal withholding method with Employee "

@@ -81,11 +81,11 @@ struct AmountField {
     Cents* (*in)(WithholdingSetup&);
 };
 const AmountField kAmounts[] = {
-    {FOUR_CHAR_CODE("stp3"), "Step 3 credits", [](WithholdingSetup& w) { return &w.w4.step3Credits; }},
-    {FOUR_CHAR_CODE("st4a"), "Step 4(a) other income", [](WithholdingSetup& w) { return &w.w4.step4aOtherIncome; }},
-    {FOUR_CHAR_CODE("st4b"), "Step 4(b) deductions", [](WithholdingSetup& w) { return &w.w4.step4bDeductions; }},
-    {FOUR_CHAR_CODE("st4c"), "Step 4(c) extra withholding", [](WithholdingSetup& w) { return &w.w4.step4cExtra; }},
-    {FOUR_CHAR_CODE("xtra"), "Extra withholding",
+    {FOUR_CHAR_CODE("stp3"), KESTOVA_TRANSLATE_NOOP("EmployeeSetup", "Step 3 credits"), [](WithholdingSetup& w) { return &w.w4.step3Credits; }},
+    {FOUR_CHAR_CODE("st4a"), KESTOVA_TRANSLATE_NOOP("EmployeeSetup", "Step 4(a) other income"), [](WithholdingSetup& w) { return &w.w4.step4aOtherIncome; }},
+    {FOUR_CHAR_CODE("st4b"), KESTOVA_TRANSLATE_NOOP("EmployeeSetup", "Step 4(b) deductions"), [](WithholdingSetup& w) { return &w.w4.step4bDeductions; }},
+    {FOUR_CHAR_CODE("st4c"), KESTOVA_TRANSLATE_NOOP("EmployeeSetup", "Step 4(c) extra withholding"), [](WithholdingSetup& w) { return &w.w4.step4cExtra; }},
+    {FOUR_CHAR_CODE("xtra"), KESTOVA_TRANSLATE_NOOP("EmployeeSetup", "Extra withholding"),
      [](WithholdingSetup& w) { return &w.w4Before2020.extraWithholding; }},
 };
 constexpr OSType kAllowances = FOUR_CHAR_CODE("alow");
@@ -154,7 +154,7 @@ void ShowFieldsOfTheMethod(WindowRef window)
     if (!method)
         return;
     const int year = TypedYear(window);
-    const std::string reason = WithholdingUnavailableReason(WithholdingMethod::FormW4From2020, year);
+    const std::string reason = WithholdingUnavailableReason(WithholdingMethod::FormW4From2020, year, ProgramWords());
     if (auto* model = qobject_cast<QStandardItemModel*>(method->model()))
         for (WithholdingMethod w4 : {WithholdingMethod::FormW4From2020, WithholdingMethod::FormW4Before2020})
             if (QStandardItem* item = model->item(static_cast<int>(w4)))
@@ -240,15 +240,15 @@ void ReadField(WindowRef window, OSType signature, char (&text)[256])
         DoFatalAlert("ExtractAndVerifyNewEmployeeData: GetControlByID failed!");
 }
 
-// A rate field's name as its alert says it.
-const char* RateFieldName(OSType signature)
+// A rate field's name as its alert says it, in the program's language.
+std::string RateFieldName(OSType signature)
 {
     switch (signature) {
-    case FOUR_CHAR_CODE("fed "): return "Federal withholding";
-    case FOUR_CHAR_CODE("sser"): return "Social security, employer";
-    case FOUR_CHAR_CODE("ssee"): return "Social security, employee";
-    case FOUR_CHAR_CODE("mcer"): return "Medicare, employer";
-    default: return "Medicare, employee";
+    case FOUR_CHAR_CODE("fed "): return KESTOVA_TR("EmployeeSetup", "Federal withholding");
+    case FOUR_CHAR_CODE("sser"): return KESTOVA_TR("EmployeeSetup", "Social security, employer");
+    case FOUR_CHAR_CODE("ssee"): return KESTOVA_TR("EmployeeSetup", "Social security, employee");
+    case FOUR_CHAR_CODE("mcer"): return KESTOVA_TR("EmployeeSetup", "Medicare, employer");
+    default: return KESTOVA_TR("EmployeeSetup", "Medicare, employee");
     }
 }
 
@@ -272,21 +272,23 @@ bool ExtractAndVerifyNewEmployeeData(WindowRef window, EmployeeType& employee)
             RefuseField(window, signature, check.alert);
         return !check.accepted;
     };
-    if (refused(kName, CheckName(name)))
+    if (refused(kName, CheckName(name, ProgramWords())))
         return false;
     std::string checkedYear;
-    if (refused(kYear, CheckYear(year, checkedYear)))
+    if (refused(kYear, CheckYear(year, checkedYear, ProgramWords())))
         return false;
     for (size_t i = 0; i < 3; i++) {
         const RateField& rate = kRatesBeforeBase[i];
-        if (refused(rate.signature, CheckRate(ratesBefore[i], RateFieldName(rate.signature), employee.*rate.field)))
+        if (refused(rate.signature, CheckRate(ratesBefore[i], RateFieldName(rate.signature).c_str(), employee.*rate.field,
+                                                       ProgramWords())))
             return false;
     }
-    if (refused(kWageBase, CheckWageBase(wageBase, employee.ssWageBase)))
+    if (refused(kWageBase, CheckWageBase(wageBase, employee.ssWageBase, ProgramWords())))
         return false;
     for (size_t i = 0; i < 2; i++) {
         const RateField& rate = kRatesAfterBase[i];
-        if (refused(rate.signature, CheckRate(ratesAfter[i], RateFieldName(rate.signature), employee.*rate.field)))
+        if (refused(rate.signature, CheckRate(ratesAfter[i], RateFieldName(rate.signature).c_str(), employee.*rate.field,
+                                                       ProgramWords())))
             return false;
     }
     c2pstrcpy(employee.name, name);
@@ -300,7 +302,7 @@ bool ExtractAndVerifyNewEmployeeData(WindowRef window, EmployeeType& employee)
 bool ExtractAndVerifyDetails(WindowRef window, const std::string& yearText, EmployeeDetails& details)
 {
     std::string digits;
-    FieldCheck check = CheckSocialSecurityNumber(TypedText(window, kSsn).c_str(), digits);
+    FieldCheck check = CheckSocialSecurityNumber(TypedText(window, kSsn).c_str(), digits, ProgramWords());
     if (!check.accepted) {
         RefuseField(window, kSsn, check.alert);
         return false;
@@ -336,7 +338,7 @@ bool ExtractAndVerifyDetails(WindowRef window, const std::string& yearText, Empl
 
     WithholdingSetup w = details.withholding.value_or(WithholdingSetup{});
     w.method = static_cast<WithholdingMethod>(std::clamp(ChosenIndex(window, kMethod), 0, 3));
-    const std::string unavailable = WithholdingUnavailableReason(w.method, PayrollYearFromText(yearText));
+    const std::string unavailable = WithholdingUnavailableReason(w.method, PayrollYearFromText(yearText), ProgramWords());
     if (!unavailable.empty()) {
         RefuseField(window, kMethod,
                     WithArguments(KESTOVA_TR("NewEmployee", "%1: choose another federal withholding method for this "
@@ -348,13 +350,16 @@ bool ExtractAndVerifyDetails(WindowRef window, const std::string& yearText, Empl
     w.w4.step2Checked = Checked(window, kStep2);
     w.w4Before2020.maritalStatus = static_cast<MaritalStatus>(std::clamp(ChosenIndex(window, kMaritalStatus), 0, 2));
     for (const AmountField& field : kAmounts) {
-        check = CheckAmountOrNothing(TypedText(window, field.signature).c_str(), field.name, *field.in(w));
+        check = CheckAmountOrNothing(TypedText(window, field.signature).c_str(),
+                                     ProgramText("EmployeeSetup", field.name).c_str(), *field.in(w), ProgramWords());
         if (!check.accepted) {
             RefuseField(window, field.signature, check.alert);
             return false;
         }
     }
-    check = CheckCountOrNothing(TypedText(window, kAllowances).c_str(), "Allowances", w.w4Before2020.allowances);
+    check = CheckCountOrNothing(TypedText(window, kAllowances).c_str(),
+                                KESTOVA_TR("EmployeeSetup", "Allowances").c_str(), w.w4Before2020.allowances,
+                                ProgramWords());
     if (!check.accepted) {
         RefuseField(window, kAllowances, check.alert);
         return false;
@@ -377,11 +382,15 @@ bool RatesConfirmed(WindowRef window, const EmployeeType& employee, WithholdingM
         OSType signature;
         std::string question;
     } asked[] = {
-        {kFederalRate, method == WithholdingMethod::FlatRate ? FederalRateQuestion(employee.fedRate) : std::string()},
-        {FOUR_CHAR_CODE("sser"), RateQuestion("Social security, employer", employee.ssEmployerRate, socialSecurity)},
-        {FOUR_CHAR_CODE("ssee"), RateQuestion("Social security, employee", employee.ssEmployeeRate, socialSecurity)},
-        {FOUR_CHAR_CODE("mcer"), RateQuestion("Medicare, employer", employee.medicareEmployerRate, medicare)},
-        {FOUR_CHAR_CODE("mcee"), RateQuestion("Medicare, employee", employee.medicareEmployeeRate, medicare)},
+        {kFederalRate, method == WithholdingMethod::FlatRate ? FederalRateQuestion(employee.fedRate, ProgramWords()) : std::string()},
+        {FOUR_CHAR_CODE("sser"), RateQuestion(KESTOVA_TR("EmployeeSetup", "Social security, employer").c_str(), employee.ssEmployerRate, socialSecurity,
+                                               ProgramWords())},
+        {FOUR_CHAR_CODE("ssee"), RateQuestion(KESTOVA_TR("EmployeeSetup", "Social security, employee").c_str(), employee.ssEmployeeRate, socialSecurity,
+                                               ProgramWords())},
+        {FOUR_CHAR_CODE("mcer"), RateQuestion(KESTOVA_TR("EmployeeSetup", "Medicare, employer").c_str(), employee.medicareEmployerRate, medicare,
+                                               ProgramWords())},
+        {FOUR_CHAR_CODE("mcee"), RateQuestion(KESTOVA_TR("EmployeeSetup", "Medicare, employee").c_str(), employee.medicareEmployeeRate, medicare,
+                                               ProgramWords())},
     };
     for (const auto& rate : asked) {
         if (rate.question.empty())

@@ -491,12 +491,12 @@ static bool CheckedDate(WindowRef window, int16_t& month, int16_t& day)
     if (GetControlText(window, FOUR_CHAR_CODE("day "), dayText, 255) != noErr)
         DoFatalAlert("CalculateThisPayroll: GetControlByID failed!");
     GetControlText(window, FOUR_CHAR_CODE("mont"), monthText, 255);
-    FieldCheck check = CheckMonth(monthText, month);
+    FieldCheck check = CheckMonth(monthText, month, ProgramWords());
     if (!check.accepted) {
         RefuseField(window, FOUR_CHAR_CODE("mont"), check.alert);
         return false;
     }
-    check = CheckDay(dayText, month, PascalStringText(gDocument->employee.year), day);
+    check = CheckDay(dayText, month, PascalStringText(gDocument->employee.year), day, ProgramWords());
     if (!check.accepted) {
         RefuseField(window, FOUR_CHAR_CODE("day "), check.alert);
         return false;
@@ -527,7 +527,7 @@ static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullpt
     char grossText[256];
     GetControlText(window, FOUR_CHAR_CODE("gros"), grossText, 255);
     double gross = 0;
-    const FieldCheck check = CheckGrossPay(grossText, gross);
+    const FieldCheck check = CheckGrossPay(grossText, gross, ProgramWords());
     if (!check.accepted) {
         RefuseField(window, FOUR_CHAR_CODE("gros"), check.alert);
         return false;
@@ -544,7 +544,8 @@ static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullpt
         RefuseField(window, FOUR_CHAR_CODE("gros"),
                     WithArguments(KESTOVA_TR("PayrollPayment", "%1: change the federal withholding method with Employee "
                                                           "\u203A Edit Employee\u2026"),
-                                  {unavailable}));
+                                  {WithholdingUnavailableReason(PaymentChoicesOf(gDocument->extension.employee).withholding.method,
+                                                                PayrollYearOf(gDocument->employee), ProgramWords())}));
         return false;
     }
     ShowTaxInfoInPayrollWindow(window);
@@ -581,9 +582,10 @@ static void StoreThisPayroll(WindowRef window, const PaymentDetails& details)
         ReplacePayrollEntry(*gDocument, gUi.editingPayrollEntryNum, gDocument->working, &details);
     } else if (!CanAppendPayment(*gDocument)) {
         // The dialog stays open with what was typed: nothing is lost without the user's word.
-        DoErrorAlert("The payment cannot be stored",
-                     "This employee file already holds " + FormatWholeNumber(MaxPayments()) +
-                         " payments, the most one file can hold.");
+        DoErrorAlert(KESTOVA_TRANSLATE_NOOP("Alerts", "The payment cannot be stored"),
+                     WithArguments(KESTOVA_TR("Alerts", "This employee file already holds %1 payments, the most one "
+                                                        "file can hold."),
+                                   {FormatWholeNumber(MaxPayments())}));
     } else {
         QuitAppModalLoopForWindow(window);
         AppendPayrollEntry(*gDocument, gDocument->working, &details);
