@@ -11,7 +11,9 @@ with its Year-End Summary, opened through File > Open Household... A window may 
 the screen allows; what it cannot show it must scroll, so a control that is showing must lie
 within it. The room a text needs is measured by the toolkit in the program's own surroundings
 (the text_room helper): a control narrower than its text, or a label too short for its text
-wrapped to its width, cuts it. Screenshots of each are kept in the screens folder.
+wrapped to its width, cuts it. Under the pseudo-translation, a title, label, button, check box
+or tab that still shows English words beside the fixture's own data holds a text written into
+the program without a mark for translation. Screenshots of each are kept in the screens folder.
 
 Usage: fits_screen_test.py --build <build folder> --cmake <cmake> --make-file <make_employee_file>
                            --lrelease <lrelease> --text-room <text_room>
@@ -80,6 +82,30 @@ def make_pseudo_translation(ts_file, lrelease, qm_file):
     result = subprocess.run([lrelease, "-silent", pseudo, "-qm", qm_file], capture_output=True, text=True)
     check(result.returncode == 0, f"lrelease failed: {result.stdout}{result.stderr}")
     os.remove(pseudo)
+
+
+# What a window shows of the fixture's own data (the names and addresses typed in, the files and
+# folders) and the program's name: never translated.
+USER_DATA = re.compile(r"Dana(?: Whitfield)?|Jordan Casey|Ann Smith|12 Elm Street, Albany, NY|Kestova Payroll"
+                       r"|\S*/\S*|\S+\.(?:empy|kphousehold)")
+
+
+def unmarked(window):
+    """The texts of `window` a person reads (its title, labels, buttons, check boxes and tabs)
+    that hold words the pseudo-translation left as they are: written into the program without a
+    mark for translation. What each translated text brought (between its brackets) is taken
+    out first, then the fixture's own data; figures and dates in digits have no words left."""
+    texts = [("title", window.name)] + [(a11y.role(node), node.name) for node in a11y.find_all(window)
+                                         if a11y.role(node) in TEXT_ROLES and a11y.showing(node)]
+    problems = []
+    for role, text in texts:
+        rest, before = text or "", None
+        while rest != before:
+            before, rest = rest, re.sub("\u27e6[^\u27e6\u27e7]*\u27e7", " ", rest)
+        rest = USER_DATA.sub(" ", rest)
+        if re.search(r"[A-Za-z]{2,}", rest):
+            problems.append(f"{role} {text!r} in {window.name!r} holds words not translated: {rest.split()!r}")
+    return problems
 
 
 def outside(window, screen):
@@ -175,6 +201,8 @@ def main():
             d.screenshot(f"{args.case}-frame")
             problems += outside(frame, screen)
             problems += cut(frame, args.text_room, surroundings)
+            if args.case == "long":
+                problems += unmarked(frame)
 
             def opened_after(before, what):
                 window = a11y.wait_for(lambda: next((w for w in a11y.children(app) if w.name not in before
@@ -187,6 +215,8 @@ def main():
                 shot = "-".join(what.split()[1:])
                 d.screenshot(f"{args.case}-{shot}")
                 found = outside(window, screen) + cut(window, args.text_room, surroundings)
+                if args.case == "long":
+                    found += unmarked(window)
                 for number, tab in enumerate(a11y.find_all(window, "page tab")[1:], start=2):
                     shown = {node.name for node in a11y.find_all(window, "label")}
                     a11y.press(tab)
@@ -194,6 +224,8 @@ def main():
                                   f"page {number} of {what} shown")
                     d.screenshot(f"{args.case}-{shot}-{number}")
                     found += outside(window, screen) + cut(window, args.text_room, surroundings)
+                    if args.case == "long":
+                        found += unmarked(window)
                 return found
 
             def close(window, what):
@@ -233,7 +265,7 @@ def main():
             problems += read(household_summary, "the household year-end summary")
             close(household_summary, "the household year-end summary")
             close(household, "the household window")
-        check(not problems, "not within the window and the screen, or cut:\n  " + "\n  ".join(problems))
+        check(not problems, "not within the window and the screen, cut, or not translated:\n  " + "\n  ".join(problems))
     except Exception as failure:
         report(args.screens, failure)
         return 1

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "files/employee_extension.h"
 #include "payroll/document.h"
@@ -21,6 +22,7 @@
 #include "platform/settings.h"
 #include "platform/translation.h"
 #include "support/test_folders.h"
+#include "support/translation_scope.h"
 #include "ui/dialog_scripts.h"
 #include "ui/pay_stub_dialog.h"
 #include "ui/windows.h"
@@ -412,6 +414,47 @@ TEST_F(EmployeeSetupTest, AYearWithoutWithholdingTablesMakesTheFormW4Unavailable
     }});
     ChooseMenuCommand(FOUR_CHAR_CODE("new "));
     EXPECT_EQ(PascalStringText(gDocument->employee.year), "2026");
+}
+
+// In a Spanish program the setup's refusals and questions are whole Spanish sentences, the
+// field's name within them in Spanish too.
+TEST_F(EmployeeSetupTest, TheRefusalsAndQuestionsAreInTheProgramsLanguage)
+{
+    struct Case {
+        int method; // the federal withholding method chosen
+        const char* field;
+        const char* typed;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {0, "year", "20", "El a\u00f1o de la n\u00f3mina debe tener cuatro d\u00edgitos, como 2025."},
+        {0, "fed ", "abc", "Retenci\u00f3n federal: debe ser un porcentaje de 0 a 100, como 6.2 o 6.2%."},
+        {0, "fed ", "0.1", "Retenci\u00f3n federal del 0.10 %: \u00bfquiso decir 10 %?"},
+        {0, "mcee", "14.5", "Medicare, parte del empleado del 14.50 %: \u00bfquiso decir 1.45 %?"},
+        {0, "wgbl", "184500.50", "La base salarial del Seguro Social debe ser en d\u00f3lares enteros, como 176100 o "
+                                 "176,100."},
+        {1, "stp3", "500 dollars", "Paso 3, cr\u00e9ditos: debe ser una cantidad como 500 o 1,500.00, o nada."},
+        {2, "alow", "two", "Descuentos: debe ser un n\u00famero entero como 2, o nada."},
+    };
+    std::optional<TranslationScope> spanish;
+    spanish.emplace();
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        ResetProgramState();
+        ScriptModalLoops({[&](WindowRef w) {
+            FillEmployee({}, nullptr)(w);
+            Choose(w, "meth", c.method);
+            Type(w, c.field, c.typed);
+            Click(w, "ok  ");
+            if (w->isVisible())
+                Click(w, "not!");
+        }});
+        ChooseMenuCommand(FOUR_CHAR_CODE("new "));
+        ASSERT_EQ(RecordedAlerts().size(), 1u);
+        EXPECT_EQ(RecordedAlerts()[0], c.alert);
+    }
+    spanish.reset();
 }
 
 class SocialSecurityNumberTest : public EmployeeSetupTest {

@@ -261,6 +261,34 @@ TEST_F(PaymentLikeTheLastTest, TheWeekdayAndTheSameDateQuestionAreInTheProgramsL
     spanish.reset();
 }
 
+// In a Spanish program the payment's refusals name the month in Spanish, in a Spanish sentence.
+TEST_F(PaymentLikeTheLastTest, ThePaymentsRefusalsAreInTheProgramsLanguage)
+{
+    std::optional<TranslationScope> spanish;
+    spanish.emplace();
+    ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
+    ScriptModalLoops({[](WindowRef w) {
+        Type(w, "mont", "2");
+        Type(w, "day ", "30");
+        Type(w, "gros", "150");
+        Click(w, "ok  ");
+        Type(w, "mont", "13");
+        Click(w, "ok  ");
+        Type(w, "mont", "3");
+        Type(w, "day ", "6");
+        Type(w, "gros", "ciento");
+        Click(w, "ok  ");
+        Click(w, "not!");
+    }});
+    ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
+    EXPECT_EQ(RecordedAlerts(), (std::vector<std::string>{
+                                    "El d\u00eda debe ser un n\u00famero del 1 al 28 para febrero de 2026.",
+                                    "El mes debe ser un n\u00famero del 1 al 12.",
+                                    "El salario bruto debe ser una cantidad como 1200 o 1,200.00.",
+                                }));
+    spanish.reset();
+}
+
 // A second payment on a day that has one asks first, naming the day: Cancel goes back to the
 // dialog with what was typed and stores nothing, Store Both stores it. Changing a payment
 // without moving it to another payment's day asks nothing.
