@@ -2321,6 +2321,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>Daily</source>
         <translation>Diario</translation>
     </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>p. ej. %1</translation>
+    </message>
+    <message>
+        <source>yearly limit, e.g. %1</source>
+        <translation>límite anual, p. ej. %1</translation>
+    </message>
 </context>
 <context>
     <name>NextYear</name>

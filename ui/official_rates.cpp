@@ -79,9 +79,9 @@ void HintTheNewestYear(WindowRef window)
         return;
     const TaxYearFigures newest = TaxYearFiguresFor(years.back());
     if (auto* year = qobject_cast<QLineEdit*>(ControlOf(window, kYear)))
-        year->setPlaceholderText(QStringLiteral("e.g. %1").arg(newest.year));
+        year->setPlaceholderText(QCoreApplication::translate("NewEmployee", "e.g. %1").arg(newest.year));
     if (auto* base = qobject_cast<QLineEdit*>(ControlOf(window, FOUR_CHAR_CODE("wgbl"))))
-        base->setPlaceholderText(QStringLiteral("yearly limit, e.g. %1")
+        base->setPlaceholderText(QCoreApplication::translate("NewEmployee", "yearly limit, e.g. %1")
                                      .arg(QString::fromStdString(FormatWageBase(AmountFromCents(
                                          newest.socialSecurityWageBase)))));
 }

@@ -18,6 +18,7 @@
 
 #include "app/alerts.h"
 #include "payroll/conversions.h"
+#include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/totals.h"
 #include "reports/payment_register_table.h"
@@ -73,8 +74,13 @@ static void SizeColumns(ControlRef control)
     const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
     const std::vector<TableColumn>& kColumns = Columns();
     for (size_t c = 0; c + 1 < kColumns.size(); c++) {
-        const QString widest = kRegister[c].cell == RegisterCell::payDate  ? QStringLiteral("September 30")
-                               : kRegister[c].cell == RegisterCell::period ? QStringLiteral("2026-09-30 to 2026-10-06")
+        // The widest cells in the program's language: "September 30", "30 de septiembre".
+        const std::string widestDate =
+            WithArguments(ProgramText("Dates", "%1 %2"), {MonthName(9, ProgramWords()), "30"});
+        const std::string widestPeriod =
+            WithArguments(KESTOVA_TR("PaymentRegister", "%1 to %2"), {"2026-09-30", "2026-10-06"});
+        const QString widest = kRegister[c].cell == RegisterCell::payDate  ? QString::fromStdString(widestDate)
+                               : kRegister[c].cell == RegisterCell::period ? QString::fromStdString(widestPeriod)
                                                                            : QStringLiteral("999999.99");
         const int width = std::max(headers.horizontalAdvance(QString::fromStdString(kColumns[c].header)) + sortMark,
                                    cells.horizontalAdvance(widest));
