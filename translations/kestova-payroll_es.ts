@@ -2123,7 +2123,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>The whole number is needed for Form W-2; everywhere else it is shown as XXX-XX- and its last four digits.</source>
-        <translation>El número completo se necesita para el formulario W-2; en todos los demás lugares se muestra como XXX-XX- y sus últimos cuatro dígitos.</translation>
+        <translation>El número completo se necesita para el Form W-2; en todos los demás lugares se muestra como XXX-XX- y sus últimos cuatro dígitos.</translation>
     </message>
     <message>
         <source>Federal wit&amp;hholding</source>
@@ -2159,7 +2159,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 filing status</source>
-        <translation>Estado civil para la declaración del formulario W-4</translation>
+        <translation>Estado civil para la declaración del Form W-4</translation>
     </message>
     <message>
         <source>Single or married filing separately</source>
@@ -2175,7 +2175,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 Step 2 checked, two jobs</source>
-        <translation>Paso 2 del formulario W-4 marcado, dos empleos</translation>
+        <translation>Paso 2 del Form W-4 marcado, dos empleos</translation>
     </message>
     <message>
         <source>Step &amp;3 credits, a year:</source>
@@ -2183,7 +2183,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 Step 3, credits a year, dollars</source>
-        <translation>Paso 3 del formulario W-4, créditos al año, dólares</translation>
+        <translation>Paso 3 del Form W-4, créditos al año, dólares</translation>
     </message>
     <message>
         <source>e.g. 2000</source>
@@ -2195,7 +2195,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 Step 4(a), other income a year, dollars</source>
-        <translation>Paso 4(a) del formulario W-4, otros ingresos al año, dólares</translation>
+        <translation>Paso 4(a) del Form W-4, otros ingresos al año, dólares</translation>
     </message>
     <message>
         <source>Step 4(&amp;b) deductions, a year:</source>
@@ -2203,7 +2203,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 Step 4(b), deductions a year, dollars</source>
-        <translation>Paso 4(b) del formulario W-4, deducciones al año, dólares</translation>
+        <translation>Paso 4(b) del Form W-4, deducciones al año, dólares</translation>
     </message>
     <message>
         <source>Step 4(c) e&amp;xtra, each pay period:</source>
@@ -2211,7 +2211,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Form W-4 Step 4(c), extra withholding each pay period, dollars</source>
-        <translation>Paso 4(c) del formulario W-4, retención extra por período de pago, dólares</translation>
+        <translation>Paso 4(c) del Form W-4, retención extra por período de pago, dólares</translation>
     </message>
     <message>
         <source>Marital stat&amp;us:</source>
@@ -2259,7 +2259,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>%1, so a Form W-4 cannot be used.</source>
-        <translation>%1, así que no se puede usar un formulario W-4.</translation>
+        <translation>%1, así que no se puede usar un Form W-4.</translation>
     </message>
     <message>
         <source>Nothing is withheld for federal income tax.</source>
@@ -2271,7 +2271,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Only the last four digits are known (XXX-XX-%1): type the whole number for Form W-2.</source>
-        <translation>Solo se conocen los últimos cuatro dígitos (XXX-XX-%1): escriba el número completo para el formulario W-2.</translation>
+        <translation>Solo se conocen los últimos cuatro dígitos (XXX-XX-%1): escriba el número completo para el Form W-2.</translation>
     </message>
     <message>
         <source>%1: choose another federal withholding method for this year.</source>
