@@ -24,6 +24,35 @@ void RunModalDialog(ModalDialog& dialog, EventHandlerProcPtr handler, void* data
     RunAppModalLoopForWindow(dialog.window);
 }
 
+namespace {
+
+struct TwoAnswers {
+    WindowRef window;
+    OSType yes;
+    OSType no;
+    bool reply = false;
+};
+
+OSStatus TwoAnswersEventHandler(EventHandlerCallRef, EventRef event, void* userData)
+{
+    TwoAnswers& question = *static_cast<TwoAnswers*>(userData);
+    const OSType command = CommandOfEvent(event);
+    if (command == question.yes || command == question.no) {
+        question.reply = command == question.yes;
+        QuitAppModalLoopForWindow(question.window);
+    }
+    return eventNotHandledErr;
+}
+
+} // namespace
+
+bool AskInModalDialog(ModalDialog& dialog, OSType yes, OSType no)
+{
+    TwoAnswers question{dialog.window, yes, no};
+    RunModalDialog(dialog, TwoAnswersEventHandler, &question);
+    return question.reply;
+}
+
 void DisposeModalDialog(ModalDialog& dialog)
 {
     std::erase(gUi.dialogs, dialog.window);

@@ -26,6 +26,10 @@ void RunModalDialog(ModalDialog& dialog, EventHandlerProcPtr handler, void* data
 // Disposes of the window, and with it the handler.
 void DisposeModalDialog(ModalDialog& dialog);
 
+// Runs a dialog that asks one question with two answers until one of them ends it: true for
+// the command `yes`, false for `no` (which Escape and the title-bar button also send).
+bool AskInModalDialog(ModalDialog& dialog, OSType yes, OSType no);
+
 // The window of the dialog built from `nibName` while one exists, or null: for the tests and
 // for a dialog that must know what runs around it.
 WindowRef RunningDialog(const std::string& nibName);

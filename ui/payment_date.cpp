@@ -44,29 +44,6 @@ void ShowWeekday(WindowRef window, int year)
         field->setAccessibleDescription(weekday);
 }
 
-struct SameDateQuestion {
-    WindowRef window;
-    bool store = false; // set by the buttons: true for Store
-};
-
-OSStatus SameDateEventHandler(EventHandlerCallRef, EventRef event, void* userData)
-{
-    SameDateQuestion& question = *static_cast<SameDateQuestion*>(userData);
-    switch (CommandOfEvent(event)) {
-    case FOUR_CHAR_CODE("ok  "):
-        question.store = true;
-        QuitAppModalLoopForWindow(question.window);
-        break;
-    case FOUR_CHAR_CODE("not!"): // also Escape and the title-bar button
-        question.store = false;
-        QuitAppModalLoopForWindow(question.window);
-        break;
-    default:
-        break;
-    }
-    return eventNotHandledErr;
-}
-
 } // namespace
 
 void WatchPaymentWeekday(WindowRef window, int year)
@@ -91,14 +68,13 @@ bool AskToStoreOnTheSameDate(const std::string& yearText, int16_t month, int16_t
 {
     const int year = PayrollYearFromText(yearText);
     ModalDialog dialog = BuildModalDialog("SamePayDate", "AskToStoreOnTheSameDate: CreateWindowFromNib failed!");
-    SameDateQuestion question{dialog.window};
     const CalendarDate date{year, month, day};
     const Wording words = ProgramWords();
     SetControlText(dialog.window, FOUR_CHAR_CODE("ques"),
                    WithArguments(KESTOVA_TR("SamePayDate", "Another payment is dated %1."),
                                  {IsValidDate(date) ? LongDateWords(date, words)
                                                     : PayDateWords(yearText, month, day, words)}));
-    RunModalDialog(dialog, SameDateEventHandler, &question);
+    const bool store = AskInModalDialog(dialog, FOUR_CHAR_CODE("ok  "), FOUR_CHAR_CODE("not!"));
     DisposeModalDialog(dialog);
-    return question.store;
+    return store;
 }

@@ -236,38 +236,13 @@ OSStatus RegisterWindowEventHandler(EventHandlerCallRef, EventRef event, void*)
     return eventNotHandledErr;
 }
 
-namespace {
-struct DeleteQuestion {
-    WindowRef window;
-    bool reply = false; // set by the buttons: true for Delete
-};
-} // namespace
-
 bool AskToDeletePayment(const std::string& label)
 {
     ModalDialog dialog = BuildModalDialog("DeletePayment", "AskToDeletePayment: CreateWindowFromNib failed!");
-    DeleteQuestion question{dialog.window};
     SetControlText(dialog.window, FOUR_CHAR_CODE("ques"),
                    WithArguments(KESTOVA_TR("DeletePayment", "Delete the payment of %1?"), {label}));
-    RunModalDialog(dialog, DeletePaymentDialogEventHandler, &question);
+    const bool deleted = AskInModalDialog(dialog, kDeletePaymentCommand, FOUR_CHAR_CODE("not!"));
     DisposeModalDialog(dialog);
-    return question.reply;
+    return deleted;
 }
 
-OSStatus DeletePaymentDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
-{
-    DeleteQuestion& question = *static_cast<DeleteQuestion*>(userData);
-    switch (CommandOfEvent(event)) {
-    case kDeletePaymentCommand:
-        question.reply = true;
-        QuitAppModalLoopForWindow(question.window);
-        break;
-    case FOUR_CHAR_CODE("not!"): // also Escape and the title-bar button
-        question.reply = false;
-        QuitAppModalLoopForWindow(question.window);
-        break;
-    default:
-        break;
-    }
-    return eventNotHandledErr;
-}

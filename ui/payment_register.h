@@ -17,4 +17,3 @@ OSStatus RegisterWindowEventHandler(EventHandlerCallRef call, EventRef event, vo
 
 // "Delete the payment of March 15?": true when the answer is Delete.
 bool AskToDeletePayment(const std::string& label);
-OSStatus DeletePaymentDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);

@@ -12,12 +12,6 @@
 
 namespace {
 
-struct RecalculationQuestion {
-    WindowRef window;
-    bool reply = false; // whatever ends the question without Recalculate Them keeps the figures
-};
-
-
 std::vector<std::string> LinesOf(const std::vector<ReworkedPayment>& reworked)
 {
     std::vector<std::string> lines;
@@ -106,7 +100,6 @@ bool AskToRecalculate(const std::string& title, const std::string& heading, cons
 {
     ModalDialog dialog =
         BuildModalDialog("RecalculatePayments", "AskToRecalculate: CreateWindowFromNib failed!");
-    RecalculationQuestion question{dialog.window};
     dialog.window->setWindowTitle(QString::fromStdString(title));
     std::string list;
     for (const std::string& line : lines)
@@ -114,25 +107,9 @@ bool AskToRecalculate(const std::string& title, const std::string& heading, cons
     SetControlText(dialog.window, FOUR_CHAR_CODE("ques"), heading);
     SetControlText(dialog.window, FOUR_CHAR_CODE("list"), list);
     SetControlText(dialog.window, FOUR_CHAR_CODE("info"), explanation);
-    RunModalDialog(dialog, RecalculatePaymentsDialogEventHandler, &question);
+    // Whatever ends the question without Recalculate Them keeps the figures.
+    const bool recalculate = AskInModalDialog(dialog, FOUR_CHAR_CODE("rcal"), FOUR_CHAR_CODE("keep"));
     DisposeModalDialog(dialog);
-    return question.reply;
+    return recalculate;
 }
 
-OSStatus RecalculatePaymentsDialogEventHandler(EventHandlerCallRef, EventRef event, void* userData)
-{
-    RecalculationQuestion& question = *static_cast<RecalculationQuestion*>(userData);
-    switch (CommandOfEvent(event)) {
-    case FOUR_CHAR_CODE("rcal"):
-        question.reply = true;
-        QuitAppModalLoopForWindow(question.window);
-        break;
-    case FOUR_CHAR_CODE("keep"): // also Escape and the title-bar button
-        question.reply = false;
-        QuitAppModalLoopForWindow(question.window);
-        break;
-    default:
-        break;
-    }
-    return eventNotHandledErr;
-}

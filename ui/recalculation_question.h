@@ -24,4 +24,3 @@ void RecalculateTheYear();
 // Recalculate Them (the default), false for Keep As Paid, Escape and the title-bar button.
 bool AskToRecalculate(const std::string& title, const std::string& heading, const std::vector<std::string>& lines,
                       const std::string& explanation);
-OSStatus RecalculatePaymentsDialogEventHandler(EventHandlerCallRef call, EventRef event, void* userData);

@@ -196,8 +196,9 @@ TEST_F(YearEndWindowTest, WarningsWrapToTheWidthShown)
             w->resize(width, 600);
             QApplication::processEvents();
             QWidget* view = area->viewport();
-            if (width == 340)
+            if (width == 340) {
                 EXPECT_GT(Table(w, "qtrs")->width(), view->width()) << "the quarters are wider than the view";
+            }
             // Every text of the report, the headings too, ends within the view.
             for (QLabel* label : area->widget()->findChildren<QLabel*>()) {
                 if (!label->isVisibleTo(w))
