@@ -100,11 +100,12 @@ std::optional<PayPeriod> WorkweekOfKey(const PaymentKey& key, int year, Weekday 
 }
 
 // The payment in `slot` paid again for its hours, when the hours paid before it in its one
-// workweek, which must be one of `weeks`, now give it other overtime; `entries` are the
-// payments as reworked so far, and get this one's new amounts.
+// workweek, which must be one of `weeks` (any workweek when null), now give it other overtime;
+// `entries` are the payments as reworked so far, and get this one's new amounts. `splitAgain`
+// counts the payments whose hours were split again, whether their overtime changed or not.
 std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, std::vector<PayrollEntryType>& entries,
-                                              int slot, const std::vector<PayPeriod>& weeks,
-                                              const PaymentChoices& choices)
+                                              int slot, const std::vector<PayPeriod>* weeks,
+                                              const PaymentChoices& choices, int& splitAgain)
 {
     const EmployeeType& employee = document.employee;
     const EmployeeDetails& who = document.extension.employee;
@@ -122,7 +123,7 @@ std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, s
         return std::nullopt;
     const std::vector<PayPeriod> own =
         WorkweeksOfPayment(details.period.value_or(PayPeriod{date, date}), who.workweekStart.value_or(Weekday::sunday));
-    if (own.size() != 1 || std::find(weeks.begin(), weeks.end(), own.front()) == weeks.end())
+    if (own.size() != 1 || (weeks && std::find(weeks->begin(), weeks->end(), own.front()) == weeks->end()))
         return std::nullopt;
     // A gross pay that is not what its hours were paid (typed over them) is left as it is.
     const HundredthHours regularHours[] = {*details.hoursWorked - *details.overtimeHours};
@@ -135,8 +136,10 @@ std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, s
     const std::vector<HundredthHours> hours = {*details.hoursWorked};
     const std::vector<HoursPaidOn> before = HoursPaidBefore(document, slot, stored.month, stored.day);
     if (!PayForPaymentHours(who, details.period, *details.hourlyRate, hours, &pay, &asked,
-                            IsValidDate(date) ? std::optional(date) : std::nullopt, before) ||
-        (pay.overtimeHours == *details.overtimeHours && pay.overtimePay == *details.overtimePay))
+                            IsValidDate(date) ? std::optional(date) : std::nullopt, before))
+        return std::nullopt;
+    splitAgain++;
+    if (pay.overtimeHours == *details.overtimeHours && pay.overtimePay == *details.overtimePay)
         return std::nullopt;
 
     PayrollEntryType worked{};
@@ -162,27 +165,24 @@ std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, s
 
 } // namespace
 
-std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, const std::vector<PaymentKey>& before)
+namespace {
+
+// The payments from date-order place `first` on: first each one whose hours, in one of `weeks`
+// (any workweek when null), now owe other overtime, paid again for its hours in date order;
+// then the social security and Medicare of every one from `first` on, against the new gross
+// pays. In date order.
+std::vector<ReworkedPayment> ReworkWithOvertime(const PayrollDocument& document, size_t first,
+                                                const std::vector<PayPeriod>* weeks, int& splitAgain)
 {
     const EmployeeType& employee = document.employee;
     const PayrollEntryType* stored = StoredSlots(document);
-    const std::vector<PaymentKey> after = PaymentKeysInDateOrder(employee, stored);
-    const size_t first = FirstChangedPlace(before, after);
     const PaymentChoices choices = PaymentChoicesOf(document.extension.employee);
-    // The workweeks of the payment changed: where it was, and where it is now.
-    std::vector<PayPeriod> weeks;
-    const int year = PayrollYearOf(employee);
-    const Weekday start = document.extension.employee.workweekStart.value_or(Weekday::sunday);
-    for (const std::vector<PaymentKey>* keys : {&before, &after})
-        if (first < keys->size())
-            if (const std::optional<PayPeriod> week = WorkweekOfKey((*keys)[first], year, start))
-                weeks.push_back(*week);
-
     std::vector<PayrollEntryType> entries(stored, stored + std::max(PaymentCount(document), MAX_PAYROLL_ENTRIES));
     std::vector<ReworkedPayment> reworked;
     const std::vector<int> inDateOrder = SlotsInDateOrder(employee, stored);
-    for (size_t place = first; place < inDateOrder.size() && !weeks.empty(); place++)
-        if (std::optional<ReworkedPayment> payment = ReworkOvertime(document, entries, inDateOrder[place], weeks, choices))
+    for (size_t place = first; place < inDateOrder.size(); place++)
+        if (std::optional<ReworkedPayment> payment =
+                ReworkOvertime(document, entries, inDateOrder[place], weeks, choices, splitAgain))
             reworked.push_back(std::move(*payment));
     if (reworked.empty())
         return ReworkPayments(employee, stored, first, choices.employerPaysEmployeeShare);
@@ -199,6 +199,35 @@ std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, 
         return placeOf(a.slot) < placeOf(b.slot);
     });
     return reworked;
+}
+
+} // namespace
+
+std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, const std::vector<PaymentKey>& before)
+{
+    const EmployeeType& employee = document.employee;
+    const std::vector<PaymentKey> after = PaymentKeysInDateOrder(employee, StoredSlots(document));
+    const size_t first = FirstChangedPlace(before, after);
+    // The workweeks of the payment changed: where it was, and where it is now.
+    std::vector<PayPeriod> weeks;
+    const int year = PayrollYearOf(employee);
+    const Weekday start = document.extension.employee.workweekStart.value_or(Weekday::sunday);
+    for (const std::vector<PaymentKey>* keys : {&before, &after})
+        if (first < keys->size())
+            if (const std::optional<PayPeriod> week = WorkweekOfKey((*keys)[first], year, start))
+                weeks.push_back(*week);
+    if (weeks.empty())
+        return ReworkPayments(employee, StoredSlots(document), first,
+                              PaymentChoicesOf(document.extension.employee).employerPaysEmployeeShare);
+    int splitAgain = 0;
+    return ReworkWithOvertime(document, first, &weeks, splitAgain);
+}
+
+YearRework ReworkTheYear(const PayrollDocument& document)
+{
+    YearRework year;
+    year.payments = ReworkWithOvertime(document, 0, nullptr, year.hoursSplitAgain);
+    return year;
 }
 
 std::string ReworkLine(const ReworkedPayment& payment, const Wording& words)

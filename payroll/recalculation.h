@@ -1,7 +1,8 @@
 // Keeping later payments true: after a payment is changed, deleted or added before others, the
 // payments after it in date order are worked out again, social security against the wage base
 // left before each and Medicare (with its Additional Medicare Tax) against the wages before it.
-// Federal withholding stays as it was paid. Pure: the window layer asks and applies.
+// Federal withholding stays as it was paid, but on a payment of one workweek's hours that is
+// paid again for them when its overtime changes. Pure: the window layer asks and applies.
 #pragma once
 
 #include <cstddef>
@@ -68,6 +69,21 @@ std::vector<ReworkedPayment> ReworkAfterChange(const EmployeeType& employee, con
 // payment of one workweek whose gross pay is the pay of its hours is so reworked; any other
 // keeps its pay. The social security and Medicare of the payments after follow. In date order.
 std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, const std::vector<PaymentKey>& before);
+
+// Recalculate the Year: every payment, in date order, as ReworkAfterChange reworks the later
+// payments of the workweek changed, but in every workweek. Each payment of one workweek's hours
+// whose gross pay is the pay of its hours is split again into regular and overtime hours by the
+// federal rule, the hours that the payments before it paid in the same workweek counting first
+// (this file's payments only: what the year before's file paid in a workweek that began in
+// that year is not known here); where its overtime changes, it is paid again for its hours, every tax on it worked
+// out again, its federal withholding by the employee setup's method. Any other payment keeps
+// its gross pay and federal withholding. Then every payment's social security and Medicare
+// follow, as ReworkPayments from the first.
+struct YearRework {
+    std::vector<ReworkedPayment> payments; // those that change, in date order
+    int hoursSplitAgain = 0;               // the payments whose hours were split again, changed or not
+};
+YearRework ReworkTheYear(const PayrollDocument& document);
 
 // "March 15: social security 62.00 → 0.00, net pay 938.00 → 1000.00": one line a payment, in
 // the language of `words`.

@@ -3059,6 +3059,14 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
         <source>A later payment of the same workweek is paid again for its hours: the hours paid before it in the week count first toward 40, so its overtime, its gross pay and every tax on it change. The others&apos; social security and Medicare are worked out again against the wage base left and the wages before each; their federal withholding stays as paid.</source>
         <translation>Un pago posterior de la misma semana laboral se paga de nuevo por sus horas: las horas pagadas antes en la semana cuentan primero para las 40, así que cambian sus horas extra, su salario bruto y todos sus impuestos. El Seguro Social y el Medicare de los demás se calculan de nuevo con la base salarial restante y los salarios anteriores a cada uno; su retención federal queda como se pagó.</translation>
     </message>
+    <message>
+        <source>Every payment&apos;s social security and Medicare are right for the employee setup&apos;s rates and wage base, and the overtime of each payment of one workweek&apos;s hours is right for the hours paid before it in the week.</source>
+        <translation>El Seguro Social y el Medicare de cada pago son correctos para las tasas y la base salarial de la configuración del empleado, y las horas extra de cada pago de las horas de una semana laboral son correctas para las horas pagadas antes en la semana.</translation>
+    </message>
+    <message>
+        <source>A payment whose overtime changes is paid again for its hours: in date order, the hours that the payments before it paid in the same workweek count first toward 40, so its overtime, its gross pay and every tax on it change, its federal withholding by the employee setup&apos;s method. Then every payment&apos;s social security and Medicare, both shares, and with them the net pay, are worked out again against the wage base left and the wages before it, at the rates of the employee setup. The other payments&apos; federal withholding stays as paid.</source>
+        <translation>Un pago cuyas horas extra cambian se paga de nuevo por sus horas: por orden de fecha, las horas que pagaron los pagos anteriores en la misma semana laboral cuentan primero para las 40, así que cambian sus horas extra, su salario bruto y todos sus impuestos, su retención federal según el método de la configuración del empleado. Después se calculan de nuevo el Seguro Social y el Medicare de cada pago, ambas partes, y con ellos el pago neto, con la base salarial restante y los salarios anteriores a cada uno, a las tasas de la configuración del empleado. La retención federal de los demás pagos queda como se pagó.</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>

@@ -32,11 +32,6 @@ void Store(PayrollDocument& document, const std::vector<ReworkedPayment>& rework
     ReplacePayrollEntries(document, entries, details);
 }
 
-bool EmployerPaysEmployeeShare(const PayrollDocument& document)
-{
-    return document.extension.employee.employerPaysEmployeeShare.value_or(false);
-}
-
 } // namespace
 
 std::vector<PaymentKey> PaymentKeysOf(const PayrollDocument& document)
@@ -74,24 +69,41 @@ void KeepLaterPaymentsTrue(PayrollDocument& document, const std::vector<PaymentK
 void RecalculateTheYear()
 {
     PayrollDocument& document = *gDocument;
-    const std::vector<ReworkedPayment> reworked =
-        ReworkPayments(document.employee, StoredSlots(document), 0, EmployerPaysEmployeeShare(document));
+    const YearRework year = ReworkTheYear(document);
+    const std::vector<ReworkedPayment>& reworked = year.payments;
     if (reworked.empty()) {
-        DoAlert(KESTOVA_TR("RecalculatePayments", "Every payment's social security and Medicare are right for the "
-                                                  "employee setup's rates and wage base.")
+        // Overtime is named only where some payment's hours were split again.
+        DoAlert((year.hoursSplitAgain > 0
+                     ? KESTOVA_TR("RecalculatePayments",
+                                  "Every payment's social security and Medicare are right for the employee setup's "
+                                  "rates and wage base, and the overtime of each payment of one workweek's hours is "
+                                  "right for the hours paid before it in the week.")
+                     : KESTOVA_TR("RecalculatePayments", "Every payment's social security and Medicare are right for "
+                                                         "the employee setup's rates and wage base."))
                     .c_str());
         return;
     }
+    const bool overtime = std::any_of(reworked.begin(), reworked.end(),
+                                      [](const ReworkedPayment& payment) { return payment.details.has_value(); });
     const std::string heading =
         reworked.size() == 1 ? KESTOVA_TR("RecalculatePayments", "1 payment of the year changes:")
                              : WithArguments(KESTOVA_TR("RecalculatePayments", "%1 payments of the year change:"),
                                              {std::to_string(reworked.size())});
-    if (AskToRecalculate(KESTOVA_TR("RecalculatePayments", "Recalculate the Year"), heading, LinesOf(reworked),
-                         KESTOVA_TR("RecalculatePayments",
-                                    "Recalculate the Year may change social security and Medicare, both shares, and "
-                                    "with them the net pay: each payment's in date order, against the wage base left "
-                                    "and the wages before it, at the rates of the employee setup. Federal withholding "
-                                    "stays as paid.")))
+    if (AskToRecalculate(
+            KESTOVA_TR("RecalculatePayments", "Recalculate the Year"), heading, LinesOf(reworked),
+            overtime ? KESTOVA_TR("RecalculatePayments",
+                                  "A payment whose overtime changes is paid again for its hours: in date order, the "
+                                  "hours that the payments before it paid in the same workweek count first toward "
+                                  "40, so its overtime, its gross pay and every tax on it change, its federal "
+                                  "withholding by the employee setup's method. Then every payment's social security "
+                                  "and Medicare, both shares, and with them the net pay, are worked out again "
+                                  "against the wage base left and the wages before it, at the rates of the employee "
+                                  "setup. The other payments' federal withholding stays as paid.")
+                     : KESTOVA_TR("RecalculatePayments",
+                                  "Recalculate the Year may change social security and Medicare, both shares, and "
+                                  "with them the net pay: each payment's in date order, against the wage base left "
+                                  "and the wages before it, at the rates of the employee setup. Federal withholding "
+                                  "stays as paid.")))
         Store(document, reworked);
 }
 

@@ -225,3 +225,150 @@ TEST(ReworkPayments, OvertimeIsReworkedInTheChangedWorkweekOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Recalculate the Year at 20.00 an hour in 2026, federal withholding 10 %: payments stored as a
+// file of an earlier version stored them, each payment's hours split on their own, its gross
+// pay that split's pay and its taxes worked out on it. The dates are in January 2026 (Thursday
+// the 1st); a workweek from Sunday runs from December 28, 2025 to January 3, then from the 4th.
+struct PaidHours {
+    int day;
+    HundredthHours hours;
+    HundredthHours overtimeStored = 0; // as an earlier split left it
+};
+
+void PayStoredSplit(PayrollDocument& document, const PaidHours& paid)
+{
+    const Cents gross = (paid.hours - paid.overtimeStored) * 20 + paid.overtimeStored * 30;
+    PayrollEntryType entry{};
+    const int16_t day = static_cast<int16_t>(paid.day);
+    const int next = PaymentCount(document);
+    CalculatePayroll(entry, day, 1, AmountFromCents(gross), document.employee,
+                     RemainingBaseBefore(document.employee, StoredSlots(document), next, 1, day),
+                     WagesBefore(document.employee, StoredSlots(document), next, 1, day));
+    DeriveFigures(entry);
+    PaymentDetails details;
+    details.hoursWorked = paid.hours;
+    details.hourlyRate = 20'00;
+    details.overtimeHours = paid.overtimeStored;
+    details.overtimePay = paid.overtimeStored * 30;
+    AppendPayrollEntry(document, entry, &details);
+}
+
+TEST(ReworkTheYear, SplitsEachWorkweeksOvertimeAgainAcrossItsPayments)
+{
+    struct NewSplit {
+        int day;
+        HundredthHours overtime;
+        Cents gross;
+    };
+    struct Case {
+        const char* what;
+        bool livesIn;
+        Weekday workweekStart;
+        std::vector<PaidHours> paid;
+        std::vector<NewSplit> changed; // in date order
+    };
+    const Case cases[] = {
+        {"three payments of 20 hours in the week of the 4th: the third is the week's 41st to 60th hours",
+         false, Weekday::sunday, {{5, 2000}, {7, 2000}, {9, 2000}}, {{9, 2000, 600'00}}},
+        {"three payments of 30 hours: the second is 10 regular and 20 overtime, the third all overtime",
+         false, Weekday::sunday, {{5, 3000}, {7, 3000}, {9, 3000}}, {{7, 2000, 800'00}, {9, 3000, 900'00}}},
+        {"overtime stored that the week does not owe: 18 hours in all", false, Weekday::sunday,
+         {{5, 900}, {9, 900, 500}}, {{9, 0, 180'00}}},
+        {"a live-in employee is owed no overtime", true, Weekday::sunday, {{5, 3000}, {7, 3000}, {9, 3000}}, {}},
+        {"Sunday the 4th and Monday the 5th in one workweek from Sunday", false, Weekday::sunday,
+         {{4, 3000}, {5, 3000}}, {{5, 2000, 800'00}}},
+        {"... and in two from Monday", false, Weekday::monday, {{4, 3000}, {5, 3000}}, {}},
+        // The workweek of December 28 began in 2025: what that year's file paid in it is not
+        // known here, so Friday the 2nd has no hours before it and Saturday only Friday's.
+        {"a workweek begun in the year before counts this year's payments only", false, Weekday::sunday,
+         {{2, 3000}, {3, 2000}}, {{3, 1000, 500'00}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PayrollDocument document;
+        document.employee = MakePayrollYear("2026", 10, 184500).employee;
+        document.extension.employee.basis = PayBasis::hourly;
+        document.extension.employee.livesIn = c.livesIn;
+        document.extension.employee.workweekStart = c.workweekStart;
+        for (const PaidHours& paid : c.paid)
+            PayStoredSplit(document, paid);
+
+        const YearRework year = ReworkTheYear(document);
+        EXPECT_EQ(year.hoursSplitAgain, static_cast<int>(c.paid.size()));
+        std::vector<int> days;
+        for (const ReworkedPayment& payment : year.payments)
+            days.push_back(payment.entry.day);
+        std::vector<int> expectedDays;
+        for (const NewSplit& split : c.changed)
+            expectedDays.push_back(split.day);
+        ASSERT_EQ(days, expectedDays);
+        for (size_t i = 0; i < c.changed.size(); i++) {
+            const ReworkedPayment& payment = year.payments[i];
+            const Cents gross = CentsFromAmount(payment.entry.grossPay);
+            ASSERT_TRUE(payment.details);
+            EXPECT_EQ(payment.details->overtimeHours, c.changed[i].overtime);
+            EXPECT_EQ(payment.details->overtimePay, c.changed[i].overtime * 30);
+            EXPECT_EQ(payment.details->hoursWorked, c.paid[static_cast<size_t>(payment.slot)].hours)
+                << "the hours stay";
+            EXPECT_EQ(gross, c.changed[i].gross);
+            EXPECT_EQ(CentsFromAmount(payment.entry.federalTax), gross / 10) << "10 % of the new gross";
+            EXPECT_EQ(CentsFromAmount(payment.entry.ssEmployee), (gross * 62 + 500) / 1000);
+            EXPECT_EQ(CentsFromAmount(payment.entry.netPay),
+                      gross - gross / 10 - CentsFromAmount(payment.entry.ssEmployee) -
+                          CentsFromAmount(payment.entry.medicareEmployee));
+        }
+    }
+}
+
+// A salaried employee's payments have no hours: each keeps its gross pay and federal
+// withholding, and only the social security and Medicare that an old file got wrong change.
+// The payments of an hourly employee after an overtime change follow its new gross pay.
+TEST(ReworkTheYear, KeepsTheGrossOfPaymentsWithoutHoursAndFollowsTheBaseLeft)
+{
+    PayrollDocument salaried;
+    salaried.employee = MakePayrollYear("2026", 10, 184500).employee;
+    salaried.extension.employee.basis = PayBasis::salaried;
+    // February was taxed as if the whole base were left, as an old file may have it.
+    for (int16_t month : {1, 2}) {
+        PayrollEntryType entry{};
+        CalculatePayroll(entry, 15, month, 100000, salaried.employee, 184500, (month - 1) * 100000'00);
+        DeriveFigures(entry);
+        AppendPayrollEntry(salaried, entry);
+    }
+    ASSERT_EQ(CentsFromAmount(StoredSlot(salaried, 1).ssEmployee), 6200'00);
+    const YearRework year = ReworkTheYear(salaried);
+    EXPECT_EQ(year.hoursSplitAgain, 0);
+    ASSERT_EQ(year.payments.size(), 1u);
+    const ReworkedPayment& february = year.payments[0];
+    EXPECT_FALSE(february.details);
+    EXPECT_EQ(february.entry.grossPay, 100000);
+    EXPECT_EQ(february.entry.federalTax, StoredSlot(salaried, 1).federalTax);
+    EXPECT_EQ(CentsFromAmount(february.entry.ssEmployee), 5239'00) << "6.2 % of the 84,500.00 left";
+
+    // With a wage base of 1,000.00: 41 hours on January 9 become 1 hour of overtime once the
+    // 5th's 20 hours count, 430.00 instead of 420.00, and so the 16th, of another workweek and
+    // with its split kept, has 170.00 of the base left instead of 180.00.
+    PayrollDocument hourly;
+    hourly.employee = MakePayrollYear("2026", 10, 1000).employee;
+    hourly.extension.employee.basis = PayBasis::hourly;
+    hourly.extension.employee.workweekStart = Weekday::sunday;
+    for (const PaidHours& paid : std::vector<PaidHours>{{5, 2000}, {9, 2100}, {16, 2000}})
+        PayStoredSplit(hourly, paid);
+    ASSERT_EQ(CentsFromAmount(StoredSlot(hourly, 2).ssEmployee), 11'16);
+    const YearRework hours = ReworkTheYear(hourly);
+    EXPECT_EQ(hours.hoursSplitAgain, 3);
+    ASSERT_EQ(hours.payments.size(), 2u);
+    EXPECT_EQ(hours.payments[0].details->overtimeHours, 100);
+    EXPECT_EQ(CentsFromAmount(hours.payments[0].entry.grossPay), 430'00);
+    const ReworkedPayment& sixteenth = hours.payments[1];
+    EXPECT_EQ(sixteenth.entry.day, 16);
+    EXPECT_FALSE(sixteenth.details) << "its hours' split stays";
+    EXPECT_EQ(CentsFromAmount(sixteenth.entry.grossPay), 400'00);
+    EXPECT_EQ(CentsFromAmount(sixteenth.entry.ssEmployee), 10'54) << "6.2 % of 170.00";
+    EXPECT_EQ(sixteenth.entry.federalTax, StoredSlot(hourly, 2).federalTax);
+}
+
+} // namespace

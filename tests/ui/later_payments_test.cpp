@@ -312,4 +312,82 @@ TEST_F(LaterPaymentsTest, RecalculateTheYearBringsAnOldFileToTheRules)
               "Every payment's social security and Medicare are right for the employee setup's rates and wage base.");
 }
 
+// An old file of a caregiver paid 30 hours at 20.00 three times in the workweek of January 4,
+// 2026, each payment's hours split on their own (no overtime), federal withholding 10 %.
+// Recalculate the Year pays the second 10 regular and 20 overtime hours, the third 30 overtime
+// hours, every tax on them following; one Undo takes all of it back.
+TEST_F(LaterPaymentsTest, RecalculateTheYearSplitsAnOldFilesOvertimeAgain)
+{
+    EmployeeFields fields;
+    fields.fed = "10";
+    fields.wageBase = "184500";
+    SetUpEmployee(fields);
+    EmployeeExtension extension;
+    extension.employee.basis = PayBasis::hourly;
+    extension.employee.workweekStart = Weekday::sunday;
+    PayrollEntryType written[MAX_PAYROLL_ENTRIES] = {};
+    EmployeeType employee = gDocument->employee;
+    for (int16_t day : {5, 7, 9}) {
+        PayrollEntryType& entry = written[employee.numPayrollEntries];
+        CalculatePayroll(entry, day, 1, 600, employee, 184500, employee.numPayrollEntries * 600'00);
+        DeriveFigures(entry);
+        PaymentDetails details;
+        details.hoursWorked = 3000;
+        details.hourlyRate = 20'00;
+        details.overtimeHours = 0;
+        details.overtimePay = 0;
+        extension.payments.push_back(details);
+        employee.numPayrollEntries++;
+    }
+    const DocumentLocation file{"/nowhere", "Caregiver.empy"};
+    LoadDocument(*gDocument, employee, written, &file, false, &extension);
+    const DocumentContent asOpened = ContentOf(*gDocument);
+    // The payments' bytes and their details, as opened.
+    const auto asOpenedStill = [&asOpened] {
+        const DocumentContent now = ContentOf(*gDocument);
+        return now.stored.size() == asOpened.stored.size() &&
+               std::memcmp(now.stored.data(), asOpened.stored.data(), now.stored.size() * sizeof now.stored[0]) == 0 &&
+               now.extension.payments == asOpened.extension.payments;
+    };
+
+    Question kept;
+    ScriptModalLoops({Answer(kept, "keep")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("rcyr"));
+    ASSERT_TRUE(kept.asked);
+    EXPECT_TRUE(asOpenedStill()) << "Keep As Paid changes nothing";
+    EXPECT_FALSE(gDocument->changedSinceSave);
+
+    Question q;
+    ScriptModalLoops({Answer(q, "rcal")});
+    ChooseMenuCommand(FOUR_CHAR_CODE("rcyr"));
+    ASSERT_TRUE(q.asked);
+    EXPECT_EQ(q.heading, "2 payments of the year change:");
+    EXPECT_EQ(q.list, "January 7: overtime hours 0.00 \u2192 20.00, gross pay 600.00 \u2192 800.00, federal "
+                      "withholding 60.00 \u2192 80.00, social security 37.20 \u2192 49.60, Medicare 8.70 \u2192 "
+                      "11.60, employer's social security 37.20 \u2192 49.60, employer's Medicare 8.70 \u2192 "
+                      "11.60, net pay 494.10 \u2192 658.80\n"
+                      "January 9: overtime hours 0.00 \u2192 30.00, gross pay 600.00 \u2192 900.00, federal "
+                      "withholding 60.00 \u2192 90.00, social security 37.20 \u2192 55.80, Medicare 8.70 \u2192 "
+                      "13.05, employer's social security 37.20 \u2192 55.80, employer's Medicare 8.70 \u2192 "
+                      "13.05, net pay 494.10 \u2192 741.15");
+    EXPECT_NE(q.explanation.find("count first toward 40"), std::string::npos) << q.explanation;
+    EXPECT_TRUE(q.recalculateIsDefault);
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 1).overtimeHours, 2000);
+    EXPECT_EQ(PaymentDetailsOf(*gDocument, 2).overtimePay, 900'00);
+    EXPECT_EQ(FormatAmount(gDocument->stored[2].netPay), "741.15");
+    EXPECT_EQ(TextOf(gUi.employeeInfoWindow, "topy"), "2300.00") << "the summary follows";
+    EXPECT_TRUE(gDocument->changedSinceSave);
+
+    ChooseMenuCommand(FOUR_CHAR_CODE("rcyr"));
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0], "Every payment's social security and Medicare are right for the employee setup's "
+                                   "rates and wage base, and the overtime of each payment of one workweek's hours is "
+                                   "right for the hours paid before it in the week.");
+
+    EXPECT_EQ(UndoName(*gDocument), "Recalculate Payments");
+    ChooseMenuCommand(FOUR_CHAR_CODE("undo"));
+    EXPECT_TRUE(asOpenedStill()) << "one Undo puts back every payment and its split";
+    EXPECT_FALSE(gDocument->changedSinceSave);
+}
+
 } // namespace
