@@ -101,11 +101,12 @@ std::optional<PayPeriod> WorkweekOfKey(const PaymentKey& key, int year, Weekday 
 
 // The payment in `slot` paid again for its hours, when the hours paid before it in its one
 // workweek, which must be one of `weeks` (any workweek when null), now give it other overtime;
-// `entries` are the payments as reworked so far, and get this one's new amounts. `splitAgain`
-// counts the payments whose hours were split again, whether their overtime changed or not.
+// `entries` are the payments as reworked so far, and get this one's new amounts. `counts` gets
+// the payments whose hours were split again (their overtime right as stored, or paid again),
+// and those whose overtime would change but whose federal withholding cannot be worked out.
 std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, std::vector<PayrollEntryType>& entries,
                                               int slot, const std::vector<PayPeriod>* weeks,
-                                              const PaymentChoices& choices, int& splitAgain)
+                                              const PaymentChoices& choices, YearRework& counts)
 {
     const EmployeeType& employee = document.employee;
     const EmployeeDetails& who = document.extension.employee;
@@ -138,16 +139,20 @@ std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, s
     if (!PayForPaymentHours(who, details.period, *details.hourlyRate, hours, &pay, &asked,
                             IsValidDate(date) ? std::optional(date) : std::nullopt, before))
         return std::nullopt;
-    splitAgain++;
-    if (pay.overtimeHours == *details.overtimeHours && pay.overtimePay == *details.overtimePay)
+    if (pay.overtimeHours == *details.overtimeHours && pay.overtimePay == *details.overtimePay) {
+        counts.hoursSplitAgain++;
         return std::nullopt;
+    }
 
     PayrollEntryType worked{};
     const PayrollEntryType* all = entries.data();
     if (!CalculatePayroll(worked, stored.day, stored.month, AmountFromCents(pay.gross), employee,
                           RemainingBaseBefore(employee, all, slot, stored.month, stored.day),
-                          WagesBefore(employee, all, slot, stored.month, stored.day), choices))
-        return std::nullopt; // a withholding that cannot be worked out this year: kept as paid
+                          WagesBefore(employee, all, slot, stored.month, stored.day), choices)) {
+        counts.overtimeKeptAsPaid++; // a withholding that cannot be worked out this year: kept as paid
+        return std::nullopt;
+    }
+    counts.hoursSplitAgain++;
     ReworkedPayment payment{slot, stored, {}, details};
     payment.changes.push_back({KESTOVA_TRANSLATE_NOOP("Recalculation", "overtime hours"), *details.overtimeHours,
                                pay.overtimeHours});
@@ -172,7 +177,7 @@ namespace {
 // then the social security and Medicare of every one from `first` on, against the new gross
 // pays. In date order.
 std::vector<ReworkedPayment> ReworkWithOvertime(const PayrollDocument& document, size_t first,
-                                                const std::vector<PayPeriod>* weeks, int& splitAgain)
+                                                const std::vector<PayPeriod>* weeks, YearRework& counts)
 {
     const EmployeeType& employee = document.employee;
     const PayrollEntryType* stored = StoredSlots(document);
@@ -182,7 +187,7 @@ std::vector<ReworkedPayment> ReworkWithOvertime(const PayrollDocument& document,
     const std::vector<int> inDateOrder = SlotsInDateOrder(employee, stored);
     for (size_t place = first; place < inDateOrder.size(); place++)
         if (std::optional<ReworkedPayment> payment =
-                ReworkOvertime(document, entries, inDateOrder[place], weeks, choices, splitAgain))
+                ReworkOvertime(document, entries, inDateOrder[place], weeks, choices, counts))
             reworked.push_back(std::move(*payment));
     if (reworked.empty())
         return ReworkPayments(employee, stored, first, choices.employerPaysEmployeeShare);
@@ -219,14 +224,14 @@ std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, 
     if (weeks.empty())
         return ReworkPayments(employee, StoredSlots(document), first,
                               PaymentChoicesOf(document.extension.employee).employerPaysEmployeeShare);
-    int splitAgain = 0;
-    return ReworkWithOvertime(document, first, &weeks, splitAgain);
+    YearRework counts;
+    return ReworkWithOvertime(document, first, &weeks, counts);
 }
 
 YearRework ReworkTheYear(const PayrollDocument& document)
 {
     YearRework year;
-    year.payments = ReworkWithOvertime(document, 0, nullptr, year.hoursSplitAgain);
+    year.payments = ReworkWithOvertime(document, 0, nullptr, year);
     return year;
 }
 

@@ -81,7 +81,9 @@ std::vector<ReworkedPayment> ReworkAfterChange(const PayrollDocument& document, 
 // follow, as ReworkPayments from the first.
 struct YearRework {
     std::vector<ReworkedPayment> payments; // those that change, in date order
-    int hoursSplitAgain = 0;               // the payments whose hours were split again, changed or not
+    int hoursSplitAgain = 0;    // the payments whose hours were split again: right as stored, or paid again
+    int overtimeKeptAsPaid = 0; // those whose overtime would change, but whose federal withholding
+                                // the setup's method cannot work out for the year: kept as paid
 };
 YearRework ReworkTheYear(const PayrollDocument& document);
 

@@ -72,8 +72,8 @@ void RecalculateTheYear()
     const YearRework year = ReworkTheYear(document);
     const std::vector<ReworkedPayment>& reworked = year.payments;
     if (reworked.empty()) {
-        // Overtime is named only where some payment's hours were split again.
-        DoAlert((year.hoursSplitAgain > 0
+        // Overtime is named only where the hours were split again and every split stands.
+        DoAlert((year.hoursSplitAgain > 0 && year.overtimeKeptAsPaid == 0
                      ? KESTOVA_TR("RecalculatePayments",
                                   "Every payment's social security and Medicare are right for the employee setup's "
                                   "rates and wage base, and the overtime of each payment of one workweek's hours is "

@@ -371,4 +371,22 @@ TEST(ReworkTheYear, KeepsTheGrossOfPaymentsWithoutHoursAndFollowsTheBaseLeft)
     EXPECT_EQ(sixteenth.entry.federalTax, StoredSlot(hourly, 2).federalTax);
 }
 
+// By a Form W-4 in a year without its withholding tables (2023 here), a payment whose overtime
+// would change cannot be paid again: it stays as paid, and is counted so.
+TEST(ReworkTheYear, KeepsOvertimeAsPaidWhereTheWithholdingCannotBeWorkedOut)
+{
+    PayrollDocument document;
+    document.employee = MakePayrollYear("2023", 10, 160200).employee;
+    document.extension.employee.basis = PayBasis::hourly;
+    document.extension.employee.workweekStart = Weekday::sunday;
+    document.extension.employee.withholding = WithholdingSetup{WithholdingMethod::FormW4From2020};
+    for (const PaidHours& paid : std::vector<PaidHours>{{2, 2000}, {3, 2000}, {4, 2000}, {5, 2000}})
+        PayStoredSplit(document, paid);
+    // January 1, 2023 was a Sunday: the 2nd to the 4th are 60 hours of one workweek, the 5th too.
+    const YearRework year = ReworkTheYear(document);
+    EXPECT_TRUE(year.payments.empty());
+    EXPECT_EQ(year.hoursSplitAgain, 2);
+    EXPECT_EQ(year.overtimeKeptAsPaid, 2);
+}
+
 } // namespace
