@@ -10,11 +10,12 @@
 EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& location)
 {
     EmployeeType employee;
-    auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    // Filled whole by the reading before anything takes them.
+    auto entries = std::make_unique_for_overwrite<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
     EmployeeExtension extension;
     // What the file was is told from the very bytes decoded, read once, and the time it had
     // when it was opened: a change after that shows at the next save.
-    std::vector<uint8_t> bytes;
+    BytesRead bytes;
     const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get(), &extension, &bytes);
     if (reading.problem != EmployeeFileProblem::none)
         return reading;

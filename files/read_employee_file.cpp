@@ -40,7 +40,7 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem)
 }
 
 EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
-                                     EmployeeExtension* extension, std::vector<uint8_t>* bytesRead)
+                                     EmployeeExtension* extension, BytesRead* bytesRead)
 {
     EmployeeFileReading reading;
     FileRefNum file;
@@ -63,7 +63,7 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
     // to its end in case it says less.
     const size_t limit = kMaxEmployeeFileSize + 1;
     const size_t stated = known && st.st_size >= 0 ? static_cast<size_t>(st.st_size) + 1 : kEmployeeFileSize + 1;
-    std::vector<uint8_t> bytes(std::min(std::max(stated, kEmployeeFileSize + 1), limit));
+    BytesRead bytes(std::min(std::max(stated, kEmployeeFileSize + 1), limit));
     size_t total = 0;
     OSErr result = noErr;
     while (result == noErr && total < limit) {

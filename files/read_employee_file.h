@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "files/employee_extension.h"
@@ -46,6 +49,30 @@ struct EmployeeFileReading {
     int64_t statusTakenNanoseconds = 0;
 };
 
+// Room for a file's bytes that is not filled with zeros first: the file is read over it, and
+// nothing past what was read is looked at or kept (a reading is cut to its length).
+template <class T>
+struct ReadOverAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = ReadOverAllocator<U>;
+    };
+    ReadOverAllocator() = default;
+    template <class U>
+    ReadOverAllocator(const ReadOverAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using BytesRead = std::vector<uint8_t, ReadOverAllocator<uint8_t>>;
+
 // True for the three problems that say the file is no employee file at all.
 bool IsNotAnEmployeeFile(EmployeeFileProblem problem);
 
@@ -54,7 +81,7 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem);
 // untouched unless the file can be opened. When given, `bytes` gets every byte read from a file
 // that opened, so that what the file was can be told from them without reading it again.
 EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
-                                     EmployeeExtension* extension = nullptr, std::vector<uint8_t>* bytes = nullptr);
+                                     EmployeeExtension* extension = nullptr, BytesRead* bytes = nullptr);
 
 // The detail of a file that is no employee file, as a sentence: "It is 6 bytes long; an
 // employee file is 29,564 bytes."

@@ -1,6 +1,8 @@
 // A year of more than 50 payments: every payment is stored, counted and totalled, the first 50
 // stay the Mac program's 50 slots and the rest go to the extension, and the file comes back
 // from a save and an open byte for byte.
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "files/employee_extension.h"
 #include "files/employee_file.h"
 #include "files/employee_io.h"
+#include "files/file_identity.h"
 #include "payroll/dates.h"
 #include "payroll/document.h"
 #include "payroll/pascal_strings.h"
@@ -145,6 +148,13 @@ TEST(LongYear, ThreeHundredDailyPaymentsSaveAndReopenByteForByte)
     EXPECT_EQ(reopened.extension.payments[299].checkNumber, "1299");
     EXPECT_EQ(ComputeYearEndFigures(reopened.employee, StoredSlots(reopened)).box1Wages, wages);
     EXPECT_EQ(EmployeeFileBytes(reopened), saved);
+    // What the open remembers of the file, for the changed-file check at the next save, is
+    // taken from exactly the bytes on disk: no byte of the room read into past them.
+    EXPECT_EQ(reopened.fileIdentity.size, saved.size());
+    std::array<uint8_t, 32> digest{};
+    const std::array<uint8_t, 16> content = ContentDigest(saved);
+    std::copy(content.begin(), content.end(), digest.begin());
+    EXPECT_EQ(reopened.fileIdentity.digest, digest);
 
     // Deleting the first payment moves the 51st into the last slot and the list down.
     DeletePayrollEntry(reopened, 0);
