@@ -2,8 +2,12 @@
 // as Kestova Payroll (size, title, hint, the five menus with their items and shortcuts), built
 // in code with no interface definition, no handlers and no timer. Given an employee file, it
 // reads it once its event loop runs and shows what the program shows: the summary, two panels
-// of captions and read-only figures, and the register of the payments below it with the same
-// nine columns, with one Payroll item a payment.
+// of captions and read-only figures, and the register of every payment below it (the 50 slots
+// and the extension's later payments) with the same nine columns, its cells made as the table
+// asks for them; the Payroll menu gets one item a payment as it is about to show, grouped by
+// month when there are more than 50. It reads the bytes it shows and checks none of them.
+#include <QAbstractTableModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -20,7 +24,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -42,8 +46,9 @@ static QAction* AddItem(QMenu* menu, const char* text, const char* shortcut = nu
     return action;
 }
 
-// Big-endian fields of the employee file: the record first, then 50 slots of 580 bytes.
-static double DoubleAt(const QByteArray& bytes, int offset)
+// Big-endian fields of the employee file: the record first, then 50 slots of 580 bytes, then
+// the extension, if any.
+static double DoubleAt(const QByteArray& bytes, qsizetype offset)
 {
     uint64_t bits = 0;
     for (int i = 0; i < 8; i++)
@@ -53,7 +58,15 @@ static double DoubleAt(const QByteArray& bytes, int offset)
     return value;
 }
 
-static int ShortAt(const QByteArray& bytes, int offset)
+static qsizetype LongAt(const QByteArray& bytes, qsizetype offset)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; i++)
+        value = value << 8 | static_cast<uint8_t>(bytes[offset + i]);
+    return static_cast<qsizetype>(value);
+}
+
+static int ShortAt(const QByteArray& bytes, qsizetype offset)
 {
     return static_cast<int16_t>(static_cast<uint8_t>(bytes[offset]) << 8 | static_cast<uint8_t>(bytes[offset + 1]));
 }
@@ -110,22 +123,73 @@ static void SplitMedicare(std::vector<Payment>& payments)
     }
 }
 
-// The register below the summary: every payment in date order, ties as entered, in a sortable
-// table with a column each for the date, the pay, what was withheld, the pay period (none in
-// a file of the bare layout) and the note.
-static QWidget* Register(const std::vector<Payment>& payments)
+static QString DateText(int month, int day)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(month >= 1 && month <= 12 ? kMonths[month - 1] : "?????")).arg(day);
+}
+
+// The payments in date order as a table whose cells are made when the view asks for them.
+class PaymentsModel : public QAbstractTableModel {
+public:
+    PaymentsModel(std::vector<Payment> payments, QStringList headers, QObject* parent)
+        : QAbstractTableModel(parent), payments_(std::move(payments)), headers_(std::move(headers))
+    {
+    }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(payments_.size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(headers_.size()); }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers_.size())
+            return headers_[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const int c = index.column();
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(c == 0 || c >= 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const Payment& p = payments_[static_cast<size_t>(index.row())];
+        const auto money = [](double x) { return QString::number(x, 'f', 2); };
+        switch (c) {
+        case 0: return DateText(p.month, p.day);
+        case 1: return money(p.gross);
+        case 2: return money(p.federal);
+        case 3: return money(p.socialSecurity);
+        case 4: return money(p.medicare);
+        case 5: return money(p.additionalMedicare);
+        case 6: return money(p.net);
+        case 7: return QString();
+        default: return p.note;
+        }
+    }
+
+private:
+    std::vector<Payment> payments_;
+    QStringList headers_;
+};
+
+// The register below the summary: every payment in date order, ties as entered, in a table
+// with a column each for the date, the pay, what was withheld, the pay period (none in a file
+// of the bare layout) and the note, sorted by its first column.
+static QWidget* Register(std::vector<Payment> payments)
 {
     auto* area = new QWidget;
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(9, 0, 9, 9);
     auto* caption = new QLabel(QStringLiteral("Payments, with the taxes withheld from the employee"));
     column->addWidget(caption);
-    auto* table = new QTableWidget;
+    auto* table = new QTableView;
     table->setAccessibleName(QStringLiteral("Payments"));
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    table->horizontalHeader()->setSortIndicatorShown(true);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -135,25 +199,41 @@ static QWidget* Register(const std::vector<Payment>& payments)
                                  QStringLiteral("Social security"), QStringLiteral("Medicare"),
                                  QStringLiteral("Additional Medicare"), QStringLiteral("Net pay"),
                                  QStringLiteral("Pay period"), QStringLiteral("Note")};
-    table->setColumnCount(static_cast<int>(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
-    table->setRowCount(static_cast<int>(payments.size()));
-    const auto money = [](double x) { return QString::number(x, 'f', 2); };
-    for (int r = 0; r < static_cast<int>(payments.size()); r++) {
-        const Payment& p = payments[r];
-        const QString date = QStringLiteral("%1 %2").arg(QString::fromLatin1(p.month >= 1 && p.month <= 12 ? kMonths[p.month - 1] : "?????")).arg(p.day);
-        const QString cells[] = {date, money(p.gross), money(p.federal), money(p.socialSecurity), money(p.medicare),
-                                 money(p.additionalMedicare), money(p.net), QString(), p.note};
-        for (int c = 0; c < static_cast<int>(std::size(cells)); c++) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == 0 || c >= 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(r, c, item);
-        }
-    }
-    table->setSortingEnabled(true);
+    table->setModel(new PaymentsModel(std::move(payments), headers, table));
     column->addWidget(table, 1);
     column->addWidget(new QLabel(QStringLiteral("Enter or a double-click opens a payment; Delete removes it.")));
     return area;
+}
+
+// The Payroll menu's items, one a payment in the order entered, made as the menu is about to
+// show (at once while a screen reader listens, as the program does); past 50 payments in a
+// submenu a month, as the program groups them.
+static void FillPayrollMenuWhenShown(QMenu* payroll, std::vector<std::pair<int, int>> dates)
+{
+    const qsizetype fixed = payroll->actions().size();
+    const auto fill = [payroll, fixed, dates = std::move(dates)] {
+        if (payroll->actions().size() > fixed)
+            return;
+        if (dates.size() <= 50) {
+            for (const auto& [month, day] : dates)
+                QObject::connect(payroll->addAction(DateText(month, day)), &QAction::triggered, payroll, [] {});
+            return;
+        }
+        for (int month = 1; month <= 13; month++) {
+            QMenu* submenu = nullptr;
+            for (const auto& [m, day] : dates) {
+                if (month == 13 ? m >= 1 && m <= 12 : m != month)
+                    continue;
+                if (!submenu)
+                    submenu = payroll->addMenu(month == 13 ? QStringLiteral("Other dates") : QString::fromLatin1(kMonths[month - 1]));
+                QObject::connect(submenu->addAction(DateText(m, day)), &QAction::triggered, payroll, [] {});
+            }
+        }
+    };
+    if (QAccessible::isActive())
+        fill();
+    else
+        QObject::connect(payroll, &QMenu::aboutToShow, payroll, fill);
 }
 
 // The summary and the register of the file, as the program shows them: what it costs to read
@@ -164,26 +244,42 @@ static void ShowSummary(QMainWindow* frame, QWidget* hint, QMenu* payroll, const
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
-    if (bytes.size() != 29564)
+    if (bytes.size() < 29564)
         return;
     const auto money = [](double x) { return QString::number(x, 'f', 2); };
     const auto rate = [](double x) { return QString::number(x * 100, 'f', 2); };
     const int count = ShortAt(bytes, 560);
     double totals[6] = {};
     std::vector<Payment> payments;
-    for (int i = 0; i < count && i < 50; i++) {
-        const int slot = 564 + 580 * i;
+    std::vector<std::pair<int, int>> dates;
+    const auto take = [&](int slot) {
         Payment p{ShortAt(bytes, slot), ShortAt(bytes, slot + 2), DoubleAt(bytes, slot + 4), DoubleAt(bytes, slot + 12),
                   DoubleAt(bytes, slot + 28), DoubleAt(bytes, slot + 44), DoubleAt(bytes, slot + 52),
-                  QString::fromUtf8(bytes.constData() + slot + 68)};
+                  QString::fromUtf8(bytes.constData() + slot + 68, static_cast<int>(qstrnlen(bytes.constData() + slot + 68, 512)))};
         totals[0] += p.gross;
         totals[1] += p.federal;
         totals[2] += DoubleAt(bytes, slot + 20) + p.socialSecurity;
         totals[4] += DoubleAt(bytes, slot + 36) + p.medicare;
         totals[5] += p.net;
-        const QString label = QStringLiteral("%1 %2").arg(QString::fromLatin1(p.month >= 1 && p.month <= 12 ? kMonths[p.month - 1] : "?????")).arg(p.day);
-        QObject::connect(payroll->addAction(label), &QAction::triggered, payroll, [] {});
+        dates.emplace_back(p.month, p.day);
         payments.push_back(p);
+    };
+    for (int i = 0; i < count && i < 50; i++)
+        take(564 + 580 * i);
+    // The extension after the 29,564 bytes: its header ("KPXT", version, the fixed bytes' sum,
+    // the data's length), then tagged fields; each later payment (tag 2) is a slot's 580 bytes.
+    const qsizetype end = bytes.size() - 4;
+    if (count == 50 && bytes.size() >= 29564 + 20 && std::memcmp(bytes.constData() + 29564, "KPXT", 4) == 0 &&
+        29564 + 16 + LongAt(bytes, 29564 + 12) == end) {
+        for (qsizetype at = 29564 + 16; at + 6 <= end;) {
+            const int tag = ShortAt(bytes, at) & 0xffff;
+            const qsizetype length = LongAt(bytes, at + 2);
+            if (at + 6 + length > end)
+                break;
+            if (tag == 2 && length == 580)
+                take(static_cast<int>(at + 6));
+            at += 6 + length;
+        }
     }
     std::stable_sort(payments.begin(), payments.end(),
                      [](const Payment& a, const Payment& b) { return a.month != b.month ? a.month < b.month : a.day < b.day; });
@@ -210,7 +306,8 @@ static void ShowSummary(QMainWindow* frame, QWidget* hint, QMenu* payroll, const
     auto* layout = static_cast<QVBoxLayout*>(frame->centralWidget()->layout());
     hint->hide();
     layout->addWidget(summary);
-    layout->addWidget(Register(payments), 1);
+    layout->addWidget(Register(std::move(payments)), 1);
+    FillPayrollMenuWhenShown(payroll, std::move(dates));
     frame->setWindowTitle(QFileInfo(path).completeBaseName() + QString::fromUtf8("[*] \u2014 Kestova Payroll"));
 }
 

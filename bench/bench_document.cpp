@@ -9,7 +9,7 @@
 #include "payroll/pascal_strings.h"
 #include "payroll/totals.h"
 
-void MakeFullDocument(int payments)
+void MakeFullDocument(int payments, double firstGross)
 {
     static PayrollDocument document;
     if (!gDocument)
@@ -30,7 +30,7 @@ void MakeFullDocument(int payments)
     Cents wagesBefore = 0;
     for (int i = 0; i < payments; i++) {
         PayrollEntryType entry{};
-        const double gross = 2000 + 37.25 * i;
+        const double gross = firstGross + 37.25 * i;
         CalculatePayroll(entry, static_cast<int16_t>(1 + i % 28), static_cast<int16_t>(1 + i % 12), gross,
                          gDocument->employee, remaining, wagesBefore);
         DeriveFigures(entry);

@@ -5,8 +5,10 @@
 #include "payroll/document.h"
 #include "payroll/payroll.h"
 
-// Fills the current document (a document of its own when there is none yet).
-void MakeFullDocument(int payments = MAX_PAYROLL_ENTRIES);
+// Fills the current document (a document of its own when there is none yet). The i-th payment's
+// gross is `firstGross` + 37.25 i, so that two documents of the same count can differ in every
+// figure.
+void MakeFullDocument(int payments = MAX_PAYROLL_ENTRIES, double firstGross = 2000);
 
 // What an edit leaves for the next refresh: the last payment's note, one letter changed back
 // and forth, so that every refresh timed has a change to show, as each refresh after an edit

@@ -1,10 +1,12 @@
-// A long year beside the 50 payments of the fixed layout: opening and saving a file of 300
-// payments (the 250 after the slots in the extension), and the summary's refresh with them
-// (the figures, the Payroll menu and the register), each at 50 and at 300 payments. The files
-// go to the temporary folder (TMPDIR); the summary is the real window, offscreen.
+// A long year beside the 50 payments of the fixed layout: opening a file of 300 payments (the
+// 250 after the slots in the extension) as a user waits for it in the window and the file's part
+// of that alone, saving it, and the summary's refresh with them (the figures, the Payroll menu
+// and the register), each at 50 and at 300 payments. The files and the settings go to the
+// temporary folder (TMPDIR); the window is the real one, offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -17,6 +19,8 @@
 #include "app/globals.h"
 #include "bench_document.h"
 #include "files/employee_io.h"
+#include "platform/files.h"
+#include "platform/navigation.h"
 #include "ui/windows.h"
 
 static std::string gFolder;
@@ -27,7 +31,8 @@ static FSSpec FileOf(int payments)
     return FSSpec{gFolder, std::to_string(payments) + " payments.empy"};
 }
 
-// Opening: the whole file read, checked and made the document, which notifies nothing here.
+// The file's part of an open: the whole file read, checked, decoded and made a document that no
+// window shows, so that nothing is notified; the part of the open that grows with the bytes.
 static void BM_OpenEmployeeFile(benchmark::State& state)
 {
     const int payments = static_cast<int>(state.range(0));
@@ -46,8 +51,83 @@ static void BM_OpenEmployeeFile(benchmark::State& state)
         }
         benchmark::DoNotOptimize(opened.stored.data());
     }
+    state.counters["file_bytes"] = static_cast<double>(opened.fileIdentity.size);
 }
 BENCHMARK(BM_OpenEmployeeFile)->Arg(50)->Arg(300)->UseRealTime();
+
+// Counts the paints of the frame and of every widget in it.
+class FramePaints : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == GetFrameWindow())
+            count++;
+        return false;
+    }
+    long count = 0;
+};
+
+// Turns the event loop until the frame has been painted and a turn paints nothing more; false
+// when no paint came within 20 turns.
+static bool PaintUntilShown(FramePaints& paints)
+{
+    const long before = paints.count;
+    for (int turn = 0; turn < 20; turn++) {
+        const long now = paints.count;
+        QCoreApplication::processEvents();
+        if (paints.count == now && paints.count != before)
+            return true;
+    }
+    return false;
+}
+
+// What a user waits for at File > Open once the file is chosen: the Open command as the menu
+// sends it (the dialog answered with the file at once), the file read, checked and made the
+// document, the summary's figures, the register and the title brought up to date, the file
+// remembered in Open Recent, and the event loop turned until the window has been painted and a
+// turn paints nothing more. Two files of the same count that differ in every figure are opened
+// in turn, so that every open shows something new, as the open of another employee's file does;
+// the window shows the other one already, as after the first open of a session.
+static void BM_OpenInWindow(benchmark::State& state)
+{
+    const int payments = static_cast<int>(state.range(0));
+    const FSSpec files[2] = {FileOf(payments), FSSpec{gFolder, std::to_string(payments) + " payments, another.empy"}};
+    for (int i = 0; i < 2; i++) {
+        MakeFullDocument(payments, i ? 2400 : 2000);
+        if (!SaveEmployee(*gDocument, files[i]).Saved()) {
+            state.SkipWithError("the file could not be written");
+            return;
+        }
+    }
+    int next = 0;
+    SetNavDialogScriptForTests([&](const NavDialogRequest& request) -> std::optional<std::string> {
+        if (request.kind != NavDialogKind::Open)
+            return std::nullopt;
+        return FSSpecPath(files[next]);
+    });
+    FramePaints paints;
+    qApp->installEventFilter(&paints);
+    const auto open = [&](int which) {
+        next = which;
+        ProcessHICommand(GetFrameWindow(), FOUR_CHAR_CODE("open"));
+        return PaintUntilShown(paints) && PaymentCount(*gDocument) == payments && gDocument->file.name == files[which].name;
+    };
+    // The window shows the second file's figures (made last); the first open shows the first.
+    bool shown = open(0);
+    for (auto _ : state) {
+        if (!shown)
+            break;
+        shown = open(next ^ 1);
+    }
+    qApp->removeEventFilter(&paints);
+    SetNavDialogScriptForTests(nullptr);
+    if (!shown)
+        state.SkipWithError("the file opened was not shown");
+    else if (!gAlert.empty())
+        state.SkipWithError(("alert: " + gAlert).c_str());
+}
+BENCHMARK(BM_OpenInWindow)->Arg(50)->Arg(300)->UseRealTime();
 
 // Saving: encoded, written beside, forced to disk and renamed into place.
 static void BM_SaveEmployee(benchmark::State& state)
@@ -126,8 +206,9 @@ int main(int argc, char** argv)
     if (!mkdtemp(folder.data()))
         return 1;
     gFolder = folder;
-    // The recovery copies go to that folder too, never to the user's.
+    // The recovery copies and the settings (Open Recent) go to that folder too, never to the user's.
     setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,9 @@ Called by scripts/bench.sh once the bench build is up to date:
     run_all.py --build BUILD_DIR --out docs/PERFORMANCE.md [--quick]
 The CSV exports beside their floor alone, printed and not written into the report:
     run_all.py --build BUILD_DIR --csv-only [--quick]
+The start-up to real idle and its in-process breakdown alone, offscreen and under Xvfb, printed
+and not written into the report:
+    run_all.py --build BUILD_DIR --startup-only [--quick]
 Every figure in the report is computed here from this one run. A program and its floor run in
 alternating pairs (the order turned round every pair), so that a change in the machine's load
 falls on both alike; each ratio is the ratio of the medians, with a bootstrap 90 % interval
@@ -130,7 +133,8 @@ def alternate(pairs, runs, one):
 
 def employee_files(build, folder):
     files = {}
-    for count, name in ((1, "One payment"), (50, "Fifty payments")):
+    # 300: a daily caregiver's year, the 250 after the slots in the extension.
+    for count, name in ((1, "One payment"), (50, "Fifty payments"), (300, "Three hundred payments")):
         path = os.path.join(folder, f"{name}.empy")
         result = run([os.path.join(build, "bin", "make-bench-file"), path, name, str(count)])
         if result.returncode != 0:
@@ -416,6 +420,42 @@ def fmt_count(n):
     return f"{n / 1e6:.1f} M"
 
 
+def startup_only(build, cases, settle_cases, probe_cases, stage, base_env, offscreen, runtime, work):
+    """The start-up to real idle and its in-process breakdown alone, printed rather than written
+    into the report: each case beside the bare program, offscreen and under Xvfb."""
+    try:
+        stage("start-up to real idle, offscreen")
+        results = {"offscreen": (settle_cases(offscreen), None)}
+        stage("start-up breakdown (in-process probe), offscreen")
+        results["offscreen"] = (results["offscreen"][0], probe_cases(offscreen))
+        stage("Xvfb")
+        xvfb = Xvfb()
+        try:
+            xenv = dict(base_env, DISPLAY=xvfb.display)
+            stage("start-up to real idle, Xvfb")
+            settled = settle_cases(xenv)
+            stage("start-up breakdown (in-process probe), Xvfb")
+            results["Xvfb"] = (settled, probe_cases(xenv))
+        finally:
+            xvfb.stop()
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"load average {load_average()} at the end")
+    for label, (settled, probed) in results.items():
+        for count, what, _ in cases:
+            for key, name, fmt in (("startup_ms", "wall", fmt_ms), ("cpu_ms", "CPU", fmt_ms),
+                                   ("maxrss_kib", "peak memory", fmt_mib)):
+                k, b = [r[key] for r in settled[count]["kestova"]], [r[key] for r in settled[count]["bare"]]
+                r, low, high = ratio_interval(k, b)
+                print(f"real idle  {label:9} {what:12} {name:11} {spread(k, fmt):28} bare {spread(b, fmt):28} "
+                      f"{r:.2f} ({low:.2f}-{high:.2f})")
+            for key, name in (("startup_ms", "wall"), ("cpu_ms", "CPU")):
+                k, b = [r[key] for r in probed[count]["kestova"]], [r[key] for r in probed[count]["bare"]]
+                print(f"breakdown  {label:9} {what:12} {name:11} {spread(k, fmt_ms):28} bare {spread(b, fmt_ms):28} "
+                      f"{med(k) / med(b):.2f}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -423,6 +463,8 @@ def main():
     parser.add_argument("--quick", action="store_true", help="fewer runs, for trying the script out")
     parser.add_argument("--csv-only", action="store_true",
                         help="only the CSV exports beside their floor, printed; the report is left alone")
+    parser.add_argument("--startup-only", action="store_true",
+                        help="only the start-up to real idle and its breakdown, printed; the report is left alone")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
     bin_ = os.path.join(build, "bin")
@@ -431,7 +473,7 @@ def main():
     if options.csv_only:
         csv_only(build, pairs)
         return
-    if not options.out:
+    if not options.out and not options.startup_only:
         parser.error("--out is needed for the report")
     breakdown_pairs = 3 if options.quick else 11
     observe_runs = 1 if options.quick else 2
@@ -456,15 +498,6 @@ def main():
         loads.append((what, load_average()))
         log(what)
 
-    stage("core benchmarks")
-    core, context = gbench(os.path.join(bin_, "bench_core"), reps, 0.3)
-    stage("save benchmarks")
-    save, _ = gbench(os.path.join(bin_, "bench_save"), reps, 0.5, env=dict(base_env, TMPDIR=work))
-    stage("year-end benchmarks")
-    year_end, _ = gbench(os.path.join(bin_, "bench_year_end"), reps, 0.3)
-    stage("window benchmarks")
-    windows, _ = gbench(os.path.join(bin_, "bench_windows"), reps, 0.3, env=offscreen)
-
     files = employee_files(build, runtime)
     cases = [(0, "no file", [])] + [(c, f"{c} payment{'s' if c > 1 else ''}", [files[c][0]]) for c in files]
     real = [("kestova", os.path.join(bin_, "kestova-payroll")), ("bare", os.path.join(bin_, "bare-frame"))]
@@ -483,6 +516,19 @@ def main():
             out[count] = alternate(probes, breakdown_pairs,
                                    lambda p: measure(build, ["startup", "--", p, *args], with_title))
         return out
+
+    if options.startup_only:
+        startup_only(build, cases, settle_cases, probe_cases, stage, base_env, offscreen, runtime, work)
+        return
+
+    stage("core benchmarks")
+    core, context = gbench(os.path.join(bin_, "bench_core"), reps, 0.3)
+    stage("save benchmarks")
+    save, _ = gbench(os.path.join(bin_, "bench_save"), reps, 0.5, env=dict(base_env, TMPDIR=work))
+    stage("year-end benchmarks")
+    year_end, _ = gbench(os.path.join(bin_, "bench_year_end"), reps, 0.3)
+    stage("window benchmarks")
+    windows, _ = gbench(os.path.join(bin_, "bench_windows"), reps, 0.3, env=offscreen)
 
     def observe(env, label):
         """The long watch, on a subset: every case of both programs, started a second apart and
@@ -666,8 +712,11 @@ def main():
     L.append("hold all deferred work (a paint after the first, work posted for later, a thread's work). Peak")
     L.append("memory is the maximum resident set of the process. The floor is `bench/bare_frame.cpp`: the")
     L.append("same frame (its five menus with every item and shortcut), summary and register (its nine")
-    L.append("columns) built in code, the file read once its event loop runs. Without a file both show the")
-    L.append("empty frame; with one they show its summary and register.")
+    L.append("columns) built in code, the file read once its event loop runs: its bytes read whole, every")
+    L.append("payment taken from the 50 slots and, in the file of 300, from the extension's later payments")
+    L.append("(no checksum checked), the register's cells made as its table asks for those in view, the")
+    L.append("Payroll menu's items made as it is about to show, as the program does. Without a file both")
+    L.append("show the empty frame; with one they show its summary and register, with every payment.")
     L.append("")
     L.append(f"Idle over {observe_seconds} s: the 150 ms rule ends every run early, so that {pairs} pairs stay affordable;")
     L.append(f"on a subset ({observe_runs} run{'s' if observe_runs > 1 else ''} of each program in each case on each platform, all watched")
