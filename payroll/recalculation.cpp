@@ -168,10 +168,6 @@ std::optional<ReworkedPayment> ReworkOvertime(const PayrollDocument& document, s
     return payment;
 }
 
-} // namespace
-
-namespace {
-
 // The payments from date-order place `first` on: first each one whose hours, in one of `weeks`
 // (any workweek when null), now owe other overtime, paid again for its hours in date order;
 // then the social security and Medicare of every one from `first` on, against the new gross
