@@ -67,7 +67,7 @@ std::vector<ReworkedPayment> ReworkPayments(const EmployeeType& employee, const 
         CalculatePayroll(worked, stored.day, stored.month, stored.grossPay, employee,
                          RemainingBaseBefore(employee, entries, slot, stored.month, stored.day),
                          WagesBefore(employee, entries, slot, stored.month, stored.day));
-        ReworkedPayment payment{slot, stored, {}};
+        ReworkedPayment payment{slot, stored, {}, std::nullopt};
         PayrollEntryType& entry = payment.entry;
         FollowSocialSecurityAndMedicare(entry, worked, payment.changes);
         if (payment.changes.empty())

@@ -2299,7 +2299,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>%1&apos;s official rates: social security %2 %, Medicare %3 %, wage base %4. To use them, Cancel and click Use %1&apos;s Official Rates.</source>
-        <translation>Tasas oficiales de %1: seguro social %2 %, Medicare %3 %, base salarial %4. Para usarlas, cancele y pulse Usar las tasas oficiales de %1.</translation>
+        <translation>Tasas oficiales de %1: Seguro Social %2 %, Medicare %3 %, base salarial %4. Para usarlas, cancele y pulse Usar las tasas oficiales de %1.</translation>
     </message>
     <message>
         <source>Move the payment of %1 to %2?</source>
@@ -2529,7 +2529,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Employer&apos;s taxes, not deducted from the pay: %1 (social security %2, Medicare %3); year to date %4.</source>
-        <translation>Impuestos del empleador, no descontados del pago: %1 (seguro social %2, Medicare %3); en lo que va del año %4.</translation>
+        <translation>Impuestos del empleador, no descontados del pago: %1 (Seguro Social %2, Medicare %3); en lo que va del año %4.</translation>
     </message>
     <message>
         <source>Cut here</source>
@@ -3033,11 +3033,11 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Their social security is worked out again against the wage base left before each, and their Medicare against the wages before each. Federal withholding stays as paid.</source>
-        <translation>Su seguro social se vuelve a calcular con la base salarial que queda antes de cada uno, y su Medicare con los salarios anteriores a cada uno. La retención federal queda como se pagó.</translation>
+        <translation>Su Seguro Social se vuelve a calcular con la base salarial que queda antes de cada uno, y su Medicare con los salarios anteriores a cada uno. La retención federal queda como se pagó.</translation>
     </message>
     <message>
         <source>Every payment&apos;s social security and Medicare are right for the employee setup&apos;s rates and wage base.</source>
-        <translation>El seguro social y el Medicare de cada pago son correctos para las tasas y la base salarial de la configuración del empleado.</translation>
+        <translation>El Seguro Social y el Medicare de cada pago son correctos para las tasas y la base salarial de la configuración del empleado.</translation>
     </message>
     <message>
         <source>1 payment of the year changes:</source>
@@ -3053,7 +3053,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>Recalculate the Year may change social security and Medicare, both shares, and with them the net pay: each payment&apos;s in date order, against the wage base left and the wages before it, at the rates of the employee setup. Federal withholding stays as paid.</source>
-        <translation>Recalcular el año puede cambiar el seguro social y el Medicare, ambas partes, y con ellos el pago neto: los de cada pago por orden de fecha, con la base salarial que queda y los salarios anteriores, a las tasas de la configuración del empleado. La retención federal queda como se pagó.</translation>
+        <translation>Recalcular el año puede cambiar el Seguro Social y el Medicare, ambas partes, y con ellos el pago neto: los de cada pago por orden de fecha, con la base salarial que queda y los salarios anteriores, a las tasas de la configuración del empleado. La retención federal queda como se pagó.</translation>
     </message>
     <message>
         <source>A later payment of the same workweek is paid again for its hours: the hours paid before it in the week count first toward 40, so its overtime, its gross pay and every tax on it change. The others&apos; social security and Medicare are worked out again against the wage base left and the wages before each; their federal withholding stays as paid.</source>
@@ -3072,7 +3072,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     <name>Recalculation</name>
     <message>
         <source>social security</source>
-        <translation>seguro social</translation>
+        <translation>Seguro Social</translation>
     </message>
     <message>
         <source>Medicare</source>
@@ -3080,7 +3080,7 @@ Ayuda › Ayuda de Kestova Payroll (F1) no necesita navegador.</translation>
     </message>
     <message>
         <source>employer&apos;s social security</source>
-        <translation>seguro social del empleador</translation>
+        <translation>Seguro Social del empleador</translation>
     </message>
     <message>
         <source>employer&apos;s Medicare</source>

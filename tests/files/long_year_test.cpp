@@ -81,8 +81,9 @@ TEST(LongYear, EveryFridayOfTheYearIsStoredCountedAndTotalled)
         SCOPED_TRACE(c.year);
         PayrollDocument document = NewDocument(c.year);
         for (CalendarDate day{c.year, 1, 1}; day.year == c.year; day = AddDays(day, 1))
-            if (WeekdayOf(day) == Weekday::friday)
+            if (WeekdayOf(day) == Weekday::friday) {
                 ASSERT_TRUE(AppendPayrollEntry(document, Paid(day, 800'00, "week " + std::to_string(PaymentCount(document) + 1))));
+            }
         ASSERT_EQ(PaymentCount(document), c.fridays);
         const PayrollEntryType& fiftyFirst = StoredSlot(document, 50);
         EXPECT_EQ((CalendarDate{c.year, fiftyFirst.month, fiftyFirst.day}), c.fiftyFirst);

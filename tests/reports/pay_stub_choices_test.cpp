@@ -35,7 +35,9 @@ TEST(PayStubChoices, TheEmployeeShareShownAsPaidByTheEmployer)
         ASSERT_TRUE(CalculatePayrollWith(e, static_cast<int16_t>(day), 1, 800.00, y.employee, 184500, 0, choices, 2026,
                                          nullptr));
     }
-    const PayStubChoices stubChoices = {WithholdingSummary(choices.withholding, y.employee.fedRate), true};
+    PayStubChoices stubChoices;
+    stubChoices.withholdingSummary = WithholdingSummary(choices.withholding, y.employee.fedRate);
+    stubChoices.employerPaysEmployeeShare = true;
     PrintableDocument d;
     ASSERT_TRUE(PayStubDocumentOf(y.employee, y.entries, 2, {"Rivera Household", {}, "", ""}, &d, stubChoices));
 
