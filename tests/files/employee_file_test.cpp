@@ -3,7 +3,9 @@
 // counts and sizes that the records cannot hold are refused without touching them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -227,6 +229,106 @@ TEST(EmployeeFile, EveryByteSurvivesDecodeThenEncode)
         EXPECT_EQ(r.employee.numPayrollEntries, count);
         const Bytes again = Encode(r.employee, r.entries);
         EXPECT_TRUE(again == file) << "first difference: " << FirstDifference(again, file);
+    }
+}
+
+// A document whose every field differs from every other, in each of the 50 slots, is written
+// byte for byte as the layout's table says (built here one field at a time) and read back
+// field for field; the padding after each payment's month, which no file holds, is left as
+// the caller had it, so that a payment read back compares as it did.
+TEST(EmployeeFile, EveryFieldOfEverySlotIsWrittenAtItsOffsetAndReadBack)
+{
+    EmployeeType employee{};
+    employee.name[0] = 9;
+    std::memcpy(employee.name + 1, "Rosa Lima", 9);
+    for (size_t i = 10; i < sizeof employee.name; i++)
+        employee.name[i] = static_cast<unsigned char>(i * 3);
+    employee.year[0] = 4;
+    std::memcpy(employee.year + 1, "2026", 4);
+    for (size_t i = 5; i < sizeof employee.year; i++)
+        employee.year[i] = static_cast<unsigned char>(i * 5 + 1);
+    employee.fedRate = 0.12;
+    employee.ssEmployerRate = 0.062;
+    employee.ssEmployeeRate = 0.0635;
+    employee.ssWageBase = 184500;
+    employee.medicareEmployerRate = 0.0145;
+    employee.medicareEmployeeRate = -0.0235;
+    employee.numPayrollEntries = 37;
+    employee.filler[0] = 0x5A;
+    employee.filler[1] = 0xA5;
+
+    std::vector<PayrollEntryType> entries(MAX_PAYROLL_ENTRIES);
+    const auto amount = [](int slot, int field) { return (slot - 20) * 1000.0 + field * 17.125 + 0.01 * slot; };
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
+        PayrollEntryType& e = entries[static_cast<size_t>(i)];
+        std::memset(&e, 0, sizeof e);
+        e.day = static_cast<int16_t>(i % 2 ? i + 1 : -300 * i - 1);
+        e.month = static_cast<int16_t>(i % 14 - 1);
+        double* fields[] = {&e.grossPay, &e.ssEmployer, &e.federalTax, &e.ssEmployee,
+                            &e.medicareEmployer, &e.medicareEmployee, &e.netPay};
+        for (int k = 0; k < 7; k++)
+            *fields[k] = amount(i, k);
+        for (int k = 0; k < 8; k++)
+            e.reserved[k] = static_cast<uint8_t>(i * 8 + k + 1);
+        for (int k = 0; k < 512; k++)
+            e.note[k] = static_cast<char>(i * 31 + k * 7 + 1);
+    }
+
+    Bytes expected(kEmployeeFileSize);
+    std::memcpy(expected.data(), employee.name, 256);
+    std::memcpy(expected.data() + 256, employee.year, 256);
+    PutBEDouble(expected, 512, 0.12);
+    PutBEDouble(expected, 520, 0.062);
+    PutBEDouble(expected, 528, 0.0635);
+    PutBEDouble(expected, 536, 184500);
+    PutBEDouble(expected, 544, 0.0145);
+    PutBEDouble(expected, 552, -0.0235);
+    PutBE16(expected, 560, 37);
+    PutBytes(expected, 562, {0x5A, 0xA5});
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
+        const PayrollEntryType& e = entries[static_cast<size_t>(i)];
+        const size_t s = Slot(i);
+        PutBE16(expected, s + 0, static_cast<uint16_t>(e.day));
+        PutBE16(expected, s + 2, static_cast<uint16_t>(e.month));
+        PutBEDouble(expected, s + 4, amount(i, 0));  // gross pay
+        PutBEDouble(expected, s + 12, amount(i, 2)); // federal tax
+        PutBEDouble(expected, s + 20, amount(i, 1)); // social security, employer
+        PutBEDouble(expected, s + 28, amount(i, 3)); // social security, employee
+        PutBEDouble(expected, s + 36, amount(i, 4)); // Medicare, employer
+        PutBEDouble(expected, s + 44, amount(i, 5)); // Medicare, employee
+        PutBEDouble(expected, s + 52, amount(i, 6)); // net pay
+        std::memcpy(expected.data() + s + 60, e.reserved, 8);
+        std::memcpy(expected.data() + s + 68, e.note, 512);
+    }
+
+    const Bytes written = Encode(employee, entries.data());
+    EXPECT_TRUE(written == expected) << "first difference: " << FirstDifference(written, expected);
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
+        Bytes one(kPayrollEntrySize);
+        EncodePayrollEntry(entries[static_cast<size_t>(i)], one.data());
+        EXPECT_TRUE(std::equal(one.begin(), one.end(), expected.begin() + static_cast<long>(Slot(i)))) << "slot " << i;
+    }
+
+    Records r;
+    ASSERT_TRUE(DecodeEmployeeFile(expected.data(), expected.size(), r.employee, r.entries));
+    EXPECT_EQ(std::memcmp(&r.employee, &employee, offsetof(EmployeeType, filler) + 2), 0);
+    for (int i = 0; i < MAX_PAYROLL_ENTRIES; i++) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const PayrollEntryType& read = r.entries[i];
+        const PayrollEntryType& e = entries[static_cast<size_t>(i)];
+        EXPECT_EQ(read.day, e.day);
+        EXPECT_EQ(read.month, e.month);
+        EXPECT_EQ(read.grossPay, amount(i, 0));
+        EXPECT_EQ(read.ssEmployer, amount(i, 1));
+        EXPECT_EQ(read.federalTax, amount(i, 2));
+        EXPECT_EQ(read.ssEmployee, amount(i, 3));
+        EXPECT_EQ(read.medicareEmployer, amount(i, 4));
+        EXPECT_EQ(read.medicareEmployee, amount(i, 5));
+        EXPECT_EQ(read.netPay, amount(i, 6));
+        EXPECT_EQ(std::memcmp(read.reserved, e.reserved, 8), 0);
+        EXPECT_EQ(std::memcmp(read.note, e.note, 512), 0);
+        const uint8_t* padding = reinterpret_cast<const uint8_t*>(&read) + offsetof(PayrollEntryType, month) + 2;
+        EXPECT_EQ(std::vector<uint8_t>(padding, padding + 4), std::vector<uint8_t>(4, 0xC5));
     }
 }
 
