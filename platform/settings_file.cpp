@@ -726,14 +726,19 @@ std::string WhySettingsAreNotTrusted(const std::string& path, const struct stat&
 }
 
 // What the settings file's check knows this run: the file as it was when it was last found
-// sound, so that it is checked again only once it has changed; whether a file not to be trusted
-// could not be set aside, so that nothing is read from it or written to it; and the file last
-// set aside, until the window takes it.
+// sound (its path and status), so that it is checked again only once it has changed; the file
+// as read then, while it stays that file unchanged; whether a file not to be trusted could not
+// be set aside, so that nothing is read from it or written to it; and the file last set aside,
+// until the window takes it.
 struct SettingsCheck {
+    std::string path;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = -1;
     timespec modified{};
+    timespec changed{};
+    SettingsFile read;         // the file as last read
+    bool readIsCurrent = false; // whether that is the file as it still is, unread
     bool unusable = false;
     std::optional<SetAsideSettings> setAside;
 };
@@ -744,25 +749,43 @@ SettingsCheck& TheSettingsCheck()
     return check;
 }
 
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether the file at `path` with status `st` is the one last checked, unchanged: any write to
+// it, by this program or another, gives it a new change time (one the file's owner cannot set
+// back), and a replacement is another file.
+bool IsFileLastChecked(const SettingsCheck& check, const std::string& path, const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_dev == check.device && st.st_ino == check.inode &&
+           st.st_size == check.size && SameTime(st.st_mtim, check.modified) && SameTime(st.st_ctim, check.changed) &&
+           path == check.path;
+}
+
 // Puts a settings file that is not to be trusted out of the way, beside itself under a name of
 // its own, and says so on standard error: the program starts afresh, and the user can look at
 // what was there. A file checked now and found sound is handed over in *parsed, when asked
 // for, so that it is not read twice; *checked says whether it was.
-void SetAsideUntrustedSettings(SettingsFile* parsed = nullptr, bool* checked = nullptr)
+void SetAsideUntrustedSettings(SettingsFile* parsed = nullptr, bool* checked = nullptr, bool* present = nullptr)
 {
     SettingsCheck& check = TheSettingsCheck();
     const std::string path = UserSettingsFilePath();
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
         struct stat link;
-        if (lstat(path.c_str(), &link) != 0)
+        if (lstat(path.c_str(), &link) != 0) {
+            check.readIsCurrent = false;
             return; // none yet
+        }
         st = link;  // a link to nothing, or a loop of links
-    } else if (S_ISREG(st.st_mode) && st.st_dev == check.device && st.st_ino == check.inode &&
-               st.st_size == check.size && st.st_mtim.tv_sec == check.modified.tv_sec &&
-               st.st_mtim.tv_nsec == check.modified.tv_nsec) {
+    } else if (IsFileLastChecked(check, path, st)) {
+        if (present)
+            *present = true;
         return;
     }
+    check.readIsCurrent = false;
     SettingsFile file;
     const std::string why =
         S_ISLNK(st.st_mode) ? "it is a link that leads to no file" : WhySettingsAreNotTrusted(path, st, &file);
@@ -771,10 +794,14 @@ void SetAsideUntrustedSettings(SettingsFile* parsed = nullptr, bool* checked = n
             *parsed = std::move(file);
             *checked = true;
         }
+        if (present)
+            *present = true;
+        check.path = path;
         check.device = st.st_dev;
         check.inode = st.st_ino;
         check.size = st.st_size;
         check.modified = st.st_mtim;
+        check.changed = st.st_ctim;
         return;
     }
     const std::string aside =
@@ -826,17 +853,66 @@ std::string CutToTypedLength(const std::string& text, const char* what)
 
 } // namespace
 
+namespace {
+
+// How long after its last change a file's status is known to change with any later write. A
+// file system stamps a write with a clock that moves in steps, of a few milliseconds or (where
+// no stamp has a fraction of a second) of one or two seconds: two writes within one step of
+// the same length can leave the same status. A file changed more recently than that when it is
+// read is read again the next time.
+constexpr long long kStampStepNs = 100'000'000;
+constexpr long long kWholeSecondStampStepNs = 2'000'000'000;
+
+long long Nanoseconds(const timespec& t)
+{
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+bool SettledBefore(const SettingsCheck& check, const timespec& readAt)
+{
+    const long long step =
+        check.modified.tv_nsec == 0 && check.changed.tv_nsec == 0 ? kWholeSecondStampStepNs : kStampStepNs;
+    const long long latest = std::max(Nanoseconds(check.modified), Nanoseconds(check.changed));
+    return latest <= Nanoseconds(readAt) - step;
+}
+
+// The settings file as it is now, parsed: the one read last while the file has not changed
+// since, else read now (and kept, once the file has been unchanged long enough for any later
+// write to show in its status). Valid until the next read.
+const SettingsFile& CurrentUserSettings()
+{
+    SettingsCheck& check = TheSettingsCheck();
+    // Taken before the file's status: a write after it is stamped no earlier than a step before.
+    timespec readAt{};
+    clock_gettime(CLOCK_REALTIME, &readAt);
+    SettingsFile file;
+    bool checked = false, present = false;
+    SetAsideUntrustedSettings(&file, &checked, &present);
+    if (check.unusable || !present) {
+        check.read = SettingsFile{};
+        check.readIsCurrent = false;
+        return check.read;
+    }
+    if (check.readIsCurrent)
+        return check.read;
+    bool whole = checked;
+    if (!checked) {
+        const std::optional<std::string> bytes = ReadWhole(check.path);
+        whole = bytes.has_value();
+        file = bytes ? ParseSettingsFile(*bytes) : SettingsFile{};
+    }
+    // Read after its status was taken: had it changed in between, its status would no longer
+    // match and it would be read again; had it changed within a step, it is not kept.
+    check.read = std::move(file);
+    check.readIsCurrent = whole && SettledBefore(check, readAt);
+    return check.read;
+}
+
+} // namespace
+
 SettingsFile ReadUserSettingsFile()
 {
-    SettingsFile file;
-    bool checked = false;
-    SetAsideUntrustedSettings(&file, &checked);
-    if (TheSettingsCheck().unusable)
-        return SettingsFile{};
-    if (checked)
-        return file;
-    const std::optional<std::string> bytes = ReadWhole(UserSettingsFilePath());
-    return bytes ? ParseSettingsFile(*bytes) : SettingsFile{};
+    return CurrentUserSettings();
 }
 
 bool UserSettingsUsable()
@@ -901,15 +977,15 @@ FutaLastYear FutaLastYearIn(const SettingsFile& file, int year)
 
 EmployerDetails ReadEmployerDetails(const std::string& employeeName)
 {
-    return EmployerDetailsIn(ReadUserSettingsFile(), employeeName);
+    return EmployerDetailsIn(CurrentUserSettings(), employeeName);
 }
 
 std::vector<std::string> ReadHouseholdFiles()
 {
-    return HouseholdFilesIn(ReadUserSettingsFile());
+    return HouseholdFilesIn(CurrentUserSettings());
 }
 
 FutaLastYear ReadFutaLastYear(int year)
 {
-    return year == 0 ? FutaLastYear::notKnown : FutaLastYearIn(ReadUserSettingsFile(), year);
+    return year == 0 ? FutaLastYear::notKnown : FutaLastYearIn(CurrentUserSettings(), year);
 }

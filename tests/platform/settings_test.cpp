@@ -9,13 +9,16 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/settings.h"
@@ -151,6 +154,58 @@ TEST_F(SettingsTest, TheOneSetOfDigitsOfEarlierVersionsIsNobodysAndGoesAtTheNext
     std::ifstream in(SettingsFile());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("0042"), std::string::npos) << text;
+}
+
+// The settings are read once and kept while the file stays as it was; a file written since, by
+// another window or another program, is read again, even when it keeps its size and its time
+// of last modification is set back: its change time, which nobody can set, tells.
+TEST_F(SettingsTest, ASettingsFileChangedSinceItWasReadIsReadAgain)
+{
+    fs::create_directories(SettingsFolder());
+    const auto write = [](const char* name, const char* digits) {
+        std::ofstream(SettingsFile()) << "[EmployerDetails]\nname=" << name << "\n[EmployeeSsnLastFour]\nsize=1\n"
+                                      << "1\\employee=Ana Lima\n1\\digits=" << digits << "\n";
+    };
+    const auto modified = [] {
+        struct stat st;
+        EXPECT_EQ(stat(SettingsFile().c_str(), &st), 0);
+        return st.st_mtim;
+    };
+    const auto setModified = [](timespec when) {
+        const timespec times[2] = {{0, UTIME_OMIT}, when};
+        ASSERT_EQ(utimensat(AT_FDCWD, SettingsFile().c_str(), times, 0), 0);
+    };
+    // Long enough after a write for the file to be kept when it is read.
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(250)); };
+
+    write("Kim", "1111");
+    settle();
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "1111");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Kim");
+
+    // The same size, other digits, another time of modification.
+    const uintmax_t size = fs::file_size(SettingsFile());
+    timespec earlier = modified();
+    earlier.tv_sec -= 60;
+    write("Lee", "2222");
+    setModified(earlier);
+    ASSERT_EQ(fs::file_size(SettingsFile()), size);
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "2222");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Lee");
+
+    // The same size and the time of modification set back to what it was when it was read.
+    settle();
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "2222");
+    write("Ann", "3333");
+    setModified(earlier);
+    ASSERT_EQ(fs::file_size(SettingsFile()), size);
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "3333");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "Ann");
+
+    // Gone, and the settings start afresh.
+    fs::remove(SettingsFile());
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").ssnLastFour, "");
+    EXPECT_EQ(ReadEmployerDetails("Ana Lima").name, "");
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReported)
