@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -78,12 +79,23 @@ double ReadRate(const char* text)
     return ReadAmount(text) * 0.01;
 }
 
-// std::to_chars gives the exact decimal expansion that "%.Nf" gives, rounded half to even on
-// the binary value, and needs no locale. It writes "inf", "-inf", "nan" and "-nan" as printf.
+// "%.Nf" in the "C" locale, made the calling thread's for the call alone: the exact decimal
+// expansion, rounded half to even on the binary value. Without a "C" locale, std::to_chars
+// gives the same text with no locale at all (it writes "inf", "-inf", "nan" and "-nan" as
+// printf does); printf is preferred because the C library's is mapped in every process
+// already, where std::to_chars would bring in pages of the C++ runtime that nothing else uses.
 static std::string FormatFixed(double value, int decimals)
 {
     // The longest "%.2f" text of a double is 309 digits, a sign, a point and the decimals.
     char buffer[400];
+    if (const locale_t c = CLocale()) {
+        const locale_t was = uselocale(c);
+        const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+        uselocale(was);
+        if (length < 0 || static_cast<size_t>(length) >= sizeof buffer)
+            return std::string();
+        return std::string(buffer, static_cast<size_t>(length));
+    }
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::fixed, decimals);
     if (result.ec != std::errc())

@@ -83,8 +83,9 @@ TEST_F(GermanLocale, NumericCategoryAlone)
     EXPECT_EQ(FormatRate(ReadRate("7.65")), "7.65");
 }
 
-// Without a "C" locale of its own (newlocale can fail), reading still follows the "C" rules.
-TEST_F(GermanLocale, ReadsAsInTheCLocaleWhenNoneCanBeMade)
+// Without a "C" locale of its own (newlocale can fail), reading and showing still follow the
+// "C" rules.
+TEST_F(GermanLocale, ReadsAndShowsAsInTheCLocaleWhenNoneCanBeMade)
 {
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
     const Figures c = ConvertAll();
@@ -102,6 +103,9 @@ TEST_F(GermanLocale, ReadsAsInTheCLocaleWhenNoneCanBeMade)
     EXPECT_EQ(de.groupedAmount, 1.234);
     EXPECT_EQ(de.wholeNumber, 1);
     EXPECT_EQ(exponent, 1500);
+    EXPECT_EQ(de.shownAmount, "1234.50");
+    EXPECT_EQ(de.shownRate, c.shownRate);
+    EXPECT_EQ(de.shownWageBase, c.shownWageBase);
 }
 
 } // namespace
