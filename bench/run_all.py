@@ -420,27 +420,38 @@ def fmt_count(n):
     return f"{n / 1e6:.1f} M"
 
 
-def startup_only(build, cases, settle_cases, probe_cases, stage, base_env, offscreen, runtime, work):
+def startup_stages(stage, settle_cases, probe_cases, base_env, offscreen, under_xvfb=None):
+    """Start-up to real idle and its in-process breakdown, offscreen and then under a private
+    Xvfb, where `under_xvfb(its environment)`, when given, runs too before the server stops.
+    Returns the four sets of results and what `under_xvfb` returned."""
+    stage("start-up to real idle, offscreen")
+    settle_off = settle_cases(offscreen)
+    stage("start-up breakdown (in-process probe), offscreen")
+    probe_off = probe_cases(offscreen)
+    stage("Xvfb")
+    xvfb = Xvfb()
+    try:
+        xenv = dict(base_env, DISPLAY=xvfb.display)
+        stage("start-up to real idle, Xvfb")
+        settle_x = settle_cases(xenv)
+        stage("start-up breakdown (in-process probe), Xvfb")
+        probe_x = probe_cases(xenv)
+        extra = under_xvfb(xenv) if under_xvfb else None
+    finally:
+        xvfb.stop()
+    return settle_off, probe_off, settle_x, probe_x, extra
+
+
+def startup_only(cases, settle_cases, probe_cases, stage, base_env, offscreen, runtime, work):
     """The start-up to real idle and its in-process breakdown alone, printed rather than written
     into the report: each case beside the bare program, offscreen and under Xvfb."""
     try:
-        stage("start-up to real idle, offscreen")
-        results = {"offscreen": (settle_cases(offscreen), None)}
-        stage("start-up breakdown (in-process probe), offscreen")
-        results["offscreen"] = (results["offscreen"][0], probe_cases(offscreen))
-        stage("Xvfb")
-        xvfb = Xvfb()
-        try:
-            xenv = dict(base_env, DISPLAY=xvfb.display)
-            stage("start-up to real idle, Xvfb")
-            settled = settle_cases(xenv)
-            stage("start-up breakdown (in-process probe), Xvfb")
-            results["Xvfb"] = (settled, probe_cases(xenv))
-        finally:
-            xvfb.stop()
+        settle_off, probe_off, settle_x, probe_x, _ = startup_stages(stage, settle_cases, probe_cases, base_env,
+                                                                     offscreen)
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
         shutil.rmtree(work, ignore_errors=True)
+    results = {"offscreen": (settle_off, probe_off), "Xvfb": (settle_x, probe_x)}
     print(f"load average {load_average()} at the end")
     for label, (settled, probed) in results.items():
         for count, what, _ in cases:
@@ -518,7 +529,7 @@ def main():
         return out
 
     if options.startup_only:
-        startup_only(build, cases, settle_cases, probe_cases, stage, base_env, offscreen, runtime, work)
+        startup_only(cases, settle_cases, probe_cases, stage, base_env, offscreen, runtime, work)
         return
 
     stage("core benchmarks")
@@ -550,19 +561,7 @@ def main():
             out.setdefault(key, []).append(json.loads(text.strip().splitlines()[-1]))
         return out
 
-    stage("start-up to real idle, offscreen")
-    settle_off = settle_cases(offscreen)
-    stage("start-up breakdown (in-process probe), offscreen")
-    probe_off = probe_cases(offscreen)
-
-    stage("Xvfb")
-    xvfb = Xvfb()
-    try:
-        xenv = dict(base_env, DISPLAY=xvfb.display)
-        stage("start-up to real idle, Xvfb")
-        settle_x = settle_cases(xenv)
-        stage("start-up breakdown (in-process probe), Xvfb")
-        probe_x = probe_cases(xenv)
+    def watch_both(xenv):
         stage(f"{observe_seconds} s watch, offscreen and Xvfb at once")
         # Both platforms' watches overlap: they cost only their starts, a second apart.
         results = {}
@@ -572,9 +571,10 @@ def main():
             t.start()
         for t in threads:
             t.join()
-        watched = results
-    finally:
-        xvfb.stop()
+        return results
+
+    settle_off, probe_off, settle_x, probe_x, watched = startup_stages(stage, settle_cases, probe_cases, base_env,
+                                                                       offscreen, watch_both)
 
     # The command line: CSV exports beside their floor; PDFs beside a QPdfWriter floor.
     stage("command-line exports")
