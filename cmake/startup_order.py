@@ -39,7 +39,8 @@ LISTS = {  # list file: the path pattern of the binary callgrind names
 # Code every start runs that callgrind does not name: the C runtime's start and the code that
 # runs each binary's constructors (one section each: naming one of its functions moves it whole),
 # and the variants that the processor's features choose, which valgrind's own processor lacks.
-UNSEEN = ["_start", "frame_dummy", "_ZN12_GLOBAL__N_115TakeStripesWideEPmPKhm"]
+UNSEEN = ["_start", "frame_dummy", "_ZN12_GLOBAL__N_115TakeStripesWideEPmPKhm",
+          "_ZN12_GLOBAL__N_113FoldedCrcWideEPKhmj"]
 
 
 def main():
