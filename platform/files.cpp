@@ -302,31 +302,37 @@ bool IsAbandonedReplacementName(const std::string& name)
     return kill(process, 0) != 0 && errno == ESRCH;
 }
 
-// Removes the hidden files that replaces in `folder` were writing when their programs were
-// killed: each is a whole copy of what was being written. Only our own regular files.
-static void RemoveAbandonedReplacements(const std::string& folder)
+// Removes the hidden files that replaces in the folder open as `folder` were writing when their
+// programs were killed: each is a whole copy of what was being written. Only our own regular
+// files.
+static void RemoveAbandonedReplacements(int folder)
 {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return;
     // Read whole before anything is removed: a folder changed while it is read may skip names.
     std::vector<std::string> abandoned;
-    while (const dirent* entry = readdir(dir))
-        if (IsAbandonedReplacementName(entry->d_name))
-            abandoned.push_back(entry->d_name);
+    alignas(dirent64) char buffer[16384];
+    while (true) {
+        const ssize_t got = getdents64(folder, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            if (IsAbandonedReplacementName(entry->d_name))
+                abandoned.push_back(entry->d_name);
+            at += entry->d_reclen;
+        }
+    }
     for (const std::string& name : abandoned) {
         struct stat st;
-        if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == geteuid())
-            unlinkat(dirfd(dir), name.c_str(), 0);
+            unlinkat(folder, name.c_str(), 0);
     }
-    closedir(dir);
 }
 
-// Puts `replacement` in the place of `target` in one step, then forces the folder to disk.
-// Succeeds exactly when the step was made: from then on `target` holds the new contents,
-// even if the folder could not be forced.
-static OSErr ReplaceWith(const FSSpec& replacement, const FSSpec& target, bool ownerOnly)
+// Puts `replacement` in the place of `target` in one step, then forces the folder (open as
+// `folder`, or -1) to disk. Succeeds exactly when the step was made: from then on `target`
+// holds the new contents, even if the folder could not be forced.
+static OSErr ReplaceWith(const FSSpec& replacement, const FSSpec& target, bool ownerOnly, int folder)
 {
     // A file the user had made private stays private; one that must be private stays so.
     struct stat old;
@@ -338,11 +344,8 @@ static OSErr ReplaceWith(const FSSpec& replacement, const FSSpec& target, bool o
     // done, though, the target holds the new contents and there is no going back: a folder
     // that cannot be forced leaves at worst the old file after a crash, never a broken one,
     // so the replacement counts as made.
-    const int dir = open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    if (folder >= 0)
+        fsync(folder);
     return noErr;
 }
 
@@ -361,7 +364,18 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
         result = wrPermErr;
         return ReplaceStep::open;
     }
-    RemoveAbandonedReplacements(target.folder);
+    // The folder, open once: to clear it of abandoned replacements and to force it to disk.
+    const int folder = open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct FolderCloser {
+        int fd;
+        ~FolderCloser()
+        {
+            if (fd >= 0)
+                close(fd);
+        }
+    } closer{folder};
+    if (folder >= 0)
+        RemoveAbandonedReplacements(folder);
     const FSSpec replacement = ReplacementBeside(target);
     result = FSpCreate(replacement, kind.creator, kind.fileType, 0);
     if (result != noErr)
@@ -400,7 +414,7 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
         failed = ReplaceStep::close;
     }
     if (failed == ReplaceStep::none) {
-        result = ReplaceWith(replacement, target, ownerOnly);
+        result = ReplaceWith(replacement, target, ownerOnly, folder);
         if (result != noErr)
             failed = ReplaceStep::replace;
     }
