@@ -255,7 +255,7 @@ std::array<uint8_t, 32> DigestOfKind(std::span<const uint8_t> bytes, FileDigestK
 OSErr ReadFileIdentity(const FSSpec& location, DocumentFileIdentity* identity, FileDigestKind kind)
 {
     // Not blocking: a FIFO in the file's place is refused, not waited on.
-    const int fd = open(FSSpecPath(location).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = OpenWithoutAccessTime(FSSpecPath(location), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return ErrorFromErrno(errno);
     struct stat st;

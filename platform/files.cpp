@@ -194,6 +194,15 @@ TargetKind TargetKindAt(const FSSpec& location)
     return KindOfMode(st.st_mode);
 }
 
+int OpenWithoutAccessTime(const std::string& path, int flags)
+{
+    const int fd = open(path.c_str(), flags | O_NOATIME);
+    // Refused for what another user owns: opened as it is then.
+    if (fd < 0 && errno == EPERM)
+        return open(path.c_str(), flags);
+    return fd;
+}
+
 int64_t RegularFileSize(const FSSpec& location)
 {
     struct stat st;
@@ -365,7 +374,7 @@ ReplaceStep ReplaceFileSafely(const FSSpec& location, std::span<const ByteSpan> 
         return ReplaceStep::open;
     }
     // The folder, open once: to clear it of abandoned replacements and to force it to disk.
-    const int folder = open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = OpenWithoutAccessTime(target.folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct FolderCloser {
         int fd;
         ~FolderCloser()

@@ -72,6 +72,12 @@ OSErr ReadFileStart(const FSSpec& location, size_t count, std::string* bytes, ui
 // The size of the regular file at `location` (a link followed), or -1 for anything else.
 int64_t RegularFileSize(const FSSpec& location);
 
+// Opens `path` for reading as open(2) does with `flags`, without moving the time of last access
+// of a file or folder the user owns: for the program's own looks (whether a file has changed,
+// what a folder holds), which are nobody's reading. On a file system that keeps access times,
+// such a change is one more write for the next fsync to wait on.
+int OpenWithoutAccessTime(const std::string& path, int flags);
+
 // The steps of a safe replace, to say which one failed.
 enum class ReplaceStep {
     none,    // nothing failed: the file holds the new contents

@@ -73,6 +73,41 @@ TEST_F(SafeReplace, MakesTheFileWhenThereIsNoneAndWritesThePiecesInOrder)
     EXPECT_EQ(Names(dir_), std::vector<std::string>{"register.csv"}) << "a hidden file was left beside it";
 }
 
+// A save lists its folder and the changed-file check reads the file: neither is anyone's reading,
+// and neither moves an access time (which would be one more change for the save's fsyncs).
+TEST_F(SafeReplace, TheProgramsOwnLooksLeaveAccessTimesAsTheyWere)
+{
+    std::ofstream(dir_ / "a.empy") << "old";
+    const timespec old{1'000'000'000, 0}; // long before any change, so that a read would move it
+    const auto setAccessed = [&](const fs::path& path) {
+        const timespec times[2] = {old, {0, UTIME_OMIT}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const auto accessed = [](const fs::path& path) {
+        struct stat st;
+        EXPECT_EQ(stat(path.c_str(), &st), 0);
+        return st.st_atim.tv_sec;
+    };
+    // Where the file system keeps no access times, there is nothing to see.
+    setAccessed(dir_ / "a.empy");
+    EXPECT_EQ(Contents(dir_ / "a.empy"), "old");
+    if (accessed(dir_ / "a.empy") == old.tv_sec)
+        GTEST_SKIP() << "this file system does not keep access times";
+
+    setAccessed(dir_ / "a.empy");
+    const int fd = OpenWithoutAccessTime((dir_ / "a.empy").string(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    char buffer[8];
+    EXPECT_EQ(read(fd, buffer, sizeof buffer), 3);
+    close(fd);
+    EXPECT_EQ(accessed(dir_ / "a.empy"), old.tv_sec);
+
+    setAccessed(dir_);
+    EXPECT_EQ(ReplaceFileSafely(At("a.empy"), Bytes("new"), kEmployeeFileKind), ReplaceStep::none);
+    EXPECT_EQ(accessed(dir_), old.tv_sec) << "the folder's listing moved its access time";
+    EXPECT_EQ(Contents(dir_ / "a.empy"), "new");
+}
+
 TEST_F(SafeReplace, AnOldFileKeepsItsPermissions)
 {
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
