@@ -194,14 +194,16 @@ bool WriteTwoStubsPerPage(bool twoPerPage)
 }
 
 // Kept as bytes, so that a path in any encoding comes back as it went in.
+// Read by the settings file's own reader, as the other settings are read: a start that lists
+// the recent files then runs none of QSettings, which only writes.
 std::vector<std::string> ReadRecentFiles()
 {
-    std::unique_ptr<QSettings> settings(NewUserSettings());
+    const SettingsFile file = ReadUserSettingsFile();
     std::vector<std::string> paths;
-    for (const QVariant& path : settings->value("RecentFiles/paths").toList()) {
-        const QByteArray bytes = path.toByteArray();
-        if (!bytes.isEmpty())
-            paths.push_back(bytes.toStdString());
+    for (const SettingsValue& path : SettingsList(FindSetting(file, "RecentFiles/paths"))) {
+        std::string bytes = SettingsBytes(&path);
+        if (!bytes.empty())
+            paths.push_back(std::move(bytes));
     }
     return paths;
 }
