@@ -60,6 +60,7 @@ BENCHMARK(BM_SaveEmployee)->UseRealTime();
 static bool BareSaveSameCalls(const std::vector<uint8_t>& bytes, const std::string& target,
                               const std::string& replacement)
 {
+    const int dir = open(gFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     benchmark::DoNotOptimize(getpid());
     int fd = open(replacement.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     close(fd);
@@ -75,7 +76,6 @@ static bool BareSaveSameCalls(const std::vector<uint8_t>& bytes, const std::stri
     if (stat(target.c_str(), &st) == 0)
         chmod(replacement.c_str(), st.st_mode & 07777);
     ok = ok && rename(replacement.c_str(), target.c_str()) == 0;
-    const int dir = open(gFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ok = ok && fsync(dir) == 0;
     close(dir);
     return ok;
