@@ -3,6 +3,7 @@
 // from a save and an open byte for byte.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -104,6 +105,47 @@ TEST(LongYear, EveryFridayOfTheYearIsStoredCountedAndTotalled)
         ASSERT_EQ(stubs.size(), size_t(c.fridays));
         EXPECT_EQ(stubs.back().month, c.last.month);
         EXPECT_EQ(stubs.back().day, c.last.day);
+    }
+}
+
+// An opened file's payments are whole values: read into memory that held something else, each
+// comes with the padding after its month zeroed, so that a payment confirmed as it stood marks
+// nothing. (The memory is made to hold something else by a block of the slots' size filled and
+// given back just before the open; an allocator that keeps it makes the check weaker, not wrong.)
+TEST(LongYear, AnOpenedPaymentConfirmedAsItStoodMarksNothing)
+{
+    PayrollDocument document = NewDocument(2026);
+    for (int day = 2; day <= 30; day += 7)
+        ASSERT_TRUE(AppendPayrollEntry(document, Paid({2026, 1, day}, 800'00, "week")));
+    const std::string folder = TemporaryFolderForThisRun("long-year-confirmed");
+    const FSSpec location{folder, "Confirmed.empy"};
+    ASSERT_TRUE(SaveEmployee(document, location).Saved());
+
+    PayrollDocument opened = NewDocument(2026);
+    const size_t size = MAX_PAYROLL_ENTRIES * sizeof(PayrollEntryType);
+    void* used = std::malloc(size);
+    ASSERT_NE(used, nullptr);
+    std::memset(used, 0xC5, size);
+    std::free(used);
+    ASSERT_EQ(LoadEmployee(opened, location).problem, EmployeeFileProblem::none);
+    ASSERT_FALSE(opened.changedSinceSave);
+    for (int slot = 0; slot < PaymentCount(opened); slot++) {
+        SCOPED_TRACE(slot);
+        const PayrollEntryType& stored = StoredSlot(opened, slot);
+        PayrollEntryType same{};
+        same.day = stored.day;
+        same.month = stored.month;
+        same.grossPay = stored.grossPay;
+        same.federalTax = stored.federalTax;
+        same.ssEmployer = stored.ssEmployer;
+        same.ssEmployee = stored.ssEmployee;
+        same.medicareEmployer = stored.medicareEmployer;
+        same.medicareEmployee = stored.medicareEmployee;
+        same.netPay = stored.netPay;
+        std::memcpy(same.reserved, stored.reserved, sizeof same.reserved);
+        std::memcpy(same.note, stored.note, sizeof same.note);
+        ReplacePayrollEntry(opened, slot, same, nullptr);
+        EXPECT_FALSE(opened.changedSinceSave);
     }
 }
 
