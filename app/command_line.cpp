@@ -102,10 +102,10 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
         return false;
     }
     EmployeeType employee;
-    // Decoded into the document's own slots, which LoadDocument takes as they are.
-    PayrollEntryType* slots = file->document.stored.data();
+    // The slots and the payments after them, decoded into the list the document takes over.
+    std::vector<PayrollEntryType> payments;
     EmployeeExtension extension;
-    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, slots, &extension);
+    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, payments, extension);
     switch (reading.problem) {
     case EmployeeFileProblem::none:
         break;
@@ -125,7 +125,7 @@ bool ReadEmployeeFileAt(const std::string& path, const Request& request, Employe
     // The window's alert says "Some of the employee file was ignored" with the same words.
     if (!reading.ignoredTail.empty())
         Warn(path, "some of the employee file was ignored: " + AsClause(reading.ignoredTail));
-    LoadDocument(file->document, employee, slots, nullptr, false, &extension);
+    LoadDocument(file->document, employee, std::move(payments), nullptr, false, std::move(extension));
     file->device = reading.device;
     file->inode = reading.inode;
     return true;

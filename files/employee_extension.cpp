@@ -547,14 +547,19 @@ bool ReadPayment(std::span<const uint8_t> data, PaymentDetails& payment)
 
 // The extension's data into `extension`, for a fixed layout whose count is `slotCount`. False
 // when a field is not as this program writes it or the payments do not fit the list.
-bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExtension& extension)
+// The payments after the slots are appended to `later`, which then holds `before` entries more
+// than them (the slots, when the payments go into one list with them; zeroed until decoded).
+bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExtension& extension,
+                       std::vector<PayrollEntryType>& later, size_t before)
 {
     std::vector<Field> fields;
     if (!SplitFields(data, fields))
         return false;
     // Room for the payments after the slots at once, rather than as they come.
-    extension.laterPayments.reserve(static_cast<size_t>(
-        std::count_if(fields.begin(), fields.end(), [](const Field& f) { return f.tag == ExtensionTag::laterPayment; })));
+    later.reserve(before + static_cast<size_t>(std::count_if(fields.begin(), fields.end(), [](const Field& f) {
+                      return f.tag == ExtensionTag::laterPayment;
+                  })));
+    later.resize(before);
     bool haveEmployee = false;
     std::vector<std::pair<uint32_t, PaymentDetails>> details;
     for (const Field& field : fields) {
@@ -567,7 +572,7 @@ bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExt
         case ExtensionTag::laterPayment:
             if (field.value.size() != kPayrollEntrySize)
                 return false;
-            DecodePayrollEntry(field.value.data(), extension.laterPayments.emplace_back());
+            DecodePayrollEntry(field.value.data(), later.emplace_back());
             break;
         case ExtensionTag::paymentDetails: {
             if (field.value.size() < 4)
@@ -584,9 +589,10 @@ bool ReadExtensionData(std::span<const uint8_t> data, int slotCount, EmployeeExt
         }
     }
     // Payments past the slots only follow a full set of slots, and details belong to a payment.
-    if (!extension.laterPayments.empty() && slotCount != MAX_PAYROLL_ENTRIES)
+    const size_t laterCount = later.size() - before;
+    if (laterCount != 0 && slotCount != MAX_PAYROLL_ENTRIES)
         return false;
-    const size_t total = static_cast<size_t>(slotCount) + extension.laterPayments.size();
+    const size_t total = static_cast<size_t>(slotCount) + laterCount;
     if (total > static_cast<size_t>(kMaxPaymentsInFile))
         return false;
     for (auto& [index, payment] : details) {
@@ -704,7 +710,13 @@ int EmployeeFile::PaymentCount() const
     return slots + static_cast<int>(extension.laterPayments.size());
 }
 
-EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeFile& file)
+namespace {
+
+// Both forms of the decoding: the payments after the slots go into `extension.laterPayments`
+// with `laterInList` false, and after the 50 slots in `payments` with it true.
+EmployeeFileDecoding DecodeWhole(const uint8_t* bytes, size_t size, EmployeeType& employeeOut,
+                                 std::vector<PayrollEntryType>& payments, EmployeeExtension& extensionOut,
+                                 bool laterInList)
 {
     EmployeeFileDecoding result;
     if (size < kEmployeeFileSize) {
@@ -723,6 +735,10 @@ EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, 
     }
 
     EmployeeExtension extension;
+    // The list the payments are decoded into, so that they are never copied from elsewhere.
+    std::vector<PayrollEntryType> list;
+    std::vector<PayrollEntryType>& later = laterInList ? list : extension.laterPayments;
+    const size_t before = laterInList ? MAX_PAYROLL_ENTRIES : 0;
     const uint8_t* tail = bytes + kEmployeeFileSize;
     const size_t tailSize = size - kEmployeeFileSize;
     ExtensionProblem problem = ExtensionProblem::none;
@@ -737,24 +753,46 @@ EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, 
         else if (Crc32(bytes, kEmployeeFileSize) != GetU32(tail + 8))
             problem = ExtensionProblem::otherFirstPart;
         else if (!ReadExtensionData(std::span(tail + kExtensionHeaderSize, GetU32(tail + 12)),
-                                    employee.numPayrollEntries, extension))
+                                    employee.numPayrollEntries, extension, later, before))
             problem = ExtensionProblem::contents;
-        if (problem == ExtensionProblem::none)
+        if (problem == ExtensionProblem::none) {
             extension.versionRead = GetU16(tail + 4);
-        else
+        } else {
             extension = EmployeeExtension{};
+            list = std::vector<PayrollEntryType>{};
+        }
     }
     // Trailing payments with no details are no details.
     while (!extension.payments.empty() && extension.payments.back().IsEmpty())
         extension.payments.pop_back();
 
-    file.employee = employee;
-    file.fixedSlots.resize(MAX_PAYROLL_ENTRIES);
-    DecodePayrollEntries(bytes + kEmployeeRecordSize, file.fixedSlots.data());
-    file.extension = std::move(extension);
+    employeeOut = employee;
+    if (laterInList) {
+        if (list.empty())
+            list.resize(MAX_PAYROLL_ENTRIES);
+        DecodePayrollEntries(bytes + kEmployeeRecordSize, list.data());
+        payments = std::move(list);
+    } else {
+        payments.resize(MAX_PAYROLL_ENTRIES);
+        DecodePayrollEntries(bytes + kEmployeeRecordSize, payments.data());
+    }
+    extensionOut = std::move(extension);
     result.ignored = problem;
     result.ignoredBytes = problem == ExtensionProblem::none ? 0 : tailSize;
     return result;
+}
+
+} // namespace
+
+EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeFile& file)
+{
+    return DecodeWhole(bytes, size, file.employee, file.fixedSlots, file.extension, false);
+}
+
+EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeType& employee,
+                                             std::vector<PayrollEntryType>& payments, EmployeeExtension& extension)
+{
+    return DecodeWhole(bytes, size, employee, payments, extension, true);
 }
 
 std::vector<uint8_t> EncodeWholeEmployeeFile(const EmployeeType& employee, const PayrollEntryType* slots,

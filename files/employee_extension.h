@@ -113,6 +113,11 @@ struct EmployeeFileDecoding {
 // 29,564 bytes opens with an empty extension; a file whose bytes after them are not a valid
 // extension opens its 29,564 bytes, with an empty extension and `ignored` saying why.
 EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeFile& file);
+// The same, with the payments in one list as a document keeps them: the 50 slots, then the
+// payments after them, decoded in place (the extension's own `laterPayments` stay empty). A
+// refused file leaves all three untouched.
+EmployeeFileDecoding DecodeWholeEmployeeFile(const uint8_t* bytes, size_t size, EmployeeType& employee,
+                                             std::vector<PayrollEntryType>& payments, EmployeeExtension& extension);
 
 // The file's bytes: the 29,564, then the extension when it holds anything, so that a document
 // with nothing new is stored exactly as before. The slots' count is 50 when there are later

@@ -1,6 +1,5 @@
 // Opening: an employee file replaces the document, but only once all of it has been read
 // and found sound; until then the document in memory and the remembered location stay.
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,20 +9,21 @@
 EmployeeFileReading LoadEmployee(PayrollDocument& document, const FSSpec& location)
 {
     EmployeeType employee;
-    // Filled whole by the reading before anything takes them.
-    auto entries = std::make_unique_for_overwrite<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+    // The 50 slots and the payments after them, decoded straight into the list the document
+    // then takes over.
+    std::vector<PayrollEntryType> payments;
     EmployeeExtension extension;
     // What the file was is told from the very bytes decoded, read once, and the time it had
     // when it was opened: a change after that shows at the next save.
     BytesRead bytes;
-    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get(), &extension, &bytes);
+    const EmployeeFileReading reading = ReadEmployeeFile(location, employee, payments, extension, &bytes);
     if (reading.problem != EmployeeFileProblem::none)
         return reading;
     const DocumentFileIdentity identity = IdentityOfReadFile(reading, bytes);
     // What was there before is gone, saved or dropped by the user's answer: the file just
     // opened has no unsaved changes.
     const DocumentLocation file = LocationOf(location);
-    LoadDocument(document, employee, entries.get(), &file, false, std::move(extension));
+    LoadDocument(document, employee, std::move(payments), &file, false, std::move(extension));
     document.ignoredTail = reading.ignoredTail;
     document.fileIdentity = identity;
     return reading;

@@ -39,8 +39,12 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem)
            problem == EmployeeFileProblem::allZero;
 }
 
-EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
-                                     EmployeeExtension* extension, BytesRead* bytesRead)
+namespace {
+
+// Reads the file's bytes into `bytes` (`total` of them) and tells a file that is no employee
+// file by its length or its zeros; `decode` then decodes them into the caller's records.
+template <class Decode>
+EmployeeFileReading ReadAndDecode(const FSSpec& location, BytesRead* bytesRead, Decode&& decode)
 {
     EmployeeFileReading reading;
     FileRefNum file;
@@ -91,8 +95,7 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
         reading.problem = EmployeeFileProblem::allZero;
         return reading;
     }
-    EmployeeFile decoded;
-    const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(bytes.data(), total, decoded);
+    const EmployeeFileDecoding decoding = decode(bytes.data(), total);
     if (!decoding.Opened()) {
         EmployeeType refused;
         DecodeEmployeeRecord(bytes.data(), refused);
@@ -100,18 +103,46 @@ EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& emplo
         reading.count = refused.numPayrollEntries;
         return reading;
     }
-    employee = decoded.employee;
-    std::copy(decoded.fixedSlots.begin(), decoded.fixedSlots.end(), entries);
-    if (extension)
-        *extension = std::move(decoded.extension);
     reading.ignoredTail = IgnoredExtensionWarning(decoding);
     reading.ignoredProblem = decoding.ignored;
     reading.ignoredBytes = decoding.ignoredBytes;
-    reading.looksBlank = LooksBlank(employee);
     if (bytesRead) {
         bytes.resize(total);
         *bytesRead = std::move(bytes);
     }
+    return reading;
+}
+
+} // namespace
+
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
+                                     EmployeeExtension* extension, BytesRead* bytesRead)
+{
+    EmployeeFileReading reading = ReadAndDecode(location, bytesRead, [&](const uint8_t* bytes, size_t size) {
+        EmployeeFile decoded;
+        const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(bytes, size, decoded);
+        if (decoding.Opened()) {
+            employee = decoded.employee;
+            std::copy(decoded.fixedSlots.begin(), decoded.fixedSlots.end(), entries);
+            if (extension)
+                *extension = std::move(decoded.extension);
+        }
+        return decoding;
+    });
+    if (reading.problem == EmployeeFileProblem::none)
+        reading.looksBlank = LooksBlank(employee);
+    return reading;
+}
+
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee,
+                                     std::vector<PayrollEntryType>& payments, EmployeeExtension& extension,
+                                     BytesRead* bytesRead)
+{
+    EmployeeFileReading reading = ReadAndDecode(location, bytesRead, [&](const uint8_t* bytes, size_t size) {
+        return DecodeWholeEmployeeFile(bytes, size, employee, payments, extension);
+    });
+    if (reading.problem == EmployeeFileProblem::none)
+        reading.looksBlank = LooksBlank(employee);
     return reading;
 }
 

@@ -82,6 +82,11 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem);
 // that opened, so that what the file was can be told from them without reading it again.
 EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
                                      EmployeeExtension* extension = nullptr, BytesRead* bytes = nullptr);
+// The same, with the payments in one list as a document keeps them: the 50 slots, then the
+// payments after them (the extension's own `laterPayments` stay empty), each decoded in place.
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee,
+                                     std::vector<PayrollEntryType>& payments, EmployeeExtension& extension,
+                                     BytesRead* bytes = nullptr);
 
 // The detail of a file that is no employee file, as a sentence: "It is 6 bytes long; an
 // employee file is 29,564 bytes."

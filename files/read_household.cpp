@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
-#include <memory>
 #include <utility>
+#include <vector>
 
 #include "files/file_alerts.h"
 #include "files/read_employee_file.h"
@@ -59,14 +59,14 @@ HouseholdEmployees ReadHouseholdEmployees(const FSSpec& household, const Househo
         member.file = path;
         const FSSpec location = HouseholdEmployeeLocation(household, path);
         EmployeeType employee{};
-        auto entries = std::make_unique<PayrollEntryType[]>(MAX_PAYROLL_ENTRIES);
+        std::vector<PayrollEntryType> payments;
         EmployeeExtension extension;
-        const EmployeeFileReading reading = ReadEmployeeFile(location, employee, entries.get(), &extension);
+        const EmployeeFileReading reading = ReadEmployeeFile(location, employee, payments, extension);
         switch (reading.problem) {
         case EmployeeFileProblem::none: {
             PayrollDocument& d = result.documents.emplace_back();
             const DocumentLocation file{location.folder, location.name};
-            LoadDocument(d, employee, entries.get(), &file, false, std::move(extension));
+            LoadDocument(d, employee, std::move(payments), &file, false, std::move(extension));
             member.document = &d;
             result.identities.emplace_back(reading.device, reading.inode);
             if (!reading.ignoredTail.empty())

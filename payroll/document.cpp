@@ -230,6 +230,24 @@ void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const
     std::vector<PayrollEntryType> list;
     list.reserve(MAX_PAYROLL_ENTRIES + extension.laterPayments.size());
     list.assign(slots, slots + MAX_PAYROLL_ENTRIES);
+    // The payments past the slots follow the 50 (a decoded file has them only with 50 live
+    // slots, and never more than the document holds).
+    std::vector<PayrollEntryType> later = std::move(extension.laterPayments);
+    extension.laterPayments = {};
+    if (employee.numPayrollEntries == MAX_PAYROLL_ENTRIES)
+        list.insert(list.end(), later.begin(), later.end());
+    later = {};
+    LoadDocument(document, employee, std::move(list), file, unsaved, std::move(extension));
+}
+
+void LoadDocument(PayrollDocument& document, const EmployeeType& employee, std::vector<PayrollEntryType>&& payments,
+                  const DocumentLocation* file, bool unsaved, EmployeeExtension&& extension)
+{
+    std::vector<PayrollEntryType> list = std::move(payments);
+    if (list.size() < MAX_PAYROLL_ENTRIES ||
+        (list.size() > MAX_PAYROLL_ENTRIES &&
+         (employee.numPayrollEntries != MAX_PAYROLL_ENTRIES || list.size() > static_cast<size_t>(MaxPayments()))))
+        list.resize(MAX_PAYROLL_ENTRIES);
     // Recovered over the file it was made from, Undo goes back to that file's contents.
     const bool sameFile = file && document.haveFileName && file->folder == document.file.folder &&
                           file->name == document.file.name;
@@ -243,15 +261,9 @@ void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const
     document.employee = employee;
     document.stored = std::move(list);
     document.extension = std::move(extension);
-    // The payments past the slots follow the 50 (a decoded file has them only with 50 live
-    // slots, and never more than the document holds).
-    std::vector<PayrollEntryType>& later = document.extension.laterPayments;
-    if (employee.numPayrollEntries == MAX_PAYROLL_ENTRIES &&
-        later.size() <= static_cast<size_t>(MaxPayments() - MAX_PAYROLL_ENTRIES)) {
-        document.stored.insert(document.stored.end(), later.begin(), later.end());
-        document.employee.numPayrollEntries = static_cast<int16_t>(MAX_PAYROLL_ENTRIES + later.size());
-    }
-    later.clear();
+    document.extension.laterPayments = {};
+    if (document.stored.size() > MAX_PAYROLL_ENTRIES)
+        document.employee.numPayrollEntries = static_cast<int16_t>(document.stored.size());
     document.ignoredTail.clear();
     document.fileIdentity = DocumentFileIdentity{}; // the opener says what it read
     document.readOnly = false;

@@ -157,6 +157,11 @@ void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const
 // document's own extension).
 void LoadDocument(PayrollDocument& document, const EmployeeType& employee, const PayrollEntryType* slots,
                   const DocumentLocation* file, bool unsaved, EmployeeExtension&& extension);
+// The same with the payments already in one list, as the document keeps them: the 50 slots,
+// then (with 50 live slots) the payments after them, all taken over as they are; the
+// extension's own `laterPayments` are not looked at. A list of other lengths is cut to the 50.
+void LoadDocument(PayrollDocument& document, const EmployeeType& employee, std::vector<PayrollEntryType>&& payments,
+                  const DocumentLocation* file, bool unsaved, EmployeeExtension&& extension);
 // The document was written to `file`: it has that file now and no unsaved changes. Not an
 // edit: nothing is notified.
 void NoteDocumentSaved(PayrollDocument& document, const DocumentLocation& file);

@@ -514,4 +514,60 @@ TEST(EmployeeExtension, TheDocumentedExample)
     EXPECT_EQ(Bytes(bytes.begin() + kEmployeeFileSize, bytes.end()), expected);
 }
 
+// Decoded into one list as a document keeps it, a file gives the same as decoded into its
+// parts: the 50 slots then the later payments, and no later payment left over from an
+// extension that was ignored after they were read.
+TEST(EmployeeExtension, OneListHoldsTheSlotsThenTheLaterPayments)
+{
+    const Bytes sound = EncodeWholeEmployeeFile(DailyCaregiver(300));
+    const Bytes data(sound.begin() + kEmployeeFileSize + kExtensionHeaderSize, sound.end() - kExtensionChecksumSize);
+    Bytes brokenAtTheEnd = data;
+    brokenAtTheEnd.insert(brokenAtTheEnd.end(), {0, 1, 0}); // a part of a field header
+    Bytes badChecksum = sound;
+    badChecksum.back() ^= 1;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        size_t listed;
+    };
+    const Case cases[] = {
+        {"300 payments", sound, 300},
+        {"later payments, then a field cut short", WithExtension(FixedPart(DailyCaregiver(300)), brokenAtTheEnd), 50},
+        {"a checksum that does not match", badChecksum, 50},
+        {"no extension", FixedPart(DailyCaregiver(7)), 50},
+    };
+    for (const Case& c : cases) {
+        EmployeeFile parts;
+        const EmployeeFileDecoding expected = DecodeWholeEmployeeFile(c.bytes.data(), c.bytes.size(), parts);
+        EmployeeType employee;
+        std::vector<PayrollEntryType> list(3);
+        EmployeeExtension extension;
+        extension.unknown.push_back({0x77, {1}}); // replaced, not merged
+        const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(c.bytes.data(), c.bytes.size(), employee, list, extension);
+        ASSERT_TRUE(decoding.Opened()) << c.what;
+        EXPECT_EQ(decoding.ignored, expected.ignored) << c.what;
+        EXPECT_EQ(decoding.ignoredBytes, expected.ignoredBytes) << c.what;
+        EXPECT_EQ(std::memcmp(&employee, &parts.employee, sizeof employee), 0) << c.what;
+        ASSERT_EQ(list.size(), c.listed) << c.what;
+        std::vector<PayrollEntryType> joined = parts.fixedSlots;
+        joined.insert(joined.end(), parts.extension.laterPayments.begin(), parts.extension.laterPayments.end());
+        EXPECT_TRUE(SameSlots(list, joined)) << c.what;
+        EXPECT_TRUE(extension.laterPayments.empty()) << c.what;
+        EXPECT_EQ(extension.employee, parts.extension.employee) << c.what;
+        EXPECT_EQ(extension.payments, parts.extension.payments) << c.what;
+        EXPECT_EQ(extension.unknown, parts.extension.unknown) << c.what;
+        EXPECT_EQ(extension.versionRead, parts.extension.versionRead) << c.what;
+    }
+    // A refused file leaves the list as it was.
+    std::vector<PayrollEntryType> list(3);
+    list[1].grossPay = 12.5;
+    EmployeeType employee{};
+    EmployeeExtension extension;
+    const Bytes tooShort(sound.begin(), sound.begin() + kEmployeeFileSize - 1);
+    EXPECT_EQ(DecodeWholeEmployeeFile(tooShort.data(), tooShort.size(), employee, list, extension).refusal,
+              FileRefusal::tooShort);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1].grossPay, 12.5);
+}
+
 } // namespace

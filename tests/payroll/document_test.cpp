@@ -316,6 +316,39 @@ TEST_F(DocumentTest, LoadingReplacesEverySlotAndSaysWhetherThereIsAFile)
     gDocumentChanged = nullptr;
 }
 
+// A list taken over whole holds the payments after the slots only behind 50 live slots and
+// within what a document holds; any other list keeps its 50 slots alone.
+TEST_F(DocumentTest, LoadingOneListKeepsLaterPaymentsOnlyBehindFullSlots)
+{
+    struct Case {
+        const char* what;
+        int16_t count;
+        size_t listed;
+        int expectedCount;
+    };
+    const Case cases[] = {
+        {"60 behind 50 live slots", 50, 60, 60},
+        {"as many as a document holds", 50, static_cast<size_t>(MaxPayments()), MaxPayments()},
+        {"one more than a document holds", 50, static_cast<size_t>(MaxPayments()) + 1, 50},
+        {"later payments behind 40 live slots", 40, 60, 40},
+        {"fewer than the 50 slots", 3, 20, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<PayrollEntryType> list(c.listed);
+        for (size_t i = 0; i < list.size(); i++)
+            list[i] = PatternEntry(static_cast<int>(i) + 1);
+        const std::vector<PayrollEntryType> read = list;
+        EmployeeType employee{};
+        employee.numPayrollEntries = c.count;
+        LoadDocument(document, employee, std::move(list), nullptr, false, EmployeeExtension{});
+        EXPECT_EQ(PaymentCount(document), c.expectedCount) << c.what;
+        const size_t kept = std::max<size_t>(MAX_PAYROLL_ENTRIES, static_cast<size_t>(c.expectedCount));
+        ASSERT_EQ(document.stored.size(), kept) << c.what;
+        const size_t same = std::min(kept, read.size());
+        EXPECT_EQ(std::memcmp(document.stored.data(), read.data(), same * sizeof(PayrollEntryType)), 0) << c.what;
+    }
+}
+
 // The payments are one list, the 50 slots and those after them: 60 stored, deleting the 10th
 // moves the 11th to the 60th down a place, across the last slot, and each payment's details
 // with it. The last slot then holds the 51st, and the list ends at the 59th.
