@@ -94,33 +94,10 @@ static void ShowFederalWithholdingMethod()
                        WithholdingMethodText(*withholding, gDocument->employee.fedRate, ProgramWords()));
 }
 
-// The inputs of the Payroll menu and the register as the document holds them now.
-static PaymentsShown PaymentsNow()
-{
-    const int count = PaymentCount(*gDocument);
-    PaymentsShown now{gDocument->employee, {StoredSlots(*gDocument), StoredSlots(*gDocument) + count}, {}};
-    now.details.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; i++)
-        now.details.push_back(PaymentDetailsOf(*gDocument, i));
-    return now;
-}
-
-// Whether the menu and the register show what the document holds: compared byte for byte,
-// as an edit of a payment compares it.
+// Whether the menu and the register show what the document holds.
 static bool ShowingPaymentsOf(const PayrollDocument& document)
 {
-    if (!gUi.paymentsShown || !gUi.registerWindow)
-        return false;
-    const PaymentsShown& shown = *gUi.paymentsShown;
-    const size_t count = static_cast<size_t>(PaymentCount(document));
-    if (shown.payments.size() != count ||
-        std::memcmp(&shown.employee, &document.employee, sizeof document.employee) != 0 ||
-        (count && std::memcmp(shown.payments.data(), StoredSlots(document), count * sizeof(PayrollEntryType)) != 0))
-        return false;
-    for (size_t i = 0; i < count; i++)
-        if (shown.details[i] != PaymentDetailsOf(document, static_cast<int>(i)))
-            return false;
-    return true;
+    return gUi.paymentsShown && gUi.registerWindow && ShowsTheSame(*gUi.paymentsShown, document);
 }
 
 void ShowEmployeeInfoWindow()
@@ -170,7 +147,7 @@ void ShowEmployeeInfoWindow()
 
         // The register lists what the totals add up.
         ShowPaymentRegister();
-        gUi.paymentsShown = PaymentsNow();
+        gUi.paymentsShown = PaymentsShownOf(*gDocument);
     }
     if (building)
         LayOutWindowsNow();

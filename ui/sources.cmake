@@ -14,6 +14,7 @@ set(KESTOVA_UI_SOURCES
   ui/window_helpers.cpp
   ui/modal_dialog.cpp
   ui/employee_info_window.cpp
+  ui/payments_shown.cpp
   ui/new_employee_dialog.cpp
   ui/payroll_dialog.cpp
   ui/payment_date.cpp

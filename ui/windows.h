@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payroll/document.h"
+#include "ui/payments_shown.h"
 #include "ui/toolkit.h"
 
 enum class SaveAnswer {
@@ -24,14 +25,6 @@ struct PayrollMenuShown {
     bool operator==(const PayrollMenuShown&) const = default;
 };
 
-// What the Payroll menu and the register were last filled from: the setup, the live payments
-// and their details. A refresh from the same fills neither again.
-struct PaymentsShown {
-    EmployeeType employee{};
-    std::vector<PayrollEntryType> payments;
-    std::vector<PaymentDetails> details;
-};
-
 // The window layer's program-wide state (the toolkit's own is gToolkit): the windows that
 // live for the whole run and what the dialogs leave behind for the next one. All of it is
 // empty at start; a test disposes of the windows and starts afresh with `gUi = {}`.
@@ -45,6 +38,7 @@ struct UiState {
     std::vector<WindowRef> dialogs;         // the modal dialogs built and not yet disposed, innermost last
     MenuRef payrollMenuFilled = nullptr;    // the Payroll menu as last filled with payrollMenuShown
     std::vector<PayrollMenuShown> payrollMenuShown; // a refresh that would list the same leaves the menu be
+    // What the menu and the register were last filled from; a refresh from the same fills neither again.
     std::optional<PaymentsShown> paymentsShown; // set by a refresh that filled the menu and the register
 };
 extern UiState gUi;
