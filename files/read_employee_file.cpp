@@ -39,12 +39,9 @@ bool IsNotAnEmployeeFile(EmployeeFileProblem problem)
            problem == EmployeeFileProblem::allZero;
 }
 
-namespace {
-
-// Reads the file's bytes into `bytes` (`total` of them) and tells a file that is no employee
-// file by its length or its zeros; `decode` then decodes them into the caller's records.
-template <class Decode>
-EmployeeFileReading ReadAndDecode(const FSSpec& location, BytesRead* bytesRead, Decode&& decode)
+EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee,
+                                     std::vector<PayrollEntryType>& payments, EmployeeExtension& extension,
+                                     BytesRead* bytesRead)
 {
     EmployeeFileReading reading;
     FileRefNum file;
@@ -95,7 +92,7 @@ EmployeeFileReading ReadAndDecode(const FSSpec& location, BytesRead* bytesRead, 
         reading.problem = EmployeeFileProblem::allZero;
         return reading;
     }
-    const EmployeeFileDecoding decoding = decode(bytes.data(), total);
+    const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(bytes.data(), total, employee, payments, extension);
     if (!decoding.Opened()) {
         EmployeeType refused;
         DecodeEmployeeRecord(bytes.data(), refused);
@@ -106,43 +103,11 @@ EmployeeFileReading ReadAndDecode(const FSSpec& location, BytesRead* bytesRead, 
     reading.ignoredTail = IgnoredExtensionWarning(decoding);
     reading.ignoredProblem = decoding.ignored;
     reading.ignoredBytes = decoding.ignoredBytes;
+    reading.looksBlank = LooksBlank(employee);
     if (bytesRead) {
         bytes.resize(total);
         *bytesRead = std::move(bytes);
     }
-    return reading;
-}
-
-} // namespace
-
-EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
-                                     EmployeeExtension* extension, BytesRead* bytesRead)
-{
-    EmployeeFileReading reading = ReadAndDecode(location, bytesRead, [&](const uint8_t* bytes, size_t size) {
-        EmployeeFile decoded;
-        const EmployeeFileDecoding decoding = DecodeWholeEmployeeFile(bytes, size, decoded);
-        if (decoding.Opened()) {
-            employee = decoded.employee;
-            std::copy(decoded.fixedSlots.begin(), decoded.fixedSlots.end(), entries);
-            if (extension)
-                *extension = std::move(decoded.extension);
-        }
-        return decoding;
-    });
-    if (reading.problem == EmployeeFileProblem::none)
-        reading.looksBlank = LooksBlank(employee);
-    return reading;
-}
-
-EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee,
-                                     std::vector<PayrollEntryType>& payments, EmployeeExtension& extension,
-                                     BytesRead* bytesRead)
-{
-    EmployeeFileReading reading = ReadAndDecode(location, bytesRead, [&](const uint8_t* bytes, size_t size) {
-        return DecodeWholeEmployeeFile(bytes, size, employee, payments, extension);
-    });
-    if (reading.problem == EmployeeFileProblem::none)
-        reading.looksBlank = LooksBlank(employee);
     return reading;
 }
 

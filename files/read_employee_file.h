@@ -76,14 +76,11 @@ using BytesRead = std::vector<uint8_t, ReadOverAllocator<uint8_t>>;
 // True for the three problems that say the file is no employee file at all.
 bool IsNotAnEmployeeFile(EmployeeFileProblem problem);
 
-// Reads the file at `location` into `employee`, `entries` (MAX_PAYROLL_ENTRIES slots) and, when
-// given, `extension` (empty when the file has none, or none that is valid), which are left
-// untouched unless the file can be opened. When given, `bytes` gets every byte read from a file
-// that opened, so that what the file was can be told from them without reading it again.
-EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee, PayrollEntryType* entries,
-                                     EmployeeExtension* extension = nullptr, BytesRead* bytes = nullptr);
-// The same, with the payments in one list as a document keeps them: the 50 slots, then the
-// payments after them (the extension's own `laterPayments` stay empty), each decoded in place.
+// Reads the file at `location` into `employee`, `payments` (the 50 slots, then the payments
+// after them, each decoded in place) and `extension` (empty when the file has none, or none
+// that is valid; its own `laterPayments` stay empty), which are left untouched unless the file
+// can be opened. When given, `bytes` gets every byte read from a file that opened, so that
+// what the file was can be told from them without reading it again.
 EmployeeFileReading ReadEmployeeFile(const FSSpec& location, EmployeeType& employee,
                                      std::vector<PayrollEntryType>& payments, EmployeeExtension& extension,
                                      BytesRead* bytes = nullptr);

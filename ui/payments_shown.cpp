@@ -1,69 +1,27 @@
 #include "ui/payments_shown.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <optional>
+#include <span>
 
 namespace {
 
-void Put(std::vector<uint8_t>& out, const void* data, size_t size)
+constexpr size_t kFiguresOffset = offsetof(PayrollEntryType, grossPay);
+constexpr size_t kFiguresSize = sizeof PaymentsShown::Payment::figures;
+static_assert(offsetof(PayrollEntryType, netPay) + sizeof(double) - kFiguresOffset == kFiguresSize,
+              "the figures are the seven doubles from the gross pay to the net pay");
+
+const uint8_t* Figures(const PayrollEntryType& entry)
 {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out.insert(out.end(), bytes, bytes + size);
+    return reinterpret_cast<const uint8_t*>(&entry) + kFiguresOffset;
 }
 
-template <typename T>
-void PutValue(std::vector<uint8_t>& out, const T& value)
+// A note's text, as far as its zero byte (the whole field when it has none).
+size_t NoteLength(const PayrollEntryType& entry)
 {
-    Put(out, &value, sizeof value);
-}
-
-template <typename T>
-void PutOptional(std::vector<uint8_t>& out, const std::optional<T>& value)
-{
-    out.push_back(value ? 1 : 0);
-    if (value)
-        PutValue(out, *value);
-}
-
-void PutText(std::vector<uint8_t>& out, const void* text, size_t size)
-{
-    PutValue(out, static_cast<uint32_t>(size));
-    Put(out, text, size);
-}
-
-// One payment as the menu, the totals and the register read it. Each part says its own length
-// or is of a fixed one, so that two payments' bytes are the same only when the payments are.
-void AppendPayment(std::vector<uint8_t>& out, const PayrollEntryType& entry, const PaymentDetails& details)
-{
-    PutValue(out, entry.day);
-    PutValue(out, entry.month);
-    // The figures, from the gross pay to the net pay, as they are stored (a -0 or a NaN as well).
-    const size_t figures = offsetof(PayrollEntryType, reserved) - offsetof(PayrollEntryType, grossPay);
-    Put(out, reinterpret_cast<const uint8_t*>(&entry) + offsetof(PayrollEntryType, grossPay), figures);
     const void* end = std::memchr(entry.note, 0, sizeof entry.note);
-    PutText(out, entry.note, end ? static_cast<size_t>(static_cast<const char*>(end) - entry.note) : sizeof entry.note);
-
-    out.push_back(details.period ? 1 : 0);
-    if (details.period) {
-        for (const CalendarDate& date : {details.period->first, details.period->last}) {
-            PutValue(out, date.year);
-            PutValue(out, date.month);
-            PutValue(out, date.day);
-        }
-    }
-    PutOptional(out, details.hoursWorked);
-    PutOptional(out, details.hourlyRate);
-    PutOptional(out, details.overtimeHours);
-    PutOptional(out, details.overtimePay);
-    PutOptional(out, details.reimbursement);
-    PutOptional(out, details.method);
-    PutText(out, details.checkNumber.data(), details.checkNumber.size());
-    PutValue(out, static_cast<uint32_t>(details.unknown.size()));
-    for (const UnknownField& field : details.unknown) {
-        PutValue(out, field.tag);
-        PutText(out, field.value.data(), field.value.size());
-    }
+    return end ? static_cast<size_t>(static_cast<const char*>(end) - entry.note) : sizeof entry.note;
 }
 
 } // namespace
@@ -72,32 +30,58 @@ PaymentsShown PaymentsShownOf(const PayrollDocument& document)
 {
     PaymentsShown now;
     now.employee = document.employee;
-    now.count = PaymentCount(document);
-    // Room for a payment with a short note and a few details each; what grows past it is
-    // given back once it is all there.
-    now.shown.reserve(static_cast<size_t>(now.count) * 96);
-    for (int i = 0; i < now.count; i++)
-        AppendPayment(now.shown, StoredSlot(document, i), PaymentDetailsOf(document, i));
-    if (now.shown.capacity() - now.shown.size() > now.shown.size() / 4)
-        now.shown.shrink_to_fit();
+    const size_t count = static_cast<size_t>(PaymentCount(document));
+    const PayrollEntryType* slots = StoredSlots(document);
+    now.payments.resize(count);
+    size_t notes = 0;
+    for (size_t i = 0; i < count; i++) {
+        PaymentsShown::Payment& p = now.payments[i];
+        p.day = slots[i].day;
+        p.month = slots[i].month;
+        std::memcpy(p.figures, Figures(slots[i]), kFiguresSize);
+        notes += NoteLength(slots[i]);
+        p.noteEnd = static_cast<uint32_t>(notes);
+    }
+    now.notes.resize(notes);
+    size_t at = 0;
+    for (size_t i = 0; i < count; i++) {
+        std::memcpy(now.notes.data() + at, slots[i].note, now.payments[i].noteEnd - at);
+        at = now.payments[i].noteEnd;
+    }
+    std::span<const PaymentDetails> live = LivePaymentDetails(document);
+    size_t kept = std::min(live.size(), count);
+    while (kept > 0 && live[kept - 1].IsEmpty())
+        kept--;
+    now.details.assign(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(kept));
     return now;
 }
 
 bool ShowsTheSame(const PaymentsShown& shown, const PayrollDocument& document)
 {
-    const int count = PaymentCount(document);
-    if (shown.count != count || std::memcmp(&shown.employee, &document.employee, sizeof document.employee) != 0)
+    const size_t count = static_cast<size_t>(PaymentCount(document));
+    if (shown.payments.size() != count ||
+        std::memcmp(&shown.employee, &document.employee, sizeof document.employee) != 0)
         return false;
-    // Each payment made again into the same small buffer and compared with its part of `shown`.
-    std::vector<uint8_t> payment;
-    size_t at = 0;
-    for (int i = 0; i < count; i++) {
-        payment.clear();
-        AppendPayment(payment, StoredSlot(document, i), PaymentDetailsOf(document, i));
-        if (shown.shown.size() - at < payment.size() ||
-            std::memcmp(shown.shown.data() + at, payment.data(), payment.size()) != 0)
+    const PayrollEntryType* slots = StoredSlots(document);
+    size_t noteStart = 0;
+    for (size_t i = 0; i < count; i++) {
+        const PaymentsShown::Payment& p = shown.payments[i];
+        const PayrollEntryType& entry = slots[i];
+        if (p.day != entry.day || p.month != entry.month ||
+            std::memcmp(p.figures, Figures(entry), kFiguresSize) != 0)
             return false;
-        at += payment.size();
+        const size_t length = NoteLength(entry);
+        if (p.noteEnd - noteStart != length || std::memcmp(shown.notes.data() + noteStart, entry.note, length) != 0)
+            return false;
+        noteStart = p.noteEnd;
     }
-    return at == shown.shown.size();
+    std::span<const PaymentDetails> live = LivePaymentDetails(document);
+    const size_t compared = std::min(std::max(live.size(), shown.details.size()), count);
+    for (size_t i = 0; i < compared; i++) {
+        // Past the end of either list, a payment has no details.
+        const bool now = i < live.size(), then = i < shown.details.size();
+        if (now && then ? !(live[i] == shown.details[i]) : now ? !live[i].IsEmpty() : !shown.details[i].IsEmpty())
+            return false;
+    }
+    return true;
 }

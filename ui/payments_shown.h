@@ -5,20 +5,29 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "payroll/document.h"
 
 struct PaymentsShown {
+    struct Payment {
+        int16_t day;
+        int16_t month;
+        uint32_t noteEnd;  // where its note's text ends in `notes`
+        double figures[7]; // from the gross pay to the net pay, as stored
+    };
     EmployeeType employee{};
-    int count = 0;              // the live payments
-    std::vector<uint8_t> shown; // what each of them shows, one after another
+    std::vector<Payment> payments; // the live payments
+    std::string notes;             // their notes' text, one after another
+    // Their details, up to the last that has any.
+    std::vector<PaymentDetails> details;
 };
 
 // What the document's live payments show now.
 PaymentsShown PaymentsShownOf(const PayrollDocument& document);
 // Whether `shown` is what the document would show: the setup byte for byte, each payment's
-// date and figures byte for byte, its note up to its end and its details field by field.
-// Bytes that nothing shows (a note's bytes after its end, a slot's reserved bytes) are not
-// compared.
+// date and figures byte for byte (a -0 or a NaN as well), its note up to its end and its
+// details field by field. Bytes that nothing shows (a note's bytes after its end, a slot's
+// reserved bytes) are not compared.
 bool ShowsTheSame(const PaymentsShown& shown, const PayrollDocument& document);
