@@ -7,6 +7,8 @@
 #include <optional>
 #include <variant>
 
+#include "payroll/pascal_strings.h"
+
 namespace {
 
 constexpr int kMaxDepth = 8;
@@ -121,25 +123,6 @@ private:
         return true;
     }
 
-    static void Append(std::string& s, uint32_t code)
-    {
-        if (code < 0x80) {
-            s += static_cast<char>(code);
-        } else if (code < 0x800) {
-            s += static_cast<char>(0xC0 | (code >> 6));
-            s += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            s += static_cast<char>(0xE0 | (code >> 12));
-            s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (code >> 18));
-            s += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     bool Hex4(uint32_t& code)
     {
         if (at_ + 4 > text_.size())
@@ -229,7 +212,7 @@ private:
                 } else if (code >= 0xDC00 && code <= 0xDFFF) {
                     return Fail("a \\u escape of half a character");
                 }
-                Append(s, code);
+                AppendUtf8(s, code);
                 break;
             }
             default:

@@ -19,6 +19,10 @@ void c2pstrcpy(unsigned char* dst, const char* src);
 // The text of a length-prefixed string, as StoredText reads it.
 std::string PascalStringText(const unsigned char* str);
 
+// One character, U+0000 to U+10FFFF, appended as UTF-8; a lone half of a surrogate pair
+// becomes U+FFFD.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Whether the bytes are UTF-8 throughout (no overlong forms, no surrogates).
 bool IsValidUtf8(const char* text, size_t length);
 // Stored text as UTF-8: as it is when it is UTF-8; otherwise it was written by the Mac program

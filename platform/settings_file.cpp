@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "payroll/input_checks.h"
+#include "payroll/pascal_strings.h"
 
 namespace {
 
@@ -32,27 +33,6 @@ constexpr size_t kMostHouseholdFiles = 50;
 // A value's characters as QSettings holds them while it reads: code points from the file's
 // UTF-8, and the 16-bit units its escapes give.
 using Units = std::u32string;
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c >= 0xD800 && c <= 0xDFFF)
-        c = 0xFFFD; // a lone half of a pair
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The code point of the UTF-8 character at bytes[i], advancing i; U+FFFD for a byte that does
 // not begin one (an overlong form, a surrogate, beyond U+10FFFF).
