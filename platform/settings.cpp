@@ -24,9 +24,6 @@ QString Text(const std::string& text)
 
 } // namespace
 
-// The most entries of a list read back, as the file's check allows (platform/settings_file.cpp).
-constexpr qlonglong kMostListEntries = 1000;
-
 // Every settings object of the program names the same file, once it is known to be one the
 // program may read; otherwise one that holds nothing and writes nowhere.
 static QSettings* NewUserSettings()
@@ -51,7 +48,7 @@ static std::vector<EmployeeDigits> ReadEveryEmployeesDigits(QSettings* settings)
     std::vector<EmployeeDigits> all;
     // Bounded again here: the file was checked, but not by this object.
     const int count = static_cast<int>(std::min<qlonglong>(settings->beginReadArray("EmployeeSsnLastFour"),
-                                                            kMostListEntries));
+                                                            qlonglong{kMostListEntries}));
     for (int i = 0; i < count; ++i) {
         settings->setArrayIndex(i);
         all.push_back({settings->value("employee").toByteArray(), settings->value("digits").toString()});
@@ -134,16 +131,13 @@ bool WriteEmployeeSsnLastFour(const std::string& employeeName, const std::string
     return SyncOwnerOnly(settings.get());
 }
 
-// The most household files remembered: far more than one user keeps.
-constexpr qsizetype kMostHouseholdFiles = 50;
-
 bool RememberHouseholdFile(const std::string& path, bool employerMoved, const std::vector<int>& movedYears)
 {
     std::vector<std::string> paths = ReadHouseholdFiles();
     std::erase(paths, path);
     paths.insert(paths.begin(), path);
-    if (paths.size() > static_cast<size_t>(kMostHouseholdFiles))
-        paths.resize(static_cast<size_t>(kMostHouseholdFiles));
+    if (paths.size() > kMostHouseholdFiles)
+        paths.resize(kMostHouseholdFiles);
     std::unique_ptr<QSettings> settings(NewUserSettings());
     if (!UserSettingsUsable())
         return false;
@@ -177,9 +171,9 @@ bool WriteFutaLastYear(int year, FutaLastYear answer)
 
 bool ReadTwoStubsPerPage()
 {
-    std::unique_ptr<QSettings> settings(NewUserSettings());
-    // Anything but the word a write leaves (a hand edit) keeps the default.
-    return settings->value("PayStubs/twoPerPage").toString() != QLatin1String("no");
+    // Read by the settings file's own reader, as the other settings are read. Anything but the
+    // word a write leaves (a hand edit) keeps the default.
+    return SettingsText(FindSetting(ReadUserSettingsFile(), "PayStubs/twoPerPage")) != "no";
 }
 
 bool WriteTwoStubsPerPage(bool twoPerPage)

@@ -25,10 +25,7 @@ namespace {
 // The bounds of a settings file: far above anything the program writes, far below what could
 // hold it up. A file past them was not written by the program, and is not read.
 constexpr off_t kLargestSettingsFile = 1024 * 1024;
-constexpr long long kMostListEntries = 1000;
 constexpr size_t kLongestSettingsText = 4096;
-// The most household files remembered: far more than one user keeps.
-constexpr size_t kMostHouseholdFiles = 50;
 
 // A value's characters as QSettings holds them while it reads: code points from the file's
 // UTF-8, and the 16-bit units its escapes give.
@@ -642,8 +639,10 @@ std::optional<std::string> ReadWhole(const std::string& path)
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<size_t>(n));
-        if (bytes.size() > static_cast<size_t>(kLargestSettingsFile))
-            break;
+        if (bytes.size() > static_cast<size_t>(kLargestSettingsFile)) {
+            close(fd); // grown past the bound while it was read
+            return std::nullopt;
+        }
     }
     close(fd);
     return bytes;
@@ -744,11 +743,21 @@ bool IsFileLastChecked(const SettingsCheck& check, const std::string& path, cons
            path == check.path;
 }
 
+bool SettledBefore(const SettingsCheck& check, const timespec& readAt);
+
+timespec Now()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
 // Puts a settings file that is not to be trusted out of the way, beside itself under a name of
 // its own, and says so on standard error: the program starts afresh, and the user can look at
-// what was there. A file checked now and found sound is handed over in *parsed, when asked
-// for, so that it is not read twice; *checked says whether it was.
-void SetAsideUntrustedSettings(SettingsFile* parsed = nullptr, bool* checked = nullptr, bool* present = nullptr)
+// what was there. A file checked now and found sound is kept as read (check.read), so that it
+// is not read twice; *fresh says whether it was, *present whether a sound file is there.
+// `readAt` is taken before the file's status.
+void SetAsideUntrustedSettings(const timespec& readAt, bool* present = nullptr, bool* fresh = nullptr)
 {
     SettingsCheck& check = TheSettingsCheck();
     const std::string path = UserSettingsFilePath();
@@ -770,18 +779,20 @@ void SetAsideUntrustedSettings(SettingsFile* parsed = nullptr, bool* checked = n
     const std::string why =
         S_ISLNK(st.st_mode) ? "it is a link that leads to no file" : WhySettingsAreNotTrusted(path, st, &file);
     if (why.empty()) {
-        if (parsed && checked) {
-            *parsed = std::move(file);
-            *checked = true;
-        }
         if (present)
             *present = true;
+        if (fresh)
+            *fresh = true;
         check.path = path;
         check.device = st.st_dev;
         check.inode = st.st_ino;
         check.size = st.st_size;
         check.modified = st.st_mtim;
         check.changed = st.st_ctim;
+        // Read after its status was taken: had it changed in between, its status would no
+        // longer match and it would be read again; had it changed within a step, it is not kept.
+        check.read = std::move(file);
+        check.readIsCurrent = SettledBefore(check, readAt);
         return;
     }
     const std::string aside =
@@ -863,28 +874,21 @@ const SettingsFile& CurrentUserSettings()
 {
     SettingsCheck& check = TheSettingsCheck();
     // Taken before the file's status: a write after it is stamped no earlier than a step before.
-    timespec readAt{};
-    clock_gettime(CLOCK_REALTIME, &readAt);
-    SettingsFile file;
-    bool checked = false, present = false;
-    SetAsideUntrustedSettings(&file, &checked, &present);
+    const timespec readAt = Now();
+    bool present = false, fresh = false;
+    SetAsideUntrustedSettings(readAt, &present, &fresh);
     if (check.unusable || !present) {
         check.read = SettingsFile{};
         check.readIsCurrent = false;
         return check.read;
     }
-    if (check.readIsCurrent)
+    if (fresh || check.readIsCurrent)
         return check.read;
-    bool whole = checked;
-    if (!checked) {
-        const std::optional<std::string> bytes = ReadWhole(check.path);
-        whole = bytes.has_value();
-        file = bytes ? ParseSettingsFile(*bytes) : SettingsFile{};
-    }
+    const std::optional<std::string> bytes = ReadWhole(check.path);
     // Read after its status was taken: had it changed in between, its status would no longer
     // match and it would be read again; had it changed within a step, it is not kept.
-    check.read = std::move(file);
-    check.readIsCurrent = whole && SettledBefore(check, readAt);
+    check.read = bytes ? ParseSettingsFile(*bytes) : SettingsFile{};
+    check.readIsCurrent = bytes && SettledBefore(check, readAt);
     return check.read;
 }
 
@@ -897,13 +901,13 @@ SettingsFile ReadUserSettingsFile()
 
 bool UserSettingsUsable()
 {
-    SetAsideUntrustedSettings();
+    SetAsideUntrustedSettings(Now());
     return !TheSettingsCheck().unusable;
 }
 
 std::optional<SetAsideSettings> TakeSetAsideSettings()
 {
-    SetAsideUntrustedSettings();
+    SetAsideUntrustedSettings(Now());
     return std::exchange(TheSettingsCheck().setAside, std::nullopt);
 }
 

@@ -31,6 +31,12 @@ struct SettingsFile {
 };
 SettingsFile ParseSettingsFile(std::string_view bytes);
 
+// The most entries of a list (the employees' digits, a list value) that a settings file is
+// read with: far above anything the program writes.
+constexpr long long kMostListEntries = 1000;
+// The most household files remembered: far more than one user keeps.
+constexpr size_t kMostHouseholdFiles = 50;
+
 // The conversions QSettings' values are read with: a value as text (bytes as UTF-8; a list,
 // even of one, is none), as a list of texts (one text is a list of one; bytes are none), as
 // bytes (a text's UTF-8), and as a list of values. Nothing (or no such key) is empty in each.
