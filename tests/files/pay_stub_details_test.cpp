@@ -120,8 +120,6 @@ TEST(PayStubDetails, TheStubShowsThePeriodHoursReimbursementAndCheck)
     EXPECT_FALSE(page.contains(QStringLiteral("123-45"))) << "only the last four digits";
 }
 
-// Two stubs share a page only when neither has a note, never three; the setting off gives each
-// a page of its own and the employer's taxes their own box again.
 // A year without any reimbursement so far has no reimbursement line: the stubs before the first
 // one paid have none, those from it on have it with the year to date.
 TEST(PayStubDetails, TheReimbursementToDateStartsWithTheFirstPaid)
@@ -150,6 +148,8 @@ TEST(PayStubDetails, TheReimbursementToDateStartsWithTheFirstPaid)
     EXPECT_TRUE(found);
 }
 
+// Two stubs share a page only when neither has a note, never three; the setting off gives each
+// a page of its own and the employer's taxes their own box again.
 TEST(PayStubDetails, TwoStubsToAPageWithACutLine)
 {
     QTemporaryDir folder;

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <cmath>
 #include <iterator>
-#include <optional>
 
 #include "files/employee_extension.h"
 #include "payroll/document.h"
@@ -436,8 +435,7 @@ TEST_F(EmployeeSetupTest, TheRefusalsAndQuestionsAreInTheProgramsLanguage)
         {1, "stp3", "500 dollars", "Paso 3, cr\u00e9ditos: debe ser una cantidad como 500 o 1,500.00, o nada."},
         {2, "alow", "two", "Descuentos: debe ser un n\u00famero entero como 2, o nada."},
     };
-    std::optional<TranslationScope> spanish;
-    spanish.emplace();
+    TranslationScope spanish;
     ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -454,7 +452,6 @@ TEST_F(EmployeeSetupTest, TheRefusalsAndQuestionsAreInTheProgramsLanguage)
         ASSERT_EQ(RecordedAlerts().size(), 1u);
         EXPECT_EQ(RecordedAlerts()[0], c.alert);
     }
-    spanish.reset();
 }
 
 class SocialSecurityNumberTest : public EmployeeSetupTest {

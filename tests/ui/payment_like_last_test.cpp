@@ -9,7 +9,6 @@
 #include <QMenu>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,8 +236,7 @@ TEST_F(PaymentLikeTheLastTest, TheWeekdayFollowsTheTypedDate)
 // In a Spanish program the weekday beside the day and the same-day question are in Spanish.
 TEST_F(PaymentLikeTheLastTest, TheWeekdayAndTheSameDateQuestionAreInTheProgramsLanguage)
 {
-    std::optional<TranslationScope> spanish;
-    spanish.emplace();
+    TranslationScope spanish;
     ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
     ScriptModalLoops({Payment("3", "6", "800")});
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
@@ -258,14 +256,12 @@ TEST_F(PaymentLikeTheLastTest, TheWeekdayAndTheSameDateQuestionAreInTheProgramsL
     ChooseMenuCommand(FOUR_CHAR_CODE("newp"));
     EXPECT_EQ(weekday, "viernes");
     EXPECT_EQ(question, "Ya hay otro pago con fecha del viernes, 6 de marzo de 2026.");
-    spanish.reset();
 }
 
 // In a Spanish program the payment's refusals name the month in Spanish, in a Spanish sentence.
 TEST_F(PaymentLikeTheLastTest, ThePaymentsRefusalsAreInTheProgramsLanguage)
 {
-    std::optional<TranslationScope> spanish;
-    spanish.emplace();
+    TranslationScope spanish;
     ASSERT_TRUE(InstallProgramTranslation(KESTOVA_TEST_RESOURCES, TextLanguage::Spanish));
     ScriptModalLoops({[](WindowRef w) {
         Type(w, "mont", "2");
@@ -286,7 +282,6 @@ TEST_F(PaymentLikeTheLastTest, ThePaymentsRefusalsAreInTheProgramsLanguage)
                                     "El mes debe ser un n\u00famero del 1 al 12.",
                                     "El salario bruto debe ser una cantidad como 1200 o 1,200.00.",
                                 }));
-    spanish.reset();
 }
 
 // A second payment on a day that has one asks first, naming the day: Cancel goes back to the
