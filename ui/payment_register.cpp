@@ -73,14 +73,14 @@ static void SizeColumns(ControlRef control)
     const int padding = 4 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
     const int sortMark = table->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, table);
     const std::vector<TableColumn>& kColumns = Columns();
+    // The widest cells in the program's language: "September 30", "30 de septiembre".
+    const QString widestDate = QString::fromStdString(
+        WithArguments(ProgramText("Dates", "%1 %2"), {MonthName(9, ProgramWords()), "30"}));
+    const QString widestPeriod = QString::fromStdString(
+        WithArguments(KESTOVA_TR("PaymentRegister", "%1 to %2"), {"2026-09-30", "2026-10-06"}));
     for (size_t c = 0; c + 1 < kColumns.size(); c++) {
-        // The widest cells in the program's language: "September 30", "30 de septiembre".
-        const std::string widestDate =
-            WithArguments(ProgramText("Dates", "%1 %2"), {MonthName(9, ProgramWords()), "30"});
-        const std::string widestPeriod =
-            WithArguments(KESTOVA_TR("PaymentRegister", "%1 to %2"), {"2026-09-30", "2026-10-06"});
-        const QString widest = kRegister[c].cell == RegisterCell::payDate  ? QString::fromStdString(widestDate)
-                               : kRegister[c].cell == RegisterCell::period ? QString::fromStdString(widestPeriod)
+        const QString widest = kRegister[c].cell == RegisterCell::payDate  ? widestDate
+                               : kRegister[c].cell == RegisterCell::period ? widestPeriod
                                                                            : QStringLiteral("999999.99");
         const int width = std::max(headers.horizontalAdvance(QString::fromStdString(kColumns[c].header)) + sortMark,
                                    cells.horizontalAdvance(widest));

@@ -536,15 +536,15 @@ static bool CalculateThisPayroll(WindowRef window, PaymentDetails* read = nullpt
         return false;
     // By the employee's withholding method and choices; a Form W-4 in a year without tables
     // cannot be worked out, and the alert says why.
-    std::string unavailable;
+    const PaymentChoices choices = PaymentChoicesOf(gDocument->extension.employee);
     const bool kept = keepShownFigures && FiguresStandFor(window, month, day, CentsFromAmount(gross));
     if (!kept && !CalculatePayroll(gDocument->working, day, month, gross, gDocument->employee,
                                    WageBaseLeftForThisPayment(month, day), WagesBeforeThisPayment(month, day),
-                                   PaymentChoicesOf(gDocument->extension.employee), &unavailable)) {
+                                   choices, nullptr)) {
         RefuseField(window, FOUR_CHAR_CODE("gros"),
                     WithArguments(KESTOVA_TR("PayrollPayment", "%1: change the federal withholding method with Employee "
                                                           "\u203A Edit Employee\u2026"),
-                                  {WithholdingUnavailableReason(PaymentChoicesOf(gDocument->extension.employee).withholding.method,
+                                  {WithholdingUnavailableReason(choices.withholding.method,
                                                                 PayrollYearOf(gDocument->employee), ProgramWords())}));
         return false;
     }

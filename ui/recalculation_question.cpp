@@ -45,8 +45,7 @@ void KeepLaterPaymentsTrue(PayrollDocument& document, const std::vector<PaymentK
     if (reworked.empty())
         return;
     // A later payment of the same workweek whose overtime changes is paid again for its hours.
-    const bool overtime = std::any_of(reworked.begin(), reworked.end(),
-                                      [](const ReworkedPayment& payment) { return payment.details.has_value(); });
+    const bool overtime = ChangesOvertime(reworked);
     const std::string heading =
         reworked.size() == 1 ? KESTOVA_TR("RecalculatePayments", "1 later payment changes:")
                              : WithArguments(KESTOVA_TR("RecalculatePayments", "%1 later payments change:"),
@@ -83,8 +82,7 @@ void RecalculateTheYear()
                     .c_str());
         return;
     }
-    const bool overtime = std::any_of(reworked.begin(), reworked.end(),
-                                      [](const ReworkedPayment& payment) { return payment.details.has_value(); });
+    const bool overtime = ChangesOvertime(reworked);
     const std::string heading =
         reworked.size() == 1 ? KESTOVA_TR("RecalculatePayments", "1 payment of the year changes:")
                              : WithArguments(KESTOVA_TR("RecalculatePayments", "%1 payments of the year change:"),
