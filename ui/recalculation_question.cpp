@@ -32,6 +32,13 @@ void Store(PayrollDocument& document, const std::vector<ReworkedPayment>& rework
     ReplacePayrollEntries(document, entries, details);
 }
 
+// Whether any of the payments is paid again for its hours: its overtime changes.
+bool ChangesOvertime(const std::vector<ReworkedPayment>& reworked)
+{
+    return std::any_of(reworked.begin(), reworked.end(),
+                       [](const ReworkedPayment& payment) { return payment.details.has_value(); });
+}
+
 } // namespace
 
 std::vector<PaymentKey> PaymentKeysOf(const PayrollDocument& document)
