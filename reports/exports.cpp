@@ -2,6 +2,7 @@
 // document description. Nothing here reads the program-wide state or the locale.
 #include "reports/exports.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "payroll/overtime.h"
@@ -249,17 +250,25 @@ static bool IsControlCharacter(char c)
     return byte < 0x20 || byte == 0x7f;
 }
 
+// A spreadsheet may run a cell that begins with any of these (a tab or a carriage return
+// before a formula among them), so it begins with a quote instead.
+static bool IsRunnable(const std::string& text)
+{
+    return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
+                             IsControlCharacter(text[0]));
+}
+
+// A control character other than a line break, which a cell shows as a space.
+static bool IsBlankedInCell(char c)
+{
+    return IsControlCharacter(c) && c != '\n' && c != '\r';
+}
+
 // Appends DefusedCellText(text) as one CSV field, in one look at the text where it needs no
 // change, as nearly every cell does.
 static void AppendDefusedCsvField(std::string& csv, const std::string& text)
 {
-    bool plain = text.empty() || !(text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
-                                   IsControlCharacter(text[0]));
-    for (size_t i = 0; plain && i < text.size(); i++) {
-        const char c = text[i];
-        plain = !(IsControlCharacter(c) && c != '\n' && c != '\r');
-    }
-    if (plain)
+    if (!IsRunnable(text) && std::none_of(text.begin(), text.end(), IsBlankedInCell))
         AppendCsvField(csv, text);
     else
         AppendCsvField(csv, DefusedCellText(text));
@@ -267,15 +276,11 @@ static void AppendDefusedCsvField(std::string& csv, const std::string& text)
 
 std::string DefusedCellText(const std::string& text)
 {
-    // A spreadsheet may run a cell that begins with any of these (a tab or a carriage return
-    // before a formula among them), so it begins with a quote instead.
-    const bool runnable = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
-                                            IsControlCharacter(text[0]));
     std::string cell = text;
     for (char& c : cell)
-        if (IsControlCharacter(c) && c != '\n' && c != '\r')
+        if (IsBlankedInCell(c))
             c = ' ';
-    return runnable ? "'" + cell : cell;
+    return IsRunnable(text) ? "'" + cell : cell;
 }
 
 std::string PaymentRegisterCsv(const EmployeeType& employee, const PayrollEntryType* entries, const Wording& words,
